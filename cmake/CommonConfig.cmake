@@ -1,0 +1,26 @@
+# One INTERFACE target that every DiscMind target links: language level,
+# warnings and the Qt defines we want everywhere.
+add_library(discmind_common INTERFACE)
+target_compile_features(discmind_common INTERFACE cxx_std_20)
+set(CMAKE_CXX_EXTENSIONS OFF)
+target_compile_options(discmind_common INTERFACE
+  -Wall -Wextra -Wpedantic -Wno-missing-field-initializers
+  $<$<BOOL:${DISCMIND_WERROR}>:-Werror>)
+target_compile_definitions(discmind_common INTERFACE
+  QT_USE_QSTRINGBUILDER
+  QT_NO_FOREACH)
+target_include_directories(discmind_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+# discmind_add_gtest(name SOURCES... LIBS...)
+# A test binary discovered per test by ctest. Tests that need a display set
+# QT_QPA_PLATFORM=offscreen in their own main before QApplication exists.
+function(discmind_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE discmind_common ${T_LIBS})
+  target_compile_definitions(${name} PRIVATE
+    DISCMIND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+    DISCMIND_SHARED_DATA="${PROJECT_SOURCE_DIR}/../shared/data")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,50 @@
+// discmind-tool COMMAND [options]
+#include "app/tool/tool_commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<dmtool::Command> AllCommands() {
+    std::vector<dmtool::Command> all;
+    for (auto table : {dmtool::CoreCommands}) {
+        auto part = table();
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+void PrintUsage(const std::vector<dmtool::Command>& commands) {
+    std::fprintf(stderr, "usage: discmind-tool COMMAND [options]\n");
+    for (const auto& c : commands)
+        std::fprintf(stderr, "  %s %s\n", c.name, c.usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto commands = AllCommands();
+    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+        PrintUsage(commands);
+        return argc < 2 ? 2 : 0;
+    }
+    const std::string name = argv[1];
+    for (const auto& c : commands) {
+        if (name == c.name) {
+            dmtool::Args args(std::vector<std::string>(argv + 2, argv + argc));
+            try {
+                return c.run(args);
+            } catch (const dmtool::UsageError& e) {
+                return dmtool::Fail(e.message + " (usage: " + c.name + " " + c.usage + ")", 2);
+            } catch (const std::exception& e) {
+                return dmtool::Fail(e.what(), 1);
+            }
+        }
+    }
+    PrintUsage(commands);
+    return dmtool::Fail("unknown command: " + name, 2);
+}

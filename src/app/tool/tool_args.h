@@ -1,0 +1,38 @@
+#pragma once
+// Small argument reader for discmind-tool: "--name value" options and
+// positional words.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dmtool {
+
+struct UsageError {
+    std::string message;
+};
+
+class Args {
+public:
+    explicit Args(std::vector<std::string> words);
+
+    // Value of "--name VALUE"; throws UsageError when required and missing.
+    std::string option(const std::string& name);
+    std::optional<std::string> optionalOption(const std::string& name);
+    bool flag(const std::string& name);
+    // Next positional word; throws UsageError when missing.
+    std::string positional(const char* what);
+    // Throws UsageError when words are left over.
+    void finish();
+
+    static int64_t toInt(const std::string& text, const char* what);
+    static std::vector<int64_t> toIntList(const std::string& text, const char* what);
+
+private:
+    std::vector<std::string> m_words;
+};
+
+// Writes "discmind-tool: MESSAGE" on stderr and returns `code`.
+int Fail(const std::string& message, int code = 1);
+
+} // namespace dmtool

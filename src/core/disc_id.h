@@ -1,0 +1,58 @@
+#pragma once
+// Disc identity from a table of contents in the device's milliseconds.
+#include "core/records.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dm {
+
+// Table of contents as the device reports it in its millisecond format.
+struct Toc {
+    int32_t discLength = 0;              // DL
+    std::vector<int32_t> starts;         // P(1..N)
+    std::vector<int32_t> lengths;        // TL(1..N) as reported
+    int trackCount() const { return int(starts.size()); }
+};
+
+// Lengths of tracks 1..10 compared by the collection store; slots past the
+// disc's track count keep whatever they held.
+using TocLengths = std::array<int32_t, 10>;
+
+// Rounds x * 0.001 (resp. x * 0.01) the way an 80-bit extended product
+// converted with round-to-nearest-even does, on any host.
+int64_t RoundMilli(int64_t x);
+int64_t RoundCenti(int64_t x);
+
+// Set when N >= 2 and TL(1) equals DL: the drive reports lengths to the end.
+bool LengthsToEnd(const Toc& toc);
+
+// len(i), 1-based, with the lengths-to-end correction.
+int32_t TrackLength(const Toc& toc, int i);
+
+// sf(i) = round(P(i) * 75 * 0.001).
+int32_t StartFrame(const Toc& toc, int i);
+
+inline int32_t FirstTrackStart(const Toc& toc) { return toc.starts.empty() ? 0 : toc.starts[0]; }
+inline int32_t LeadOutPosition(const Toc& toc) { return toc.discLength + FirstTrackStart(toc); }
+
+// Identifiers; nullopt when the track count does not fit a signed byte.
+std::optional<uint32_t> CurrentDiscID(const Toc& toc);
+std::optional<uint32_t> OldDiscID(const Toc& toc);
+
+// Eight upper-case hexadecimal digits.
+std::string DiscIdText(uint32_t id);
+// Parses eight (or fewer) hex digits; nullopt on anything else.
+std::optional<uint32_t> ParseDiscIdText(std::string_view text);
+
+// Fills slots 0..min(N,10)-1 with len(1..); the rest stay as they were.
+void FillTocLengths(const Toc& toc, TocLengths& out);
+
+// Length and StartFrame of every track from this drive's TOC. `tracks` is
+// resized to N; new records get TrackNo and empty texts.
+void FillTrackGeometry(const Toc& toc, TrackList& tracks);
+
+} // namespace dm

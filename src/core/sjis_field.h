@@ -1,0 +1,43 @@
+#pragma once
+// A length-prefixed Shift-JIS text field of fixed capacity N: one length byte,
+// then N bytes of storage. Only the first `len` bytes are meaningful.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace dm {
+
+template <std::size_t N>
+struct SjisField {
+    static_assert(N < 256);
+    uint8_t len;
+    char bytes[N];
+
+    static constexpr std::size_t capacity = N;
+
+    // A stored length byte above the capacity (a damaged file) reads as the
+    // whole capacity, never past the field.
+    std::string_view view() const { return {bytes, len <= N ? len : N}; }
+    std::string str() const { return std::string(view()); }
+    bool empty() const { return view().empty(); }
+
+    // Stores `text` cut to the capacity in bytes; the unused tail is zeroed.
+    void set(std::string_view text) {
+        const std::size_t n = text.size() < N ? text.size() : N;
+        std::memcpy(bytes, text.data(), n);
+        std::memset(bytes + n, 0, N - n);
+        len = uint8_t(n);
+    }
+    SjisField& operator=(std::string_view text) { set(text); return *this; }
+
+    // Zeroes the bytes after the meaningful ones (writers do this).
+    void clearTail() {
+        const std::size_t n = view().size();
+        len = uint8_t(n);
+        std::memset(bytes + n, 0, N - n);
+    }
+};
+
+} // namespace dm

@@ -1,0 +1,33 @@
+#pragma once
+// Text rules over Shift-JIS byte strings, character-aware.
+#include <string>
+#include <string_view>
+
+namespace dm {
+
+// Every byte half-width katakana/punctuation (0xA0..0xDF) or an ASCII digit.
+// The empty text is true.
+bool IsReadingText(std::string_view sjis);
+
+// Some byte is 0x80 or above.
+bool HasNonAscii(std::string_view sjis);
+
+// Full-width symbols, digits and Latin letters become their ASCII (or
+// half-width) forms; kana, kanji and others stay.
+std::string FoldToAscii(std::string_view sjis);
+
+// As FoldToAscii, and full-width kana become half-width katakana (voiced
+// marks split off): the sort key of the list windows.
+std::string FoldForSort(std::string_view sjis);
+
+// Doubles every '&' so a caption shows it literally.
+std::string EscapeAmpersands(std::string_view text);
+
+// Blanks (space, tab, CR, LF and other control bytes <= 0x20) removed from
+// both ends, as the store and the editor trim.
+std::string_view Trim(std::string_view text);
+
+// ASCII letters lower-cased, other bytes unchanged.
+std::string AsciiLower(std::string_view text);
+
+} // namespace dm
