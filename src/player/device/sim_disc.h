@@ -1,0 +1,22 @@
+#pragma once
+// A scripted disc for the simulated drive: its table of contents in the
+// device's milliseconds and the quirks a real drive may show.
+#include <cstdint>
+#include <vector>
+
+namespace dm {
+
+struct SimDisc {
+    std::vector<int32_t> starts;  // absolute ms of tracks 1..N
+    int32_t leadOut = 0;          // absolute ms of the end of the disc
+    bool lengthsToEnd = false;    // the drive reports each length to the end of the disc
+    bool audio = false;           // the tracks play their test tones through the PCM tap
+
+    // Track 1 at `firstStart`, each following track where the previous ends.
+    static SimDisc FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firstStart = 2000);
+
+    int trackCount() const { return int(starts.size()); }
+    int32_t trackEnd(int n) const { return n < trackCount() ? starts[n] : leadOut; } // n 1-based
+};
+
+} // namespace dm
