@@ -27,7 +27,7 @@ std::string EscapeAmpersands(std::string_view text);
 // both ends, as the store and the editor trim.
 std::string_view Trim(std::string_view text);
 
-// ASCII letters lower-cased, other bytes unchanged.
+// Single-byte ASCII letters lower-cased; double-byte characters unchanged.
 std::string AsciiLower(std::string_view text);
 
 } // namespace dm

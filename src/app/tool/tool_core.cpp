@@ -1,0 +1,130 @@
+// Catalogue commands: discid, find, show.
+#include "app/tool/tool_commands.h"
+
+#include "core/collection_store.h"
+#include "core/disc_id.h"
+#include "core/sjis.h"
+#include "core/track_row.h"
+
+#include <cstdio>
+
+namespace dmtool {
+
+namespace {
+
+std::string Folder(std::string f) {
+    if (!f.empty() && f.back() != '/')
+        f += '/';
+    return f;
+}
+
+dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
+    dm::Toc toc;
+    toc.discLength = int32_t(discLength);
+    for (auto s : starts)
+        toc.starts.push_back(int32_t(s));
+    // Lengths from consecutive starts, the last running to the lead-out.
+    const int64_t leadOut = discLength + (starts.empty() ? 0 : starts.front());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const int64_t end = i + 1 < starts.size() ? starts[i + 1] : leadOut;
+        toc.lengths.push_back(int32_t(end - starts[i]));
+    }
+    return toc;
+}
+
+int CmdDiscId(Args& args) {
+    const int64_t dl = Args::toInt(args.option("length"), "--length");
+    const auto starts = Args::toIntList(args.option("starts"), "--starts");
+    args.finish();
+    const dm::Toc toc = TocFromStarts(dl, starts);
+    const auto cur = dm::CurrentDiscID(toc);
+    const auto old = dm::OldDiscID(toc);
+    if (!cur || !old)
+        return Fail("track count out of range");
+    std::printf("%s %s\n", dm::DiscIdText(*cur).c_str(), dm::DiscIdText(*old).c_str());
+    return 0;
+}
+
+int CmdFind(Args& args) {
+    const std::string folder = Folder(args.option("folder"));
+    const auto id = dm::ParseDiscIdText(args.option("id"));
+    if (!id)
+        throw UsageError{"--id takes eight hexadecimal digits"};
+    const int64_t tracks = Args::toInt(args.option("tracks"), "--tracks");
+    const int64_t length = Args::toInt(args.option("length"), "--length");
+    const auto lengths = Args::toIntList(args.option("lengths"), "--lengths");
+    args.finish();
+    if (tracks < -128 || tracks > 127)
+        throw UsageError{"--tracks out of range"};
+    if (lengths.size() > 10)
+        throw UsageError{"--lengths takes at most ten lengths"};
+    dm::AlbumRecord album = dm::EmptyAlbum();
+    album.DiscID = *id;
+    album.TrackCount = int8_t(tracks);
+    album.TotalLength = int32_t(length);
+    dm::TocLengths toc{};
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        toc[i] = int32_t(lengths[i]);
+    if (!dm::FindAlbum(folder, album, toc))
+        return Fail("no matching album", 1);
+    std::printf("%s\n", album.FileName.str().c_str());
+    return 0;
+}
+
+void Line(const char* name, const std::string& sjis) {
+    std::printf("%s: %s\n", name, dm::SjisToUtf8(sjis).c_str());
+}
+
+int CmdShow(Args& args) {
+    const std::string folder = Folder(args.option("folder"));
+    const std::string name = args.option("name");
+    args.finish();
+    if (!dm::IsSafeBaseName(name))
+        return Fail("not an album name: " + name);
+    dm::AlbumRecord a = dm::EmptyAlbum();
+    a.FileName.set(name);
+    if (!dm::ReadAlbumHeader(folder, a))
+        return Fail("cannot read album " + name);
+    std::printf("FileName: %s\n", name.c_str());
+    std::printf("DiscID: %s\n", dm::DiscIdText(a.DiscID).c_str());
+    std::printf("TrackCount: %d\n", int(a.TrackCount));
+    std::printf("Foreign: %d\n", int(a.Foreign));
+    Line("Title", a.Title.str());
+    Line("TitleReading", a.TitleReading.str());
+    Line("Artist", a.Artist.str());
+    Line("ArtistReading", a.ArtistReading.str());
+    std::printf("TotalLength: %d\n", int(a.TotalLength));
+    Line("Category", a.Category.str());
+    Line("ReleaseYear", a.ReleaseYear.str());
+    Line("Location", a.Location.str());
+    Line("Label", a.Label.str());
+    Line("Url", a.Url.str());
+    Line("Remarks", a.Remarks.str());
+    std::printf("Sending: %d\n", int(a.Sending));
+    std::printf("DcdbEntry: %d\n", int(a.DcdbEntry));
+    dm::TrackList tracks;
+    const int n = dm::ReadTracks(folder, a, tracks);
+    if (n < 1) {
+        std::printf("Tracks: none\n");
+        return 0;
+    }
+    for (const auto& t : tracks) {
+        const dm::TrackRow row = dm::MakeTrackRow(t);
+        std::printf("Track %s: %s | %s | %s | StartFrame %d\n", row.number.c_str(),
+                    dm::SjisToUtf8(row.length).c_str(), dm::SjisToUtf8(row.title).c_str(),
+                    dm::SjisToUtf8(row.subArtist).c_str(), int(t.StartFrame));
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<Command> CoreCommands() {
+    return {
+        {"discid", "--length DL --starts P1,P2,...", CmdDiscId},
+        {"find", "--folder DIR --id HEX --tracks N --length DL --lengths L1,L2,...", CmdFind},
+        {"show", "--folder DIR --name BASE", CmdShow},
+    };
+}
+
+} // namespace dmtool

@@ -1,0 +1,313 @@
+#include "core/collection_store.h"
+
+#include "core/categories.h"
+#include "core/file_io.h"
+#include "core/text_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <unordered_set>
+#include <unistd.h>
+
+namespace dm {
+
+namespace fio = fileio;
+
+namespace {
+
+constexpr std::string_view kDix = ".DIX";
+constexpr std::string_view kDcd = ".DCD";
+
+// The actual name on disk of base + ext (letter case may differ on files
+// from a case-insensitive file system); the upper-case name when absent.
+std::string ResolveName(const std::string& folder, const std::string& base, std::string_view ext) {
+    const std::string wanted = base + std::string(ext);
+    if (auto found = fio::FindName(folder, wanted))
+        return *found;
+    return wanted;
+}
+
+// Reads a header file; false when it cannot be opened or yields nothing.
+bool ReadHeaderFile(const std::string& path, AlbumRecord& out) {
+    out = EmptyAlbum();
+    return fio::ReadPrefix(path, out.bytes(), AlbumRecord::kSize) > 0;
+}
+
+void SetFileName(AlbumRecord& a, std::string_view fileName) { a.FileName.set(BaseNameOf(fileName)); }
+
+} // namespace
+
+bool IsSafeBaseName(std::string_view name) {
+    if (name.empty() || name.size() > 12)
+        return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '.' || c == '\0')
+            return false;
+    return true;
+}
+
+std::string BaseNameOf(std::string_view fileName) {
+    std::string_view base = fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string_view{};
+    return std::string(base.substr(0, 12));
+}
+
+std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
+    std::vector<std::string> names = fio::ListNames(folder);
+    std::erase_if(names, [&](const std::string& n) {
+        return !fio::IEndsWith(n, kDix) || !fio::IStartsWith(n, prefix);
+    });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out) {
+    out.clear();
+    const int n = album.TrackCount;
+    if (n <= 0)
+        return 0;
+    const std::string base = album.FileName.str();
+    if (!IsSafeBaseName(base))
+        return -1;
+    try {
+        out.assign(std::size_t(n), EmptyTrack());
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return -2;
+    }
+    const std::size_t want = std::size_t(n) * TrackRecord::kSize;
+    const long got = fio::ReadPrefix(folder + ResolveName(folder, base, kDcd), out.data(), want);
+    if (got < 0 || std::size_t(got) < want) {
+        // A missing file, or one shorter than the album says, is unreadable.
+        out.clear();
+        return -1;
+    }
+    return n;
+}
+
+bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
+    const std::string base = album.FileName.str();
+    if (!IsSafeBaseName(base))
+        return false;
+    AlbumRecord scratch;
+    if (!ReadHeaderFile(folder + ResolveName(folder, base, kDix), scratch))
+        return false;
+    const auto keep = album.FileName;
+    album = scratch;
+    album.FileName = keep;
+    return true;
+}
+
+bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& lengths) {
+    const std::string h = DiscIdText(album.DiscID);
+    for (const std::string& name : ListAlbumFiles(folder, h)) {
+        AlbumRecord c;
+        if (!ReadHeaderFile(folder + name, c))
+            continue;
+        if (c.TrackCount != album.TrackCount)
+            continue;
+        if (std::llabs(int64_t(c.TotalLength) - int64_t(album.TotalLength)) >= 5000)
+            continue;
+        SetFileName(c, name);
+        TrackList tracks;
+        if (ReadTracks(folder, c, tracks) < 1)
+            continue;
+        const int compare = std::min<int>(c.TrackCount, 10);
+        bool ok = true;
+        for (int i = 0; i < compare && ok; ++i)
+            ok = std::llabs(int64_t(tracks[std::size_t(i)].Length) - int64_t(lengths[std::size_t(i)])) <= 3000;
+        if (!ok)
+            continue;
+        album.TrackCount = c.TrackCount;
+        album.Title = c.Title;
+        album.TitleReading = c.TitleReading;
+        album.Artist = c.Artist;
+        album.ArtistReading = c.ArtistReading;
+        album.Category = c.Category;
+        album.ReleaseYear = c.ReleaseYear;
+        album.Location = c.Location;
+        album.Label = c.Label;
+        album.Remarks = c.Remarks;
+        album.Url = c.Url;
+        album.Foreign = c.Foreign;
+        album.Sending = c.Sending;
+        album.DcdbEntry = c.DcdbEntry;
+        album.FileName = c.FileName;
+        return true;
+    }
+    return false;
+}
+
+bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks,
+                bool newName, bool writeTracks) {
+    if (newName || album.FileName.empty()) {
+        const std::string h = DiscIdText(album.DiscID);
+        std::unordered_set<std::string> taken;
+        for (const std::string& n : ListAlbumFiles(folder, h))
+            taken.insert(AsciiLower(BaseNameOf(n)));
+        std::string chosen;
+        if (!taken.count(AsciiLower(h))) {
+            chosen = h;
+        } else {
+            for (int n = 2; n <= kMaxSameIdAlbums && chosen.empty(); ++n) {
+                const std::string cand = h + "_" + std::to_string(n);
+                if (!taken.count(AsciiLower(cand)))
+                    chosen = cand;
+            }
+        }
+        if (chosen.empty())
+            return false; // every name is taken: never overwrite another album
+        album.FileName.set(chosen);
+    }
+    const std::string base = album.FileName.str();
+    if (!IsSafeBaseName(base))
+        return false;
+
+    const AlbumRecord header = Normalized(album);
+    bool ok = fio::ReplaceFile(folder + ResolveName(folder, base, kDix), header.bytes(), AlbumRecord::kSize);
+    if (writeTracks) {
+        const std::size_t n = std::size_t(TrackCountOf(album));
+        TrackList out;
+        out.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back(i < tracks.size() ? Normalized(tracks[i]) : EmptyTrack());
+        ok = fio::ReplaceFile(folder + ResolveName(folder, base, kDcd), out.data(), n * TrackRecord::kSize) && ok;
+    }
+    return ok;
+}
+
+void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder,
+                 const std::string& fileName) {
+    if (!IsSafeBaseName(fileName))
+        return;
+    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG"}) {
+        if (auto n = fio::FindName(collectionFolder, fileName + std::string(ext)))
+            fio::RemoveFile(collectionFolder + *n);
+    }
+    const std::string thumbs = recordFolder + fileName;
+    if (!fio::IsDirectory(thumbs))
+        return;
+    auto names = fio::ListNames(thumbs);
+    std::sort(names.begin(), names.end());
+    for (const auto& n : names)
+        fio::RemoveFile(thumbs + "/" + n);
+    ::rmdir(thumbs.c_str());
+}
+
+int CountAlbums(const std::string& folder) { return int(ListAlbumFiles(folder).size()); }
+
+int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
+    if (capacity <= 0 || out == nullptr)
+        return 0;
+    int filled = 0;
+    for (const std::string& name : ListAlbumFiles(folder)) {
+        if (filled >= capacity)
+            break;
+        AlbumRecord& slot = out[filled];
+        if (!ReadHeaderFile(folder + name, slot))
+            continue;
+        SetFileName(slot, name);
+        ++filled;
+    }
+    return filled;
+}
+
+std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
+    const std::vector<std::string> names = ListAlbumFiles(folder);
+    std::vector<AlbumRecord> out(names.size());
+    std::size_t filled = 0;
+    for (const std::string& name : names) {
+        if (!ReadHeaderFile(folder + name, out[filled]))
+            continue;
+        SetFileName(out[filled], name);
+        ++filled;
+    }
+    out.resize(filled);
+    return out;
+}
+
+int BuildSuggestionLists(const std::string& folder, int foreign,
+                         std::vector<ArtistEntry>& artists,
+                         std::vector<LocationEntry>& locations) {
+    artists.clear();
+    locations.clear();
+    try {
+        std::vector<std::pair<std::string, ArtistEntry>> a;
+        std::vector<std::pair<std::string, LocationEntry>> l;
+        a.reserve(kMaxArtistEntries);
+        l.reserve(kMaxLocationEntries);
+        std::unordered_set<std::string> seenArtists;
+        std::unordered_set<std::string> seenLocations;
+        for (const std::string& name : ListAlbumFiles(folder)) {
+            AlbumRecord r;
+            if (!ReadHeaderFile(folder + name, r))
+                continue;
+            if (r.Foreign == foreign) {
+                const std::string_view artist = Trim(r.Artist.view());
+                if (!artist.empty() && artist != kVariousArtists) {
+                    std::string key = AsciiLower(artist);
+                    if (!seenArtists.count(key) && a.size() < std::size_t(kMaxArtistEntries)) {
+                        ArtistEntry e{};
+                        e.artist.set(artist);
+                        const std::string_view reading = Trim(r.ArtistReading.view());
+                        e.reading.set(IsReadingText(reading) ? reading : std::string_view{});
+                        e.category = r.Category;
+                        e.category.clearTail();
+                        seenArtists.insert(key);
+                        a.emplace_back(std::move(key), e);
+                    }
+                }
+            }
+            const std::string_view loc = Trim(r.Location.view());
+            if (!loc.empty()) {
+                std::string key = AsciiLower(loc);
+                if (!seenLocations.count(key) && l.size() < std::size_t(kMaxLocationEntries)) {
+                    LocationEntry e{};
+                    e.location.set(loc);
+                    seenLocations.insert(key);
+                    l.emplace_back(std::move(key), e);
+                }
+            }
+        }
+        // Keys are unique, so any correct sort gives the one ascending order
+        // (byte-wise, unsigned).
+        auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+        std::sort(a.begin(), a.end(), byKey);
+        std::sort(l.begin(), l.end(), byKey);
+        artists.reserve(a.size());
+        for (auto& p : a)
+            artists.push_back(p.second);
+        locations.reserve(l.size());
+        for (auto& p : l)
+            locations.push_back(p.second);
+    } catch (const std::bad_alloc&) {
+        artists.clear();
+        locations.clear();
+        return -2;
+    }
+    return 0;
+}
+
+bool IsReadyForSending(const AlbumRecord& album, const TrackList& tracks) {
+    if (Trim(album.Category.view()).empty() || Trim(album.Title.view()).empty() ||
+        Trim(album.Artist.view()).empty())
+        return false;
+    const bool western = album.Foreign != 0;
+    for (const TrackRecord& t : tracks) {
+        const std::string_view title = Trim(t.Title.view());
+        if (title.empty())
+            return false;
+        if (western && HasNonAscii(title))
+            return false;
+    }
+    if (western)
+        return !HasNonAscii(Trim(album.Title.view())) && !HasNonAscii(Trim(album.Artist.view()));
+    const std::string_view tr = Trim(album.TitleReading.view());
+    const std::string_view ar = Trim(album.ArtistReading.view());
+    if (tr.empty() || ar.empty() || !IsReadingText(tr) || !IsReadingText(ar))
+        return false;
+    const std::string_view url = Trim(album.Url.view());
+    return url.empty() || !HasNonAscii(url);
+}
+
+} // namespace dm

@@ -1,0 +1,162 @@
+#include "core/disc_id.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace dm {
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+// 0.001 and 0.01 as 64-bit-mantissa values (both just below the decimal):
+// value = mantissa * 2^-exp.
+constexpr uint64_t kMilliMantissa = 0x83126E978D4FDF3BULL;
+constexpr int kMilliExp = 73;
+constexpr uint64_t kCentiMantissa = 0xA3D70A3D70A3D70AULL;
+constexpr int kCentiExp = 70;
+
+int BitLength(u128 v) {
+    int n = 0;
+    while (v) {
+        v >>= 1;
+        ++n;
+    }
+    return n;
+}
+
+// v / 2^shift rounded to nearest, ties to even.
+u128 ShiftRoundEven(u128 v, int shift) {
+    if (shift <= 0)
+        return v;
+    if (shift >= 128)
+        return 0;
+    const u128 q = v >> shift;
+    const u128 rem = v - (q << shift);
+    const u128 half = u128(1) << (shift - 1);
+    if (rem > half || (rem == half && (q & 1)))
+        return q + 1;
+    return q;
+}
+
+// round(x * c) where the product is first rounded to a 64-bit mantissa (as
+// an x87 extended multiply does) and then to an integer, both with ties to
+// even. Emulated with integers so the result does not depend on the host.
+int64_t RoundExtendedProduct(int64_t x, uint64_t mantissa, int exp) {
+    const bool negative = x < 0;
+    const uint64_t ax = negative ? uint64_t(0) - uint64_t(x) : uint64_t(x);
+    u128 p = u128(ax) * mantissa; // exact product, value p * 2^-exp
+    int e = exp;
+    const int len = BitLength(p);
+    if (len > 64) {
+        const int drop = len - 64;
+        p = ShiftRoundEven(p, drop);
+        e -= drop;
+    }
+    // p * 2^-e, p fits 65 bits at most after a carry.
+    int64_t r;
+    if (e <= 0)
+        r = int64_t(p << -e);
+    else
+        r = int64_t(ShiftRoundEven(p, e));
+    return negative ? -r : r;
+}
+
+} // namespace
+
+int64_t RoundMilli(int64_t x) { return RoundExtendedProduct(x, kMilliMantissa, kMilliExp); }
+int64_t RoundCenti(int64_t x) { return RoundExtendedProduct(x, kCentiMantissa, kCentiExp); }
+
+bool LengthsToEnd(const Toc& toc) {
+    return toc.trackCount() >= 2 && !toc.lengths.empty() && toc.lengths[0] == toc.discLength;
+}
+
+int32_t TrackLength(const Toc& toc, int i) {
+    const int n = toc.trackCount();
+    if (i < 1 || i > n || std::size_t(i) > toc.lengths.size())
+        return 0;
+    if (LengthsToEnd(toc) && i < n && std::size_t(i) < toc.lengths.size())
+        return toc.lengths[std::size_t(i - 1)] - toc.lengths[std::size_t(i)];
+    return toc.lengths[std::size_t(i - 1)];
+}
+
+int32_t StartFrame(const Toc& toc, int i) {
+    if (i < 1 || i > toc.trackCount())
+        return 0;
+    return int32_t(RoundMilli(int64_t(toc.starts[std::size_t(i - 1)]) * 75));
+}
+
+namespace {
+
+uint32_t DigitChecksum(const Toc& toc) {
+    uint32_t s = 0;
+    for (int32_t p : toc.starts) {
+        const int64_t secs = int64_t(p) / 1000;
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(secs < 0 ? -secs : secs));
+        for (int k = 0; digits[k] != '\0' && k < 16; ++k)
+            s += uint32_t(digits[k] - '0');
+    }
+    return s % 255;
+}
+
+std::optional<uint32_t> Assemble(const Toc& toc, int64_t t) {
+    const int n = toc.trackCount();
+    if (n < -128 || n > 127)
+        return std::nullopt;
+    return (DigitChecksum(toc) << 24) | ((uint32_t(t) & 0xFFFFu) << 8) | (uint32_t(n) & 0xFFu);
+}
+
+} // namespace
+
+std::optional<uint32_t> CurrentDiscID(const Toc& toc) {
+    const int64_t frames = RoundMilli(int64_t(FirstTrackStart(toc)) * 75);
+    return Assemble(toc, RoundMilli(toc.discLength) - RoundCenti(frames));
+}
+
+std::optional<uint32_t> OldDiscID(const Toc& toc) {
+    return Assemble(toc, RoundMilli(toc.discLength));
+}
+
+std::string DiscIdText(uint32_t id) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08X", id);
+    return buf;
+}
+
+std::optional<uint32_t> ParseDiscIdText(std::string_view text) {
+    if (text.empty() || text.size() > 8)
+        return std::nullopt;
+    uint32_t v = 0;
+    for (char c : text) {
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else return std::nullopt;
+        v = v << 4 | uint32_t(d);
+    }
+    return v;
+}
+
+void FillTocLengths(const Toc& toc, TocLengths& out) {
+    const int n = toc.trackCount() < 10 ? toc.trackCount() : 10;
+    for (int i = 1; i <= n; ++i)
+        out[std::size_t(i - 1)] = TrackLength(toc, i);
+}
+
+void FillTrackGeometry(const Toc& toc, TrackList& tracks) {
+    const int n = toc.trackCount() > 0 ? toc.trackCount() : 0;
+    const std::size_t old = tracks.size();
+    tracks.resize(std::size_t(n), EmptyTrack());
+    for (std::size_t k = old; k < tracks.size(); ++k)
+        tracks[k] = EmptyTrack();
+    for (int i = 1; i <= n; ++i) {
+        TrackRecord& t = tracks[std::size_t(i - 1)];
+        t.TrackNo = uint8_t(i);
+        t.Length = TrackLength(toc, i);
+        t.StartFrame = StartFrame(toc, i);
+    }
+}
+
+} // namespace dm

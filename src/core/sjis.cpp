@@ -1,0 +1,141 @@
+#include "core/sjis.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace dm {
+
+namespace {
+
+// One converter per direction and thread; iconv_open is not free and the
+// list windows convert thousands of fields.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    ~Converter() {
+        if (m_cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(m_cd);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr); // reset shift state
+        return m_cd;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+// Length of the UTF-8 sequence that starts with `c` (1 for a stray byte).
+std::size_t Utf8SeqLen(unsigned char c) {
+    if (c >= 0xF0 && c <= 0xF4) return 4;
+    if (c >= 0xE0) return 3;
+    if (c >= 0xC2 && c <= 0xDF) return 2;
+    return 1;
+}
+
+constexpr char kReplacement[] = "\xEF\xBF\xBD";
+
+} // namespace
+
+std::string SjisToUtf8(std::string_view sjis) {
+    thread_local Converter conv("UTF-8", "CP932");
+    std::string out;
+    out.reserve(sjis.size() * 3 / 2 + 4);
+    if (!conv.ok()) {
+        // No CP932 module: keep ASCII, replace the rest.
+        for (unsigned char c : sjis)
+            out += c < 0x80 ? std::string(1, char(c)) : std::string(kReplacement);
+        return out;
+    }
+    iconv_t cd = conv.get();
+    const char* in = sjis.data();
+    std::size_t inLeft = sjis.size();
+    char buf[1024];
+    while (inLeft > 0) {
+        char* outPtr = buf;
+        std::size_t outLeft = sizeof buf;
+        char* inPtr = const_cast<char*>(in);
+        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buf, std::size_t(outPtr - buf));
+        in = inPtr;
+        if (r == std::size_t(-1)) {
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL: an undecodable character becomes U+FFFD. A
+            // lead byte with a trail byte in range is one character.
+            const auto c = static_cast<unsigned char>(in[0]);
+            std::size_t skip = 1;
+            if (IsSjisLead(c) && inLeft >= 2) {
+                const auto t = static_cast<unsigned char>(in[1]);
+                if (t >= 0x40 && t <= 0xFC && t != 0x7F)
+                    skip = 2;
+            }
+            out += kReplacement;
+            in += skip;
+            inLeft -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return out;
+}
+
+std::string Utf8ToSjis(std::string_view utf8, bool* lossy) {
+    thread_local Converter conv("CP932", "UTF-8");
+    if (lossy)
+        *lossy = false;
+    std::string out;
+    out.reserve(utf8.size());
+    if (!conv.ok()) {
+        for (unsigned char c : utf8) {
+            if (c < 0x80)
+                out += char(c);
+            else if (lossy)
+                *lossy = true;
+        }
+        return out;
+    }
+    iconv_t cd = conv.get();
+    const char* in = utf8.data();
+    std::size_t inLeft = utf8.size();
+    char buf[1024];
+    while (inLeft > 0) {
+        char* outPtr = buf;
+        std::size_t outLeft = sizeof buf;
+        char* inPtr = const_cast<char*>(in);
+        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        out.append(buf, std::size_t(outPtr - buf));
+        in = inPtr;
+        if (r == std::size_t(-1)) {
+            if (errno == E2BIG)
+                continue;
+            std::size_t skip = Utf8SeqLen(static_cast<unsigned char>(in[0]));
+            if (skip > inLeft)
+                skip = inLeft;
+            in += skip;
+            inLeft -= skip;
+            if (lossy)
+                *lossy = true;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return out;
+}
+
+std::string_view CutSjis(std::string_view sjis, std::size_t maxBytes) {
+    if (sjis.size() <= maxBytes)
+        return sjis;
+    std::size_t i = 0;
+    while (i < maxBytes) {
+        const std::size_t w = IsSjisLead(static_cast<unsigned char>(sjis[i])) ? 2 : 1;
+        if (i + w > maxBytes)
+            break;
+        i += w;
+    }
+    return sjis.substr(0, i);
+}
+
+} // namespace dm
