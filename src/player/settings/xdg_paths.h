@@ -1,0 +1,27 @@
+#pragma once
+// The per-user folders of the XDG base directory rules, read from the
+// environment so that tests can redirect every one of them. Each result
+// ends in "/".
+#include <string>
+
+namespace dm {
+
+// $XDG_CONFIG_HOME or $HOME/.config.
+std::string XdgConfigHome();
+// $XDG_DATA_HOME or $HOME/.local/share.
+std::string XdgDataHome();
+// $XDG_RUNTIME_DIR, or the system's temporary folder when unset.
+std::string XdgRuntimeDir();
+// XDG_DESKTOP_DIR of XdgConfigHome()/user-dirs.dirs (what `xdg-user-dir
+// DESKTOP` answers), or $HOME/Desktop.
+std::string XdgDesktopDir();
+
+// Where DiscMind keeps its INI files: XdgConfigHome() + "DiscMind/".
+std::string DiscMindConfigFolder();
+// The root of the default data folders: XdgDataHome() + "DiscMind/".
+std::string DiscMindDataFolder();
+
+// Appends "/" unless `folder` is empty or already ends in one.
+std::string WithTrailingSlash(std::string folder);
+
+} // namespace dm
