@@ -5,6 +5,8 @@
 #include "core/text_rules.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <cstdlib>
 #include <new>
 #include <unordered_set>
@@ -53,9 +55,8 @@ std::string BaseNameOf(std::string_view fileName) {
 }
 
 std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
-    std::vector<std::string> names = fio::ListNames(folder);
-    std::erase_if(names, [&](const std::string& n) {
-        return !fio::IEndsWith(n, kDix) || !fio::IStartsWith(n, prefix);
+    std::vector<std::string> names = fio::ListNames(folder, [&](std::string_view n) {
+        return fio::IEndsWith(n, kDix) && fio::IStartsWith(n, prefix);
     });
     std::sort(names.begin(), names.end());
     return names;
@@ -196,33 +197,40 @@ void DeleteAlbum(const std::string& collectionFolder, const std::string& recordF
 
 int CountAlbums(const std::string& folder) { return int(ListAlbumFiles(folder).size()); }
 
-int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
-    if (capacity <= 0 || out == nullptr)
-        return 0;
-    int filled = 0;
-    for (const std::string& name : ListAlbumFiles(folder)) {
+namespace {
+
+// Reads the listed headers into consecutive slots; returns how many.
+std::size_t ReadHeaders(const std::string& folder, const std::vector<std::string>& names,
+                        AlbumRecord* out, std::size_t capacity) {
+    const fio::Folder dir(folder);
+    std::size_t filled = 0;
+    for (const std::string& name : names) {
         if (filled >= capacity)
             break;
         AlbumRecord& slot = out[filled];
-        if (!ReadHeaderFile(folder + name, slot))
+        const long got = dir.readPrefix(name.c_str(), slot.bytes(), AlbumRecord::kSize);
+        if (got <= 0)
             continue;
+        if (std::size_t(got) < AlbumRecord::kSize)
+            std::memset(slot.bytes() + got, 0, AlbumRecord::kSize - std::size_t(got));
         SetFileName(slot, name);
         ++filled;
     }
     return filled;
 }
 
+} // namespace
+
+int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
+    if (capacity <= 0 || out == nullptr)
+        return 0;
+    return int(ReadHeaders(folder, ListAlbumFiles(folder), out, std::size_t(capacity)));
+}
+
 std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
     const std::vector<std::string> names = ListAlbumFiles(folder);
     std::vector<AlbumRecord> out(names.size());
-    std::size_t filled = 0;
-    for (const std::string& name : names) {
-        if (!ReadHeaderFile(folder + name, out[filled]))
-            continue;
-        SetFileName(out[filled], name);
-        ++filled;
-    }
-    out.resize(filled);
+    out.resize(ReadHeaders(folder, names, out.data(), out.size()));
     return out;
 }
 

@@ -51,34 +51,37 @@ bool IEndsWith(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && IEquals(text.substr(text.size() - suffix.size()), suffix);
 }
 
-std::vector<std::string> ListNames(const std::string& folder) {
-    std::vector<std::string> names;
+namespace detail {
+
+void ForEachName(const std::string& folder, void (*fn)(const char*, void*), void* ctx) {
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!d)
-        return names;
+        return;
     while (dirent* e = ::readdir(d)) {
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
             continue;
         if (e->d_type == DT_DIR)
             continue;
-        names.emplace_back(n);
+        fn(n, ctx);
     }
     ::closedir(d);
-    return names;
 }
 
-long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return -1;
-    struct stat st;
-    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode))
-        return -1;
+} // namespace detail
+
+std::vector<std::string> ListNames(const std::string& folder) {
+    return ListNames(folder, [](std::string_view) { return true; });
+}
+
+namespace {
+
+// Reads up to n bytes; a folder opened by mistake fails its first read.
+long ReadUpTo(int fd, void* buf, std::size_t n) {
     std::size_t got = 0;
     auto* p = static_cast<char*>(buf);
     while (got < n) {
-        const ssize_t r = ::read(fd.get(), p + got, n - got);
+        const ssize_t r = ::read(fd, p + got, n - got);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -89,6 +92,32 @@ long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
         got += std::size_t(r);
     }
     return long(got);
+}
+
+} // namespace
+
+long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return -1;
+    return ReadUpTo(fd.get(), buf, n);
+}
+
+Folder::Folder(const std::string& path)
+    : m_fd(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+Folder::~Folder() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+long Folder::readPrefix(const char* name, void* buf, std::size_t n) const {
+    if (m_fd < 0)
+        return -1;
+    Fd fd(::openat(m_fd, name, O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0)
+        return -1;
+    return ReadUpTo(fd.get(), buf, n);
 }
 
 bool ReplaceFile(const std::string& path, const void* data, std::size_t n) {

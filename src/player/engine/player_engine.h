@@ -1,0 +1,167 @@
+#pragma once
+// The player's engine: the `TmrBar` tick that notices discs, identifies
+// them and follows playback, the play modes, and every transport command of
+// the player window. The window forwards its events here and shows what the
+// engine reports through PlayerDisplay; nothing here touches a widget.
+#include "player/engine/player_state.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dm {
+
+class AlbumObserver;
+class CdDevice;
+class MessageBox;
+class PlayerDisplay;
+class PlayerTimers;
+class ServerLookup;
+class ThumbSequencer;
+class ThumbWave;
+struct Settings;
+
+class PlayerEngine {
+public:
+    // Everything is owned by the application and outlives the engine.
+    // `settings` is read at the moment a rule needs a value, so changes made
+    // by the options dialog apply at once.
+    PlayerEngine(PlayerState& state, CdDevice& device, const Settings& settings,
+                 PlayerDisplay& display, PlayerTimers& timers, MessageBox& messages,
+                 ServerLookup& lookup, ThumbWave& wave);
+    ~PlayerEngine();
+    PlayerEngine(const PlayerEngine&) = delete;
+    PlayerEngine& operator=(const PlayerEngine&) = delete;
+
+    void AddObserver(AlbumObserver* observer);
+    void RemoveObserver(AlbumObserver* observer);
+
+    PlayerState& state() { return m_state; }
+    const PlayerState& state() const { return m_state; }
+    ThumbSequencer& sequencer() { return *m_sequencer; }
+
+    // ---- timers ------------------------------------------------------
+    void Tick();          // TmrBarTimer
+    void StepTimerTick(); // TmrStepTimer: one Back/Step while the button is held
+
+    // ---- transport buttons and their control-menu commands ------------
+    void EjectClick();
+    void StopClick();
+    void PlayClick();
+    void PauseClick();   // pause, or resume when paused
+    void PrevClick();
+    void NextClick();
+    void RepeatPress();   // sets repeat when it is clear
+    void RepeatRelease(); // clears repeat when it was set before the press
+    void InClick();       // on press: set the In mark, or clear it when set
+    void OutClick();      // on press: set the Out mark, or clear it when set
+    void BackPress();
+    void StepPress();
+    void BackStepRelease();
+
+    // ---- position marker drag (x in the bar's coordinates) -------------
+    void MarkerPress();
+    void MarkerMove(int mouseX); // mouse x relative to the marker, as Qt reports it
+    void MarkerRelease();
+
+    // ---- track list (rows 1-based) --------------------------------------
+    void ListClick(int row);       // row 0: a click with no row selected
+    void ListDoubleClick(int row);
+
+    // ---- time panel --------------------------------------------------------
+    void TimePanelClick(bool left); // left: next time mode; right: previous
+
+    // ---- modes ---------------------------------------------------------------
+    void EnterMode(PlayMode mode);  // the mode strip's buttons
+    // Clicking the lit indicator of `mode`: leaves it (back to Normal).
+    void ModeIndicatorClick(PlayMode mode);
+
+    // ---- calls from other windows --------------------------------------
+    // The server lookup of the menu strip or the new-album commands found
+    // the album: refill the list, titles and menus from CurrentAlbum.
+    void ApplyLookupResult();
+    // The playlist editor saved state.program.
+    void ProgramChanged();
+    // The collection list deleted the loaded album from the collection.
+    void LoadedAlbumDeleted();
+    // True while Thumb mode records (lookups and tray are refused then).
+    bool RecordingThumbs() const;
+
+    // ---- shutdown ---------------------------------------------------------
+    // Stops a running recording (with its message), saves the In/Out marks,
+    // and stops the disc when the `Stop` setting is on (else lets it play on
+    // to the end of the disc).
+    void Shutdown();
+
+    // ---- rules other Parts name ------------------------------------------------
+    bool CheckDiscReady();
+    void PlayCurrent();
+    void ShowTrack();
+    void ShowStopped();
+    void ShowPlaying();
+    void SavePoints();
+    void LoadPoints();
+
+private:
+    friend class PlayerEngineTestAccess;
+
+    // tick
+    void PlayingStep();
+    void RangeEnded();
+    void NormalTrackChange(int32_t position);
+    // identification
+    void IdentifyDisc();
+    void ResetNoDisc();
+    void ApplyKnownMenus(bool known);
+    void ShowAlbumTitles();
+    void ReadProgram();
+    void JoinPlayingDrive();
+    // display helpers
+    void ShowTime(int32_t position);
+    void ShowTimeNow();
+    void ShowTrackName();
+    void ShowPoints();
+    void FillTrackList();
+    void SelectCurrentRow();
+    void RecomputeRestLength();
+    int RowIcon(int track) const;
+    // modes
+    void LeaveMode(int mode); // 0: restore the current mode's controls only
+    void SwitchToNormal();
+    void Shuffle();
+    void SetRepeat(bool on);
+    void EnableInOut();
+    void AbortRecording();
+    bool StartThumbRecording();
+    void FinishThumb(bool save);
+    // transport helpers
+    void DoStep();
+    void PlayRange(int32_t from, int32_t to);
+    int32_t Start(int track) const;  // start(t) of the TOC
+    int32_t Len(int track) const;    // len(t), corrected
+    int32_t TL(int track) const;     // TrackLength as reported
+    int32_t Stored(int track) const; // the stored Length of the track record
+    int SelectedTrack() const;
+
+    PlayerState& m_state;
+    CdDevice& m_device;
+    const Settings& m_settings;
+    PlayerDisplay& m_display;
+    PlayerTimers& m_timers;
+    MessageBox& m_messages;
+    ServerLookup& m_lookup;
+    ThumbWave& m_wave;
+    ThumbSequencer* m_sequencer = nullptr;
+    std::vector<AlbumObserver*> m_observers;
+
+    bool m_recording = false;      // a thumbnail recording is open
+    bool m_repeatWasSet = false;   // Repeat was set when it was pressed
+    int m_stepDirection = 0;       // -1 Back, +1 Step while held
+    int m_stepInterval = 300;
+    bool m_stepTimerRunning = false;
+    bool m_dragging = false;
+    int32_t m_pendingEnd = 0;      // end of the range last issued
+    bool m_markerBlink = false;
+};
+
+} // namespace dm
