@@ -1,5 +1,7 @@
 #pragma once
 // Everything the album editor talks to, passed in by whoever opens it.
+#include "collection/editor/title_check.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ struct EditorEnv {
     DiscLookup* lookup = nullptr;   // the server lookup of the disc in the drive
     AlbumSender* sender = nullptr;  // the submission
     std::string collectionFolder;   // ends in "/"
-    TitleCutCheck titleWouldBeCut;  // empty: never cut
+    TitleCutCheck titleWouldBeCut = DtitleWouldBeCut;
     // The settings `Mail1` and `Mail2`, read when a send starts.
     std::function<std::pair<std::string, std::string>()> mailAddresses;
 };
