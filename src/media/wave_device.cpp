@@ -40,13 +40,14 @@ bool WaveDevice::StartRecording() {
     return true;
 }
 
-bool WaveDevice::FinishRecording(bool save, const std::string& folder, const std::string& trackText) {
-    if (m_mode != Mode::Recording) return false;
+void WaveDevice::FinishRecording(bool save, const std::string& folder, const std::string& trackText) {
+    m_saved = false;
+    if (m_mode != Mode::Recording) return;
     m_recorder.End();
     m_mode = Mode::Closed;
-    if (!save || !IsTrackText(trackText)) return false;
+    if (!save || !IsTrackText(trackText)) return;
     std::string error;
-    return m_recorder.Save(WithSlash(folder) + trackText + ".WAV", error);
+    m_saved = m_recorder.Save(WithSlash(folder) + trackText + ".WAV", error);
 }
 
 bool WaveDevice::PlayThumbnail(const std::string& path, int32_t from, int32_t to) {

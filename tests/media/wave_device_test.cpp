@@ -52,7 +52,8 @@ TEST_F(WaveDeviceTest, RecordsTheRangeThePlayerPlays) {
     ASSERT_EQ(drive.Position(), to);
     const std::string folder = (image.dir() / "0A1B2C3D").string();
     std::filesystem::create_directories(folder);
-    ASSERT_TRUE(wave.FinishRecording(true, folder, "02"));
+    wave.FinishRecording(true, folder, "02");
+    ASSERT_TRUE(wave.LastSaveSucceeded());
     EXPECT_EQ(wave.DeviceId(), -1);
 
     const auto data = dm::LoadWave(folder + "/02.WAV");
@@ -82,15 +83,18 @@ TEST_F(WaveDeviceTest, DiscardedRecordingLeavesNoFile) {
     wave.RecordingInput().OnPcm(pcm, 100);
     const auto dir = std::filesystem::temp_directory_path() / ("dm-wave-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    EXPECT_FALSE(wave.FinishRecording(false, dir.string(), "01"));
+    wave.FinishRecording(false, dir.string(), "01");
+    EXPECT_FALSE(wave.LastSaveSucceeded());
     EXPECT_FALSE(std::filesystem::exists(dir / "01.WAV"));
     // A track text that is not a number never names a file elsewhere.
     ASSERT_TRUE(wave.StartRecording());
-    EXPECT_FALSE(wave.FinishRecording(true, dir.string(), "../01"));
+    wave.FinishRecording(true, dir.string(), "../01");
+    EXPECT_FALSE(wave.LastSaveSucceeded());
     EXPECT_TRUE(std::filesystem::is_empty(dir));
     // A folder that does not exist: the save fails, the device is closed.
     ASSERT_TRUE(wave.StartRecording());
-    EXPECT_FALSE(wave.FinishRecording(true, (dir / "missing").string(), "01"));
+    wave.FinishRecording(true, (dir / "missing").string(), "01");
+    EXPECT_FALSE(wave.LastSaveSucceeded());
     EXPECT_EQ(wave.DeviceId(), -1);
     std::filesystem::remove_all(dir);
 }
