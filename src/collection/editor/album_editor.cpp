@@ -246,6 +246,24 @@ void AlbumEditor::PickArtist(int index) {
     m_sendEnabled = IsEditorReady();
 }
 
+void AlbumEditor::Rekey(uint32_t oldId, uint32_t newId, int32_t sending) {
+    if (uint32_t(m_album.DiscID) != oldId)
+        return;
+    m_album.DiscID = newId;
+    m_album.Sending = sending;
+    // The old files are gone; the player's album carries the new name.
+    if (m_env.host && uint32_t(m_env.host->CurrentAlbum().DiscID) == newId)
+        m_album.FileName = m_env.host->CurrentAlbum().FileName.view();
+    else
+        m_album.FileName = "";
+    m_sendEnabled = IsEditorReady();
+}
+
+void AlbumEditor::ForgetFileName(const std::string& fileName) {
+    if (!m_album.FileName.empty() && m_album.FileName.view() == fileName)
+        m_album.FileName = "";
+}
+
 void AlbumEditor::setFocus(Ctl c) {
     m_focus = c;
     ++m_focusSerial;
