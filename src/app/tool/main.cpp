@@ -11,7 +11,11 @@ namespace {
 
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
-    for (auto table : {dmtool::CoreCommands}) {
+    for (auto table : {dmtool::CoreCommands,
+#ifdef DISCMIND_TOOL_ONLINE
+                       dmtool::OnlineCommands,
+#endif
+         }) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }
