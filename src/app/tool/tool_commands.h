@@ -18,8 +18,7 @@ struct Command {
 
 // Command tables of each module; main.cpp lists the tables it links.
 std::vector<Command> CoreCommands();
-#ifdef DISCMIND_TOOL_ONLINE
+std::vector<Command> DeviceCommands();
 std::vector<Command> OnlineCommands();
-#endif
 
 } // namespace dmtool
