@@ -81,7 +81,7 @@ TEST_F(ShutdownTest, YesGoesOnStopsTheDiscEvenWhenPausedAndWritesTheWindowState)
     clock.Advance(5000);
     drive.PauseToggle();
     ASSERT_EQ(drive.Mode(), dm::DeviceMode::Paused);
-    state.settings.TimeMode = 3;
+    state.player.TimeMode = 3;
     state.settings.SortZosho = 5;
 
     EXPECT_EQ(Close(&drive), dm::ShutdownResult::Closed);
@@ -105,38 +105,53 @@ TEST_F(ShutdownTest, InMiniModeThePositionGoesUnderMiniAndTheNormalOneKeepsItsVa
     EXPECT_EQ(back.mainPosition, (dm::WindowPosition{10, 20}));
 }
 
-TEST_F(ShutdownTest, StopOffLeavesTheDiscToTheEngine) {
+TEST_F(ShutdownTest, StopOffInRandomModeLeavesTheDiscPlayingToItsEnd) {
     state.settings.option.Stop = false;
+    state.player.playMode = dm::PlayMode::Random;
+    state.player.LeadOutPosition = 382000;
     drive.SetStart(2000);
+    drive.SetEnd(182000); // the random range: track 1 only
     drive.Play();
-    int keepPlaying = 0;
-    dm::ShutdownHooks hooks;
-    hooks.keepPlayingToEnd = [&] { ++keepPlaying; };
-    EXPECT_EQ(Close(&drive, hooks), dm::ShutdownResult::Closed);
-    EXPECT_EQ(keepPlaying, 1);
-    EXPECT_FALSE(drive.IsOpen());
+    clock.Advance(1000);
+    EXPECT_EQ(Close(&drive), dm::ShutdownResult::Closed);
+    // The device is closed; what it was told last is to play to the lead-out.
+    drive.Open();
+    clock.Advance(190000);
+    EXPECT_TRUE(drive.QueryModeIsPlaying());
 }
 
-TEST_F(ShutdownTest, HooksRunInOrderAndMarksOnlyWithADisc) {
+TEST_F(ShutdownTest, StopOffInNormalModeIssuesNothing) {
+    state.settings.option.Stop = false;
+    drive.SetStart(2000);
+    drive.SetEnd(182000);
+    drive.Play();
+    EXPECT_EQ(Close(&drive), dm::ShutdownResult::Closed);
+    drive.Open();
+    clock.Advance(190000);
+    EXPECT_FALSE(drive.QueryModeIsPlaying());
+}
+
+TEST_F(ShutdownTest, HooksRunInOrderAndOnlyWhenTheirStateSaysSo) {
     std::vector<std::string> order;
     dm::ShutdownHooks hooks;
     hooks.stopThumbnailRecording = [&] { order.push_back("thumb"); };
     hooks.closeWaveDevice = [&] { order.push_back("wave"); };
     hooks.saveMarks = [&] { order.push_back("marks"); };
-    hooks.freeTracks = [&] { order.push_back("tracks"); };
-    state.TransportState = 1; // no disc seen
-    Close(&drive, hooks);
-    EXPECT_EQ(order, (std::vector<std::string>{"thumb", "wave"}));
+    Close(&drive, hooks); // Initial: no disc seen, Normal mode, no wave device
+    EXPECT_TRUE(order.empty());
 
-    order.clear();
     drive.Open();
-    state.TransportState = 4;
+    state.player.playMode = dm::PlayMode::Thumb;
+    state.WaveDevice = 1;
+    state.player.transportState = dm::TransportState::Stopped;
+    state.player.CurrentTracks.resize(3);
     Close(&drive, hooks);
-    EXPECT_EQ(order, (std::vector<std::string>{"thumb", "wave", "marks", "tracks"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"thumb", "wave", "marks"}));
+    EXPECT_TRUE(state.player.CurrentTracks.empty());
 }
 
 TEST_F(ShutdownTest, DeviceUnavailableIsNeitherStoppedNorClosed) {
-    state.DiscState = dm::dsDeviceUnavailable;
+    state.player.discState = dm::DiscState::Unavailable;
     EXPECT_EQ(Close(&drive), dm::ShutdownResult::Closed);
     EXPECT_TRUE(drive.IsOpen());
     EXPECT_EQ(Close(nullptr), dm::ShutdownResult::Closed);

@@ -70,8 +70,8 @@ protected:
 TEST_F(StartupTest, WithoutSettingsFileEveryDefaultAppliesAndTheWindowStartsMini) {
     state.windowOpen[dm::wfEditor] = true;
     state.propertyWindowCount = 4;
-    state.NetBusy = state.TimerBusy = state.SearchBusy = true;
-    state.TransportState = 7;
+    state.NetBusy = state.player.TimerBusy = state.SearchBusy = true;
+    state.player.transportState = dm::TransportState::Playing;
 
     ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
 
@@ -88,12 +88,13 @@ TEST_F(StartupTest, WithoutSettingsFileEveryDefaultAppliesAndTheWindowStartsMini
     EXPECT_TRUE(std::filesystem::is_directory(data + "Data/"));
     EXPECT_FALSE(std::filesystem::exists(data + "Rec/"));
     EXPECT_EQ(state.settings.CollectionFolder, data + "Data/");
-    EXPECT_EQ(state.DiscState, dm::dsNoDisc);
-    EXPECT_EQ(state.TransportState, 1);
+    EXPECT_EQ(state.player.discState, dm::DiscState::NoDisc);
+    EXPECT_EQ(state.player.transportState, dm::TransportState::Initial);
+    EXPECT_EQ(state.player.TimeMode, 1);
     EXPECT_FALSE(state.windowOpen[dm::wfEditor]);
     EXPECT_EQ(state.propertyWindowCount, 1);
     EXPECT_EQ(state.WaveDevice, -1);
-    EXPECT_FALSE(state.NetBusy || state.TimerBusy || state.SearchBusy);
+    EXPECT_FALSE(state.NetBusy || state.player.TimerBusy || state.SearchBusy);
     EXPECT_EQ(state.lyricsHeight, 400);
     EXPECT_EQ(state.lyricsWidth, 480);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -104,14 +105,14 @@ TEST_F(StartupTest, DeviceThatCannotBeOpenedLeavesThePlayerRunningWithoutCd) {
     drive.FailOpen("");
     ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
     EXPECT_TRUE(view.deviceUnavailable);
-    EXPECT_EQ(state.DiscState, dm::dsDeviceUnavailable);
+    EXPECT_EQ(state.player.discState, dm::DiscState::Unavailable);
     EXPECT_EQ(view.timerInterval, 1);
 }
 
 TEST_F(StartupTest, NoDeviceAtAllIsTheSame) {
     ASSERT_EQ(Run(nullptr), dm::StartupResult::Running);
     EXPECT_TRUE(view.deviceUnavailable);
-    EXPECT_EQ(state.DiscState, dm::dsDeviceUnavailable);
+    EXPECT_EQ(state.player.discState, dm::DiscState::Unavailable);
 }
 
 TEST_F(StartupTest, SavedPositionsAreClampedAndMiniOffStaysNormal) {
@@ -124,6 +125,7 @@ TEST_F(StartupTest, SavedPositionsAreClampedAndMiniOffStaysNormal) {
     EXPECT_FALSE(view.mini);
     EXPECT_FALSE(state.miniMode);
     EXPECT_EQ(view.timeHint, "");
+    EXPECT_EQ(state.player.TimeMode, 9);
     EXPECT_EQ(view.columns[3], 120);
 }
 
