@@ -168,6 +168,21 @@ TEST_F(WindowTest, SaveButtonWritesAndCloses) {
     EXPECT_EQ(host.shown, 1);
 }
 
+TEST_F(WindowTest, OpenFlagFollowsTheWindowAndShutdownClosesWithoutAsking) {
+    InsertDisc(1);
+    host.known = true;
+    bool open = false;
+    InsertWindowSlot s(Env(), &open);
+    s.OpenFromPlayer(EditorMode::AddJapanese);
+    ASSERT_TRUE(s.IsOpen());
+    EXPECT_TRUE(open);
+    QTest::keyClicks(s.window()->EdtAlbum, "x");
+    s.CloseDiscarding();
+    EXPECT_FALSE(s.IsOpen());
+    EXPECT_FALSE(open);
+    EXPECT_TRUE(msg.messages.empty());
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -101,6 +101,7 @@ private:
     void fillCommon(); // opening steps 6, 7, 9 and the rows' lengths
     void setSuggestions(const EditorSuggestions& lists, bool ok);
     void setFocus(Ctl c);
+    void setModified(bool on);
     void makeCurrent(int row);        // selects the row, loads both edits
     void commitTitle();               // EdtTitle -> current row and scratch
     void commitSubArtist();           // EdtSubArtist -> current row

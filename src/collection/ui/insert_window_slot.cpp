@@ -7,7 +7,19 @@
 
 namespace dm {
 
-InsertWindowSlot::InsertWindowSlot(EditorEnv env) : m_env(std::move(env)) {}
+InsertWindowSlot::InsertWindowSlot(EditorEnv env, bool* openFlag)
+    : m_env(std::move(env)), m_openFlag(openFlag) {}
+
+void InsertWindowSlot::adopt(TFrmInsert* w) {
+    m_window = w;
+    if (m_openFlag)
+        *m_openFlag = true;
+    QObject::connect(w, &TFrmInsert::Closed, w, [flag = m_openFlag] {
+        if (flag)
+            *flag = false;
+    });
+    w->show();
+}
 
 InsertWindowSlot::~InsertWindowSlot() {
     delete m_window.data();
@@ -28,8 +40,7 @@ void InsertWindowSlot::OpenFromPlayer(EditorMode mode) {
         return;
     auto* w = new TFrmInsert(m_env);
     w->LoadFromPlayer(mode);
-    m_window = w;
-    w->show();
+    adopt(w);
 }
 
 void InsertWindowSlot::OpenStored(uint32_t discId, const std::string& fileName,
@@ -44,14 +55,20 @@ void InsertWindowSlot::OpenStored(uint32_t discId, const std::string& fileName,
         m_env.msg->MsgBox(Sjis("データの読み込みに失敗しました。"), "", "", mkError, 0);
         return;
     }
-    m_window = w;
-    w->show();
+    adopt(w);
 }
 
 bool InsertWindowSlot::Close() {
     if (!IsOpen())
         return true;
     return m_window->close();
+}
+
+void InsertWindowSlot::CloseDiscarding() {
+    if (!IsOpen())
+        return;
+    m_window->DiscardChanges();
+    Close();
 }
 
 void InsertWindowSlot::AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) {

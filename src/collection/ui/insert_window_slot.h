@@ -15,7 +15,9 @@ class TFrmInsert;
 
 class InsertWindowSlot {
 public:
-    explicit InsertWindowSlot(EditorEnv env);
+    // `openFlag` (the application's window-open flag of the editor, may be
+    // null) is kept true while the window is open.
+    explicit InsertWindowSlot(EditorEnv env, bool* openFlag = nullptr);
     ~InsertWindowSlot();
     InsertWindowSlot(const InsertWindowSlot&) = delete;
     InsertWindowSlot& operator=(const InsertWindowSlot&) = delete;
@@ -32,6 +34,8 @@ public:
     // Closes the window, asking first about unsaved changes. True when no
     // editor is open afterwards.
     bool Close();
+    // Closes the window without asking (shutdown has asked already).
+    void CloseDiscarding();
 
     // A converted album was given a new identifier while open here.
     void AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending);
@@ -40,8 +44,10 @@ public:
 
 private:
     bool raiseOpen();
+    void adopt(TFrmInsert* w);
 
     EditorEnv m_env;
+    bool* m_openFlag;
     QPointer<TFrmInsert> m_window;
 };
 

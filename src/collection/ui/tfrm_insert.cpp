@@ -323,6 +323,7 @@ void TFrmInsert::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    emit Closed();
 }
 
 } // namespace dm

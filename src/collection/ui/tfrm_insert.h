@@ -51,6 +51,13 @@ public:
 
     QWidget* control(Ctl c) const;
 
+    // The next close asks nothing (the user has agreed to lose changes).
+    void DiscardChanges() { m_closingAfterSave = true; }
+
+signals:
+    // The window has agreed to close (it is deleted soon after).
+    void Closed();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
