@@ -13,6 +13,8 @@ namespace dm {
 void WaveRecorder::Begin() {
     std::lock_guard lock(m_mutex);
     m_pcm.clear();
+    // Room for the longest snippet and its tail, so taking PCM never copies.
+    m_pcm.reserve(size_t(kCdSampleRate) * 2 * 22);
     m_recording = true;
 }
 
@@ -56,7 +58,7 @@ bool WaveRecorder::Save(const std::string& path, std::string& error) const {
     out.resize(std::size_t(want), 0.0f);
     std::vector<short> pcm(out.size());
     for (std::size_t i = 0; i < out.size(); ++i)
-        pcm[i] = short(std::lround(std::clamp(out[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+        pcm[i] = short(std::floor(std::clamp(out[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f + 0.5f));
 
     SF_INFO info{};
     info.samplerate = kThumbnailRate;

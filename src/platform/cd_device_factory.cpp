@@ -1,25 +1,11 @@
 #include "platform/cd_device_factory.h"
 
 #include "platform/audio_output.h"
-#include "platform/image_drive.h"
-#include "platform/physical_drive.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace dm {
 
-bool IsCueImagePath(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string ext = path.substr(path.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return ext == ".cue";
-}
-
 std::unique_ptr<CdDevice> MakeCdDevice(const std::string& deviceOrImage, const Clock& clock) {
-    if (IsCueImagePath(deviceOrImage))
-        return std::make_unique<ImageDrive>(deviceOrImage, MakeAudioSink(clock), clock);
-    return std::make_unique<PhysicalDrive>(deviceOrImage, MakeAudioSink(clock), clock);
+    return MakeDriveForPath(deviceOrImage, MakeAudioSink(clock), clock);
 }
 
 } // namespace dm

@@ -3,8 +3,9 @@
 
 #include "core/disc_id.h"
 #include "media/wave_recorder.h"
-#include "platform/cd_device_factory.h"
+#include "platform/drive_for_path.h"
 #include "platform/image_range_reader.h"
+#include "platform/null_audio_sink.h"
 #include "platform/test_image_writer.h"
 #include "player/clock.h"
 #include "player/device/read_toc.h"
@@ -19,7 +20,8 @@ int CmdToc(Args& args) {
     const std::string source = args.positional("DEVICE_OR_IMAGE");
     args.finish();
     dm::SteadyClock clock;
-    auto device = dm::MakeCdDevice(source, clock);
+    // Nothing is played: the silent output keeps the tool free of Qt.
+    auto device = dm::MakeDriveForPath(source, std::make_unique<dm::NullAudioSink>(clock), clock);
     try {
         device->Open();
     } catch (const dm::DeviceError& e) {
