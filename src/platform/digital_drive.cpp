@@ -24,10 +24,12 @@ void DigitalDrive::Unload() {
 
 void DigitalDrive::Refresh() {
     const bool present = MediaPresent();
+    if (present && m_loaded && MediaChanged()) Unload();
     if (present && !m_loaded) {
         DiscLayout layout;
         std::shared_ptr<SectorReader> reader;
         if (!LoadMedia(layout, reader) || layout.tracks.empty()) return;
+        MediaChanged(); // this disc is the one now loaded
         m_layout = std::move(layout);
         m_playback.SetReader(std::move(reader));
         m_playback.Park(m_layout.tracks.front().frame * kSamplesPerFrame);

@@ -27,6 +27,9 @@ protected:
     virtual bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) = 0;
     virtual void EjectTray() = 0;
     virtual void CloseTray() = 0;
+    // True once after the disc was changed behind our back (swapped between
+    // two polls); reading it clears it.
+    virtual bool MediaChanged() { return false; }
 
     // Drops the loaded disc (playback ends) before the backend lets it go.
     void Unload();

@@ -54,6 +54,7 @@ void DigitalPlayback::ResetRangeLocked(int64_t from, int64_t to) {
     m_pullNext = from;
     m_end = to;
     m_hold = from;
+    m_lastPosition = from;
     m_rangeHadAudio = false;
 }
 
@@ -90,7 +91,13 @@ void DigitalPlayback::Play(int64_t from, int64_t to) {
 }
 
 void DigitalPlayback::HaltSink(State next) {
-    const int64_t pos = Position();
+    int64_t pos;
+    if (m_sink->IsRunning()) {
+        pos = Position();
+    } else {
+        std::lock_guard lock(m_mutex);
+        pos = m_state == State::Playing ? m_lastPosition : m_hold;
+    }
     m_sink->Stop();
     std::lock_guard lock(m_mutex);
     ++m_generation;
@@ -133,12 +140,26 @@ int64_t DigitalPlayback::Position() {
     // Asking the sink may make it pull (the null output), which takes our
     // lock: ask first.
     const bool running = m_sink->IsRunning();
+    if (!running) {
+        // An output that died while playing: go on from what was heard,
+        // through whatever output will start now.
+        int64_t from = 0, to = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_state != State::Playing) return m_hold;
+            from = m_lastPosition;
+            to = m_end;
+        }
+        Play(from, to);
+        std::lock_guard lock(m_mutex);
+        return m_state == State::Playing ? m_lastPosition : m_hold;
+    }
     const int64_t played = running ? m_sink->PlayedFrames() : 0;
     bool idle = false;
     int64_t pos;
     {
         std::lock_guard lock(m_mutex);
-        pos = running ? RefreshLocked(played) : m_hold;
+        pos = RefreshLocked(played);
         if (m_state != State::Playing && running && m_clock.NowMs() - m_stoppedAtMs > kIdleSinkMs) idle = true;
     }
     if (idle) {
@@ -169,7 +190,8 @@ int64_t DigitalPlayback::RefreshLocked(int64_t played) {
     }
     // Forget what has been heard, keeping the segment being played.
     while (m_timeline.size() > 1 && m_timeline[1].sinkStart <= played) m_timeline.pop_front();
-    return MapLocked(played);
+    m_lastPosition = MapLocked(played);
+    return m_lastPosition;
 }
 
 int64_t DigitalPlayback::MapLocked(int64_t played) const {

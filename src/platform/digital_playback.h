@@ -85,6 +85,7 @@ private:
     int64_t m_readNext = 0;   // next disc sample the reader fetches
     int64_t m_pullNext = 0;   // disc sample at the ring's front
     int64_t m_hold = 0;       // position while not playing
+    int64_t m_lastPosition = 0; // position last reported while playing
     int64_t m_ringFrames;
     std::vector<int16_t> m_ring;
     int64_t m_ringHead = 0;   // frame index of the front

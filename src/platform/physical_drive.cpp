@@ -59,6 +59,10 @@ int PhysicalDrive::Status() {
 
 bool PhysicalDrive::MediaPresent() { return Status() == CDS_DISC_OK; }
 
+bool PhysicalDrive::MediaChanged() {
+    return m_fd >= 0 && ::ioctl(m_fd, CDROM_MEDIA_CHANGED, CDSL_CURRENT) == 1;
+}
+
 bool PhysicalDrive::TrayOpen() { return Status() == CDS_TRAY_OPEN; }
 
 bool PhysicalDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {

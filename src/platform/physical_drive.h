@@ -24,6 +24,7 @@ protected:
     bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) override;
     void EjectTray() override;
     void CloseTray() override;
+    bool MediaChanged() override;
 
 private:
     int Status();

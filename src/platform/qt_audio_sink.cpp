@@ -93,6 +93,9 @@ bool QtAudioSink::Start(const AudioFormat& format, PcmSource* source) {
 void QtAudioSink::Poll() {
     if (!m_sink) return;
     m_played = m_sink->processedUSecs() * m_rate / 1000000;
+    // The server went away (or refused us later on): say so, so that the
+    // player can move to another output instead of standing still.
+    if (m_sink->state() == QAudio::StoppedState && m_sink->error() != QAudio::NoError) m_running = false;
 }
 
 void QtAudioSink::StopOnThread() {

@@ -136,6 +136,40 @@ TEST(FallbackAudioSink, ARefusedOutputFallsBackAndStaysThere) {
     EXPECT_EQ(primary->starts, 1);
 }
 
+// An output that plays for a while, then dies as a sound server would.
+class DyingSink : public dm::AudioSink {
+public:
+    explicit DyingSink(const dm::Clock& clock) : m_inner(clock) {}
+    bool Start(const dm::AudioFormat& f, dm::PcmSource* s) override { return !dead && m_inner.Start(f, s); }
+    void Stop() override { m_inner.Stop(); }
+    bool IsRunning() const override { return !dead && m_inner.IsRunning(); }
+    int64_t PlayedFrames() override { return m_inner.PlayedFrames(); }
+    bool dead = false;
+
+private:
+    dm::NullAudioSink m_inner;
+};
+
+TEST(FallbackAudioSink, PlaybackGoesOnWhenTheOutputDiesMidway) {
+    dm::ManualClock clock;
+    auto dying = std::make_unique<DyingSink>(clock);
+    DyingSink* primary = dying.get();
+    dm::DigitalPlayback playback(
+        std::make_unique<dm::FallbackAudioSink>(std::move(dying), std::make_unique<dm::NullAudioSink>(clock)), clock);
+    playback.SetReader(std::make_shared<ScriptedReader>());
+    const int64_t from = 200 * kFrame;
+    playback.Play(from, from + 44100 * 3);
+    clock.Advance(1000);
+    ASSERT_EQ(playback.Position(), from + 44100);
+    primary->dead = true;
+    EXPECT_EQ(playback.Position(), from + 44100);
+    clock.Advance(1000);
+    EXPECT_EQ(playback.Position(), from + 2 * 44100);
+    clock.Advance(5000);
+    EXPECT_EQ(playback.Position(), from + 3 * 44100);
+    EXPECT_EQ(playback.GetState(), dm::DigitalPlayback::State::Stopped);
+}
+
 TEST(DiscLayout, EnhancedCdPlaysOnlyItsAudioSession) {
     dm::DiscLayout layout;
     layout.tracks = {{150, true}, {20000, true}, {60000, false}};
