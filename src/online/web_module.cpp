@@ -27,7 +27,12 @@ TWebModule::~TWebModule() {
 
 bool TWebModule::isOpen() const { return TCPC.state() == QAbstractSocket::ConnectedState; }
 
-void TWebModule::TCPCConnect() { ConnState = 1; }
+void TWebModule::TCPCConnect() {
+    // Commands and record lines are small writes; without this the record's
+    // last line can wait for the acknowledgement of the one before.
+    TCPC.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    ConnState = 1;
+}
 
 void TWebModule::TCPCClose() {
     TCPCDataArrive(); // the last bytes before the close still count

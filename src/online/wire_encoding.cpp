@@ -11,7 +11,12 @@ bool IsSjisTrail(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0x8
 
 bool IsHalfWidthKana(unsigned char c) { return c >= 0xA0 && c <= 0xDF; }
 
+// EUC-JP of the geta mark, sent for characters without a JIS X 0208 code.
+constexpr char kEucGeta[] = "\xA2\xAE";
+
 // Shift-JIS code (lead, trail) to the two EUC-JP bytes (JIS + 0x80 each).
+// Lead bytes 0x80 and 0xF0 and above (user-defined and vendor characters)
+// have no JIS row; their arithmetic would give bytes such as LF or CR.
 void SjisPairToEuc(unsigned s1, unsigned s2, std::string& out) {
     unsigned j1 = (s1 < 0xA0 ? s1 - 0x70 : s1 - 0xB0) * 2;
     unsigned j2;
@@ -21,8 +26,12 @@ void SjisPairToEuc(unsigned s1, unsigned s2, std::string& out) {
     } else {
         j2 = s2 - 0x7E;
     }
-    out.push_back(char((j1 + 0x80) & 0xFF));
-    out.push_back(char((j2 + 0x80) & 0xFF));
+    if (j1 < 0x21 || j1 > 0x7E) {
+        out += kEucGeta;
+        return;
+    }
+    out.push_back(char(j1 + 0x80));
+    out.push_back(char(j2 + 0x80));
 }
 
 // JIS code (row byte, cell byte, each 0x00..0x7F) to Shift-JIS; the server's
@@ -40,7 +49,7 @@ void JisPairToSjis(unsigned j1, unsigned j2, std::string& out) {
 }
 
 // Shift-JIS of the geta mark, written for characters Shift-JIS cannot hold.
-constexpr char kGeta[] = "\x81\xAC";
+constexpr char kSjisGeta[] = "\x81\xAC";
 
 } // namespace
 
@@ -114,7 +123,7 @@ void EucDecoder::feed(std::string_view euc, std::string& out) {
             // Third byte of a JIS X 0212 character, which Shift-JIS cannot hold.
             m_pendingLen = 0;
             if (b >= 0x80) {
-                out += kGeta;
+                out += kSjisGeta;
                 continue;
             }
             // An incomplete three-byte character: drop it, keep this byte.

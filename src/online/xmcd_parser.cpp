@@ -136,7 +136,7 @@ int ReplyCode(std::string_view reply) {
 bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& tracks) {
     if (ReplyCode(reply) != 210)
         return false;
-    album.Remarks = std::string_view();
+    album.Remarks.set("");
     bool titleSeen = false;
     const int trackCount = TrackCountOf(album);
     std::size_t pos = 0;
@@ -193,7 +193,7 @@ void CompleteAlbumFromCategory(AlbumRecord& album, std::string_view code) {
     if (m.western) {
         album.TitleReading = album.Title.view().substr(0, std::min<std::size_t>(album.Title.view().size(), 8));
         album.ArtistReading = album.Artist.view().substr(0, std::min<std::size_t>(album.Artist.view().size(), 8));
-        album.Url = std::string_view();
+        album.Url.set("");
     }
 }
 

@@ -58,6 +58,28 @@ TEST(SjisToEuc, LeadByteWithoutItsSecondByteIsDroppedAlone) {
     EXPECT_EQ(SjisToEuc(B({0x90, '$', '$'})), "$$");
 }
 
+TEST(SjisToEuc, CharactersWithoutAJisCodeBecomeTheGetaMark) {
+    for (const std::string& c : {B({0xF0, 0x40}), B({0xF9, 0xFC}), B({0xFA, 0x40}), B({0xFC, 0x4B}),
+                                 B({0x80, 0x40}), B({0xFF, 0xFC})})
+        EXPECT_EQ(SjisToEuc(c), B({0xA2, 0xAE})) << std::hex << int(static_cast<unsigned char>(c[0]));
+}
+
+TEST(SjisToEuc, NoTwoByteCharacterGivesAByteBelow0xA1) {
+    // In particular never LF or CR, which would break a record line.
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        if (lead >= 0xA0 && lead < 0xE0)
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const std::string e = SjisToEuc(B({lead, trail}));
+            ASSERT_EQ(e.size(), 2u);
+            ASSERT_GE(static_cast<unsigned char>(e[0]), 0xA1) << std::hex << lead << " " << trail;
+            ASSERT_GE(static_cast<unsigned char>(e[1]), 0xA1) << std::hex << lead << " " << trail;
+        }
+    }
+}
+
 TEST(SjisToEuc, StopsAtTheLimitWithoutSplittingACharacter) {
     EXPECT_EQ(SjisToEuc("ABCDEF", 4), "ABCD");
     EXPECT_EQ(SjisToEuc(B({'A', 0xB1, 'B'}), 2), "A");
