@@ -18,5 +18,7 @@ struct Command {
 
 // Command tables of each module; main.cpp lists the tables it links.
 std::vector<Command> CoreCommands();
+std::vector<Command> DeviceCommands();
+std::vector<Command> OnlineCommands();
 
 } // namespace dmtool

@@ -1,6 +1,6 @@
 #pragma once
 // The device's millisecond scale. Positions count from the start of the
-// disc including the two-second lead-in, so a sector at LBA x sits at
+// disc including the two-second lead-in, so a sector at LSN x sits at
 // absolute frame x + 150. A frame (1/75 s) holds 588 stereo samples.
 //
 // Milliseconds of a frame are truncated (frame 1 is at 13 ms), and a
@@ -46,6 +46,6 @@ constexpr int64_t SampleToMs(int64_t sample) {
     return ms < next ? ms : next - 1;
 }
 
-constexpr int64_t LbaToMs(int64_t lba) { return FrameToMs(lba + kLeadInFrames); }
+constexpr int64_t LsnToMs(int64_t lsn) { return FrameToMs(lsn + kLeadInFrames); }
 
 } // namespace dm

@@ -24,7 +24,7 @@ TEST(CdTime, EveryMillisecondRoundTripsAndNeverGoesBack) {
 }
 
 TEST(CdTime, KnownValues) {
-    EXPECT_EQ(dm::LbaToMs(0), 2000);
+    EXPECT_EQ(dm::LsnToMs(0), 2000);
     EXPECT_EQ(dm::FrameToMs(1), 13);
     EXPECT_EQ(dm::FrameToMs(75), 1000);
     EXPECT_EQ(dm::MsToFrame(12), 0);

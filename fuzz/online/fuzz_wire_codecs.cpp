@@ -1,0 +1,55 @@
+// The wire codecs, FitLine and the record writer on any bytes.
+#include "online/wire_encoding.h"
+#include "online/xmcd_text.h"
+#include "online/xmcd_writer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string_view in(reinterpret_cast<const char*>(data), size);
+
+    // Outgoing: line ends are neither made nor lost, the limit holds.
+    const std::string euc = dm::SjisToEuc(in, 1u << 20);
+    if (std::count(euc.begin(), euc.end(), '\n') != std::count(in.begin(), in.end(), '\n'))
+        std::abort();
+    if (euc.size() != dm::EucLength(in))
+        std::abort();
+    if (dm::SjisToEuc(in, 64).size() > 64)
+        std::abort();
+
+    const std::string fitted = dm::FitLine(in);
+    if (in.substr(0, fitted.size()) != fitted || dm::EucLength(fitted) > dm::kXmcdLineLimit)
+        std::abort();
+    (void)dm::NormalizeArtist(in);
+
+    // Incoming: decoding in two pieces is decoding the whole.
+    const std::string whole = dm::EucToSjis(in);
+    const std::size_t cut = size ? data[0] % (size + 1) : 0;
+    dm::EucDecoder d;
+    std::string pieces;
+    d.feed(in.substr(0, cut), pieces);
+    d.feed(in.substr(cut), pieces);
+    if (pieces != whole)
+        std::abort();
+
+    // The writer: any album bytes give a record with one end line and no
+    // line breaks inside a line.
+    if (size >= dm::AlbumRecord::kSize) {
+        dm::AlbumRecord a = dm::AlbumFromBytes({data, dm::AlbumRecord::kSize});
+        dm::TrackList tracks;
+        for (std::size_t off = dm::AlbumRecord::kSize; off + dm::TrackRecord::kSize <= size;
+             off += dm::TrackRecord::kSize)
+            tracks.push_back(dm::TrackFromBytes({data + off, dm::TrackRecord::kSize}));
+        const auto lines = dm::XmcdRecordLines(a, tracks);
+        if (std::count(lines.begin(), lines.end(), ".") != 1 || lines.back() != ".")
+            std::abort();
+        for (const auto& l : lines)
+            if (l.find('\n') != std::string::npos || l.find('\r') != std::string::npos)
+                std::abort();
+    }
+    return 0;
+}

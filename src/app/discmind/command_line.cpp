@@ -1,0 +1,46 @@
+#include "app/discmind/command_line.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace dm {
+namespace {
+
+bool IEquals(const std::string& a, const char* b) {
+    const std::string lb(b);
+    return a.size() == lb.size() && std::equal(a.begin(), a.end(), lb.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::string& defaultFolder) {
+    CommandLine cl;
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--drive") {
+            if (i + 1 < args.size()) cl.drive = args[++i];
+        } else if (a.rfind("--drive=", 0) == 0) {
+            cl.drive = a.substr(8);
+        } else {
+            rest.push_back(a);
+        }
+    }
+    cl.hasArguments = !rest.empty();
+    if (rest.empty()) {
+        cl.programFolder = defaultFolder;
+        if (!cl.programFolder.empty() && cl.programFolder.back() != '/') cl.programFolder += '/';
+        return cl;
+    }
+    if (IEquals(rest[0], "/play") && rest.size() >= 2 && rest[1].size() >= 2) {
+        // The second argument arrives as a slash followed by the folder.
+        std::string folder = rest[1].substr(1);
+        if (folder.back() != '/') folder += '/';
+        cl.programFolder = folder;
+    }
+    return cl;
+}
+
+} // namespace dm

@@ -1,0 +1,54 @@
+#include "app/discmind/player_shutdown.h"
+
+#include "core/sjis.h"
+#include "player/device/cd_device.h"
+#include "player/settings/settings_file.h"
+#include "settings/message_box.h"
+
+namespace dm {
+
+ShutdownResult PlayerShutdown::CloseQuery() {
+    PlayerState& player = m_state.player;
+    if (m_state.editorModified) {
+        if (m_msg.MsgBox(Sjis("追加・修正画面でアルバム内容が変更されていますが、"), Sjis("破棄してもよろしいですか？"),
+                         "", mkConfirm, 1) != 1)
+            return ShutdownResult::Refused;
+        m_state.editorModified = false;
+    }
+    if (player.playMode == PlayMode::Thumb && m_hooks.stopThumbnailRecording) m_hooks.stopThumbnailRecording();
+    if (m_state.WaveDevice != -1 && m_hooks.closeWaveDevice) m_hooks.closeWaveDevice();
+    const bool discPresent =
+        player.transportState != TransportState::Initial && player.transportState != TransportState::NoDisc;
+    if (discPresent && m_hooks.saveMarks) m_hooks.saveMarks();
+
+    const bool deviceUsable = player.discState == DiscState::NoDisc || player.discState == DiscState::Present;
+    if (m_device && deviceUsable) {
+        try {
+            if (m_state.settings.option.Stop) {
+                m_device->Stop();
+            } else if (m_device->QueryModeIsPlaying() && player.playMode != PlayMode::Normal) {
+                // The disc plays on to its end after the program has gone.
+                m_device->SetEnd(player.LeadOutPosition);
+                m_device->Play();
+            }
+            m_device->Close();
+        } catch (const DeviceError&) {
+            return ShutdownResult::DeviceFailure;
+        }
+    }
+    if (discPresent) player.CurrentTracks.clear();
+
+    m_view.CloseSecondaryWindows();
+
+    Settings& s = m_state.settings;
+    s.TimeMode = player.TimeMode;
+    if (m_state.miniMode)
+        s.miniPosition = m_view.Position();
+    else
+        s.mainPosition = m_view.Position();
+    s.columnWidths = m_view.ColumnWidths();
+    SettingsFile(m_state.settingsPath).saveOnShutdown(s);
+    return ShutdownResult::Closed;
+}
+
+} // namespace dm

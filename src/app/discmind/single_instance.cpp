@@ -1,0 +1,33 @@
+#include "app/discmind/single_instance.h"
+
+#include "player/settings/xdg_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace dm {
+
+std::string SingleInstance::DefaultLockPath() {
+    return XdgRuntimeDir() + "DiscMind-" + std::to_string(getuid()) + ".lock";
+}
+
+SingleInstance::SingleInstance(const std::string& lockPath)
+    : m_lock(std::make_unique<QLockFile>(QString::fromStdString(lockPath))) {
+    // Held for hours: never stale by age, only when its holder is gone.
+    m_lock->setStaleLockTime(0);
+    QDir().mkpath(QFileInfo(QString::fromStdString(lockPath)).absolutePath());
+}
+
+bool SingleInstance::TryAcquire() {
+    if (!m_held) m_held = m_lock->tryLock(0);
+    return m_held;
+}
+
+void SingleInstance::Release() {
+    if (m_held) m_lock->unlock();
+    m_held = false;
+}
+
+} // namespace dm

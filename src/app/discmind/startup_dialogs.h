@@ -1,0 +1,27 @@
+#pragma once
+// The standard dialogs start-up shows before the player runs (they are not
+// the program's message box). The program shows real dialogs, tests answer
+// from a script.
+namespace dm {
+
+class StartupDialogs {
+public:
+    virtual ~StartupDialogs() = default;
+    // The old-collection notice with OK and Cancel; true on OK.
+    virtual bool ConfirmLegacyConversion() = 0;
+    // "「ディスクマインドプレーヤー」の起動を中止します。"
+    virtual void ShowStartAborted() = 0;
+    // The HighColor recommendation for screens of 256 colours or fewer.
+    virtual void ShowColourDepthWarning() = 0;
+    // Busy cursor around a long step.
+    virtual void BeginBusy() {}
+    virtual void EndBusy() {}
+};
+
+// The texts of those dialogs (UTF-8), lines joined by CR LF.
+const char* LegacyOfferText();
+const char* StartAbortedText();
+const char* ColourDepthWarningText();
+const char* AlreadyRunningText();
+
+} // namespace dm

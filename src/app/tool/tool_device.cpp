@@ -1,0 +1,87 @@
+// Device commands: toc, make-image, extract.
+#include "app/tool/tool_commands.h"
+
+#include "core/disc_id.h"
+#include "media/wave_recorder.h"
+#include "platform/drive_for_path.h"
+#include "platform/image_range_reader.h"
+#include "platform/null_audio_sink.h"
+#include "platform/test_image_writer.h"
+#include "player/clock.h"
+#include "player/device/read_toc.h"
+
+#include <cstdio>
+
+namespace dmtool {
+
+namespace {
+
+int CmdToc(Args& args) {
+    const std::string source = args.positional("DEVICE_OR_IMAGE");
+    args.finish();
+    dm::SteadyClock clock;
+    // Nothing is played: the silent output keeps the tool free of Qt.
+    auto device = dm::MakeDriveForPath(source, std::make_unique<dm::NullAudioSink>(clock), clock);
+    try {
+        device->Open();
+    } catch (const dm::DeviceError& e) {
+        return Fail(e.text());
+    }
+    if (!device->IsReady())
+        return Fail("no disc in " + source);
+    const dm::Toc toc = dm::ReadToc(*device);
+    for (int i = 0; i < toc.trackCount(); ++i)
+        std::printf("%d %d %d\n", i + 1, int(toc.starts[size_t(i)]), int(toc.lengths[size_t(i)]));
+    const auto cur = dm::CurrentDiscID(toc);
+    const auto old = dm::OldDiscID(toc);
+    if (!cur || !old)
+        return Fail("track count out of range");
+    std::printf("discid %s %s\n", dm::DiscIdText(*cur).c_str(), dm::DiscIdText(*old).c_str());
+    device->Close();
+    return 0;
+}
+
+int CmdMakeImage(Args& args) {
+    const std::string cue = args.positional("OUT.cue");
+    const auto seconds = Args::toIntList(args.option("tracks"), "--tracks");
+    args.finish();
+    if (!dm::IsCueImagePath(cue))
+        throw UsageError{"the image name must end in .cue"};
+    std::string error;
+    if (!dm::WriteTestImage(cue, dm::SecondsToFrames(seconds), error))
+        return Fail(error);
+    return 0;
+}
+
+int CmdExtract(Args& args) {
+    const std::string image = args.positional("IMAGE");
+    const int64_t track = Args::toInt(args.positional("TRACK"), "TRACK");
+    const int64_t from = Args::toInt(args.positional("FROM_MS"), "FROM_MS");
+    const int64_t to = Args::toInt(args.positional("TO_MS"), "TO_MS");
+    const std::string out = args.positional("OUT.wav");
+    args.finish();
+    if (track < 1 || track > 99 || from < 0 || to > INT32_MAX || from >= to)
+        throw UsageError{"TRACK must be 1..99 and 0 <= FROM_MS < TO_MS"};
+    dm::WaveRecorder recorder;
+    recorder.Begin();
+    std::string error;
+    const bool read = dm::ReadImageRange(image, int(track), int32_t(from), int32_t(to),
+                                         [&](const int16_t* pcm, std::size_t frames) { recorder.OnPcm(pcm, frames); },
+                                         error);
+    recorder.End();
+    if (!read || !recorder.Save(out, error))
+        return Fail(error);
+    return 0;
+}
+
+} // namespace
+
+std::vector<Command> DeviceCommands() {
+    return {
+        {"toc", "DEVICE_OR_IMAGE", CmdToc},
+        {"make-image", "OUT.cue --tracks SECONDS,SECONDS,...", CmdMakeImage},
+        {"extract", "IMAGE TRACK FROM_MS TO_MS OUT.wav", CmdExtract},
+    };
+}
+
+} // namespace dmtool

@@ -1,0 +1,161 @@
+// Protocol commands: xmcd (the submission record of a stored album) and
+// lookup (a disc looked up on a CDDB server).
+#include "app/tool/tool_commands.h"
+
+#include "core/collection_store.h"
+#include "core/disc_id.h"
+#include "core/sjis.h"
+#include "online/match_chooser.h"
+#include "online/online_link.h"
+#include "online/web_module.h"
+#include "online/xmcd_writer.h"
+#include "player/settings/settings_file.h"
+#include "player/settings/xdg_paths.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace dmtool {
+
+namespace {
+
+std::string Folder(std::string f) {
+    if (!f.empty() && f.back() != '/')
+        f += '/';
+    return f;
+}
+
+std::string U(std::string_view sjis) { return dm::SjisToUtf8(sjis); }
+
+int CmdXmcd(Args& args) {
+    const std::string folder = Folder(args.option("folder"));
+    const std::string name = args.option("name");
+    args.finish();
+    if (!dm::IsSafeBaseName(name))
+        return Fail("not an album name: " + name);
+    dm::AlbumRecord a = dm::EmptyAlbum();
+    a.FileName.set(name);
+    if (!dm::ReadAlbumHeader(folder, a))
+        return Fail("cannot read album " + name);
+    dm::TrackList tracks;
+    if (dm::ReadTracks(folder, a, tracks) < 0)
+        return Fail("cannot read the tracks of " + name);
+    const std::string wire = dm::XmcdWireText(dm::XmcdRecordLines(a, tracks));
+    std::fwrite(wire.data(), 1, wire.size(), stdout);
+    return 0;
+}
+
+// Picks the row given with --choose (1-based); without it, or with a
+// number outside the list, it cancels and keeps the rows to list them.
+class ToolChooser : public dm::MatchChooser {
+public:
+    explicit ToolChooser(std::optional<int64_t> choice) : m_choice(choice) {}
+    std::optional<std::size_t> Choose(const std::vector<dm::QueryMatch>& rows) override {
+        if (m_choice && *m_choice >= 1 && std::size_t(*m_choice) <= rows.size())
+            return std::size_t(*m_choice - 1);
+        shown = rows;
+        return std::nullopt;
+    }
+    std::vector<dm::QueryMatch> shown;
+
+private:
+    std::optional<int64_t> m_choice;
+};
+
+struct Mail {
+    std::string user;
+    std::string host;
+};
+
+Mail MailAddress(const std::optional<std::string>& given) {
+    if (given) {
+        const std::size_t at = given->find('@');
+        if (at == std::string::npos)
+            throw UsageError{"--mail takes user@host"};
+        return {given->substr(0, at), given->substr(at + 1)};
+    }
+    const dm::Settings s =
+        dm::SettingsFile(dm::SettingsFile::DefaultPath()).load(dm::DiscMindDataFolder());
+    return {s.option.Mail1, s.option.Mail2};
+}
+
+dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
+    dm::Toc toc;
+    toc.discLength = int32_t(discLength);
+    const int64_t leadOut = discLength + (starts.empty() ? 0 : starts.front());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        toc.starts.push_back(int32_t(starts[i]));
+        const int64_t end = i + 1 < starts.size() ? starts[i + 1] : leadOut;
+        toc.lengths.push_back(int32_t(end - starts[i]));
+    }
+    return toc;
+}
+
+int CmdLookup(Args& args) {
+    const std::string server = args.option("server");
+    const int64_t length = Args::toInt(args.option("length"), "--length");
+    const auto starts = Args::toIntList(args.option("starts"), "--starts");
+    const auto choose = args.optionalOption("choose");
+    const auto mailOption = args.optionalOption("mail");
+    args.finish();
+    const std::optional<int64_t> choice =
+        choose ? std::optional<int64_t>(Args::toInt(*choose, "--choose")) : std::nullopt;
+    const Mail mail = MailAddress(mailOption);
+    if (mail.user.empty() || mail.host.empty())
+        return Fail("no mail address: give --mail user@host or set Mail1 and Mail2 in " +
+                    dm::SettingsFile::DefaultPath());
+
+    const dm::Toc toc = TocFromStarts(length, starts);
+    const auto id = dm::CurrentDiscID(toc);
+    if (!id || toc.trackCount() < 1 || toc.trackCount() > 99)
+        return Fail("track count out of range");
+    dm::AlbumRecord album = dm::EmptyAlbum();
+    album.DiscID = *id;
+    album.TrackCount = int8_t(toc.trackCount());
+    album.TotalLength = toc.discLength;
+    dm::TrackList tracks;
+    dm::FillTrackGeometry(toc, tracks);
+
+    int argc = 1;
+    char name[] = "discmind-tool";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    dm::DirectLink link;
+    ToolChooser chooser(choice);
+    dm::TWebModule web(link, &chooser);
+    if (!web.CddbConnect(server, mail.user, mail.host))
+        return Fail("cannot connect to " + server);
+    const bool found = web.CddbLookup(album, tracks, 1);
+    if (!found) {
+        if (!chooser.shown.empty()) {
+            int n = 0;
+            for (const auto& row : chooser.shown)
+                std::printf("%d: %s / %s (%s) %s\n", ++n, U(row.title).c_str(), U(row.artist).c_str(),
+                            U(row.category).c_str(), U(row.discId).c_str());
+            return Fail("several matches: choose one with --choose N", 2);
+        }
+        return Fail("disc " + dm::DiscIdText(*id) + " not found on " + server);
+    }
+    std::printf("Title: %s\n", U(album.Title.view()).c_str());
+    std::printf("Artist: %s\n", U(album.Artist.view()).c_str());
+    std::printf("Category: %s\n", U(album.Category.view()).c_str());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const std::string sub = U(tracks[i].SubArtist.view());
+        std::printf("Track %02d: %s%s%s\n", int(i + 1), U(tracks[i].Title.view()).c_str(),
+                    sub.empty() ? "" : " / ", sub.c_str());
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<Command> OnlineCommands() {
+    return {
+        {"xmcd", "--folder DIR --name BASE", CmdXmcd},
+        {"lookup", "--server HOST[:PORT] --length DL --starts P1,P2,... [--choose N] [--mail USER@HOST]",
+         CmdLookup},
+    };
+}
+
+} // namespace dmtool

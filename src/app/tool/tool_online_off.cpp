@@ -1,0 +1,8 @@
+// Builds without the Qt-based modules have no protocol commands.
+#include "app/tool/tool_commands.h"
+
+namespace dmtool {
+
+std::vector<Command> OnlineCommands() { return {}; }
+
+} // namespace dmtool

@@ -1,0 +1,254 @@
+#include "collection/editor/album_editor.h"
+
+#include "collection/editor/editor_host.h"
+#include "core/categories.h"
+#include "core/sjis.h"
+#include "core/text_rules.h"
+
+#include <algorithm>
+
+namespace dm {
+
+namespace {
+
+int IndexOf(const std::vector<std::string>& items, std::string_view text) {
+    const auto it = std::find(items.begin(), items.end(), text);
+    return it == items.end() ? -1 : int(it - items.begin());
+}
+
+// The collection list shows stored lengths cut to whole seconds.
+TrackRow TruncatedRow(const TrackRecord& t) {
+    TrackRow row = MakeTrackRow(t);
+    const int32_t ms = t.Length;
+    row.length = FormatMinSec(ms > 0 ? ms / 1000 : 0);
+    return row;
+}
+
+} // namespace
+
+AlbumEditor::AlbumEditor(EditorEnv env)
+    : m_env(std::move(env)), m_album(EmptyAlbum()), m_scratch(EmptyTrack()) {
+    m_scratch.TrackNo = kNoTrack;
+}
+
+void AlbumEditor::LoadFromPlayer(EditorMode mode) {
+    m_mode = mode;
+    AlbumRecord& current = m_env.host->CurrentAlbum();
+    const TrackList& currentTracks = m_env.host->CurrentTracks();
+
+    m_album = EmptyAlbum();
+    m_album.DiscID = uint32_t(current.DiscID);
+    m_album.TrackCount = current.TrackCount;
+    m_album.TotalLength = int32_t(current.TotalLength);
+    m_album.DcdbEntry = 0;
+    if (mode == EditorMode::Correct) {
+        m_album.Sending = int32_t(current.Sending);
+        m_album.Title = current.Title.view();
+        m_album.TitleReading = current.TitleReading.view();
+        m_album.Artist = current.Artist.view();
+        m_album.ArtistReading = current.ArtistReading.view();
+        m_album.Category = current.Category.view();
+        m_album.ReleaseYear = current.ReleaseYear.view();
+        m_album.Location = current.Location.view();
+        m_album.Label = current.Label.view();
+        m_album.Url = current.Url.view();
+        m_album.Remarks = current.Remarks.view();
+        m_album.FileName = current.FileName.view();
+        m_album.Foreign = current.Foreign;
+    } else {
+        m_album.Sending = ssIncomplete;
+        m_album.Foreign = mode == EditorMode::AddWestern ? 1 : 0;
+        current.Foreign = m_album.Foreign;
+    }
+
+    const int n = TrackCountOf(m_album);
+    m_tracks.assign(std::size_t(n), EmptyTrack());
+    m_rows.clear();
+    for (int i = 0; i < n; ++i) {
+        TrackRecord& t = m_tracks[std::size_t(i)];
+        t.TrackNo = uint8_t(i + 1);
+        if (std::size_t(i) < currentTracks.size()) {
+            const TrackRecord& c = currentTracks[std::size_t(i)];
+            t.Length = int32_t(c.Length);
+            t.StartFrame = int32_t(c.StartFrame);
+            t.Title = c.Title.view();
+            t.SubArtist = c.SubArtist.view();
+        }
+        m_rows.push_back(MakeTrackRow(t));
+    }
+
+    if (mode == EditorMode::AddJapanese)
+        m_caption = Sjis("[邦盤の追加]");
+    else if (mode == EditorMode::AddWestern)
+        m_caption = Sjis("[洋盤の追加]");
+    else
+        m_caption = Sjis(IsWestern() ? "[洋盤の修正]" : "[邦盤の修正]");
+
+    EditorSuggestions lists;
+    const bool ok = BuildSuggestionLists(m_env.collectionFolder, m_album.Foreign, lists.artists,
+                                         lists.locations) == 0;
+    setSuggestions(lists, ok);
+    fillCommon();
+}
+
+bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName,
+                             const EditorSuggestions& lists) {
+    m_mode = EditorMode::CorrectStored;
+    AlbumRecord a = EmptyAlbum();
+    a.DiscID = discId;
+    a.FileName = fileName;
+    if (!ReadAlbumHeader(m_env.collectionFolder, a))
+        return false;
+    a.DcdbEntry = 0;
+    m_album = a;
+
+    TrackList tracks;
+    const int n = TrackCountOf(m_album);
+    if (ReadTracks(m_env.collectionFolder, m_album, tracks) < 1) {
+        // No readable track list: give the album empty tracks so that a
+        // save writes a complete one.
+        tracks.assign(std::size_t(n), EmptyTrack());
+        for (int i = 0; i < n; ++i)
+            tracks[std::size_t(i)].TrackNo = uint8_t(i + 1);
+    }
+    tracks.resize(std::size_t(n), EmptyTrack());
+    m_tracks = std::move(tracks);
+    m_rows.clear();
+    for (const TrackRecord& t : m_tracks)
+        m_rows.push_back(TruncatedRow(t));
+
+    m_caption = Sjis(IsWestern() ? "[洋盤の修正]" : "[邦盤の修正]");
+    setSuggestions(lists, true);
+    fillCommon();
+    return true;
+}
+
+void AlbumEditor::setSuggestions(const EditorSuggestions& lists, bool ok) {
+    m_artistItems.clear();
+    m_artistReadings.clear();
+    m_artistCategories.clear();
+    m_keepItems.clear();
+    if (!ok)
+        return;
+    m_artistItems.emplace_back(kVariousArtists);
+    m_artistReadings.push_back(VariousArtistsReading());
+    m_artistCategories.emplace_back();
+    for (const ArtistEntry& e : lists.artists) {
+        m_artistItems.push_back(e.artist.str());
+        m_artistReadings.push_back(e.reading.str());
+        m_artistCategories.push_back(e.category.str());
+    }
+    for (const LocationEntry& e : lists.locations)
+        m_keepItems.push_back(e.location.str());
+}
+
+void AlbumEditor::fillCommon() {
+    m_categoryItems.clear();
+    if (IsWestern()) {
+        m_categoryItems = WesternCategories();
+    } else {
+        for (const JapaneseCategory& c : JapaneseCategories())
+            m_categoryItems.push_back(c.name);
+    }
+    m_text.fill({});
+    m_text[int(Ctl::EdtAlbum)] = m_album.Title.str();
+    m_text[int(Ctl::EdtAlbumY)] = m_album.TitleReading.str();
+    m_text[int(Ctl::EdtArtistY)] = m_album.ArtistReading.str();
+    m_text[int(Ctl::EdtYear)] = m_album.ReleaseYear.str();
+    m_text[int(Ctl::EdtProduct)] = m_album.Label.str();
+    m_text[int(Ctl::EdtComment)] = m_album.Remarks.str();
+    m_text[int(Ctl::EdtUrl)] = m_album.Url.str();
+
+    m_artistIndex = IndexOf(m_artistItems, m_album.Artist.view());
+    m_text[int(Ctl::CboArtist)] = m_album.Artist.str();
+    m_categoryIndex = IndexOf(m_categoryItems, m_album.Category.view());
+    m_text[int(Ctl::CboCategory)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
+    m_keepIndex = IndexOf(m_keepItems, m_album.Location.view());
+    m_text[int(Ctl::CboKeep)] = m_album.Location.str();
+
+    m_selectedRow = -1;
+    m_scratch = EmptyTrack();
+    m_scratch.TrackNo = kNoTrack;
+}
+
+void AlbumEditor::Shown() {
+    m_scratch = EmptyTrack();
+    m_scratch.TrackNo = kNoTrack;
+    if (!m_rows.empty())
+        makeCurrent(0);
+    setFocus(Ctl::EdtAlbum);
+    m_sendEnabled = IsEditorReady();
+    m_modified = false;
+}
+
+ImeMode AlbumEditor::InputMode(Ctl c) const {
+    switch (c) {
+    case Ctl::EdtAlbumY:
+    case Ctl::EdtArtistY:
+        return ImeMode::HalfKatakana;
+    case Ctl::EdtYear:
+    case Ctl::EdtUrl:
+        return ImeMode::Off;
+    case Ctl::EdtAlbum:
+    case Ctl::CboArtist:
+    case Ctl::EdtProduct:
+    case Ctl::EdtComment:
+    case Ctl::EdtTitle:
+    case Ctl::EdtSubArtist:
+        return IsWestern() ? ImeMode::Off : ImeMode::Hiragana;
+    default:
+        return ImeMode::Hiragana;
+    }
+}
+
+const std::string& AlbumEditor::Text(Ctl c) const {
+    static const std::string kNone;
+    const int i = int(c);
+    return i >= 0 && i < kTextCtlCount ? m_text[std::size_t(i)] : kNone;
+}
+
+void AlbumEditor::SetText(Ctl c, std::string_view sjis) {
+    const int i = int(c);
+    if (i < 0 || i >= kTextCtlCount || c == Ctl::CboCategory)
+        return;
+    m_text[std::size_t(i)] = std::string(CutSjis(sjis, InputLimit(c)));
+    if (c == Ctl::CboArtist)
+        m_artistIndex = IndexOf(m_artistItems, m_text[std::size_t(i)]);
+    if (c == Ctl::CboKeep)
+        m_keepIndex = IndexOf(m_keepItems, m_text[std::size_t(i)]);
+    m_modified = true;
+    m_sendEnabled = IsEditorReady();
+}
+
+void AlbumEditor::SelectCategory(int index) {
+    if (index < -1 || index >= int(m_categoryItems.size()))
+        index = -1;
+    m_categoryIndex = index;
+    m_text[int(Ctl::CboCategory)] = index >= 0 ? m_categoryItems[std::size_t(index)] : "";
+    m_modified = true;
+    m_sendEnabled = IsEditorReady();
+}
+
+void AlbumEditor::PickArtist(int index) {
+    if (index < 0 || index >= int(m_artistItems.size()))
+        return;
+    m_artistIndex = index;
+    m_text[int(Ctl::CboArtist)] = m_artistItems[std::size_t(index)];
+    if (!IsWestern()) {
+        m_text[int(Ctl::EdtArtistY)] =
+            std::string(CutSjis(m_artistReadings[std::size_t(index)], InputLimit(Ctl::EdtArtistY)));
+        const std::string& cat = m_artistCategories[std::size_t(index)];
+        m_categoryIndex = cat.empty() ? -1 : IndexOf(m_categoryItems, cat);
+        m_text[int(Ctl::CboCategory)] =
+            m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
+    }
+    m_modified = true;
+    m_sendEnabled = IsEditorReady();
+}
+
+void AlbumEditor::setFocus(Ctl c) {
+    m_focus = c;
+    ++m_focusSerial;
+}
+
+} // namespace dm

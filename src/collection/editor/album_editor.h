@@ -1,0 +1,131 @@
+#pragma once
+// The album editor's logic: the working album, the state of every control,
+// the keyboard walk, track editing, readiness for sending and saving. The
+// window (TFrmInsert) forwards the user's actions here and shows the state;
+// focus changes are requests the window carries out when FocusSerial moves.
+#include "collection/editor/editor_env.h"
+#include "collection/editor/editor_types.h"
+#include "core/collection_store.h"
+#include "core/records.h"
+#include "core/track_row.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dm {
+
+struct EditorSuggestions {
+    std::vector<ArtistEntry> artists;
+    std::vector<LocationEntry> locations;
+};
+
+class AlbumEditor {
+public:
+    explicit AlbumEditor(EditorEnv env);
+
+    // --- opening -------------------------------------------------------
+    // Fills the editor for the disc in the drive (add Japanese, add Western
+    // or correct). Sets Foreign of CurrentAlbum in the add modes.
+    void LoadFromPlayer(EditorMode mode);
+    // Fills the editor for a stored album of the collection folder. False
+    // (nothing loaded) when its header cannot be read.
+    bool LoadStored(uint32_t discId, const std::string& fileName, const EditorSuggestions& lists);
+    // The window has been shown: first track current, focus on the title,
+    // BtnSend by readiness, modified flag cleared.
+    void Shown();
+
+    // --- the user's actions ----------------------------------------------
+    // A text control was edited (Shift-JIS); cut to its input limit.
+    void SetText(Ctl c, std::string_view sjis);
+    // A category was chosen (-1: none).
+    void SelectCategory(int index);
+    // An artist was picked from the artist list.
+    void PickArtist(int index);
+    // A key went down in control `from`; true when the key was consumed.
+    bool KeyDown(Ctl from, EditorKey key);
+    // Mouse press on the track list at `row` (0-based, -1: empty space).
+    void ListPressed(int row, bool leftButton);
+    // "上へ移動" (-1) / "下へ移動" (+1) on the selected row.
+    void MoveTitle(int delta);
+    // "登録" (sending false) or "送信＆登録" (sending true).
+    SaveOutcome Save(bool sending);
+    // The user asks to close: true when the window may close.
+    bool RequestClose();
+
+    // --- readiness -------------------------------------------------------
+    // Decides BtnSend; updates Sending of an album not sent and not blocked.
+    bool IsEditorReady();
+
+    // --- state the window shows -------------------------------------------
+    bool IsWestern() const { return m_album.Foreign != 0; }
+    EditorMode Mode() const { return m_mode; }
+    const std::string& Caption() const { return m_caption; } // Shift-JIS
+    int HelpTopic() const { return IsWestern() ? 415 : 410; }
+    int NameWidth() const { return IsWestern() ? 336 : 228; } // EdtAlbum, CboArtist
+    bool ReadingsVisible() const { return !IsWestern(); }
+    ImeMode InputMode(Ctl c) const;
+
+    const std::string& Text(Ctl c) const;
+    const std::vector<std::string>& CategoryItems() const { return m_categoryItems; }
+    int CategoryIndex() const { return m_categoryIndex; }
+    const std::vector<std::string>& ArtistItems() const { return m_artistItems; }
+    const std::vector<std::string>& ArtistReadings() const { return m_artistReadings; }     // CboArtistY
+    const std::vector<std::string>& ArtistCategories() const { return m_artistCategories; } // CboAutoCateg
+    int ArtistIndex() const { return m_artistIndex; }
+    const std::vector<std::string>& KeepItems() const { return m_keepItems; }
+    int KeepIndex() const { return m_keepIndex; }
+    const std::vector<TrackRow>& Rows() const { return m_rows; }
+    int SelectedRow() const { return m_selectedRow; } // 0-based, -1 none
+    int CurrentTrackNo() const { return m_scratch.TrackNo; } // 1-based, 255 none
+    Ctl Focus() const { return m_focus; }
+    unsigned FocusSerial() const { return m_focusSerial; }
+    bool SendEnabled() const { return m_sendEnabled; }
+    bool Modified() const { return m_modified; }
+    const AlbumRecord& Album() const { return m_album; }
+    const TrackList& Tracks() const { return m_tracks; }
+
+    static constexpr uint8_t kNoTrack = 255;
+
+private:
+    void fillCommon(); // opening steps 6, 7, 9 and the rows' lengths
+    void setSuggestions(const EditorSuggestions& lists, bool ok);
+    void setFocus(Ctl c);
+    void makeCurrent(int row);        // selects the row, loads both edits
+    void commitTitle();               // EdtTitle -> current row and scratch
+    void commitSubArtist();           // EdtSubArtist -> current row
+    void addKeepText();
+    bool isLastTrack() const;
+    bool lengthCheckFails() const;
+    bool sentFieldsChanged() const;
+    void copyControlsIntoAlbum();
+    void updatePlayer();
+    bool isDiscInDrive() const;
+    void warn(const char* utf8Line1, Ctl focus);
+    int ask(const char* l1, const char* l2, const char* l3, uint8_t kind, uint8_t yesNo) const;
+
+    EditorEnv m_env;
+    EditorMode m_mode = EditorMode::AddJapanese;
+    std::string m_caption;
+    AlbumRecord m_album;
+    TrackList m_tracks;
+    TrackRecord m_scratch;
+
+    std::array<std::string, kTextCtlCount> m_text;
+    std::vector<std::string> m_categoryItems;
+    int m_categoryIndex = -1;
+    std::vector<std::string> m_artistItems, m_artistReadings, m_artistCategories;
+    int m_artistIndex = -1;
+    std::vector<std::string> m_keepItems;
+    int m_keepIndex = -1;
+    std::vector<TrackRow> m_rows;
+    int m_selectedRow = -1;
+
+    Ctl m_focus = Ctl::None;
+    unsigned m_focusSerial = 0;
+    bool m_sendEnabled = false;
+    bool m_modified = false;
+};
+
+} // namespace dm

@@ -1,0 +1,244 @@
+// Readiness for sending, saving, and closing.
+#include "collection/editor/album_editor.h"
+
+#include "collection/editor/album_sender.h"
+#include "collection/editor/editor_host.h"
+#include "collection/editor/editor_text.h"
+#include "core/sjis.h"
+#include "core/text_rules.h"
+#include "settings/message_box.h"
+
+namespace dm {
+
+bool AlbumEditor::IsEditorReady() {
+    if (m_album.Sending == ssBlocked)
+        return false;
+    const std::string_view title = Trim(Text(Ctl::EdtAlbum));
+    const std::string_view artist = Trim(Text(Ctl::CboArtist));
+
+    bool ready = false;
+    bool filled = m_categoryIndex >= 0 && !FoldToAscii(title).empty() && !FoldToAscii(artist).empty();
+    for (const TrackRow& row : m_rows) {
+        if (FoldToAscii(Trim(row.title)).empty())
+            filled = false;
+    }
+    if (filled) {
+        if (IsWestern()) {
+            ready = !HasNonAscii(Text(Ctl::EdtAlbum)) && !HasNonAscii(Text(Ctl::CboArtist));
+            for (const TrackRow& row : m_rows) {
+                if (HasNonAscii(row.title))
+                    ready = false;
+            }
+        } else {
+            const std::string_view ty = Trim(Text(Ctl::EdtAlbumY));
+            const std::string_view ay = Trim(Text(Ctl::EdtArtistY));
+            const std::string_view url = Trim(Text(Ctl::EdtUrl));
+            ready = !ty.empty() && !ay.empty() && IsReadingText(ty) && IsReadingText(ay) &&
+                    (url.empty() || !HasNonAscii(url));
+        }
+    }
+    if (m_album.Sending != ssSent) {
+        m_album.Sending = ready ? ssUnsent : ssIncomplete;
+        return ready;
+    }
+    return sentFieldsChanged();
+}
+
+// For an album on the server: has anything the server holds been changed?
+bool AlbumEditor::sentFieldsChanged() const {
+    const auto differs = [](std::string_view typed, std::string_view stored) {
+        return Trim(typed) != Trim(stored);
+    };
+    if (differs(Text(Ctl::CboCategory), m_album.Category.view()) ||
+        differs(Text(Ctl::EdtAlbum), m_album.Title.view()) ||
+        differs(Text(Ctl::CboArtist), m_album.Artist.view()))
+        return true;
+    if (!IsWestern() && (differs(Text(Ctl::EdtAlbumY), m_album.TitleReading.view()) ||
+                         differs(Text(Ctl::EdtArtistY), m_album.ArtistReading.view()) ||
+                         differs(Text(Ctl::EdtUrl), m_album.Url.view())))
+        return true;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const std::string_view title = i < m_tracks.size() ? m_tracks[i].Title.view() : "";
+        const std::string_view sub = i < m_tracks.size() ? m_tracks[i].SubArtist.view() : "";
+        if (differs(m_rows[i].title, title) || differs(m_rows[i].subArtist, sub))
+            return true;
+    }
+    return false;
+}
+
+int AlbumEditor::ask(const char* l1, const char* l2, const char* l3, uint8_t kind, uint8_t yesNo) const {
+    return m_env.msg->MsgBox(Sjis(l1), Sjis(l2), Sjis(l3), kind, yesNo);
+}
+
+void AlbumEditor::warn(const char* line1, Ctl focus) {
+    ask(line1, "", "", mkWarning, 0);
+    setFocus(focus);
+}
+
+bool AlbumEditor::lengthCheckFails() const {
+    if (!m_env.titleWouldBeCut)
+        return false;
+    return m_env.titleWouldBeCut(Text(Ctl::CboArtist), Text(Ctl::EdtAlbum));
+}
+
+void AlbumEditor::copyControlsIntoAlbum() {
+    m_album.Title = Text(Ctl::EdtAlbum);
+    m_album.Artist = Text(Ctl::CboArtist);
+    m_album.Category = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
+    m_album.ReleaseYear = Text(Ctl::EdtYear);
+    m_album.Location = Text(Ctl::CboKeep);
+    m_album.Label = Text(Ctl::EdtProduct);
+    m_album.Url = StripHttpScheme(Text(Ctl::EdtUrl));
+    m_album.Remarks = Text(Ctl::EdtComment);
+    if (IsWestern()) {
+        m_album.TitleReading = WesternReading(m_album.Title.view());
+        m_album.ArtistReading = WesternReading(m_album.Artist.view());
+    } else {
+        m_album.TitleReading = Trim(Text(Ctl::EdtAlbumY));
+        m_album.ArtistReading = Trim(Text(Ctl::EdtArtistY));
+    }
+}
+
+// The same disc: the same identifier, and, when the player knows its
+// album's file, the same file (two albums may share an identifier).
+bool AlbumEditor::isDiscInDrive() const {
+    if (!m_env.host)
+        return false;
+    const AlbumRecord& current = m_env.host->CurrentAlbum();
+    if (uint32_t(current.DiscID) == 0 || uint32_t(current.DiscID) != uint32_t(m_album.DiscID))
+        return false;
+    return current.FileName.empty() || current.FileName.view() == m_album.FileName.view();
+}
+
+void AlbumEditor::updatePlayer() {
+    AlbumRecord& current = m_env.host->CurrentAlbum();
+    current.Title = m_album.Title.view();
+    current.TitleReading = m_album.TitleReading.view();
+    current.ArtistReading = m_album.ArtistReading.view();
+    current.Artist = m_album.Artist.view();
+    current.Category = m_album.Category.view();
+    current.ReleaseYear = m_album.ReleaseYear.view();
+    current.Location = m_album.Location.view();
+    current.Label = m_album.Label.view();
+    current.Url = m_album.Url.view();
+    current.Remarks = m_album.Remarks.view();
+    current.Sending = int32_t(m_album.Sending);
+    current.FileName = m_album.FileName.view();
+    TrackList& tracks = m_env.host->CurrentTracks();
+    for (std::size_t i = 0; i < tracks.size() && i < m_tracks.size(); ++i) {
+        tracks[i].Title = m_tracks[i].Title.view();
+        tracks[i].SubArtist = m_tracks[i].SubArtist.view();
+    }
+    m_env.host->ShowKnownAlbum();
+}
+
+SaveOutcome AlbumEditor::Save(bool sending) {
+    // 1-4: validation, one warning and the focus on the faulty field.
+    if (m_categoryIndex < 0) {
+        warn("カテゴリーを選択して下さい。", Ctl::CboCategory);
+        return SaveOutcome::StayOpen;
+    }
+    if (Trim(Text(Ctl::EdtAlbum)).empty()) {
+        warn("「アルバム名」は必ず入力して下さい。", Ctl::EdtAlbum);
+        return SaveOutcome::StayOpen;
+    }
+    if (Trim(Text(Ctl::CboArtist)).empty()) {
+        warn("「アーティスト」は必ず入力して下さい。", Ctl::CboArtist);
+        return SaveOutcome::StayOpen;
+    }
+    if (!IsWestern()) {
+        const std::string_view ty = Trim(Text(Ctl::EdtAlbumY));
+        const std::string_view ay = Trim(Text(Ctl::EdtArtistY));
+        if (ty.empty() || ay.empty()) {
+            warn("邦盤では「読み」は必須です。", ty.empty() ? Ctl::EdtAlbumY : Ctl::EdtArtistY);
+            return SaveOutcome::StayOpen;
+        }
+        if (!IsReadingText(ty) || !IsReadingText(ay)) {
+            warn("「読み」は半角カタカナで入力して下さい。",
+                 IsReadingText(ty) ? Ctl::EdtArtistY : Ctl::EdtAlbumY);
+            return SaveOutcome::StayOpen;
+        }
+    }
+
+    // 5: would the server cut the title?
+    bool cut = false;
+    if (sending || m_album.Sending == ssUnsent) {
+        cut = lengthCheckFails();
+        if (cut && sending)
+            ask("サーバーへ送信するデータは文字数に制限があります。",
+                "現在のデータではアルバムタイトルの末尾が切れますので、",
+                "タイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, 0);
+        else if (cut)
+            ask("現在のデータではアルバムタイトルの末尾が切れますので、", "送信対象にはなりません。",
+                "送信するにはタイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, 0);
+    }
+    const bool send = sending && !cut;
+
+    // 6: the user confirms the send before anything is saved.
+    if (send && ask("現在のＣＤ情報をサーバーへ送信します。", "", "", mkConfirm, 0) != 1)
+        return SaveOutcome::StayOpen;
+
+    // 7-9: controls and rows into the working album.
+    copyControlsIntoAlbum();
+    if (m_selectedRow >= 0 && m_selectedRow < int(m_rows.size())) {
+        m_rows[std::size_t(m_selectedRow)].title = Text(Ctl::EdtTitle);
+        m_rows[std::size_t(m_selectedRow)].subArtist = Text(Ctl::EdtSubArtist);
+    }
+    for (std::size_t i = 0; i < m_rows.size() && i < m_tracks.size(); ++i) {
+        m_tracks[i].Title = m_rows[i].title;
+        m_tracks[i].SubArtist = m_rows[i].subArtist;
+    }
+    if (m_album.Sending == ssUnsent && cut)
+        m_album.Sending = ssIncomplete;
+
+    // 10: write.
+    if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true)) {
+        ask("データ登録時にエラーが発生しました。", "", "", mkError, 0);
+        return SaveOutcome::StayOpen;
+    }
+
+    // 11: the player follows when this is the disc in the drive.
+    m_modified = false;
+    const bool inDrive = isDiscInDrive();
+    if (inDrive)
+        updatePlayer();
+
+    // 12
+    if (!send)
+        return SaveOutcome::Close;
+
+    // 13: send.
+    const auto mails = m_env.mailAddresses ? m_env.mailAddresses() : std::pair<std::string, std::string>{};
+    if (Trim(mails.first).empty() || Trim(mails.second).empty()) {
+        ask("サーバー接続時には「メールアドレス」が必要です。", "オプション画面で設定して下さい。", "",
+            mkWarning, 0);
+        return SaveOutcome::StayOpen;
+    }
+    if (m_album.Sending != ssSent && !IsEditorReady()) {
+        ask("未入力のデータがありますので、送信は行いません。", "", "", mkWarning, 0);
+        m_sendEnabled = false;
+        return SaveOutcome::Close;
+    }
+    if (m_env.sender && m_env.sender->SendAlbum(m_album, m_tracks) == 1) {
+        m_album.Sending = ssSent;
+        if (inDrive)
+            m_env.host->CurrentAlbum().Sending = ssSent;
+        if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true))
+            ask("データ登録時にエラーが発生しました。", "", "", mkError, 0);
+        m_sendEnabled = false;
+        if (m_env.host)
+            m_env.host->RefreshCollectionList();
+    }
+    return SaveOutcome::Close;
+}
+
+bool AlbumEditor::RequestClose() {
+    if (!m_modified)
+        return true;
+    if (ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, 0) != 1)
+        return false;
+    m_modified = false;
+    return true;
+}
+
+} // namespace dm

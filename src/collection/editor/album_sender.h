@@ -1,0 +1,28 @@
+#pragma once
+// The submission of one saved album to the Japanese-album server.
+#include "core/records.h"
+
+namespace dm {
+
+class MessageBox;
+
+class AlbumSender {
+public:
+    virtual ~AlbumSender() = default;
+    // `album` is saved (FileName set); `tracks` carry the rows' titles and
+    // sub-artists. Shows its own progress and messages. 1 on success,
+    // anything else on failure.
+    virtual int SendAlbum(const AlbumRecord& album, const TrackList& tracks) = 0;
+};
+
+// Stands in until the submission exists: says so and sends nothing.
+class UnavailableAlbumSender : public AlbumSender {
+public:
+    explicit UnavailableAlbumSender(MessageBox& msg) : m_msg(msg) {}
+    int SendAlbum(const AlbumRecord& album, const TrackList& tracks) override;
+
+private:
+    MessageBox& m_msg;
+};
+
+} // namespace dm

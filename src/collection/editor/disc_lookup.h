@@ -1,0 +1,27 @@
+#pragma once
+// The server lookup of the disc in the drive, as the editor's "look it up
+// first?" question starts it.
+namespace dm {
+
+class MessageBox;
+
+class DiscLookup {
+public:
+    virtual ~DiscLookup() = default;
+    // Leaves Random or Program mode, holds the player timer, looks the disc
+    // up and stores a found album in the collection and in CurrentAlbum.
+    // Shows its own messages. True when an album was found.
+    virtual bool LookUpCurrentDisc() = 0;
+};
+
+// Stands in until the server lookup exists: says so and finds nothing.
+class UnavailableDiscLookup : public DiscLookup {
+public:
+    explicit UnavailableDiscLookup(MessageBox& msg) : m_msg(msg) {}
+    bool LookUpCurrentDisc() override;
+
+private:
+    MessageBox& m_msg;
+};
+
+} // namespace dm

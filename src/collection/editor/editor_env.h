@@ -1,0 +1,32 @@
+#pragma once
+// Everything the album editor talks to, passed in by whoever opens it.
+#include "collection/editor/title_check.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace dm {
+
+class MessageBox;
+class EditorHost;
+class DiscLookup;
+class AlbumSender;
+
+// True when the DTITLE line of this artist and title would be shortened on
+// the way to the server.
+using TitleCutCheck = std::function<bool(std::string_view artist, std::string_view title)>;
+
+struct EditorEnv {
+    MessageBox* msg = nullptr;
+    EditorHost* host = nullptr;     // the player
+    DiscLookup* lookup = nullptr;   // the server lookup of the disc in the drive
+    AlbumSender* sender = nullptr;  // the submission
+    std::string collectionFolder;   // ends in "/"
+    TitleCutCheck titleWouldBeCut = DtitleWouldBeCut;
+    // The settings `Mail1` and `Mail2`, read when a send starts.
+    std::function<std::pair<std::string, std::string>()> mailAddresses;
+};
+
+} // namespace dm

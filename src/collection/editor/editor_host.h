@@ -1,0 +1,33 @@
+#pragma once
+// What the album editor needs of the player: the disc in the drive and the
+// player's display of it. The player window implements it; tests use a
+// recording fake.
+#include "core/records.h"
+
+namespace dm {
+
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    // The album and tracks of the disc in the drive (DiscID 0: no disc).
+    // The editor writes into them after saving that disc.
+    virtual AlbumRecord& CurrentAlbum() = 0;
+    virtual TrackList& CurrentTracks() = 0;
+
+    // The disc was found in the collection or a server has answered for it.
+    virtual bool AlbumKnown() const = 0;
+
+    // CurrentAlbum and CurrentTracks now describe a known album (found on
+    // a server, or saved by the editor): show title and artist panels, tray
+    // tip and mini-mode title; copy each track-list row's title and
+    // sub-artist from CurrentTracks by the row's track number; redraw the
+    // current track's display; disable "邦盤" and "洋盤", enable "修正" and
+    // "このCDのﾌﾟﾛﾊﾟﾃｨを開く"; show the known-disc picture.
+    virtual void ShowKnownAlbum() = 0;
+
+    // Refreshes the collection list window if it is open and visible.
+    virtual void RefreshCollectionList() = 0;
+};
+
+} // namespace dm

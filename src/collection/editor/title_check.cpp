@@ -1,0 +1,15 @@
+#include "collection/editor/title_check.h"
+
+#include "core/text_rules.h"
+#include "online/xmcd_text.h"
+
+#include <string>
+
+namespace dm {
+
+bool DtitleWouldBeCut(std::string_view artist, std::string_view title) {
+    const std::string line = "DTITLE=" + NormalizeArtist(artist) + " / " + FoldToAscii(title);
+    return FitLine(line).size() < line.size();
+}
+
+} // namespace dm

@@ -1,0 +1,19 @@
+#include "collection/editor/album_sender.h"
+#include "collection/editor/disc_lookup.h"
+#include "core/sjis.h"
+#include "settings/message_box.h"
+
+namespace dm {
+
+bool UnavailableDiscLookup::LookUpCurrentDisc() {
+    m_msg.MsgBox(Sjis("サーバーでの検索は、この版ではまだ利用できません。"), "", "", mkWarning, 0);
+    return false;
+}
+
+int UnavailableAlbumSender::SendAlbum(const AlbumRecord&, const TrackList&) {
+    m_msg.MsgBox(Sjis("サーバーへの送信は、この版ではまだ利用できません。"),
+                 Sjis("データは登録されました。"), "", mkWarning, 0);
+    return 0;
+}
+
+} // namespace dm

@@ -1,0 +1,38 @@
+#pragma once
+// Plays a loaded WAV from one frame to another through an audio sink; the
+// position is what the sink has played, and it stays on the end once there.
+#include "media/wave_file.h"
+#include "platform/audio_sink.h"
+
+#include <memory>
+#include <mutex>
+
+namespace dm {
+
+class WavePlayer final : public PcmSource {
+public:
+    explicit WavePlayer(AudioSink& sink) : m_sink(sink) {}
+    ~WavePlayer() override { Stop(); }
+    WavePlayer(const WavePlayer&) = delete;
+    WavePlayer& operator=(const WavePlayer&) = delete;
+
+    // Plays frames [from, to) of `data`; false when the output will not start.
+    bool Play(WaveData data, int64_t from, int64_t to);
+    void Stop();
+
+    int32_t LengthMs() const;
+    int32_t PositionMs();
+
+    void Pull(int16_t* out, std::size_t frames, int waitMs) override;
+
+private:
+    AudioSink& m_sink;
+    mutable std::mutex m_mutex;
+    WaveData m_data;
+    int64_t m_from = 0;
+    int64_t m_to = 0;
+    int64_t m_next = 0;
+    bool m_playing = false;
+};
+
+} // namespace dm

@@ -1,0 +1,16 @@
+#pragma once
+// Picks the audio output: the desktop's sound server when there is one,
+// with the null output behind it for the moment the server refuses a
+// stream; the null output alone on machines without any device or
+// without a QCoreApplication (command-line tool, tests). Setting the
+// environment variable DISCMIND_AUDIO=null forces silence.
+#include "player/clock.h"
+#include "platform/audio_sink.h"
+
+#include <memory>
+
+namespace dm {
+
+std::unique_ptr<AudioSink> MakeAudioSink(const Clock& clock);
+
+} // namespace dm

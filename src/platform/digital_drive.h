@@ -1,0 +1,67 @@
+#pragma once
+// A CD device whose audio is read digitally and played through an audio
+// sink: the common part of physical drives and disc images. The backend
+// says whether a disc is in a closed tray, loads its layout and a sector
+// reader, and moves the tray; this class keeps the millisecond scale, the
+// play ranges, the modes and the position.
+#include "player/clock.h"
+#include "player/device/cd_device.h"
+#include "platform/digital_playback.h"
+#include "platform/disc_layout.h"
+
+#include <memory>
+
+namespace dm {
+
+class DigitalDrive : public CdDevice {
+protected:
+    DigitalDrive(std::unique_ptr<AudioSink> sink, const Clock& clock);
+
+    // Backend side.
+    virtual void OpenBackend() = 0;          // throws DeviceError
+    virtual void CloseBackend() = 0;
+    virtual bool MediaPresent() = 0;          // a disc in a closed tray
+    virtual bool TrayOpen() = 0;
+    // Reads the disc's layout and gives a reader for it; false when the
+    // disc cannot be read (then it counts as absent).
+    virtual bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) = 0;
+    virtual void EjectTray() = 0;
+    virtual void CloseTray() = 0;
+    // True once after the disc was changed behind our back (swapped between
+    // two polls); reading it clears it.
+    virtual bool MediaChanged() { return false; }
+
+    // Drops the loaded disc (playback ends) before the backend lets it go.
+    void Unload();
+    // Brings the loaded disc in line with what the backend reports.
+    void Refresh();
+    bool Loaded() const { return m_loaded; }
+
+    void DoOpen() override;
+    void DoClose() override;
+    int DoTrackCount() override;
+    int32_t DoDiscLength() override;
+    int32_t DoTrackStart(int n) override;
+    int32_t DoTrackLength(int n) override;
+    int32_t DoPosition() override;
+    DeviceMode DoMode() override;
+    void DoPlay(std::optional<int32_t> start, std::optional<int32_t> end) override;
+    void DoStop() override;
+    void DoPause() override;
+    bool DoResume() override;
+    bool DoIsReady() override;
+    int DoCurrentTrack() override;
+    void DoCloseDoor() override;
+    void DoOpenDoor() override;
+    void DoSetPcmTap(PcmTap* tap) override;
+
+private:
+    int32_t StartMs(int index) const;
+    int32_t LeadOutMs() const;
+
+    DigitalPlayback m_playback;
+    DiscLayout m_layout;
+    bool m_loaded = false;
+};
+
+} // namespace dm

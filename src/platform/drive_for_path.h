@@ -1,0 +1,19 @@
+#pragma once
+// A device for a "--drive" word with a given audio output: a path ending
+// in ".cue" is a disc image in a virtual tray, any other path a physical
+// drive, and an empty word the system's default drive. Returned closed.
+#include "player/clock.h"
+#include "player/device/cd_device.h"
+#include "platform/audio_sink.h"
+
+#include <memory>
+#include <string>
+
+namespace dm {
+
+bool IsCueImagePath(const std::string& path);
+
+std::unique_ptr<CdDevice> MakeDriveForPath(const std::string& deviceOrImage, std::unique_ptr<AudioSink> sink,
+                                           const Clock& clock);
+
+} // namespace dm

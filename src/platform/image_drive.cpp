@@ -1,0 +1,46 @@
+#include "platform/image_drive.h"
+
+#include "platform/cdio_layout.h"
+
+
+namespace dm {
+
+ImageDrive::ImageDrive(std::string cuePath, std::unique_ptr<AudioSink> sink, const Clock& clock)
+    : DigitalDrive(std::move(sink), clock), m_path(std::move(cuePath)) {}
+
+ImageDrive::~ImageDrive() { Unload(); }
+
+void ImageDrive::OpenBackend() {
+    CdIo_t* cdio = OpenCueImage(m_path);
+    const bool ok = cdio && ReadCdioLayout(cdio);
+    if (cdio) cdio_destroy(cdio);
+    if (!ok) throw DeviceError("ディスクイメージを開けません: " + m_path);
+}
+
+bool ImageDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
+    CdIo_t* cdio = OpenCueImage(m_path);
+    if (!cdio) return false;
+    auto read = ReadCdioLayout(cdio);
+    if (!read) {
+        cdio_destroy(cdio);
+        return false;
+    }
+    layout = std::move(*read);
+    reader = std::make_shared<CdioSectorReader>(cdio);
+    return true;
+}
+
+void ImageDrive::InsertImage(std::string cuePath) {
+    Unload();
+    m_path = std::move(cuePath);
+    m_trayOpen = false;
+    if (IsOpen()) Refresh();
+}
+
+void ImageDrive::RemoveImage() {
+    Unload();
+    m_path.clear();
+    m_trayOpen = true;
+}
+
+} // namespace dm

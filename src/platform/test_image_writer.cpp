@@ -1,0 +1,88 @@
+#include "platform/test_image_writer.h"
+
+#include "player/device/cd_time.h"
+#include "player/device/test_tone.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace dm {
+
+std::vector<int64_t> SecondsToFrames(const std::vector<int64_t>& seconds) {
+    std::vector<int64_t> frames;
+    for (int64_t s : seconds) frames.push_back(s * kFramesPerSecond);
+    return frames;
+}
+
+std::string BinPathFor(const std::string& cuePath) {
+    std::filesystem::path p(cuePath);
+    p.replace_extension(".bin");
+    return p.string();
+}
+
+namespace {
+
+std::string Msf(int64_t frames) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(frames / (60 * 75)), int(frames / 75 % 60), int(frames % 75));
+    return text;
+}
+
+} // namespace
+
+bool WriteTestImage(const std::string& cuePath, const std::vector<int64_t>& trackFrames, std::string& error) {
+    if (trackFrames.empty() || trackFrames.size() > 99) {
+        error = "an image needs 1 to 99 tracks";
+        return false;
+    }
+    for (int64_t f : trackFrames)
+        if (f < 4 * kFramesPerSecond) {
+            error = "every track must last at least 4 seconds";
+            return false;
+        }
+    const std::string binPath = BinPathFor(cuePath);
+    std::ofstream bin(binPath, std::ios::binary | std::ios::trunc);
+    if (!bin) {
+        error = "cannot write " + binPath;
+        return false;
+    }
+    std::string cue = "FILE \"" + std::filesystem::path(binPath).filename().string() + "\" BINARY\r\n";
+    std::vector<int16_t> pcm(size_t(kSamplesPerFrame) * 2 * 75);
+    std::vector<char> bytes(pcm.size() * 2);
+    int64_t at = 0;
+    for (size_t t = 0; t < trackFrames.size(); ++t) {
+        char line[64];
+        std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\r\n    INDEX 01 %s\r\n", int(t + 1), Msf(at).c_str());
+        cue += line;
+        const int64_t samples = trackFrames[t] * kSamplesPerFrame;
+        for (int64_t done = 0; done < samples;) {
+            const int64_t n = std::min<int64_t>(int64_t(pcm.size() / 2), samples - done);
+            FillTestTone(int(t + 1), done, samples, pcm.data(), n);
+            for (int64_t i = 0; i < n * 2; ++i) {
+                const auto v = uint16_t(pcm[size_t(i)]);
+                bytes[size_t(i) * 2] = char(v & 0xFF);
+                bytes[size_t(i) * 2 + 1] = char(v >> 8);
+            }
+            bin.write(bytes.data(), std::streamsize(n * 4));
+            done += n;
+        }
+        at += trackFrames[t];
+    }
+    bin.close();
+    if (!bin) {
+        error = "cannot write " + binPath;
+        return false;
+    }
+    std::ofstream sheet(cuePath, std::ios::binary | std::ios::trunc);
+    sheet << cue;
+    sheet.close();
+    if (!sheet) {
+        error = "cannot write " + cuePath;
+        return false;
+    }
+    return true;
+}
+
+} // namespace dm

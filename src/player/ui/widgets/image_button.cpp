@@ -1,0 +1,63 @@
+#include "player/ui/widgets/image_button.h"
+
+#include "player/ui/art/player_art.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace dm {
+
+ImageButton::ImageButton(art::Glyph glyph, QSize size, QWidget* parent)
+    : QWidget(parent), m_glyph(glyph), m_size(size) {
+    setFixedSize(size);
+    setAttribute(Qt::WA_TranslucentBackground);
+    Render();
+}
+
+void ImageButton::Render() {
+    const qreal dpr = devicePixelRatioF();
+    if (dpr == m_dpr) return;
+    m_dpr = dpr;
+    for (ButtonLook l : {ButtonLook::Normal, ButtonLook::On, ButtonLook::Disabled, ButtonLook::Now})
+        m_pictures[std::size_t(l)] = art::ButtonPicture(m_glyph, l, m_size, dpr);
+}
+
+void ImageButton::setLook(ButtonLook look) {
+    if (look == m_look) return;
+    m_look = look;
+    if (look == ButtonLook::Disabled) m_held = false;
+    update();
+}
+
+ButtonLook ImageButton::visibleLook() const {
+    if (m_look == ButtonLook::Disabled) return ButtonLook::Disabled;
+    return m_held ? ButtonLook::On : m_look;
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    Render();
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_pictures[std::size_t(visibleLook())]);
+}
+
+void ImageButton::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || m_look == ButtonLook::Disabled) {
+        e->accept(); // swallowed
+        return;
+    }
+    m_held = true;
+    update();
+    emit pressed();
+}
+
+void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    if (e->button() != Qt::LeftButton || !m_held) return;
+    m_held = false;
+    update();
+    const bool inside = rect().contains(e->position().toPoint());
+    emit released(inside);
+    if (inside) emit clicked();
+}
+
+} // namespace dm

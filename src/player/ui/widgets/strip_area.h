@@ -1,0 +1,94 @@
+#pragma once
+// Row 4 of the control panel: the 244 x 18 area showing one of the three
+// strips (default, menu, mode) with the mode strip's overlays (the lit
+// indicator of the current mode, the covers of unavailable modes). Clicks
+// are hit-tested by zone; the switch zones change the strip here, with a
+// short transition, everything else is reported.
+#include "player/ui/widgets/strip_zones.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QTimer;
+
+namespace dm {
+
+class StripArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit StripArea(QWidget* parent = nullptr);
+
+    Strip strip() const { return m_strip; }
+    // StripState as the settings and other windows know it: 0, 1, 2.
+    int stripState() const { return int(m_strip); }
+
+    // Without a disc the default and mode strips show their disabled pictures.
+    void setStripsEnabled(bool enabled);
+    bool stripsEnabled() const { return m_stripsEnabled; }
+    // The default strip's lookup picture: enabled while the disc is not known.
+    void setSearchEnabled(bool enabled);
+    bool searchEnabled() const { return m_searchEnabled; }
+    // The lit indicator (play mode 1..7, 0 or 5 for none).
+    void setIndicator(int playMode, bool visible);
+    int indicator() const { return m_indicator; }
+    // Program, Point and Thumb can be covered as unavailable.
+    void setModeAvailable(int playMode, bool available);
+    bool modeAvailable(int playMode) const;
+
+    // Whether strip switches animate (off at 8 bits of colour or less).
+    void setAnimationEnabled(bool on) { m_animate = on; }
+    // Frames of the optional "menu.avi": when set, a switch asks it to play
+    // the frame range and calls back when done; otherwise the built-in
+    // transition runs.
+    using FramePlayer = std::function<bool(FrameRange, std::function<void()> done)>;
+    void setFramePlayer(FramePlayer player) { m_framePlayer = std::move(player); }
+    bool switching() const { return m_switching; }
+    // Ends a running transition at once (tests, shutdown).
+    void finishSwitch();
+
+    // A click on the left or right zone (Alt+Down, Alt+Up).
+    void switchBy(StripAction side);
+    // A click at (x, y) in strip coordinates, as the mouse would.
+    void clickAt(int x, int y);
+
+signals:
+    // ToggleMini, Lookup, Tray, the six menus, the six modes; zoneLeft is the
+    // zone's left edge in strip coordinates.
+    void actionTriggered(StripAction action, int zoneLeft);
+    // A click on the lit indicator of `playMode`.
+    void indicatorClicked(int playMode);
+    void stripChanged(int stripState);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QPixmap Picture(Strip s) const;
+    void Ensure();
+    void FinishSwitchTo(Strip s);
+
+    Strip m_strip = Strip::Default;
+    Strip m_target = Strip::Default;
+    bool m_stripsEnabled = false;
+    bool m_searchEnabled = false;
+    int m_indicator = 0;
+    bool m_program = false, m_point = false, m_thumb = true;
+    bool m_animate = true;
+    bool m_switching = false;
+    int m_frame = 0;
+    int m_direction = 1;
+    QTimer* m_timer;
+    FramePlayer m_framePlayer;
+
+    qreal m_dpr = 0;
+    std::array<QPixmap, 5> m_strips; // default on/off, menu, mode on/off
+    std::array<QPixmap, 8> m_lit;    // by play mode
+    std::array<QPixmap, 8> m_covers;
+};
+
+} // namespace dm

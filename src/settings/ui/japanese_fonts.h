@@ -1,0 +1,29 @@
+#pragma once
+// Fonts and colours of the settings at the widget boundary. Debian has no
+// alias for the Windows Japanese font names the settings store, so the
+// program maps them to the IPA fonts it installs.
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include <cstdint>
+#include <string>
+
+namespace dm {
+
+// "ＭＳ Ｐゴシック" → IPAPGothic, "ＭＳ ゴシック" → IPAGothic and the two
+// Mincho names likewise. Call once after the QApplication exists.
+void InstallJapaneseFontSubstitutes();
+
+// A font from a stored (Shift-JIS) face name and a point size.
+QFont FontFromSetting(const std::string& sjisName, int pointSize, bool bold = false, bool italic = false);
+// The same with a size in pixels, as the design of the message box gives.
+QFont PixelFont(const char* utf8Name, int pixelSize, bool bold = false);
+
+// A settings colour: 0x00BBGGRR, or a system colour taken from `palette`.
+QColor ColorFromSetting(int32_t value, const QPalette& palette);
+
+// Stored Shift-JIS text as a QString, for widgets.
+QString FromSjis(const std::string& sjis);
+
+} // namespace dm

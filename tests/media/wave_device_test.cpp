@@ -1,0 +1,167 @@
+#include "image_fixture.h"
+
+#include "media/wave_device.h"
+#include "media/wave_file.h"
+#include "platform/image_drive.h"
+#include "platform/null_audio_sink.h"
+#include "player/device/cd_time.h"
+#include "player/device/test_tone.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+class WaveDeviceTest : public ::testing::Test {
+protected:
+    WaveDeviceTest() : wave(std::make_unique<dm::NullAudioSink>(clock)) {}
+    dm::ManualClock clock{1000};
+    dm::WaveDevice wave;
+};
+
+TEST(ThumbnailPath, FolderNameAndTwoDigitTrack) {
+    EXPECT_EQ(dm::ThumbnailPath("/data/Record/", "0A1B2C3D", 7), "/data/Record/0A1B2C3D/07.WAV");
+    EXPECT_EQ(dm::ThumbnailPath("/data/Record", "0A1B2C3D_2", 12), "/data/Record/0A1B2C3D_2/12.WAV");
+    EXPECT_EQ(dm::ThumbnailFolder("/r/", "X"), "/r/X");
+}
+
+TEST_F(WaveDeviceTest, RecordsTheRangeThePlayerPlays) {
+    dmtest::TempImage image({5, 6});
+    dm::ImageDrive drive(image.cue(), std::make_unique<dm::NullAudioSink>(clock), clock);
+    drive.Open();
+    drive.SetPcmTap(&wave.RecordingInput());
+    // Audio before the recording starts is not part of it.
+    drive.SetStart(2000);
+    drive.SetEnd(2500);
+    drive.Play();
+    clock.Advance(1000);
+    ASSERT_EQ(drive.Position(), 2500);
+
+    ASSERT_TRUE(wave.StartRecording());
+    EXPECT_EQ(wave.DeviceId(), 1);
+    const int32_t from = 7000 + 1500, to = 7000 + 3500;
+    drive.SetStart(from);
+    drive.SetEnd(to);
+    drive.Play();
+    for (int tick = 0; tick < 6; ++tick) {
+        clock.Advance(500);
+        drive.Position();
+    }
+    ASSERT_EQ(drive.Position(), to);
+    const std::string folder = (image.dir() / "0A1B2C3D").string();
+    std::filesystem::create_directories(folder);
+    wave.FinishRecording(true, folder, "02");
+    ASSERT_TRUE(wave.LastSaveSucceeded());
+    EXPECT_EQ(wave.DeviceId(), -1);
+
+    const auto data = dm::LoadWave(folder + "/02.WAV");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->info.sampleRate, 22050);
+    EXPECT_EQ(data->info.channels, 1);
+    const int64_t cdFrames = dm::MsToSample(to) - dm::MsToSample(from);
+    EXPECT_EQ(data->info.frames, dm::ThumbnailFramesFor(cdFrames));
+    EXPECT_EQ(dm::WaveDevice(std::make_unique<dm::NullAudioSink>(clock)).WaveLength(folder + "/02.WAV"), 2000);
+
+    // The content is track 2's tone mixed to mono, at half the rate.
+    const int64_t offset = dm::MsToSample(from) - dm::MsToSample(7000);
+    double worst = 0;
+    for (int64_t m = 100; m + 100 < data->info.frames; ++m) {
+        int16_t l, r;
+        dm::TestToneSample(2, offset + 2 * m, 6 * 44100, l, r);
+        const double expected = (l + r) / 2.0;
+        worst = std::max(worst, std::fabs(expected - data->samples[size_t(m)]));
+    }
+    EXPECT_LT(worst, 0.01 * 32768);
+}
+
+TEST_F(WaveDeviceTest, DiscardedRecordingLeavesNoFile) {
+    ASSERT_TRUE(wave.StartRecording());
+    EXPECT_FALSE(wave.StartRecording()); // one device at a time
+    int16_t pcm[200] = {};
+    wave.RecordingInput().OnPcm(pcm, 100);
+    const auto dir = std::filesystem::temp_directory_path() / ("dm-wave-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    wave.FinishRecording(false, dir.string(), "01");
+    EXPECT_FALSE(wave.LastSaveSucceeded());
+    EXPECT_FALSE(std::filesystem::exists(dir / "01.WAV"));
+    // A track text that is not a number never names a file elsewhere.
+    ASSERT_TRUE(wave.StartRecording());
+    wave.FinishRecording(true, dir.string(), "../01");
+    EXPECT_FALSE(wave.LastSaveSucceeded());
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    // A folder that does not exist: the save fails, the device is closed.
+    ASSERT_TRUE(wave.StartRecording());
+    wave.FinishRecording(true, (dir / "missing").string(), "01");
+    EXPECT_FALSE(wave.LastSaveSucceeded());
+    EXPECT_EQ(wave.DeviceId(), -1);
+    std::filesystem::remove_all(dir);
+}
+
+class WavePlaybackTest : public WaveDeviceTest {
+protected:
+    WavePlaybackTest() {
+        dir = std::filesystem::temp_directory_path() / ("dm-wplay-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        dm::WaveRecorder recorder;
+        recorder.Begin();
+        std::vector<int16_t> pcm(44100 * 3 * 2, 1000);
+        recorder.OnPcm(pcm.data(), 44100 * 3);
+        recorder.End();
+        std::string error;
+        EXPECT_TRUE(recorder.Save(path(), error)) << error;
+    }
+    ~WavePlaybackTest() override { std::filesystem::remove_all(dir); }
+    std::string path() const { return (dir / "01.WAV").string(); }
+    std::filesystem::path dir;
+};
+
+TEST_F(WavePlaybackTest, PlaysAWaveToItsEnd) {
+    EXPECT_EQ(wave.WaveLength(path()), 3000);
+    EXPECT_EQ(wave.WavePosition(), 0);
+    ASSERT_TRUE(wave.PlayThumbnail(path(), 0, -1));
+    EXPECT_EQ(wave.DeviceId(), 1);
+    clock.Advance(1200);
+    EXPECT_EQ(wave.WavePosition(), 1200);
+    clock.Advance(2500);
+    EXPECT_EQ(wave.WavePosition(), 3000);
+    EXPECT_EQ(wave.WavePosition(), wave.WaveLength(path()));
+    clock.Advance(500);
+    EXPECT_EQ(wave.WavePosition(), 3000);
+    wave.CloseWave();
+    EXPECT_EQ(wave.DeviceId(), -1);
+    EXPECT_EQ(wave.WavePosition(), 0);
+}
+
+TEST_F(WavePlaybackTest, PlaysFromAndTo) {
+    ASSERT_TRUE(wave.PlayThumbnail(path(), 1000, 2000));
+    clock.Advance(400);
+    EXPECT_EQ(wave.WavePosition(), 1400);
+    clock.Advance(5000);
+    EXPECT_EQ(wave.WavePosition(), 2000);
+}
+
+TEST_F(WavePlaybackTest, MissingOrBrokenFilesDoNotPlay) {
+    {
+        std::ofstream broken(dir / "02.WAV", std::ios::binary);
+        broken << "RIFF\x10\0\0\0WAVEfmt garbage";
+    }
+    {
+        std::ofstream empty(dir / "03.WAV", std::ios::binary);
+    }
+    for (const char* name : {"02.WAV", "03.WAV", "04.WAV"}) {
+        const std::string p = (dir / name).string();
+        EXPECT_FALSE(wave.PlayThumbnail(p, 0, -1)) << name;
+        EXPECT_EQ(wave.DeviceId(), -1) << name;
+        EXPECT_EQ(wave.WaveLength(p), 0) << name;
+        EXPECT_EQ(wave.WavePosition(), 0) << name;
+    }
+    // Playback is refused while a recording runs, and the recording survives.
+    ASSERT_TRUE(wave.StartRecording());
+    EXPECT_FALSE(wave.PlayThumbnail(path(), 0, -1));
+    EXPECT_TRUE(wave.IsRecording());
+    wave.CloseWave();
+}
+
+} // namespace

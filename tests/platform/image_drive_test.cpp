@@ -1,0 +1,233 @@
+#include "image_fixture.h"
+
+#include "platform/image_drive.h"
+#include "platform/image_range_reader.h"
+#include "platform/null_audio_sink.h"
+#include "player/device/cd_time.h"
+#include "player/device/read_toc.h"
+#include "player/device/test_tone.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace {
+
+using dm::DeviceMode;
+
+class CollectingTap : public dm::PcmTap {
+public:
+    void OnPcm(const int16_t* pcm, size_t frames) override {
+        std::lock_guard lock(mutex);
+        samples.insert(samples.end(), pcm, pcm + frames * 2);
+    }
+    std::mutex mutex;
+    std::vector<int16_t> samples;
+};
+
+// Expected sample pair at an absolute sample of an image written with
+// these track lengths (seconds), track 1 at frame 150.
+void Expected(const std::vector<int64_t>& seconds, int64_t sample, int16_t& l, int16_t& r) {
+    int64_t start = dm::kLeadInFrames * dm::kSamplesPerFrame;
+    for (size_t t = 0; t < seconds.size(); ++t) {
+        const int64_t len = seconds[t] * dm::kCdSampleRate;
+        if (sample < start + len) {
+            dm::TestToneSample(int(t + 1), sample - start, len, l, r);
+            return;
+        }
+        start += len;
+    }
+    l = r = 0;
+}
+
+class ImageDriveTest : public ::testing::Test {
+protected:
+    ImageDriveTest()
+        : image(kSeconds), drive(image.cue(), std::make_unique<dm::NullAudioSink>(clock), clock) {
+        drive.Open();
+    }
+    static inline const std::vector<int64_t> kSeconds = {5, 6, 4};
+    dm::ManualClock clock{10000};
+    dmtest::TempImage image;
+    dm::ImageDrive drive;
+};
+
+TEST_F(ImageDriveTest, TableOfContentsInTheDeviceScale) {
+    ASSERT_TRUE(drive.IsReady());
+    const dm::Toc toc = dm::ReadToc(drive);
+    EXPECT_EQ(toc.starts, (std::vector<int32_t>{2000, 7000, 13000}));
+    EXPECT_EQ(toc.lengths, (std::vector<int32_t>{5000, 6000, 4000}));
+    EXPECT_EQ(toc.discLength, 15000);
+    EXPECT_EQ(drive.Mode(), DeviceMode::Stopped);
+    EXPECT_EQ(drive.Position(), 2000);
+}
+
+TEST_F(ImageDriveTest, RangeStopsAtItsEndAndStaysThere) {
+    CollectingTap tap;
+    drive.SetPcmTap(&tap);
+    drive.SetStart(7000 + 1234);
+    drive.SetEnd(7000 + 2345);
+    drive.Play();
+    EXPECT_EQ(drive.Mode(), DeviceMode::Playing);
+    clock.Advance(500);
+    EXPECT_EQ(drive.Position(), 8734);
+    EXPECT_EQ(drive.QueryCurrentTrack(), 2);
+    clock.Advance(700);
+    EXPECT_EQ(drive.Position(), 9345);
+    EXPECT_EQ(drive.Mode(), DeviceMode::Stopped);
+    clock.Advance(500);
+    EXPECT_EQ(drive.Position(), 9345);
+    clock.Advance(500);
+    EXPECT_EQ(drive.Position(), 9345);
+
+    // What went to the output is exactly the range.
+    const int64_t from = dm::MsToSample(8234), to = dm::MsToSample(9345);
+    ASSERT_EQ(int64_t(tap.samples.size()), (to - from) * 2);
+    for (int64_t s = from; s < to; s += 37) {
+        int16_t l, r;
+        Expected(kSeconds, s, l, r);
+        ASSERT_EQ(tap.samples[size_t(s - from) * 2], l) << s;
+        ASSERT_EQ(tap.samples[size_t(s - from) * 2 + 1], r) << s;
+    }
+}
+
+TEST_F(ImageDriveTest, ConsecutiveRangesPlayWithoutAGap) {
+    CollectingTap tap;
+    drive.SetPcmTap(&tap);
+    drive.SetStart(3000);
+    drive.SetEnd(4000);
+    drive.Play();
+    clock.Advance(1000);
+    ASSERT_EQ(drive.Position(), 4000);
+    // The next range begins where the first ended: the output carries one
+    // unbroken stretch of the disc.
+    drive.SetEnd(5000);
+    drive.Play();
+    clock.Advance(1000);
+    EXPECT_EQ(drive.Position(), 5000);
+    const int64_t from = dm::MsToSample(3000), to = dm::MsToSample(5000);
+    ASSERT_EQ(int64_t(tap.samples.size()), (to - from) * 2);
+    for (int64_t s = from; s < to; s += 41) {
+        int16_t l, r;
+        Expected(kSeconds, s, l, r);
+        ASSERT_EQ(tap.samples[size_t(s - from) * 2], l) << s;
+    }
+}
+
+TEST_F(ImageDriveTest, PlayWithoutAnEndRunsToTheEndOfTheDisc) {
+    drive.SetStart(16000);
+    drive.Play();
+    clock.Advance(900);
+    // Within a frame the scale rounds to the frame's milliseconds.
+    EXPECT_NEAR(drive.Position(), 16900, 1);
+    EXPECT_EQ(drive.QueryCurrentTrack(), 3);
+    clock.Advance(1500);
+    EXPECT_EQ(drive.Position(), 17000);
+    EXPECT_EQ(drive.Mode(), DeviceMode::Stopped);
+}
+
+TEST_F(ImageDriveTest, PauseHoldsAndResumeContinuesToTheSameEnd) {
+    drive.SetStart(2000);
+    drive.SetEnd(4000);
+    drive.Play();
+    clock.Advance(600);
+    drive.PauseToggle();
+    EXPECT_EQ(drive.Mode(), DeviceMode::Paused);
+    clock.Advance(3000);
+    EXPECT_EQ(drive.Position(), 2600);
+    drive.PauseToggle();
+    EXPECT_TRUE(drive.QueryModeIsPlaying());
+    clock.Advance(1000);
+    EXPECT_EQ(drive.Position(), 3600);
+    clock.Advance(1000);
+    EXPECT_EQ(drive.Position(), 4000);
+    drive.Stop();
+    EXPECT_EQ(drive.Position(), 4000);
+}
+
+TEST_F(ImageDriveTest, EjectWhilePlayingThenCloseTheDoorAgain) {
+    drive.SetStart(2000);
+    drive.Play();
+    clock.Advance(300);
+    drive.OpenDoor();
+    EXPECT_FALSE(drive.IsReady());
+    EXPECT_EQ(drive.Mode(), DeviceMode::Open);
+    EXPECT_EQ(drive.Position(), 0);
+    EXPECT_EQ(drive.TrackCountOf(), 0);
+    drive.CloseDoor();
+    EXPECT_TRUE(drive.IsReady());
+    EXPECT_EQ(drive.TrackCountOf(), 3);
+    EXPECT_EQ(drive.Mode(), DeviceMode::Stopped);
+}
+
+TEST_F(ImageDriveTest, RemovingAndInsertingImages) {
+    dmtest::TempImage other({8});
+    drive.Play();
+    clock.Advance(200);
+    drive.RemoveImage();
+    EXPECT_FALSE(drive.IsReady());
+    drive.CloseDoor(); // an empty tray stays empty
+    EXPECT_FALSE(drive.IsReady());
+    EXPECT_EQ(drive.Mode(), DeviceMode::NotReady);
+    drive.InsertImage(other.cue());
+    EXPECT_TRUE(drive.IsReady());
+    EXPECT_EQ(drive.TrackCountOf(), 1);
+    EXPECT_EQ(drive.DiscLength(), 8000);
+}
+
+TEST(ImageDrive, OpeningAMissingImageFailsWithItsName) {
+    dm::ManualClock clock;
+    dm::ImageDrive drive("/nonexistent/x.cue", std::make_unique<dm::NullAudioSink>(clock), clock);
+    try {
+        drive.Open();
+        FAIL();
+    } catch (const dm::DeviceError& e) {
+        EXPECT_NE(e.text().find("/nonexistent/x.cue"), std::string::npos);
+    }
+    EXPECT_FALSE(drive.IsOpen());
+}
+
+TEST(ImageDrive, BinNamedAfterTheSheetIsWhatIsRead) {
+    dmtest::TempImage image({5}, "named");
+    std::filesystem::remove(dm::BinPathFor(image.cue()));
+    dm::ManualClock clock;
+    dm::ImageDrive drive(image.cue(), std::make_unique<dm::NullAudioSink>(clock), clock);
+    EXPECT_THROW(drive.Open(), dm::DeviceError);
+}
+
+TEST(ImageRangeReader, ReturnsExactlyTheRangesSamples) {
+    const std::vector<int64_t> seconds = {4, 5};
+    dmtest::TempImage image(seconds);
+    std::vector<int16_t> got;
+    std::string error;
+    ASSERT_TRUE(dm::ReadImageRange(image.cue(), 2, 1001, 2999,
+                                   [&](const int16_t* p, size_t n) { got.insert(got.end(), p, p + n * 2); }, error))
+        << error;
+    const int64_t t2 = dm::MsToSample(6000);
+    const int64_t from = dm::MsToSample(6000 + 1001), to = dm::MsToSample(6000 + 2999);
+    ASSERT_EQ(int64_t(got.size()), (to - from) * 2);
+    for (int64_t s = from; s < to; ++s) {
+        int16_t l, r;
+        dm::TestToneSample(2, s - t2, 5 * 44100, l, r);
+        ASSERT_EQ(got[size_t(s - from) * 2], l);
+        ASSERT_EQ(got[size_t(s - from) * 2 + 1], r);
+    }
+    // A range running past the track stops at its end.
+    got.clear();
+    ASSERT_TRUE(dm::ReadImageRange(image.cue(), 1, 3000, 60000,
+                                   [&](const int16_t* p, size_t n) { got.insert(got.end(), p, p + n * 2); }, error));
+    EXPECT_EQ(int64_t(got.size()), 44100 * 2);
+}
+
+TEST(ImageRangeReader, BadRequestsAreErrors) {
+    dmtest::TempImage image({4});
+    const auto ignore = [](const int16_t*, size_t) {};
+    std::string error;
+    EXPECT_FALSE(dm::ReadImageRange(image.cue(), 2, 0, 1000, ignore, error));
+    EXPECT_FALSE(dm::ReadImageRange(image.cue(), 1, 1000, 1000, ignore, error));
+    EXPECT_FALSE(dm::ReadImageRange(image.cue(), 1, 5000, 6000, ignore, error));
+    EXPECT_FALSE(dm::ReadImageRange("/nonexistent.cue", 1, 0, 1000, ignore, error));
+    EXPECT_FALSE(error.empty());
+}
+
+} // namespace

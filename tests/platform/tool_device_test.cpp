@@ -1,0 +1,73 @@
+// discmind-tool's device commands end to end on an image they make.
+#include "media/wave_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct ToolRun {
+    int code;
+    std::string out;
+};
+
+ToolRun Tool(const std::string& args) {
+    const std::string command = std::string(DISCMIND_TOOL) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ToolRun run{-1, {}};
+    if (!pipe) return run;
+    std::array<char, 512> buf;
+    while (std::fgets(buf.data(), int(buf.size()), pipe)) run.out += buf.data();
+    const int status = ::pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class ToolDevice : public ::testing::Test {
+protected:
+    ToolDevice() {
+        dir = std::filesystem::temp_directory_path() / ("dm-tool-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    ~ToolDevice() override { std::filesystem::remove_all(dir); }
+    std::string at(const std::string& name) const { return (dir / name).string(); }
+    std::filesystem::path dir;
+};
+
+TEST_F(ToolDevice, MakeImageThenTocThenExtract) {
+    ASSERT_EQ(Tool("make-image " + at("d.cue") + " --tracks 5,6,4").code, 0);
+    EXPECT_TRUE(std::filesystem::exists(at("d.bin")));
+    const ToolRun toc = Tool("toc " + at("d.cue"));
+    EXPECT_EQ(toc.code, 0);
+    EXPECT_EQ(toc.out, "1 2000 5000\n2 7000 6000\n3 13000 4000\ndiscid 0D000D03 0D000F03\n");
+
+    ASSERT_EQ(Tool("extract " + at("d.cue") + " 2 1000 3500 " + at("x.wav")).code, 0);
+    const auto info = dm::ReadWaveInfo(at("x.wav"));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->sampleRate, 22050);
+    EXPECT_EQ(info->channels, 1);
+    EXPECT_EQ(info->LengthMs(), 2500);
+}
+
+TEST_F(ToolDevice, FailuresAreOneLineAndNonZero) {
+    ASSERT_EQ(Tool("make-image " + at("d.cue") + " --tracks 5").code, 0);
+    for (const std::string& args : std::vector<std::string>{"toc " + at("none.cue"), "toc /nonexistent/sr9",
+                                    "extract " + at("d.cue") + " 2 0 1000 " + at("x.wav"),
+                                    "extract " + at("d.cue") + " 1 2000 1000 " + at("x.wav"),
+                                    "make-image " + at("d.txt") + " --tracks 5",
+                                    "make-image " + at("e.cue") + " --tracks 1"}) {
+        const ToolRun run = Tool(args);
+        EXPECT_NE(run.code, 0) << args;
+        EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << args << ": " << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(at("x.wav")));
+}
+
+} // namespace

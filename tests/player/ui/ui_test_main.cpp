@@ -1,0 +1,12 @@
+// main() of the player window's widget tests: the platform is chosen before
+// the QApplication exists, since test discovery runs this binary too.
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

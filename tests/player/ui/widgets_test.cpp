@@ -1,0 +1,197 @@
+// The player's widgets driven as a user would, asserting on state.
+#include "player/ui/widgets/image_button.h"
+#include "player/ui/widgets/point_mark_strip.h"
+#include "player/ui/widgets/position_bar.h"
+#include "player/ui/widgets/strip_area.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace dm {
+namespace {
+
+TEST(ImageButtonTest, HeldShowsPressedAndReleaseInsideClicks) {
+    ImageButton b(art::Glyph::Play, QSize(32, 16));
+    QSignalSpy pressed(&b, &ImageButton::pressed), clicked(&b, &ImageButton::clicked);
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(b.visibleLook(), ButtonLook::On);
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(clicked.count(), 0); // buttons act on release
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(b.visibleLook(), ButtonLook::Normal);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(ImageButtonTest, ReleaseOutsideIsNoClick) {
+    ImageButton b(art::Glyph::Stop, QSize(32, 16));
+    QSignalSpy clicked(&b, &ImageButton::clicked), released(&b, &ImageButton::released);
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(50, 5));
+    EXPECT_EQ(clicked.count(), 0);
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_FALSE(released.at(0).at(0).toBool());
+}
+
+TEST(ImageButtonTest, DisabledPictureSwallowsClicks) {
+    ImageButton b(art::Glyph::Next, QSize(32, 16));
+    b.setLook(ButtonLook::Disabled);
+    QSignalSpy pressed(&b, &ImageButton::pressed), released(&b, &ImageButton::released);
+    QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_EQ(released.count(), 0);
+    EXPECT_EQ(b.visibleLook(), ButtonLook::Disabled);
+}
+
+TEST(ImageButtonTest, RightButtonDoesNothingAndActiveLookStays) {
+    ImageButton b(art::Glyph::Pause, QSize(32, 16));
+    b.setLook(ButtonLook::Now);
+    QSignalSpy pressed(&b, &ImageButton::pressed);
+    QTest::mousePress(&b, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_EQ(b.visibleLook(), ButtonLook::Now);
+}
+
+TEST(ImageButtonTest, DisablingWhileHeldDropsThePress) {
+    ImageButton b(art::Glyph::Step, QSize(32, 16));
+    QSignalSpy released(&b, &ImageButton::released);
+    QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    b.setLook(ButtonLook::Disabled);
+    QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(released.count(), 0);
+}
+
+TEST(PointMarkStripTest, OnlyChangedMarksAreReplaced) {
+    PointMarkStrip s;
+    PointMarks marks;
+    marks.fill(PointMark::Off);
+    s.setMarks(marks);
+    EXPECT_EQ(s.replacements(), 30);
+    marks[4] = PointMark::Lit;
+    marks[5] = PointMark::Lit;
+    s.setMarks(marks);
+    EXPECT_EQ(s.replacements(), 32);
+    s.setMarks(marks);
+    EXPECT_EQ(s.replacements(), 32);
+    EXPECT_EQ(s.marks()[4], PointMark::Lit);
+}
+
+TEST(PositionBarTest, MarkerReportsDragRelativeToItself) {
+    PositionBar bar;
+    bar.setMarker(40, MarkerLook::Resting);
+    QSignalSpy pressed(&bar, &PositionBar::markerPressed), moved(&bar, &PositionBar::markerMoved),
+        released(&bar, &PositionBar::markerReleased);
+    QWidget* m = bar.marker();
+    QTest::mousePress(m, Qt::LeftButton, {}, QPoint(4, 8));
+    QMouseEvent move(QEvent::MouseMove, QPointF(14, 8), m->mapToGlobal(QPointF(14, 8)), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(m, &move);
+    QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(14, 8));
+    EXPECT_EQ(pressed.count(), 1);
+    ASSERT_EQ(moved.count(), 1);
+    EXPECT_EQ(moved.at(0).at(0).toInt(), 14);
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_EQ(bar.markerLeft(), 40); // the engine moves it, not the bar
+}
+
+class StripAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        area.setAnimationEnabled(false);
+        area.setStripsEnabled(true);
+        area.setSearchEnabled(true);
+    }
+    StripArea area;
+};
+
+TEST_F(StripAreaTest, SwitchZonesChangeTheStrip) {
+    QSignalSpy changed(&area, &StripArea::stripChanged);
+    area.clickAt(10, 5);
+    EXPECT_EQ(area.strip(), Strip::Menu);
+    area.clickAt(10, 5);
+    EXPECT_EQ(area.strip(), Strip::Mode);
+    area.clickAt(230, 5);
+    EXPECT_EQ(area.strip(), Strip::Menu);
+    EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(StripAreaTest, DefaultStripButtonsAndTheDisabledLookup) {
+    QSignalSpy spy(&area, &StripArea::actionTriggered);
+    area.clickAt(100, 5);
+    area.setSearchEnabled(false); // album known: the lookup picture is disabled
+    area.clickAt(100, 5);
+    area.clickAt(40, 5); // mini still works in the disabled picture
+    area.setStripsEnabled(false);
+    area.clickAt(170, 5); // and so does the tray
+    ASSERT_EQ(spy.count(), 3);
+    EXPECT_EQ(spy.at(0).at(0).value<StripAction>(), StripAction::Lookup);
+    EXPECT_EQ(spy.at(1).at(0).value<StripAction>(), StripAction::ToggleMini);
+    EXPECT_EQ(spy.at(2).at(0).value<StripAction>(), StripAction::Tray);
+}
+
+TEST_F(StripAreaTest, MenuZonesReportTheirLeftEdge) {
+    area.switchBy(StripAction::SwitchLeft);
+    QSignalSpy spy(&area, &StripArea::actionTriggered);
+    area.clickAt(130, 9);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<StripAction>(), StripAction::MenuOption);
+    EXPECT_EQ(spy.at(0).at(1).toInt(), 127);
+}
+
+TEST_F(StripAreaTest, ModeStripIgnoresClicksWithoutDiscAndOnCovers) {
+    area.switchBy(StripAction::SwitchRight);
+    ASSERT_EQ(area.strip(), Strip::Mode);
+    QSignalSpy spy(&area, &StripArea::actionTriggered);
+    area.setStripsEnabled(false);
+    area.clickAt(35, 9); // Random, no disc
+    area.setStripsEnabled(true);
+    area.setModeAvailable(6, false);
+    area.clickAt(95, 9); // Program covered: no playlist
+    area.clickAt(35, 9);
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(0).value<StripAction>(), StripAction::ModeRandom);
+}
+
+TEST_F(StripAreaTest, ClickOnTheLitIndicatorLeavesTheMode) {
+    area.switchBy(StripAction::SwitchRight);
+    area.setIndicator(2, true);
+    QSignalSpy enter(&area, &StripArea::actionTriggered), leave(&area, &StripArea::indicatorClicked);
+    area.clickAt(70, 9);
+    EXPECT_EQ(enter.count(), 0);
+    ASSERT_EQ(leave.count(), 1);
+    EXPECT_EQ(leave.at(0).at(0).toInt(), 2);
+    area.setIndicator(2, false);
+    EXPECT_EQ(area.indicator(), 0);
+}
+
+TEST_F(StripAreaTest, AnimatedSwitchShowsTheNewStripOnlyAtTheEnd) {
+    area.setAnimationEnabled(true);
+    QSignalSpy spy(&area, &StripArea::actionTriggered);
+    area.clickAt(10, 5);
+    EXPECT_TRUE(area.switching());
+    EXPECT_EQ(area.strip(), Strip::Default);
+    area.clickAt(40, 5); // no clicks while the strips change
+    EXPECT_EQ(spy.count(), 0);
+    area.finishSwitch();
+    EXPECT_EQ(area.strip(), Strip::Menu);
+}
+
+TEST_F(StripAreaTest, AFramePlayerReplacesTheBuiltInTransition) {
+    area.setAnimationEnabled(true);
+    FrameRange asked{0, 0};
+    std::function<void()> finish;
+    area.setFramePlayer([&](FrameRange f, std::function<void()> done) {
+        asked = f;
+        finish = std::move(done);
+        return true;
+    });
+    area.switchBy(StripAction::SwitchRight);
+    EXPECT_EQ(asked.first, 59);
+    EXPECT_EQ(asked.last, 75);
+    EXPECT_TRUE(area.switching());
+    finish();
+    EXPECT_EQ(area.strip(), Strip::Mode);
+}
+
+} // namespace
+} // namespace dm
