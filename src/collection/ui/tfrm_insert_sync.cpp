@@ -12,6 +12,10 @@ namespace dm {
 
 namespace {
 
+// Rows are 17 pixels high: scrolling a row into view moves the list by
+// whole rows of that height.
+constexpr int kListRowHeight = 17;
+
 QStringList ToList(const std::vector<std::string>& items) {
     QStringList out;
     out.reserve(qsizetype(items.size()));
@@ -94,6 +98,7 @@ void TFrmInsert::syncRows() {
         delete LsvInsert->takeTopLevelItem(LsvInsert->topLevelItemCount() - 1);
     while (LsvInsert->topLevelItemCount() < int(rows.size())) {
         auto* item = new QTreeWidgetItem(LsvInsert);
+        item->setSizeHint(0, QSize(0, kListRowHeight));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
