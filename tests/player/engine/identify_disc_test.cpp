@@ -332,3 +332,24 @@ TEST(IdentifyDisc, NoTickWorkWhileTheTimerIsBusy) {
     EXPECT_EQ(h.state.discState, DiscState::NoDisc);
     EXPECT_EQ(h.timers.barInterval, 1);
 }
+
+TEST(IdentifyDisc, DiscWithoutAudioTracksIsLeftAloneUntilItGoes) {
+    EngineHarness h;
+    SimDisc empty;
+    empty.leadOut = 2000;
+    h.Insert(empty);
+    h.Tick();
+    EXPECT_EQ(h.state.discState, DiscState::Present);
+    EXPECT_TRUE(h.display.rows.empty());
+    EXPECT_EQ(h.display.button(PlayerButton::Play), ButtonLook::Disabled);
+    h.engine().PlayClick();
+    h.engine().EnterMode(PlayMode::Random);
+    h.Wait(1000);
+    // Taking it out and putting a real disc in works as usual.
+    h.drive.RemoveDisc();
+    h.Wait(500);
+    EXPECT_EQ(h.state.discState, DiscState::NoDisc);
+    h.Insert(kDisc);
+    h.Wait(500);
+    EXPECT_EQ(h.display.rows.size(), 4u);
+}
