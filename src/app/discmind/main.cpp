@@ -22,7 +22,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +39,31 @@ std::vector<std::string> Arguments(const QStringList& all) {
     std::vector<std::string> args;
     for (int i = 1; i < all.size(); ++i) args.push_back(all[i].toStdString());
     return args;
+}
+
+// SIGTERM and SIGHUP (logout, `kill`) close the player window like its
+// exit command, so shutdown still writes the window state back.
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &c, 1);
+}
+
+void CloseOnTerminate(QWidget* window) {
+    if (::pipe(g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char c;
+        [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &c, 1);
+        window->close();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = OnTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 void RunDetached(const std::vector<std::string>& argv) {
@@ -111,6 +140,7 @@ int main(int argc, char** argv) {
     dm::PlayerStartup startup(state, parts);
     if (startup.Run() == dm::StartupResult::Aborted) return 0;
 
+    CloseOnTerminate(&window);
     window.show();
     const int rc = app.exec();
     guard.Release();
