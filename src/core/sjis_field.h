@@ -26,7 +26,8 @@ struct SjisField {
     // Stores `text` cut to the capacity in bytes; the unused tail is zeroed.
     void set(std::string_view text) {
         const std::size_t n = text.size() < N ? text.size() : N;
-        std::memcpy(bytes, text.data(), n);
+        if (n != 0)
+            std::memcpy(bytes, text.data(), n); // data() may be null when empty
         std::memset(bytes + n, 0, N - n);
         len = uint8_t(n);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // What the protocol client needs of the dial-up layer: whether the machine
 // is still online during a wait, and hanging up when a wait is abandoned.
+// IsOnline is asked on every pass of a wait loop, so it must answer from
+// state it already has, not start a process or a bus call each time.
 namespace dm {
 
 class OnlineLink {

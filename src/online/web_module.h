@@ -31,6 +31,10 @@ struct CddbTickLimits {
     static constexpr int kRecord = 30;
 };
 
+// Needs a QCoreApplication. The caller creates the module for one user
+// action and frees it afterwards, never from inside an operation (the
+// waits run the event loop, so a handler that deletes it would pull the
+// module away under its own wait).
 class TWebModule : public QObject {
     Q_OBJECT
 public:

@@ -20,5 +20,6 @@ struct Command {
 std::vector<Command> CoreCommands();
 std::vector<Command> DeviceCommands();
 std::vector<Command> OnlineCommands();
+std::vector<Command> ShellCommands();
 
 } // namespace dmtool

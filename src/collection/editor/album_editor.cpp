@@ -178,7 +178,7 @@ void AlbumEditor::Shown() {
         makeCurrent(0);
     setFocus(Ctl::EdtAlbum);
     m_sendEnabled = IsEditorReady();
-    m_modified = false;
+    setModified(false);
 }
 
 ImeMode AlbumEditor::InputMode(Ctl c) const {
@@ -216,7 +216,7 @@ void AlbumEditor::SetText(Ctl c, std::string_view sjis) {
         m_artistIndex = IndexOf(m_artistItems, m_text[std::size_t(i)]);
     if (c == Ctl::CboKeep)
         m_keepIndex = IndexOf(m_keepItems, m_text[std::size_t(i)]);
-    m_modified = true;
+    setModified(true);
     m_sendEnabled = IsEditorReady();
 }
 
@@ -225,7 +225,7 @@ void AlbumEditor::SelectCategory(int index) {
         index = -1;
     m_categoryIndex = index;
     m_text[int(Ctl::CboCategory)] = index >= 0 ? m_categoryItems[std::size_t(index)] : "";
-    m_modified = true;
+    setModified(true);
     m_sendEnabled = IsEditorReady();
 }
 
@@ -242,8 +242,32 @@ void AlbumEditor::PickArtist(int index) {
         m_text[int(Ctl::CboCategory)] =
             m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
     }
-    m_modified = true;
+    setModified(true);
     m_sendEnabled = IsEditorReady();
+}
+
+void AlbumEditor::Rekey(uint32_t oldId, uint32_t newId, int32_t sending) {
+    if (uint32_t(m_album.DiscID) != oldId)
+        return;
+    m_album.DiscID = newId;
+    m_album.Sending = sending;
+    // The old files are gone; the player's album carries the new name.
+    if (m_env.host && uint32_t(m_env.host->CurrentAlbum().DiscID) == newId)
+        m_album.FileName = m_env.host->CurrentAlbum().FileName.view();
+    else
+        m_album.FileName = "";
+    m_sendEnabled = IsEditorReady();
+}
+
+void AlbumEditor::ForgetFileName(const std::string& fileName) {
+    if (!m_album.FileName.empty() && m_album.FileName.view() == fileName)
+        m_album.FileName = "";
+}
+
+void AlbumEditor::setModified(bool on) {
+    m_modified = on;
+    if (m_env.modifiedFlag)
+        *m_env.modifiedFlag = on;
 }
 
 void AlbumEditor::setFocus(Ctl c) {

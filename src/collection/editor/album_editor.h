@@ -54,6 +54,15 @@ public:
     // The user asks to close: true when the window may close.
     bool RequestClose();
 
+    // --- changes made elsewhere while the editor is open ---------------------
+    // A converted album was re-keyed by the disc recognition: an editor on
+    // `oldId` takes the new identifier, send state and (from the player,
+    // which holds that disc) the new file name.
+    void Rekey(uint32_t oldId, uint32_t newId, int32_t sending);
+    // The collection list deleted the album `fileName`: an editor on it
+    // forgets the file name, so a save enters the album anew.
+    void ForgetFileName(const std::string& fileName);
+
     // --- readiness -------------------------------------------------------
     // Decides BtnSend; updates Sending of an album not sent and not blocked.
     bool IsEditorReady();
@@ -92,6 +101,7 @@ private:
     void fillCommon(); // opening steps 6, 7, 9 and the rows' lengths
     void setSuggestions(const EditorSuggestions& lists, bool ok);
     void setFocus(Ctl c);
+    void setModified(bool on);
     void makeCurrent(int row);        // selects the row, loads both edits
     void commitTitle();               // EdtTitle -> current row and scratch
     void commitSubArtist();           // EdtSubArtist -> current row

@@ -198,7 +198,7 @@ SaveOutcome AlbumEditor::Save(bool sending) {
     }
 
     // 11: the player follows when this is the disc in the drive.
-    m_modified = false;
+    setModified(false);
     const bool inDrive = isDiscInDrive();
     if (inDrive)
         updatePlayer();
@@ -237,7 +237,7 @@ bool AlbumEditor::RequestClose() {
         return true;
     if (ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, 0) != 1)
         return false;
-    m_modified = false;
+    setModified(false);
     return true;
 }
 

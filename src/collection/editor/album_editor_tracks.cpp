@@ -87,7 +87,7 @@ void AlbumEditor::addKeepText() {
 bool AlbumEditor::KeyDown(Ctl from, EditorKey key) {
     if (key == EditorKey::Other) {
         if (from == Ctl::EdtTitle || from == Ctl::EdtSubArtist)
-            m_modified = true;
+            setModified(true);
         return false;
     }
     const bool forward = key != EditorKey::Up;
@@ -150,7 +150,7 @@ void AlbumEditor::MoveTitle(int delta) {
     std::swap(m_rows[std::size_t(from)].subArtist, m_rows[std::size_t(to)].subArtist);
     makeCurrent(to);
     setFocus(Ctl::EdtTitle);
-    m_modified = true;
+    setModified(true);
     m_sendEnabled = IsEditorReady();
 }
 

@@ -27,6 +27,9 @@ struct EditorEnv {
     TitleCutCheck titleWouldBeCut = DtitleWouldBeCut;
     // The settings `Mail1` and `Mail2`, read when a send starts.
     std::function<std::pair<std::string, std::string>()> mailAddresses;
+    // Kept equal to the editor's modified flag, for the shutdown question
+    // (the application's `editorModified`); may be null.
+    bool* modifiedFlag = nullptr;
 };
 
 } // namespace dm

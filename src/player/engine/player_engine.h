@@ -3,9 +3,14 @@
 // them and follows playback, the play modes, and every transport command of
 // the player window. The window forwards its events here and shows what the
 // engine reports through PlayerDisplay; nothing here touches a widget.
+#include "player/engine/player_display.h"
 #include "player/engine/player_state.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,12 +19,20 @@ namespace dm {
 class AlbumObserver;
 class CdDevice;
 class MessageBox;
-class PlayerDisplay;
 class PlayerTimers;
 class ServerLookup;
 class ThumbSequencer;
 class ThumbWave;
 struct Settings;
+
+// The range PlayCurrent plays for the current row: disc track, absolute
+// start and end in ms.
+struct PlayRange {
+    int track = 0;
+    int32_t from = 0;
+    int32_t to = 0;
+};
+PlayRange ComputePlayRange(const PlayerState& state, int thumbTime, int thumbPos);
 
 class PlayerEngine {
 public:
@@ -32,6 +45,9 @@ public:
     ~PlayerEngine();
     PlayerEngine(const PlayerEngine&) = delete;
     PlayerEngine& operator=(const PlayerEngine&) = delete;
+
+    // Random mode's generator is seeded from the clock; tests may fix it.
+    void SeedShuffle(uint32_t seed);
 
     void AddObserver(AlbumObserver* observer);
     void RemoveObserver(AlbumObserver* observer);
@@ -103,45 +119,54 @@ public:
     void LoadPoints();
 
 private:
-    friend class PlayerEngineTestAccess;
-
+    bool NoDiscTransport() const;
+    void Guarded(const std::function<void()>& action);
     // tick
     void PlayingStep();
+    void NormalTrackChange();
     void RangeEnded();
-    void NormalTrackChange(int32_t position);
-    // identification
+    // disc
     void IdentifyDisc();
+    void JoinPlayingDrive();
     void ResetNoDisc();
     void ApplyKnownMenus(bool known);
     void ShowAlbumTitles();
     void ReadProgram();
-    void JoinPlayingDrive();
-    // display helpers
+    bool ProgramAvailable() const;
+    // display
     void ShowTime(int32_t position);
     void ShowTimeNow();
     void ShowTrackName();
     void ShowPoints();
     void FillTrackList();
-    void SelectCurrentRow();
-    void RecomputeRestLength();
+    void FillProgramList();
+    PlayRow MakeRow(int track) const;
     int RowIcon(int track) const;
+    void RecomputeRestLength();
+    void Select(int row);
+    int SelectedTrack() const;
+    void SetLook(PlayerButton button, ButtonLook look);
+    bool Usable(PlayerButton button) const;
+    void OpenAttachment(int track);
     // modes
-    void LeaveMode(int mode); // 0: restore the current mode's controls only
+    void EnterThumb();
+    void LeaveMode(int mode); // 0: undo the current mode's changes only
     void SwitchToNormal();
     void Shuffle();
     void SetRepeat(bool on);
+    void SetPrevNext(bool enabled);
     void EnableInOut();
-    void AbortRecording();
+    int32_t MarkPosition(int track);
     bool StartThumbRecording();
     void FinishThumb(bool save);
-    // transport helpers
+    void AbortRecording();
+    // transport
+    void StepButtonPress(int direction);
     void DoStep();
-    void PlayRange(int32_t from, int32_t to);
-    int32_t Start(int track) const;  // start(t) of the TOC
-    int32_t Len(int track) const;    // len(t), corrected
-    int32_t TL(int track) const;     // TrackLength as reported
-    int32_t Stored(int track) const; // the stored Length of the track record
-    int SelectedTrack() const;
+    void EndStepping();
+    bool MarkerDraggable() const;
+    void IssuePlay(int32_t from, int32_t to);
+    void PlayOnTo(int32_t to); // continue from where the device is
 
     PlayerState& m_state;
     CdDevice& m_device;
@@ -151,17 +176,18 @@ private:
     MessageBox& m_messages;
     ServerLookup& m_lookup;
     ThumbWave& m_wave;
-    ThumbSequencer* m_sequencer = nullptr;
+    std::unique_ptr<ThumbSequencer> m_sequencer;
     std::vector<AlbumObserver*> m_observers;
+    std::mt19937 m_random;
 
-    bool m_recording = false;      // a thumbnail recording is open
-    bool m_repeatWasSet = false;   // Repeat was set when it was pressed
-    int m_stepDirection = 0;       // -1 Back, +1 Step while held
-    int m_stepInterval = 300;
-    bool m_stepTimerRunning = false;
+    std::array<ButtonLook, 11> m_looks{};
+    MarkerLook m_markerLook = MarkerLook::Disabled;
+    bool m_recording = false;     // a thumbnail recording is open
+    bool m_repeatWasSet = false;  // Repeat was already set when pressed
+    int m_stepDirection = 0;      // -1 Back, +1 Step while held, else 0
+    int m_stepInterval = 300;     // ms of the step timer's next tick
     bool m_dragging = false;
-    int32_t m_pendingEnd = 0;      // end of the range last issued
-    bool m_markerBlink = false;
+    int32_t m_pendingEnd = 0;     // end of the range last issued
 };
 
 } // namespace dm

@@ -16,3 +16,23 @@ const char* PlayModeCaption(PlayMode mode) {
 }
 
 } // namespace dm
+
+namespace dm {
+
+int32_t PlayerState::Start(int t) const {
+    return t >= 1 && t <= toc.trackCount() ? toc.starts[std::size_t(t - 1)] : 0;
+}
+
+int32_t PlayerState::TL(int t) const {
+    return t >= 1 && t <= toc.trackCount() ? toc.lengths[std::size_t(t - 1)] : 0;
+}
+
+int32_t PlayerState::Len(int t) const {
+    return t >= 1 && t <= toc.trackCount() ? TrackLength(toc, t) : 0;
+}
+
+int32_t PlayerState::Stored(int t) const {
+    return t >= 1 && t <= int(CurrentTracks.size()) ? int32_t(CurrentTracks[std::size_t(t - 1)].Length) : 0;
+}
+
+} // namespace dm

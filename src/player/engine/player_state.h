@@ -111,6 +111,13 @@ struct PlayerState {
     int RowCount() const { return int(rows.size()); }
     // Track number of row r (1-based), 0 when out of range.
     int TrackOfRow(int r) const { return r >= 1 && r <= RowCount() ? rows[std::size_t(r - 1)].track : 0; }
+    int TrackCount() const { return toc.trackCount(); }
+
+    // Geometry of disc track t (1-based) from this drive; 0 outside the disc.
+    int32_t Start(int t) const;   // start(t), absolute ms
+    int32_t TL(int t) const;      // the length the drive reports
+    int32_t Len(int t) const;     // len(t): corrected when LengthsToEnd
+    int32_t Stored(int t) const;  // the track record's Length (what the list shows)
 };
 
 } // namespace dm

@@ -146,7 +146,45 @@ struct Writer {
     void string(const char* key, const std::string& v) { ini.writeString(section, key, v); }
 };
 
+// Collects each visited key as text.
+struct Lister {
+    std::vector<SettingEntry>& out;
+    const char* section;
+    void integer(const char* key, const int32_t& v) { out.push_back({section, key, std::to_string(v)}); }
+    void boolean(const char* key, const bool& v) { out.push_back({section, key, v ? "1" : "0"}); }
+    void string(const char* key, const std::string& v) { out.push_back({section, key, v}); }
+};
+
 } // namespace
+
+std::vector<SettingEntry> SettingEntries(const Settings& s) {
+    std::vector<SettingEntry> out;
+    Lister top{out, kTop}, left{out, kLeft}, width{out, kWidth}, dir{out, kDir}, mode{out, kMode};
+    top.integer("Main", s.mainPosition.top);
+    left.integer("Main", s.mainPosition.left);
+    top.integer("Mini", s.miniPosition.top);
+    left.integer("Mini", s.miniPosition.left);
+    for (int i = 0; i < 4; ++i) width.integer(ColumnKey(i).c_str(), s.columnWidths[std::size_t(i)]);
+    dir.string("MyZosho", s.CollectionFolder);
+    dir.string("MyDcdb", s.DcdbFolder);
+    dir.string("MyRecord", s.RecordFolder);
+    dir.string("MyAttach", s.AttachFolder);
+    mode.integer("Time", s.TimeMode);
+    Lister option{out, kOption};
+    VisitConnection(option, s.option);
+    VisitOptionTail(option, s.option);
+    option.boolean("Default", s.option.Default);
+    option.integer("BackPattern", s.option.BackPattern);
+    VisitFonts(option, s.option);
+    Lister cst{out, kCst};
+    VisitCassette(cst, s.cstPrint);
+    Lister md{out, kMd};
+    VisitMd(md, s.mdPrint);
+    Lister sort{out, kSort};
+    sort.integer("Zosho", s.SortZosho);
+    sort.integer("Find", s.SortFind);
+    return out;
+}
 
 std::string SettingsFile::DefaultPath() { return DiscMindConfigFolder() + kSettingsFileName; }
 

@@ -6,6 +6,7 @@
 #include "player/settings/settings.h"
 
 #include <string>
+#include <vector>
 
 namespace dm {
 
@@ -47,6 +48,15 @@ private:
 
     std::string m_path;
 };
+
+// Every key of `s` with its value as the file holds it, in the order of
+// loading: for listings and checks.
+struct SettingEntry {
+    std::string section;
+    std::string key;
+    std::string value; // as stored (Shift-JIS text, decimal numbers)
+};
+std::vector<SettingEntry> SettingEntries(const Settings& s);
 
 // The window-position rule of start-up: a top beyond screenHeight - 20 or
 // below 0 becomes 0; a left beyond screenWidth - 20 becomes 0 (a negative

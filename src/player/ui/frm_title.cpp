@@ -82,6 +82,8 @@ void TFrmTitle::showEvent(QShowEvent* e) {
     TmrLogo->start();
 }
 
+bool TFrmTitle::animating() const { return m_frames->isActive(); }
+
 void TFrmTitle::TmrLogoTimer() {
     // The animation file is the signal to play; its frames are drawn here
     // rather than decoded, so no media backend is needed.

@@ -22,7 +22,8 @@ public:
     QPushButton* BtnOK;
     QTimer* TmrLogo;    // one second after showing
 
-    bool animationPlayed() const { return m_frame > 0; }
+    // The animation area is running its frames.
+    bool animating() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

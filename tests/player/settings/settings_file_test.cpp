@@ -204,6 +204,55 @@ TEST_F(SettingsFileTest, FolderKeysAreWrittenOneAtATime) {
     EXPECT_EQ(s.CollectionFolder, data + "Data/");
 }
 
+TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
+    // A value different from its default for every key, then the listing
+    // written as a file: loading it must give the same values back, so the
+    // reader, the writers and the listing agree on every name.
+    Settings s = dm::DefaultSettings(data);
+    s.mainPosition = {1, 2};
+    s.miniPosition = {3, 4};
+    s.columnWidths = {5, 6, 7, 8};
+    s.CollectionFolder = "/c/";
+    s.DcdbFolder = "/d/";
+    s.RecordFolder = "/r/";
+    s.AttachFolder = "/a/";
+    s.TimeMode = 5;
+    s.SortZosho = 9;
+    s.SortFind = 10;
+    dm::IniFile ini(path);
+    const auto entries = dm::SettingEntries(dm::DefaultSettings(data));
+    EXPECT_EQ(entries.size(), 4u + 4u + 4u + 1u + 38u + 18u + 17u + 2u);
+    for (const auto& e : dm::SettingEntries(s)) {
+        // Flip every boolean and bump every number of the option and label
+        // sections; texts get a suffix.
+        std::string v = e.value;
+        if (e.section == "Option" || e.section == "CstPrint" || e.section == "MDPrint") {
+            if (v == "0" || v == "1") v = v == "0" ? "1" : "0";
+            else if (dm::IniFile::ParseInteger(v)) v = std::to_string(*dm::IniFile::ParseInteger(v) + 2);
+            else v += "x";
+        }
+        ini.writeString(e.section, e.key, v);
+    }
+    ASSERT_TRUE(ini.save());
+    const Settings back = file.load(data);
+    EXPECT_EQ(back.mainPosition, s.mainPosition);
+    EXPECT_EQ(back.miniPosition, s.miniPosition);
+    EXPECT_EQ(back.columnWidths, s.columnWidths);
+    EXPECT_EQ(back.CollectionFolder, "/c/");
+    EXPECT_EQ(back.AttachFolder, "/a/");
+    EXPECT_EQ(back.TimeMode, 5);
+    EXPECT_EQ(back.SortFind, 10);
+    // Every option, cassette and MD value changed: no key was left unread.
+    const auto before = dm::SettingEntries(s);
+    const auto after = dm::SettingEntries(back);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i].section == "Option" || before[i].section == "CstPrint" || before[i].section == "MDPrint") {
+            EXPECT_NE(before[i].value, after[i].value) << before[i].section << "/" << before[i].key;
+        }
+    }
+}
+
 TEST(ClampWindowPosition, Cases) {
     struct Case { dm::WindowPosition in, want; };
     const Case cases[] = {

@@ -1,0 +1,44 @@
+// Settings and old-collection commands: settings, convert-legacy.
+#include "app/tool/tool_commands.h"
+
+#include "core/legacy_conversion.h"
+#include "core/sjis.h"
+#include "player/settings/settings_file.h"
+#include "player/settings/xdg_paths.h"
+
+#include <cstdio>
+
+namespace dmtool {
+
+namespace {
+
+// Every setting as "Section/Key=value", defaults where the file has none.
+int CmdSettings(Args& args) {
+    const std::string path = args.optionalOption("file").value_or(dm::SettingsFile::DefaultPath());
+    args.finish();
+    const dm::Settings s = dm::SettingsFile(path).load(dm::DiscMindDataFolder());
+    for (const auto& e : dm::SettingEntries(s))
+        std::printf("%s/%s=%s\n", e.section.c_str(), e.key.c_str(), dm::SjisToUtf8(e.value).c_str());
+    return 0;
+}
+
+int CmdConvertLegacy(Args& args) {
+    const std::string folder = dm::WithTrailingSlash(args.option("folder"));
+    args.finish();
+    if (!dm::LegacyCollectionExists(folder)) return Fail("no " + std::string(dm::kLegacyCollectionName) + " in " + folder);
+    const auto r = dm::ConvertLegacyCollection(folder);
+    if (!r.opened) return Fail("cannot read " + folder + dm::kLegacyCollectionName);
+    std::printf("converted %d, skipped %d (no track file)\n", r.converted, r.skipped);
+    return 0;
+}
+
+} // namespace
+
+std::vector<Command> ShellCommands() {
+    return {
+        {"settings", "[--file DiscMind.INI]", CmdSettings},
+        {"convert-legacy", "--folder COLLECTION_DIR", CmdConvertLegacy},
+    };
+}
+
+} // namespace dmtool

@@ -1,0 +1,54 @@
+#pragma once
+// The one album editor window of the program: opens it from the player or
+// from the collection list, knows whether it is open, and closes it at
+// shutdown. Owned by the application next to the player window.
+#include "collection/editor/album_editor.h"
+#include "collection/editor/editor_env.h"
+
+#include <QPointer>
+
+class QWidget;
+
+namespace dm {
+
+class TFrmInsert;
+
+class InsertWindowSlot {
+public:
+    // `openFlag` (the application's window-open flag of the editor, may be
+    // null) is kept true while the window is open.
+    explicit InsertWindowSlot(EditorEnv env, bool* openFlag = nullptr);
+    ~InsertWindowSlot();
+    InsertWindowSlot(const InsertWindowSlot&) = delete;
+    InsertWindowSlot& operator=(const InsertWindowSlot&) = delete;
+
+    // The player's "邦盤" (AddJapanese), "洋盤" (AddWestern), "修正" (Correct).
+    void OpenFromPlayer(EditorMode mode);
+    // The collection list's "修正": the album `fileName` of the collection
+    // folder, with suggestions built from the list's rows.
+    void OpenStored(uint32_t discId, const std::string& fileName, const EditorSuggestions& lists);
+
+    bool IsOpen() const;
+    TFrmInsert* window() const { return m_window.data(); }
+
+    // Closes the window, asking first about unsaved changes. True when no
+    // editor is open afterwards.
+    bool Close();
+    // Closes the window without asking (shutdown has asked already).
+    void CloseDiscarding();
+
+    // A converted album was given a new identifier while open here.
+    void AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending);
+    // The collection list deleted the album `fileName`.
+    void AlbumDeleted(const std::string& fileName);
+
+private:
+    bool raiseOpen();
+    void adopt(TFrmInsert* w);
+
+    EditorEnv m_env;
+    bool* m_openFlag;
+    QPointer<TFrmInsert> m_window;
+};
+
+} // namespace dm

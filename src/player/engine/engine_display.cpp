@@ -1,0 +1,160 @@
+// What the engine shows: time and marker, track name, point marks, the
+// track list, and the stopped and playing looks.
+#include "player/engine/player_engine.h"
+
+#include "core/collection_store.h"
+#include "core/file_io.h"
+#include "core/sjis.h"
+#include "core/text_rules.h"
+#include "player/device/cd_device.h"
+#include "player/engine/display_math.h"
+#include "player/engine/player_display.h"
+#include "player/settings/settings.h"
+
+#include <cstdio>
+
+namespace dm {
+
+void PlayerEngine::ShowTime(int32_t position) {
+    PlayerState& s = m_state;
+    if (s.rows.empty()) return;
+    if (s.selectedRow < 1) Select(s.CurrentTrack);
+    const int t = s.TrackOfRow(s.selectedRow);
+    const int32_t start = s.Start(t);
+    const int32_t length = s.Stored(t);
+    if (length < kMarkerSteps) return; // the marker's step would divide by zero
+    if (const auto x = MarkerPixel(position, start, length)) {
+        s.markerLeft = *x;
+        if (*x == 0) m_markerLook = MarkerLook::Resting;
+        else if (m_markerLook == MarkerLook::Resting || m_markerLook == MarkerLook::Disabled)
+            m_markerLook = MarkerLook::Blink1;
+        m_display.SetMarker(*x, m_markerLook);
+    }
+    m_display.SetTimeText(TimeText(s, position, start, length));
+    m_display.UpdateLyrics(t, position);
+}
+
+// The time again at once, as after a time-mode change.
+void PlayerEngine::ShowTimeNow() {
+    PlayerState& s = m_state;
+    if (!s.HasDisc() || s.rows.empty()) return;
+    if (s.transportState == TransportState::Playing) {
+        ShowTime(m_device.Position());
+    } else {
+        ShowTime(s.Start(SelectedTrack()) + s.ResumeOffset);
+    }
+}
+
+void PlayerEngine::ShowTrackName() {
+    PlayerState& s = m_state;
+    const int t = s.TrackOfRow(s.CurrentTrack);
+    char number[16];
+    std::snprintf(number, sizeof number, "Tr.%.2d", t);
+    m_display.SetTrackNoText(number);
+    std::string title;
+    if (t != 0) {
+        title = " " + EscapeAmpersands(s.CurrentTracks[std::size_t(t - 1)].Title.view());
+        m_display.SetTrackTitle(title);
+        m_display.SetMiniMusic(" " + std::string(number) + title);
+    } else {
+        m_display.SetMiniMusic({});
+    }
+    m_display.SetTrayTip(std::string(Trim(title)));
+}
+
+void PlayerEngine::ShowTrack() {
+    PlayerState& s = m_state;
+    if (s.rows.empty()) return;
+    if (s.playMode == PlayMode::Point && (s.CurrentTrack < s.InTrack || s.CurrentTrack > s.OutTrack))
+        s.CurrentTrack = s.InTrack;
+    s.CurrentTrack = std::clamp(s.CurrentTrack, 1, s.RowCount());
+    Select(s.CurrentTrack);
+    ShowTrackName();
+    ShowPoints();
+    const int t = s.TrackOfRow(s.CurrentTrack);
+    if (s.playMode == PlayMode::Point && s.CurrentTrack == s.InTrack)
+        s.ResumeOffset = s.InPosition - s.Start(s.InTrack);
+    else
+        s.ResumeOffset = 0;
+    RecomputeRestLength();
+    ShowTime(s.Start(t) + s.ResumeOffset);
+    m_display.UpdateLyrics(0, 0);
+}
+
+void PlayerEngine::ShowPoints() {
+    PlayerState& s = m_state;
+    PointMarks marks;
+    if (!Usable(PlayerButton::In) || s.rows.empty()) {
+        marks.fill(PointMark::Disabled);
+    } else {
+        const int t = SelectedTrack();
+        marks = ComputePointMarks(s, t, s.Start(t), s.Stored(t));
+    }
+    m_display.ShowPointMarks(marks);
+}
+
+void PlayerEngine::ShowStopped() {
+    m_state.transportState = TransportState::Stopped;
+    m_device.Stop();
+    SetLook(PlayerButton::Stop, ButtonLook::Disabled);
+    m_display.SetCommandEnabled(PlayerCommand::Stop, false);
+    SetLook(PlayerButton::Play, ButtonLook::Normal);
+    m_display.SetCommandEnabled(PlayerCommand::Play, true);
+    SetLook(PlayerButton::Pause, ButtonLook::Disabled);
+    m_display.SetCommandEnabled(PlayerCommand::Pause, false);
+    m_display.SetPauseCaption(Sjis("一時停止"));
+    m_display.SetTrayAnimation(TrayAnimation::Off);
+}
+
+void PlayerEngine::ShowPlaying() {
+    if (m_state.transportState == TransportState::Paused) {
+        SetLook(PlayerButton::Pause, ButtonLook::Normal);
+        m_display.SetCommandEnabled(PlayerCommand::Pause, true);
+        m_display.SetPauseCaption(Sjis("一時停止"));
+        return;
+    }
+    SetLook(PlayerButton::Stop, ButtonLook::Normal);
+    m_display.SetCommandEnabled(PlayerCommand::Stop, true);
+    SetLook(PlayerButton::Play, ButtonLook::Now);
+    m_display.SetCommandEnabled(PlayerCommand::Play, false);
+    if (m_state.playMode != PlayMode::Thumb) {
+        SetLook(PlayerButton::Pause, ButtonLook::Normal);
+        m_display.SetCommandEnabled(PlayerCommand::Pause, true);
+    }
+}
+
+PlayRow PlayerEngine::MakeRow(int track) const {
+    PlayRow row;
+    row.track = track;
+    if (track >= 1 && track <= int(m_state.CurrentTracks.size()))
+        row.text = MakeTrackRow(m_state.CurrentTracks[std::size_t(track - 1)]);
+    char number[8];
+    std::snprintf(number, sizeof number, "%.2d", track);
+    row.text.number = number;
+    row.icon = RowIcon(track);
+    return row;
+}
+
+int PlayerEngine::RowIcon(int track) const {
+    const std::string base = m_state.CurrentAlbum.FileName.str();
+    if (base.empty() || !IsSafeBaseName(base)) return 0;
+    char name[16];
+    std::snprintf(name, sizeof name, "/%.2d.WAV", track);
+    return fileio::Exists(m_settings.RecordFolder + base + name) ? 3 : 0;
+}
+
+// The list in disc order; each record's Length becomes the corrected length.
+void PlayerEngine::FillTrackList() {
+    PlayerState& s = m_state;
+    s.rows.clear();
+    for (int t = 1; t <= int(s.CurrentTracks.size()); ++t) {
+        if (t <= s.TrackCount()) s.CurrentTracks[std::size_t(t - 1)].Length = s.Len(t);
+        s.rows.push_back(MakeRow(t));
+    }
+    s.selectedRow = 0;
+    m_display.FillTrackList(s.rows);
+}
+
+void PlayerEngine::RecomputeRestLength() { m_state.RestLength = ComputeRestLength(m_state); }
+
+} // namespace dm

@@ -1,0 +1,37 @@
+// Suggestions from the collection list's rows.
+#include "collection/editor/grid_suggestions.h"
+#include "core/sjis.h"
+
+#include <gtest/gtest.h>
+
+using namespace dm;
+
+TEST(BuildSuggestionListsFromGrid, FindsColumnsByHeaderAndKeepsTheFilesRules) {
+    const std::string s = Sjis("ｿﾗ");
+    const std::vector<std::vector<std::string>> grid = {
+        {"DiscID", Sjis("ありか"), "Foreign", Sjis("アーティスト"), Sjis("カテゴリー"), Sjis("Artist読み")},
+        {"1", "Shelf", "0", "zeta  ", Sjis("ﾛｯｸ"), s},
+        {"2", "shelf ", "1", "Western", "rock", ""},
+        {"3", "", "0", "Zeta", Sjis("ﾌｫｰｸ"), ""},            // same artist: the first row wins
+        {"4", "Car", "0", "Various Artists", "", ""},       // never suggested
+        {"5", "", "0", "alpha", "", Sjis("ソラ")},         // not a reading: dropped
+        {"6"},                                              // short row
+    };
+    EditorSuggestions out;
+    ASSERT_EQ(BuildSuggestionListsFromGrid(grid, 0, out), 0);
+    ASSERT_EQ(out.artists.size(), 2u);
+    EXPECT_EQ(out.artists[0].artist.str(), "alpha");
+    EXPECT_TRUE(out.artists[0].reading.empty());
+    EXPECT_EQ(out.artists[1].artist.str(), "zeta");
+    EXPECT_EQ(out.artists[1].reading.str(), s);
+    EXPECT_EQ(out.artists[1].category.str(), Sjis("ﾛｯｸ"));
+    ASSERT_EQ(out.locations.size(), 2u); // of both kinds, case folded
+    EXPECT_EQ(out.locations[0].location.str(), "Car");
+    EXPECT_EQ(out.locations[1].location.str(), "Shelf");
+
+    ASSERT_EQ(BuildSuggestionListsFromGrid(grid, 1, out), 0);
+    ASSERT_EQ(out.artists.size(), 1u);
+    EXPECT_EQ(out.artists[0].artist.str(), "Western");
+    EXPECT_EQ(BuildSuggestionListsFromGrid({}, 0, out), 0);
+    EXPECT_TRUE(out.artists.empty());
+}
