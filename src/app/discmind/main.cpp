@@ -13,8 +13,15 @@
 #include "player/settings/ini_file.h"
 #include "player/settings/settings_file.h"
 #include "player/settings/xdg_paths.h"
+#include "media/wave_device.h"
+#include "platform/audio_output.h"
 #include "platform/cd_device_factory.h"
+#include "platform/mixer_launcher.h"
+#include "player/device/sim_drive.h"
+#include "player/engine/player_engine.h"
+#include "player/engine/server_lookup.h"
 #include "player/ui/frm_cd_player.h"
+#include "player/ui/qt_player_timers.h"
 #include "settings/desktop_integration.h"
 #include "settings/ui/frm_message.h"
 #include "settings/ui/japanese_fonts.h"
@@ -88,8 +95,14 @@ int main(int argc, char** argv) {
     hooks.homePageAddress = servers.readString("Support", "Home", kFallbackHomePage);
     hooks.mailAddress = servers.readString("Support", "Mail", kFallbackMail);
     dm::TFrmCD_Player* player = nullptr;
+    dm::PlayerEngine* playerEngine = nullptr;
+    dm::WaveDevice* waveDevice = nullptr;
     hooks.closeQuery = [&]() {
-        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get());
+        dm::ShutdownHooks steps;
+        steps.stopThumbnailRecording = [&] { playerEngine->ModeIndicatorClick(dm::PlayMode::Thumb); };
+        steps.closeWaveDevice = [&] { waveDevice->CloseWave(); };
+        steps.saveMarks = [&] { playerEngine->SavePoints(); };
+        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), steps);
         switch (shutdown.CloseQuery()) {
         case dm::ShutdownResult::Refused: return false;
         case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
@@ -97,8 +110,22 @@ int main(int argc, char** argv) {
         }
         return true;
     };
+    hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
     dm::TFrmCD_Player window(state, frmMessage, hooks);
     player = &window;
+
+    // The engine reports to the window and drives its timers. Without a CD
+    // device it runs on an empty simulated drive, where the disc state
+    // "device unavailable" keeps every tick idle.
+    dm::SimDrive noDrive(clock);
+    dm::CdDevice& drive = device ? *device : static_cast<dm::CdDevice&>(noDrive);
+    dm::WaveDevice wave(dm::MakeAudioSink(clock));
+    if (device) device->SetPcmTap(&wave.RecordingInput());
+    dm::NoServerLookup lookup;
+    dm::PlayerEngine engine(state.player, drive, state.settings, window, window.timers(), frmMessage, lookup, wave);
+    window.AttachEngine(&engine, &lookup);
+    playerEngine = &engine;
+    waveDevice = &wave;
 
     dm::StandardStartupDialogs dialogs(&window);
     dm::StartupParts parts;

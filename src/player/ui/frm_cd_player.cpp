@@ -66,6 +66,7 @@ TFrmCD_Player::TFrmCD_Player(AppState& state, MessageBox& msg, PlayerWindowHooks
     ApplyFonts();
     LoadBackPattern();
     resize(kClientWidth, 343);
+    m_central->resize(kClientWidth, 343);
     Layout();
 }
 
@@ -201,6 +202,7 @@ void TFrmCD_Player::resizeEvent(QResizeEvent* e) {
 // background pattern, tiled from each image's origin.
 void TFrmCD_Player::PaintBackground(QWidget* top) {
     QPainter p(top);
+    p.fillRect(top->rect(), PlainBackground()); // behind the panels' rounded corners
     const int w = top->width();
     const int right = std::max(w - 8, kPanelX + 120);
     const std::array<QRect, 8> borders{{
@@ -269,6 +271,7 @@ ScreenInfo TFrmCD_Player::Screen() const {
 
 void TFrmCD_Player::SetClientHeight(int height) {
     resize(width(), height);
+    m_central->resize(width(), height); // before the layout catches up
     Layout();
 }
 

@@ -155,7 +155,7 @@ public:
     PositionBar* PnlIndiBack;
     StripArea* PnlStrip;
     MiniTitleBar* ImgMiniBackOn;
-    QTreeWidget* LsvCDData;
+    QTreeWidget* LsvCDData = nullptr;
     // Pop-up menus.
     BannerMenu* PopFile;
     BannerMenu* PopPrint;

@@ -179,6 +179,7 @@ bool TFrmCD_Player::eventFilter(QObject* watched, QEvent* e) {
         PaintBackground(m_top);
         return false;
     }
+    if (!LsvCDData) return QMainWindow::eventFilter(watched, e);
     if (watched == LsvCDData && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e))) return true;
     if (watched == LsvCDData->viewport() && e->type() == QEvent::MouseButtonRelease) {
         // A click beside the rows while none is selected selects the current one.

@@ -60,7 +60,10 @@ void TFrmCD_Player::ShowMiniMode(bool on) {
         setWindowFlag(Qt::FramelessWindowHint, false);
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(m_savedWidth > 0 ? m_savedWidth : 568, m_savedHeight > 0 ? m_savedHeight : m_state.normalClientHeight);
+        const QSize client(m_savedWidth > 0 ? m_savedWidth : 568,
+                           m_savedHeight > 0 ? m_savedHeight : m_state.normalClientHeight);
+        resize(client);
+        m_central->resize(client);
         MoveTo(target);
         setWindowState(m_savedState);
         Layout();
