@@ -169,7 +169,12 @@ TEST_F(EditorTest, StoredAlbumShowsTruncatedLengthsAndLeavesThePlayerAlone) {
     ArtistEntry entry{};
     entry.artist = "Grid Artist";
     lists.artists.push_back(entry);
-    ASSERT_TRUE(e.LoadStored(0x01020304, "01020304", lists));
+    int askedFor = -1;
+    ASSERT_TRUE(e.LoadStored(0x01020304, "01020304", [&](int foreign) {
+        askedFor = foreign;
+        return lists;
+    }));
+    EXPECT_EQ(askedFor, 0);
     e.Shown();
     EXPECT_EQ(SjisToUtf8(e.Caption()), "[邦盤の修正]");
     EXPECT_EQ(e.Mode(), EditorMode::CorrectStored);
@@ -183,7 +188,7 @@ TEST_F(EditorTest, StoredAlbumShowsTruncatedLengthsAndLeavesThePlayerAlone) {
     EXPECT_TRUE(msg.messages.empty());
 
     AlbumEditor missing(Env());
-    EXPECT_FALSE(missing.LoadStored(0x0A0B0C0D, "0A0B0C0D", lists));
+    EXPECT_FALSE(missing.LoadStored(0x0A0B0C0D, "0A0B0C0D", {}));
 }
 
 // --- opening from the player's menu ---------------------------------------

@@ -1,6 +1,7 @@
 // The album editor window under the offscreen platform.
 #include "collection/ui/insert_window_slot.h"
 #include "collection/ui/tfrm_insert.h"
+#include "core/collection_store.h"
 #include "editor_fixture.h"
 
 #include <QApplication>
@@ -165,7 +166,7 @@ TEST_F(WindowTest, SaveButtonWritesAndCloses) {
     EXPECT_EQ(host.album.Url.str(), "example.org");
     EXPECT_EQ(host.album.Category.str(), "jazz");
     EXPECT_EQ(host.tracks[0].Title.str(), "Song");
-    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(host.saved, 1);
 }
 
 TEST_F(WindowTest, OpenFlagFollowsTheWindowAndShutdownClosesWithoutAsking) {
@@ -181,6 +182,37 @@ TEST_F(WindowTest, OpenFlagFollowsTheWindowAndShutdownClosesWithoutAsking) {
     EXPECT_FALSE(s.IsOpen());
     EXPECT_FALSE(open);
     EXPECT_TRUE(msg.messages.empty());
+}
+
+TEST_F(WindowTest, OpensAStoredAlbumFromTheList) {
+    AlbumRecord a = EmptyAlbum();
+    a.DiscID = 0x01020304;
+    a.TrackCount = 1;
+    a.Foreign = 1;
+    a.Title = "Stored";
+    TrackList t(1, EmptyTrack());
+    t[0].TrackNo = 1;
+    t[0].Length = 61999;
+    ASSERT_TRUE(WriteAlbum(dir.str(), a, t, true, true));
+
+    InsertWindowSlot s(Env());
+    s.OpenStored(0x01020304, "01020304", {});
+    ASSERT_TRUE(s.IsOpen());
+    EXPECT_EQ(s.window()->windowTitle(), U("[洋盤の修正]"));
+    EXPECT_EQ(s.window()->EdtAlbum->text(), U("Stored"));
+    EXPECT_EQ(s.window()->LsvInsert->topLevelItem(0)->text(2), U("01：01"));
+    EXPECT_EQ(s.window()->CboArtist->itemText(0), U("Various Artists"));
+
+    s.OpenStored(0x01020304, "01020304", {});
+    ASSERT_EQ(msg.messages.size(), 1u);
+    EXPECT_EQ(msg.messages[0].line1, "登録・修正画面は既に開いています。");
+
+    s.CloseDiscarding();
+    msg.messages.clear();
+    s.OpenStored(0x0A0B0C0D, "0A0B0C0D", {});
+    EXPECT_FALSE(s.IsOpen());
+    ASSERT_EQ(msg.messages.size(), 1u);
+    EXPECT_EQ(msg.messages[0].kind, mkError);
 }
 
 int main(int argc, char** argv) {

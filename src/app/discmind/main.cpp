@@ -13,12 +13,9 @@
 #include "player/settings/ini_file.h"
 #include "player/settings/settings_file.h"
 #include "player/settings/xdg_paths.h"
-#include "media/wave_device.h"
-#include "platform/audio_output.h"
+#include "app/discmind/player_engine_host.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
-#include "player/device/sim_drive.h"
-#include "player/engine/player_engine.h"
 #include "player/engine/server_lookup.h"
 #include "player/ui/frm_cd_player.h"
 #include "player/ui/qt_player_timers.h"
@@ -29,7 +26,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +43,31 @@ std::vector<std::string> Arguments(const QStringList& all) {
     std::vector<std::string> args;
     for (int i = 1; i < all.size(); ++i) args.push_back(all[i].toStdString());
     return args;
+}
+
+// SIGTERM and SIGHUP (logout, `kill`) close the player window like its
+// exit command, so shutdown still writes the window state back.
+int g_signalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalPipe[1], &c, 1);
+}
+
+void CloseOnTerminate(QWidget* window) {
+    if (::pipe(g_signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char c;
+        [[maybe_unused]] const auto n = ::read(g_signalPipe[0], &c, 1);
+        window->close();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = OnTerminate;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
 }
 
 void RunDetached(const std::vector<std::string>& argv) {
@@ -95,14 +121,9 @@ int main(int argc, char** argv) {
     hooks.homePageAddress = servers.readString("Support", "Home", kFallbackHomePage);
     hooks.mailAddress = servers.readString("Support", "Mail", kFallbackMail);
     dm::TFrmCD_Player* player = nullptr;
-    dm::PlayerEngine* playerEngine = nullptr;
-    dm::WaveDevice* waveDevice = nullptr;
+    dm::PlayerEngineHost* engineHost = nullptr;
     hooks.closeQuery = [&]() {
-        dm::ShutdownHooks steps;
-        steps.stopThumbnailRecording = [&] { playerEngine->ModeIndicatorClick(dm::PlayMode::Thumb); };
-        steps.closeWaveDevice = [&] { waveDevice->CloseWave(); };
-        steps.saveMarks = [&] { playerEngine->SavePoints(); };
-        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), steps);
+        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), engineHost->MakeShutdownHooks());
         switch (shutdown.CloseQuery()) {
         case dm::ShutdownResult::Refused: return false;
         case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
@@ -113,19 +134,6 @@ int main(int argc, char** argv) {
     hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
     dm::TFrmCD_Player window(state, frmMessage, hooks);
     player = &window;
-
-    // The engine reports to the window and drives its timers. Without a CD
-    // device it runs on an empty simulated drive, where the disc state
-    // "device unavailable" keeps every tick idle.
-    dm::SimDrive noDrive(clock);
-    dm::CdDevice& drive = device ? *device : static_cast<dm::CdDevice&>(noDrive);
-    dm::WaveDevice wave(dm::MakeAudioSink(clock));
-    if (device) device->SetPcmTap(&wave.RecordingInput());
-    dm::NoServerLookup lookup;
-    dm::PlayerEngine engine(state.player, drive, state.settings, window, window.timers(), frmMessage, lookup, wave);
-    window.AttachEngine(&engine, &lookup);
-    playerEngine = &engine;
-    waveDevice = &wave;
 
     dm::StandardStartupDialogs dialogs(&window);
     dm::StartupParts parts;
@@ -138,6 +146,14 @@ int main(int argc, char** argv) {
     dm::PlayerStartup startup(state, parts);
     if (startup.Run() == dm::StartupResult::Aborted) return 0;
 
+    // The engine reports to the window and drives its timers; its first
+    // tick comes from the message loop.
+    dm::NoServerLookup lookup;
+    dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), frmMessage, lookup);
+    window.AttachEngine(&host.engine(), &lookup);
+    engineHost = &host;
+
+    CloseOnTerminate(&window);
     window.show();
     const int rc = app.exec();
     guard.Release();

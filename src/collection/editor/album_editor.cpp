@@ -92,7 +92,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
 }
 
 bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName,
-                             const EditorSuggestions& lists) {
+                             const SuggestionSource& lists) {
     m_mode = EditorMode::CorrectStored;
     AlbumRecord a = EmptyAlbum();
     a.DiscID = discId;
@@ -118,7 +118,7 @@ bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName,
         m_rows.push_back(TruncatedRow(t));
 
     m_caption = Sjis(IsWestern() ? "[洋盤の修正]" : "[邦盤の修正]");
-    setSuggestions(lists, true);
+    setSuggestions(lists ? lists(m_album.Foreign) : EditorSuggestions{}, true);
     fillCommon();
     return true;
 }

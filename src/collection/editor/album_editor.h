@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct EditorSuggestions {
     std::vector<LocationEntry> locations;
 };
 
+// Builds the suggestions for albums of this `Foreign` (the collection list
+// builds them from its rows).
+using SuggestionSource = std::function<EditorSuggestions(int foreign)>;
+
 class AlbumEditor {
 public:
     explicit AlbumEditor(EditorEnv env);
@@ -29,9 +34,10 @@ public:
     // Fills the editor for the disc in the drive (add Japanese, add Western
     // or correct). Sets Foreign of CurrentAlbum in the add modes.
     void LoadFromPlayer(EditorMode mode);
-    // Fills the editor for a stored album of the collection folder. False
-    // (nothing loaded) when its header cannot be read.
-    bool LoadStored(uint32_t discId, const std::string& fileName, const EditorSuggestions& lists);
+    // Fills the editor for a stored album of the collection folder, with
+    // suggestions from `lists` for its Foreign. False (nothing loaded) when
+    // its header cannot be read.
+    bool LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists);
     // The window has been shown: first track current, focus on the title,
     // BtnSend by readiness, modified flag cleared.
     void Shown();

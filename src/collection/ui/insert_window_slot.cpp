@@ -44,7 +44,7 @@ void InsertWindowSlot::OpenFromPlayer(EditorMode mode) {
 }
 
 void InsertWindowSlot::OpenStored(uint32_t discId, const std::string& fileName,
-                                  const EditorSuggestions& lists) {
+                                  const SuggestionSource& lists) {
     if (raiseOpen()) {
         m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, 0);
         return;

@@ -25,8 +25,10 @@ public:
     // The player's "邦盤" (AddJapanese), "洋盤" (AddWestern), "修正" (Correct).
     void OpenFromPlayer(EditorMode mode);
     // The collection list's "修正": the album `fileName` of the collection
-    // folder, with suggestions built from the list's rows.
-    void OpenStored(uint32_t discId, const std::string& fileName, const EditorSuggestions& lists);
+    // folder, with suggestions built from the list's rows, e.g.
+    //   [&](int foreign) { EditorSuggestions s;
+    //                      BuildSuggestionListsFromGrid(cells, foreign, s); return s; }
+    void OpenStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists);
 
     bool IsOpen() const;
     TFrmInsert* window() const { return m_window.data(); }

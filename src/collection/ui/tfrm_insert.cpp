@@ -265,7 +265,7 @@ void TFrmInsert::LoadFromPlayer(EditorMode mode) {
     sync();
 }
 
-bool TFrmInsert::LoadStored(uint32_t discId, const std::string& fileName, const EditorSuggestions& lists) {
+bool TFrmInsert::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
     if (!m_logic.LoadStored(discId, fileName, lists))
         return false;
     applyLayout();

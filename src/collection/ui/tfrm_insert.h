@@ -26,7 +26,7 @@ public:
 
     // Fill before showing.
     void LoadFromPlayer(EditorMode mode);
-    bool LoadStored(uint32_t discId, const std::string& fileName, const EditorSuggestions& lists);
+    bool LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists);
 
     // Controls, by their names, for the player and for tests.
     QLineEdit* EdtAlbum;

@@ -28,6 +28,21 @@ constexpr PlayMode kIndicatorModes[] = {PlayMode::Random, PlayMode::Intro, PlayM
 } // namespace
 
 void PlayerEngine::IdentifyDisc() {
+    try {
+        Identify();
+    } catch (const DeviceError&) {
+        // The drive failed half way (the disc went while its table was
+        // read): leave a state in which the tick notices what comes next.
+        m_display.SetWaitCursor(false);
+        if (NoDiscTransport()) {
+            m_state.discState = DiscState::Present;
+            m_state.transportState = TransportState::Stopped;
+            Guarded([&] { CheckDiscReady(); });
+        }
+    }
+}
+
+void PlayerEngine::Identify() {
     PlayerState& s = m_state;
     s.AlbumKnown = false;
     s.discState = DiscState::Present;
@@ -284,19 +299,11 @@ void PlayerEngine::LoadedAlbumDeleted() {
 
 bool PlayerEngine::RecordingThumbs() const { return m_state.playMode == PlayMode::Thumb; }
 
-void PlayerEngine::Shutdown() {
-    PlayerState& s = m_state;
-    if (s.playMode == PlayMode::Thumb) AbortRecording();
-    if (m_recording) FinishThumb(/*save=*/false);
-    m_sequencer->StopNow();
-    m_wave.CloseWave();
-    if (!NoDiscTransport()) SavePoints();
-    if (s.discState == DiscState::Unavailable) return;
-    if (m_settings.option.Stop) {
-        m_device.Stop();
-    } else if (s.transportState == TransportState::Playing && s.playMode != PlayMode::Normal) {
-        PlayOnTo(s.LeadOutPosition);
-    }
+void PlayerEngine::StopThumbnailRecording() {
+    Guarded([&] {
+        if (m_state.playMode == PlayMode::Thumb) AbortRecording();
+        if (m_recording) FinishThumb(/*save=*/false);
+    });
 }
 
 } // namespace dm

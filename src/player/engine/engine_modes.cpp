@@ -2,6 +2,7 @@
 // a mode, the shuffle, and Thumb mode's recording.
 #include "player/engine/player_engine.h"
 
+#include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
 #include "player/device/cd_device.h"
@@ -210,8 +211,9 @@ void PlayerEngine::EnterThumb() {
         LeaveMode(int(PlayMode::Thumb));
         return;
     }
+    const std::string base = s.CurrentAlbum.FileName.str();
     std::error_code ec;
-    std::filesystem::create_directories(m_settings.RecordFolder + s.CurrentAlbum.FileName.str(), ec);
+    if (IsSafeBaseName(base)) std::filesystem::create_directories(m_settings.RecordFolder + base, ec);
     SetLook(PlayerButton::Back, ButtonLook::Disabled);
     SetLook(PlayerButton::Step, ButtonLook::Disabled);
     ShowPlaying();

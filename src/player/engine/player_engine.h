@@ -104,10 +104,10 @@ public:
     bool RecordingThumbs() const;
 
     // ---- shutdown ---------------------------------------------------------
-    // Stops a running recording (with its message), saves the In/Out marks,
-    // and stops the disc when the `Stop` setting is on (else lets it play on
-    // to the end of the disc).
-    void Shutdown();
+    // Thumb mode: stops the recording with its interruption message and
+    // discards it. Shutdown then saves the marks (SavePoints) and stops or
+    // leaves the disc itself.
+    void StopThumbnailRecording();
 
     // ---- rules other Parts name ------------------------------------------------
     bool CheckDiscReady();
@@ -127,6 +127,7 @@ private:
     void RangeEnded();
     // disc
     void IdentifyDisc();
+    void Identify();
     void JoinPlayingDrive();
     void ResetNoDisc();
     void ApplyKnownMenus(bool known);

@@ -107,7 +107,14 @@ bool IniFile::load() {
 bool IniFile::save() const {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path target(m_path);
+    fs::path target(m_path);
+    // A settings file kept as a link elsewhere stays a link: the file it
+    // names is replaced, not the link.
+    if (fs::is_symlink(target, ec)) {
+        const fs::path real = fs::canonical(target, ec);
+        if (!ec) target = real;
+        ec.clear();
+    }
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     const fs::path tmp = target.string() + ".tmp";
     {

@@ -46,6 +46,9 @@ struct PlayerWindowHooks {
     std::function<bool()> closeQuery;
     // Each tick of TmrBar when no engine is attached.
     std::function<void()> onTimer;
+    // The window became active (true) or inactive: the mini title strip's
+    // highlight, the track list refresh, the label commands.
+    std::function<void(bool active)> onActivation;
     // A sound thumbnail is being made (play mode Thumb).
     std::function<bool()> makingThumbnail;
     // Opens a web page through the dial-up layer (mode 0); default: the

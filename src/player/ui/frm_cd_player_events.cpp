@@ -202,8 +202,10 @@ void TFrmCD_Player::ApplyActivation(bool active) {
 }
 
 void TFrmCD_Player::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange) ApplyActivation(isActiveWindow());
     QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange) return;
+    ApplyActivation(isActiveWindow());
+    if (m_hooks.onActivation) m_hooks.onActivation(isActiveWindow());
 }
 
 void TFrmCD_Player::closeEvent(QCloseEvent* e) {

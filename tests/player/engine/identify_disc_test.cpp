@@ -332,3 +332,87 @@ TEST(IdentifyDisc, NoTickWorkWhileTheTimerIsBusy) {
     EXPECT_EQ(h.state.discState, DiscState::NoDisc);
     EXPECT_EQ(h.timers.barInterval, 1);
 }
+
+TEST(IdentifyDisc, DiscWithoutAudioTracksIsLeftAloneUntilItGoes) {
+    EngineHarness h;
+    SimDisc empty;
+    empty.leadOut = 2000;
+    h.Insert(empty);
+    h.Tick();
+    EXPECT_EQ(h.state.discState, DiscState::Present);
+    EXPECT_TRUE(h.display.rows.empty());
+    EXPECT_EQ(h.display.button(PlayerButton::Play), ButtonLook::Disabled);
+    h.engine().PlayClick();
+    h.engine().EnterMode(PlayMode::Random);
+    h.Wait(1000);
+    // Taking it out and putting a real disc in works as usual.
+    h.drive.RemoveDisc();
+    h.Wait(500);
+    EXPECT_EQ(h.state.discState, DiscState::NoDisc);
+    h.Insert(kDisc);
+    h.Wait(500);
+    EXPECT_EQ(h.display.rows.size(), 4u);
+}
+
+TEST(IdentifyDisc, RekeyingOneOfTwoConvertedAlbumsLeavesTheOtherAndItsMarker) {
+    EngineHarness h;
+    const uint32_t oldId = OldIdOf(kDisc);
+    const std::string oldText = DiscIdText(oldId);
+    const std::string c = h.settings.CollectionFolder;
+    // H holds another disc with the same old identifier; H_2 is this disc.
+    AlbumRecord other = MakeAlbum(oldId, 500000, {100000, 100000, 100000, 200000}, "Other");
+    WriteAlbum(c, other, MakeTracks({100000, 100000, 100000, 200000}), true, true);
+    std::vector<int32_t> lengths{200000, 185000, 242000, 61000};
+    AlbumRecord mine = MakeAlbum(oldId, TocOf(kDisc).discLength, lengths, "Mine");
+    WriteAlbum(c, mine, MakeTracks(lengths), true, true);
+    ASSERT_EQ(mine.FileName.str(), oldText + "_2");
+    WriteBytes(c + oldText + ".DXC", "");
+
+    h.Insert(kDisc);
+    h.Tick();
+
+    EXPECT_EQ(h.display.albumTitle, " Mine");
+    EXPECT_FALSE(FileExists(c + oldText + "_2.DIX"));
+    EXPECT_TRUE(FileExists(c + oldText + ".DIX"));
+    EXPECT_TRUE(FileExists(c + oldText + ".DXC"));
+}
+
+TEST(IdentifyDisc, OtherWindowsTellThePlayerAboutTheLoadedAlbum) {
+    EngineHarness h;
+    const std::string base = h.StoreAlbum(kDisc);
+    std::string block(100, '\0');
+    block[0] = 1;
+    block[1] = 2;
+    WriteBytes(h.settings.CollectionFolder + base + ".DPG", block);
+    h.Insert(kDisc);
+    h.Tick();
+    ASSERT_TRUE(h.display.available(PlayMode::Program));
+
+    // The playlist editor emptied the program.
+    h.state.program.bytes[0] = 0;
+    h.engine().ProgramChanged();
+    EXPECT_FALSE(h.display.available(PlayMode::Program));
+
+    // The collection list deleted the album.
+    h.engine().LoadedAlbumDeleted();
+    EXPECT_TRUE(h.state.CurrentAlbum.FileName.empty());
+    EXPECT_TRUE(h.display.searchEnabled);
+    h.engine().EnterMode(PlayMode::Thumb);
+    EXPECT_EQ(h.state.playMode, PlayMode::Normal); // no longer in the collection
+}
+
+TEST(IdentifyDisc, LookupFromTheMenuRefillsTheWindow) {
+    EngineHarness h;
+    h.Insert(kDisc);
+    h.Tick();
+    h.lookup.find = true;
+    ASSERT_TRUE(h.lookup.Lookup(h.state));
+    h.state.CurrentTracks[1].Title.set("Second");
+    h.engine().ApplyLookupResult();
+    EXPECT_EQ(h.display.albumTitle, " From Server");
+    EXPECT_EQ(h.display.rows[1].text.title, "Second");
+    EXPECT_TRUE(h.display.command(PlayerCommand::Modify));
+    EXPECT_FALSE(h.display.command(PlayerCommand::NewJapanese));
+    EXPECT_FALSE(h.display.searchEnabled);
+    EXPECT_EQ(h.display.selectedRow, 1);
+}

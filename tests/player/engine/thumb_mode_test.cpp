@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AbortWay{"Indicator", [](EngineHarness& h) { h.engine().ModeIndicatorClick(PlayMode::Thumb); }},
                       AbortWay{"Eject", [](EngineHarness& h) { h.engine().EjectClick(); }},
                       AbortWay{"DiscGone", [](EngineHarness& h) { h.drive.RemoveDisc(); h.Wait(500); }},
-                      AbortWay{"Shutdown", [](EngineHarness& h) { h.engine().Shutdown(); }}),
+                      AbortWay{"Shutdown", [](EngineHarness& h) { h.engine().StopThumbnailRecording(); }}),
     [](const ::testing::TestParamInfo<AbortWay>& info) { return std::string(info.param.name); });
 
 TEST(ThumbMode, AbortOnTheFirstTrackHasOneLine) {

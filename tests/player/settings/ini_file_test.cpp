@@ -117,6 +117,18 @@ TEST(IniFile, SaveAndLoadThroughTheDisk) {
     EXPECT_EQ(dmtest::TempDir::Read(path), "[Option]\r\nMail1=user\r\n");
 }
 
+TEST(IniFile, SavingThroughALinkReplacesTheLinkedFile) {
+    dmtest::TempDir dir;
+    dmtest::TempDir::Write(dir.file("real.ini"), "[A]\r\nx=1\r\n");
+    std::filesystem::create_symlink(dir.file("real.ini"), dir.file("DiscMind.INI"));
+    IniFile ini(dir.file("DiscMind.INI"));
+    ASSERT_TRUE(ini.load());
+    ini.writeInteger("A", "y", 2);
+    ASSERT_TRUE(ini.save());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("DiscMind.INI")));
+    EXPECT_EQ(dmtest::TempDir::Read(dir.file("real.ini")), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
 TEST(IniFile, GarbageBytesNeverBreakReading) {
     std::string junk;
     for (int i = 0; i < 4096; ++i) junk += char((i * 131 + 7) % 256);

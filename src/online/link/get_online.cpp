@@ -1,0 +1,38 @@
+#include "online/link/get_online.h"
+
+#include "core/sjis.h"
+#include "settings/message_box.h"
+
+namespace dm {
+
+OnlineOutcome GetOnline(NetworkLink& link, const std::function<void(bool)>& waitCursor) {
+    if (!link.IsOnline()) {
+        if (waitCursor)
+            waitCursor(true);
+        const int result = link.DialUp();
+        if (waitCursor)
+            waitCursor(false);
+        if (result == kDialNoEntry)
+            return OnlineOutcome::NoEntry;
+        if (result != kDialOk)
+            return OnlineOutcome::DialFailed;
+    }
+    if (!link.IsOnline())
+        return OnlineOutcome::DialFailed;
+    return OnlineOutcome::Online;
+}
+
+void ShowDialUpError(OnlineOutcome outcome, MessageBox& messages) {
+    switch (outcome) {
+    case OnlineOutcome::Online:
+        return;
+    case OnlineOutcome::NoEntry:
+        messages.MsgBox(Sjis("ダイアルアップ接続が登録されていません。"), "", "", mkError, 0);
+        return;
+    case OnlineOutcome::DialFailed:
+        messages.MsgBox(Sjis("ダイアルアップ接続中にエラーが発生しました。"), "", "", mkError, 0);
+        return;
+    }
+}
+
+} // namespace dm

@@ -1,0 +1,32 @@
+#pragma once
+// The program's dial-up layer: NetworkManager's profiles when
+// NetworkManager runs at start-up, otherwise a direct line (a machine
+// without dial-up networking is always online).
+#include "online/link/network_link.h"
+
+#include <memory>
+
+namespace dm {
+
+struct OptionSettings;
+class DialSystem;
+
+class SystemNetworkLink final : public NetworkLink {
+public:
+    // `system` null: nmcli through QProcess.
+    explicit SystemNetworkLink(const OptionSettings& options, std::unique_ptr<DialSystem> system = {});
+    ~SystemNetworkLink() override;
+
+    bool usesDialUp() const { return m_dialSystem != nullptr; }
+
+    bool IsOnline() override { return m_link->IsOnline(); }
+    void HangUp() override { m_link->HangUp(); }
+    int DialUp() override { return m_link->DialUp(); }
+    void FillDialEntries(std::vector<std::string>& list) override { m_link->FillDialEntries(list); }
+
+private:
+    std::unique_ptr<DialSystem> m_dialSystem;
+    std::unique_ptr<NetworkLink> m_link;
+};
+
+} // namespace dm

@@ -1,0 +1,94 @@
+#include "online/lookup/cddb_album_sender.h"
+
+#include "core/sjis.h"
+#include "core/text_rules.h"
+#include "online/link/get_online.h"
+#include "online/link/network_link.h"
+#include "online/lookup/mail_check.h"
+#include "online/lookup/western_rule.h"
+#include "online/servers/server_order.h"
+#include "online/web_module.h"
+#include "player/settings/settings.h"
+#include "settings/message_box.h"
+
+namespace dm {
+
+CddbAlbumSender::CddbAlbumSender(OnlineContext context) : m_ctx(std::move(context)) {}
+
+bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& tracks, NetActionView& view) {
+    MessageBox& messages = m_ctx.messages;
+    NetworkLink& link = m_ctx.link;
+    const OptionSettings& options = m_ctx.settings.option;
+
+    if (m_ctx.NetBusy)
+        return false;
+    if (BreaksWesternRule(album, tracks)) {
+        messages.MsgBox(Sjis("洋盤データには全角文字及び半角カタカナは使用できません。"), "", "", mkError, 0);
+        return false;
+    }
+    // The editor asks for the mail address first; without one the
+    // greeting could not be sent at all.
+    if (!CheckMailAddress(options, messages))
+        return false;
+
+    auto web = MakeWebModule(m_ctx);
+    view.SetWindowsEnabled(false);
+    view.BeginWait();
+    m_ctx.NetBusy = true;
+    bool animating = false;
+    if (const std::string anim = AnimationPath(m_ctx.programFolder, "cdcall.avi"); !anim.empty()) {
+        view.PlayAnimation(anim);
+        animating = true;
+    }
+    view.ProcessEvents();
+
+    // Windows back, animation off, normal cursor, NetBusy cleared.
+    auto finish = [&] {
+        view.SetWindowsEnabled(true);
+        if (animating)
+            view.StopAnimation();
+        view.EndWait();
+        m_ctx.NetBusy = false;
+    };
+
+    const OnlineOutcome online = GetOnline(link, [&view](bool wait) {
+        if (wait)
+            view.BeginWait();
+        else
+            view.EndWait();
+    });
+    if (online != OnlineOutcome::Online) {
+        finish();
+        link.HangUp();
+        ShowDialUpError(online, messages);
+        return false;
+    }
+
+    view.BringToFront();
+    if (const std::string anim = AnimationPath(m_ctx.programFolder, "cdsend.avi"); !anim.empty()) {
+        view.PlayAnimation(anim);
+        animating = true;
+    }
+    view.ProcessEvents();
+
+    const std::string mail1(Trim(options.Mail1));
+    const std::string mail2(Trim(options.Mail2));
+    if (!web->CddbConnect(SubmissionServer(m_ctx.servers, album.Foreign), mail1, mail2)) {
+        link.HangUp();
+        finish();
+        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError, 0);
+        return false;
+    }
+
+    const bool sent = web->CddbSubmit(album, tracks, /*quitAfter=*/true);
+    link.HangUp();
+    finish();
+    if (!sent) {
+        messages.MsgBox(Sjis("送信に失敗しました。"), "", "", mkError, 0);
+        return false;
+    }
+    messages.MsgBox(Sjis("送信が正常に終了しました。"), "", "", mkInfo, 0);
+    return true;
+}
+
+} // namespace dm

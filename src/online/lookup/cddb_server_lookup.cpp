@@ -1,0 +1,132 @@
+#include "online/lookup/cddb_server_lookup.h"
+
+#include "core/collection_store.h"
+#include "core/sjis.h"
+#include "core/text_rules.h"
+#include "online/link/get_online.h"
+#include "online/link/network_link.h"
+#include "online/lookup/mail_check.h"
+#include "online/servers/server_order.h"
+#include "online/web_module.h"
+#include "player/settings/settings.h"
+#include "settings/message_box.h"
+
+namespace dm {
+
+namespace {
+
+// Clears NetBusy, restores the cursor and the windows however the action ends.
+class ActionScope {
+public:
+    ActionScope(bool& netBusy, NetActionView& view) : m_netBusy(netBusy), m_view(view) {
+        m_view.SetWindowsEnabled(false);
+        m_view.BeginWait();
+        m_netBusy = true;
+    }
+    ~ActionScope() { End(); }
+    // Stops the animation, re-enables the windows, normal cursor.
+    void End() {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_view.StopAnimation();
+        m_view.SetWindowsEnabled(true);
+        m_view.EndWait();
+        m_netBusy = false;
+    }
+
+private:
+    bool& m_netBusy;
+    NetActionView& m_view;
+    bool m_ended = false;
+};
+
+} // namespace
+
+CddbServerLookup::CddbServerLookup(OnlineContext context, NetActionView& view)
+    : m_ctx(std::move(context)), m_view(view) {}
+
+bool CddbServerLookup::Lookup(PlayerState& state) {
+    m_contacted.clear();
+    const OptionSettings& options = m_ctx.settings.option;
+    MessageBox& messages = m_ctx.messages;
+    NetworkLink& link = m_ctx.link;
+
+    // A second action started from an event of the first one's waits.
+    if (m_ctx.NetBusy)
+        return false;
+    if (!CheckMailAddress(options, messages))
+        return false;
+
+    auto web = MakeWebModule(m_ctx);
+    ActionScope scope(m_ctx.NetBusy, m_view);
+    if (const std::string anim = AnimationPath(m_ctx.programFolder, "connect.avi"); !anim.empty())
+        m_view.PlayAnimation(anim);
+
+    const OnlineOutcome online = GetOnline(link, [this](bool wait) {
+        if (wait)
+            m_view.BeginWait();
+        else
+            m_view.EndWait();
+    });
+    if (online != OnlineOutcome::Online) {
+        scope.End();
+        link.HangUp();
+        ShowDialUpError(online, messages);
+        return false;
+    }
+
+    m_view.BringToFront();
+    if (const std::string anim = AnimationPath(m_ctx.programFolder, "search.avi"); !anim.empty())
+        m_view.PlayAnimation(anim);
+
+    const std::string mail1(Trim(options.Mail1));
+    const std::string mail2(Trim(options.Mail2));
+    const auto hosts = LookupHosts(m_ctx.servers, options.Search);
+    bool reached = false;
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+        m_contacted.push_back(hosts[i]);
+        if (!web->CddbConnect(hosts[i], mail1, mail2)) {
+            if (link.IsOnline() && i + 1 < hosts.size())
+                continue;
+            scope.End();
+            if (reached) {
+                messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, 0);
+            } else {
+                link.HangUp();
+                messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "",
+                                mkError, 0);
+            }
+            return false;
+        }
+        reached = true;
+        AlbumRecord album = state.CurrentAlbum;
+        TrackList tracks = state.CurrentTracks;
+        const bool found = web->CddbLookup(album, tracks, 1);
+        web->CddbQuit();
+        state.AlbumKnown = true;
+        if (!found)
+            continue;
+
+        if (options.Phone)
+            link.HangUp();
+        album.Sending = ssSent;
+        album.DcdbEntry = 0;
+        album.FileName.set("");
+        // A failed store goes on without a message; the player still shows
+        // the album.
+        WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,
+                   /*writeTracks=*/true);
+        state.CurrentAlbum = album;
+        state.CurrentTracks = std::move(tracks);
+        return true;
+    }
+
+    if (options.Phone)
+        link.HangUp();
+    scope.End();
+    messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, 0);
+    return false;
+}
+
+} // namespace dm

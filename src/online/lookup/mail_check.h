@@ -1,0 +1,18 @@
+#pragma once
+// Before any server action: both halves of the user's mail address must be
+// filled, since the server greeting sends them.
+#include <string_view>
+
+namespace dm {
+
+class MessageBox;
+struct OptionSettings;
+
+// Mail1 and Mail2 both non-empty after trimming.
+bool MailAddressComplete(const OptionSettings& options);
+
+// MailAddressComplete, or the warning "サーバー接続時には「メールアドレス」が
+// 必要です。" / "オプション画面で設定して下さい。" and false.
+bool CheckMailAddress(const OptionSettings& options, MessageBox& messages);
+
+} // namespace dm

@@ -1,0 +1,29 @@
+#include "online/lookup/western_rule.h"
+
+#include "core/text_rules.h"
+
+namespace dm {
+
+namespace {
+bool Bad(std::string_view text, bool mustBeFilled) {
+    return (mustBeFilled && Trim(text).empty()) || HasNonAscii(text);
+}
+} // namespace
+
+bool BreaksWesternRule(const AlbumRecord& album, const TrackList& tracks) {
+    if (album.Foreign == 0)
+        return false;
+    if (Bad(album.Category.view(), true) || Bad(album.Title.view(), true) ||
+        Bad(album.Artist.view(), true))
+        return true;
+    // A track without its record has no title either.
+    const std::size_t n = std::size_t(TrackCountOf(album));
+    if (tracks.size() < n)
+        return true;
+    for (std::size_t i = 0; i < n; ++i)
+        if (Bad(tracks[i].Title.view(), true) || Bad(tracks[i].SubArtist.view(), false))
+            return true;
+    return false;
+}
+
+} // namespace dm

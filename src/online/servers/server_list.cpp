@@ -1,0 +1,100 @@
+#include "online/servers/server_list.h"
+
+#include "core/text_rules.h"
+#include "player/settings/ini_file.h"
+#include "player/settings/xdg_paths.h"
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <set>
+
+namespace dm {
+
+namespace {
+
+constexpr std::string_view kServer = "Server";
+constexpr std::string_view kSupport = "Support";
+// The Japanese-album server lives in its own section so that rebuilding the
+// mirror list never erases it.
+constexpr std::string_view kJapanese = "Japanese";
+
+std::string EntryKey(int32_t n) { return "No" + std::to_string(n); }
+
+} // namespace
+
+const std::vector<std::string>& BuiltInMirrorEntries() {
+    // gnudb is the public CDDB service that carries the old freedb data
+    // today; it speaks CDDBP on port 8880. It is the only public CDDBP
+    // server left, so every built-in slot names it.
+    static const std::vector<std::string> entries(9, "gnudb.gnudb.org:8880 / Internet");
+    return entries;
+}
+
+ServerDraw ClockSeededDraw() {
+    auto engine = std::make_shared<std::mt19937>(
+        uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return [engine](int32_t count) {
+        std::uniform_int_distribution<int32_t> d(1, count < 1 ? 1 : count);
+        return d(*engine);
+    };
+}
+
+std::string ServerListFile::DefaultPath() { return DiscMindConfigFolder() + kServerListFileName; }
+
+ServerConfig ServerListFile::Load(const ServerDraw& draw) const {
+    IniFile ini(m_path);
+    ini.load();
+    bool changed = false;
+
+    if (ini.readInteger(kServer, "Count", 0) == 0) {
+        ini.eraseSection(kServer);
+        const auto& builtIn = BuiltInMirrorEntries();
+        ini.writeInteger(kServer, "Count", int32_t(builtIn.size()));
+        for (std::size_t i = 0; i < builtIn.size(); ++i)
+            ini.writeString(kServer, EntryKey(int32_t(i + 1)), builtIn[i]);
+        changed = true;
+    }
+
+    ServerConfig config;
+    int32_t count = ini.readInteger(kServer, "Count", 3);
+    if (count < 3)
+        count = 3;
+    std::set<int32_t> drawn;
+    std::size_t next = 0;
+    while (next < config.ServerList.size()) {
+        int32_t r = draw(count);
+        if (r < 1 || r > count || drawn.count(r))
+            continue;
+        drawn.insert(r);
+        config.ServerList[next++] = ini.readString(kServer, EntryKey(r), "");
+    }
+
+    const std::string japanese = ini.readString(kJapanese, "Server", "");
+    if (!Trim(japanese).empty())
+        config.JapaneseServer = {std::string(Trim(japanese)), std::string(Trim(japanese))};
+
+    const std::string home = ini.readString(kSupport, "Home", "");
+    if (home.empty() || AsciiLower(home) == AsciiLower(kOlderHomePage)) {
+        ini.writeString(kSupport, "Home", kDefaultHomePage);
+        config.HomePageAddress = std::string(kDefaultHomePage);
+        changed = true;
+    } else {
+        config.HomePageAddress = home;
+    }
+
+    const std::string mail = ini.readString(kSupport, "Mail", "");
+    if (mail.empty()) {
+        ini.writeString(kSupport, "Mail", kDefaultSupportMail);
+        config.MailAddress = std::string(kDefaultSupportMail);
+        changed = true;
+    } else {
+        config.MailAddress = mail;
+    }
+
+    if (changed)
+        ini.save();
+    return config;
+}
+
+} // namespace dm

@@ -1,0 +1,34 @@
+#pragma once
+// The animation area of a network action (the player's AniInternet over
+// the display panel, the editor's AniSend). The animation files are
+// optional; when one is present a drawn animation of a turning disc with
+// signal arcs plays here (Qt plays no AVI files of its own).
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+
+namespace dm {
+
+class NetAnimation : public QWidget {
+    Q_OBJECT
+public:
+    explicit NetAnimation(QWidget* parent = nullptr);
+
+    // Shows the area and starts the animation named by the file
+    // ("connect.avi", "search.avi", "cdcall.avi", "cdsend.avi").
+    void Play(const std::string& path);
+    void Stop();
+    bool playing() const { return m_timer.isActive(); }
+    const std::string& current() const { return m_name; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QTimer m_timer;
+    int m_frame = 0;
+    std::string m_name;
+};
+
+} // namespace dm

@@ -1,0 +1,72 @@
+#include "album_fixture.h"
+
+#include "core/sjis.h"
+#include "online/lookup/mail_check.h"
+#include "online/lookup/western_rule.h"
+#include "player/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct RuleCase {
+    const char* what;
+    std::function<void(dm::AlbumRecord&, dm::TrackList&)> change;
+    bool breaks;
+};
+
+dm::AlbumRecord GoodWestern(dm::TrackList& tracks) {
+    dm::AlbumRecord a = dmtest::MakeAlbum(1, 2, 100000, /*western=*/true);
+    a.Title.set("Title");
+    a.Artist.set("Artist");
+    a.Category.set("jazz");
+    tracks = dmtest::MakeTracks({150, 5000});
+    tracks[0].Title.set("One");
+    tracks[1].Title.set("Two");
+    return a;
+}
+
+class WesternRuleTest : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(WesternRuleTest, Case) {
+    dm::TrackList tracks;
+    dm::AlbumRecord album = GoodWestern(tracks);
+    GetParam().change(album, tracks);
+    EXPECT_EQ(dm::BreaksWesternRule(album, tracks), GetParam().breaks) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WesternRuleTest,
+    ::testing::Values(
+        RuleCase{"complete", [](auto&, auto&) {}, false},
+        RuleCase{"katakana title", [](auto& a, auto&) { a.Title.set(dm::Sjis("ｱｲｳ")); }, true},
+        RuleCase{"kanji artist", [](auto& a, auto&) { a.Artist.set(dm::Sjis("青空")); }, true},
+        RuleCase{"blank category", [](auto& a, auto&) { a.Category.set("  "); }, true},
+        RuleCase{"empty track title", [](auto&, auto& t) { t[1].Title.set(""); }, true},
+        RuleCase{"full-width sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(dm::Sjis("Ａ")); }, true},
+        RuleCase{"empty sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(""); }, false},
+        RuleCase{"kana reading and remarks", [](auto& a, auto&) {
+                     a.TitleReading.set(dm::Sjis("ﾀｲﾄﾙ"));
+                     a.Remarks.set(dm::Sjis("備考"));
+                 }, false},
+        RuleCase{"missing track record", [](auto&, auto& t) { t.pop_back(); }, true},
+        RuleCase{"Japanese album is not examined", [](auto& a, auto&) {
+                     a.Foreign = 0;
+                     a.Title.set(dm::Sjis("夏"));
+                 }, false}));
+
+TEST(MailCheck, BothHalvesMustBeFilledAfterTrimming) {
+    dm::OptionSettings o;
+    EXPECT_FALSE(dm::MailAddressComplete(o));
+    o.Mail1 = "taro";
+    o.Mail2 = " ";
+    EXPECT_FALSE(dm::MailAddressComplete(o));
+    o.Mail2 = " example.jp ";
+    EXPECT_TRUE(dm::MailAddressComplete(o));
+    o.Mail1 = "\t";
+    EXPECT_FALSE(dm::MailAddressComplete(o));
+}
+
+} // namespace
