@@ -111,7 +111,7 @@ TEST_F(EditorTest, SavingTheDiscInTheDriveUpdatesThePlayer) {
     e.SetText(Ctl::EdtComment, "Note");
     e.SetText(Ctl::EdtUrl, "http://a.example");
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
-    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(host.saved, 1);
     EXPECT_EQ(host.album.Title.str(), S("青い空"));
     EXPECT_EQ(host.album.TitleReading.str(), S("ｱｵｲｿﾗ"));
     EXPECT_EQ(host.album.Artist.str(), S("空色楽団"));
@@ -135,7 +135,7 @@ TEST_F(EditorTest, SavingAnotherDiscLeavesThePlayerAlone) {
     host.album.DiscID = 0x11111111; // the disc changed while the editor was open
     host.album.Title = "Other";
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
-    EXPECT_EQ(host.shown, 0);
+    EXPECT_EQ(host.saved, 0);
     EXPECT_EQ(host.album.Title.str(), "Other");
 
     // The same identifier but another stored album of it.
@@ -145,11 +145,11 @@ TEST_F(EditorTest, SavingAnotherDiscLeavesThePlayerAlone) {
     FillJapanese(f);
     ASSERT_EQ(f.Save(false), SaveOutcome::Close);
     EXPECT_EQ(f.Album().FileName.str(), "7A0C3E0C_2"); // H was taken by the first save
-    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(host.saved, 1);
     host.album.FileName = "7A0C3E0C";
     f.SetText(Ctl::EdtAlbum, "Changed");
     ASSERT_EQ(f.Save(false), SaveOutcome::Close);
-    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(host.saved, 1);
 }
 
 TEST_F(EditorTest, WriteFailureKeepsTheEditorOpenWithAnError) {
@@ -162,7 +162,7 @@ TEST_F(EditorTest, WriteFailureKeepsTheEditorOpenWithAnError) {
     EXPECT_EQ(msg.messages[0].line1, "データ登録時にエラーが発生しました。");
     EXPECT_EQ(msg.messages[0].kind, mkError);
     EXPECT_TRUE(e.Modified());
-    EXPECT_EQ(host.shown, 0);
+    EXPECT_EQ(host.saved, 0);
 }
 
 TEST_F(EditorTest, LongTitleSavedButMarkedIncompleteWhenOnlySaving) {

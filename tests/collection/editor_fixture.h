@@ -21,12 +21,14 @@ public:
     dm::TrackList& CurrentTracks() override { return tracks; }
     bool AlbumKnown() const override { return known; }
     void ShowKnownAlbum() override { ++shown; }
+    void AlbumSaved() override { ++saved; }
     void RefreshCollectionList() override { ++refreshed; }
 
     dm::AlbumRecord album = dm::EmptyAlbum();
     dm::TrackList tracks;
     bool known = false;
-    int shown = 0;
+    int shown = 0; // after a lookup
+    int saved = 0; // after the editor saved this disc
     int refreshed = 0;
 };
 

@@ -22,6 +22,7 @@ public:
     dm::TrackList& CurrentTracks() override { return tracks; }
     bool AlbumKnown() const override { return true; }
     void ShowKnownAlbum() override {}
+    void AlbumSaved() override {}
     void RefreshCollectionList() override {}
     dm::AlbumRecord album = dm::EmptyAlbum();
     dm::TrackList tracks;

@@ -1,8 +1,6 @@
-// The editor on the real player state: the host and lookup adapters, and
-// the application's flags.
+// The lookup adapter on the player state, the application's flags, and
+// changes made to the album while the editor is open.
 #include "collection/editor/player_disc_lookup.h"
-#include "collection/editor/player_editor_host.h"
-#include "collection/editor/player_open.h"
 #include "editor_fixture.h"
 #include "player/engine/server_lookup.h"
 
@@ -39,34 +37,6 @@ TEST(PlayerDiscLookup, LeavesShuffledModesAndHoldsTheTimer) {
         EXPECT_FALSE(state.TimerBusy);
         EXPECT_EQ(server.modeDuring, mode == PlayMode::Intro ? PlayMode::Intro : PlayMode::Normal);
     }
-}
-
-TEST(PlayerEditorHost, OpensOnThePlayersDiscAndShowsAFind) {
-    PlayerState state;
-    state.CurrentAlbum.DiscID = 0x01020304;
-    state.CurrentAlbum.TrackCount = 2;
-    state.CurrentTracks.assign(2, EmptyTrack());
-    state.CurrentTracks[1].Title = "Two";
-    int shown = 0;
-    PlayerEditorHost host(state, [&] { ++shown; });
-    RecordingLookup server;
-    PlayerDiscLookup lookup(state, server, {});
-    FakeMessageBox msg;
-    EditorEnv env;
-    env.msg = &msg;
-    env.host = &host;
-    env.lookup = &lookup;
-
-    msg.answers = {1}; // look it up first
-    EXPECT_EQ(BeforeOpenFromPlayer(EditorMode::AddJapanese, env, {}), PlayerOpenResult::LookedUp);
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(state.CurrentAlbum.Title.str(), "Found");
-
-    AlbumEditor e(env);
-    e.LoadFromPlayer(EditorMode::Correct);
-    e.Shown();
-    EXPECT_EQ(e.Text(Ctl::EdtAlbum), "Found");
-    EXPECT_EQ(e.Rows()[1].title, "Two");
 }
 
 TEST_F(EditorTest, ModifiedFlagIsMirroredForShutdown) {

@@ -166,7 +166,7 @@ TEST_F(WindowTest, SaveButtonWritesAndCloses) {
     EXPECT_EQ(host.album.Url.str(), "example.org");
     EXPECT_EQ(host.album.Category.str(), "jazz");
     EXPECT_EQ(host.tracks[0].Title.str(), "Song");
-    EXPECT_EQ(host.shown, 1);
+    EXPECT_EQ(host.saved, 1);
 }
 
 TEST_F(WindowTest, OpenFlagFollowsTheWindowAndShutdownClosesWithoutAsking) {

@@ -11,7 +11,8 @@ namespace {
 
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
-    for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands}) {
+    for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
+                       dmtool::LookupCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

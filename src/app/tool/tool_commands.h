@@ -21,5 +21,6 @@ std::vector<Command> CoreCommands();
 std::vector<Command> DeviceCommands();
 std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
+std::vector<Command> LookupCommands();
 
 } // namespace dmtool

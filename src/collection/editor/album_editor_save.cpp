@@ -129,7 +129,7 @@ void AlbumEditor::updatePlayer() {
         tracks[i].Title = m_tracks[i].Title.view();
         tracks[i].SubArtist = m_tracks[i].SubArtist.view();
     }
-    m_env.host->ShowKnownAlbum();
+    m_env.host->AlbumSaved();
 }
 
 SaveOutcome AlbumEditor::Save(bool sending) {

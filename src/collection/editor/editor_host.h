@@ -18,13 +18,18 @@ public:
     // The disc was found in the collection or a server has answered for it.
     virtual bool AlbumKnown() const = 0;
 
-    // CurrentAlbum and CurrentTracks now describe a known album (found on
-    // a server, or saved by the editor): show title and artist panels, tray
-    // tip and mini-mode title; copy each track-list row's title and
-    // sub-artist from CurrentTracks by the row's track number; redraw the
+    // The server lookup found the disc's album (now in CurrentAlbum): show
+    // it in the player, select the current track's row, disable "邦盤" and
+    // "洋盤", enable "修正" and "このCDのﾌﾟﾛﾊﾟﾃｨを開く".
+    virtual void ShowKnownAlbum() = 0;
+
+    // The editor saved the disc in the drive into CurrentAlbum and
+    // CurrentTracks: copy each track-list row's title and sub-artist from
+    // CurrentTracks by the row's track number (the play order stays); show
+    // title and artist panels, tray tip and mini-mode title; redraw the
     // current track's display; disable "邦盤" and "洋盤", enable "修正" and
     // "このCDのﾌﾟﾛﾊﾟﾃｨを開く"; show the known-disc picture.
-    virtual void ShowKnownAlbum() = 0;
+    virtual void AlbumSaved() = 0;
 
     // Refreshes the collection list window if it is open and visible.
     virtual void RefreshCollectionList() = 0;

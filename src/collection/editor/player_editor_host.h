@@ -1,41 +1,40 @@
 #pragma once
-// The editor's view of the real player: the player-wide state and the two
-// calls the player window answers. The application builds one beside the
-// engine, e.g.
-//   PlayerEditorHost host(state.player, [&] { engine.ApplyLookupResult(); },
-//                         [&] { /* refresh the open collection list */ });
+// The editor's view of the real player: the player-wide state, the engine
+// for a server find and the player window's display for a saved album.
+// The application builds one beside the engine:
+//   PlayerEditorHost host(state.player, engine, display, refreshList);
 #include "collection/editor/editor_host.h"
-#include "player/engine/player_state.h"
 
 #include <functional>
-#include <utility>
 
 namespace dm {
 
+class PlayerDisplay;
+class PlayerEngine;
+struct PlayerState;
+
 class PlayerEditorHost : public EditorHost {
 public:
-    // `showKnownAlbum`: refill the player's list, titles, menus and picture
-    // from CurrentAlbum (the engine's ApplyLookupResult does exactly that).
-    PlayerEditorHost(PlayerState& state, std::function<void()> showKnownAlbum,
-                     std::function<void()> refreshCollectionList = {})
-        : m_state(state), m_show(std::move(showKnownAlbum)), m_refresh(std::move(refreshCollectionList)) {}
+    // `refreshCollectionList` refreshes the collection list window when it
+    // is open and visible; `showKnownPicture` shows the player's picture of
+    // a known disc. Either may be empty.
+    PlayerEditorHost(PlayerState& state, PlayerEngine& engine, PlayerDisplay& display,
+                     std::function<void()> refreshCollectionList = {},
+                     std::function<void()> showKnownPicture = {});
 
-    AlbumRecord& CurrentAlbum() override { return m_state.CurrentAlbum; }
-    TrackList& CurrentTracks() override { return m_state.CurrentTracks; }
-    bool AlbumKnown() const override { return m_state.AlbumKnown; }
-    void ShowKnownAlbum() override {
-        if (m_show)
-            m_show();
-    }
-    void RefreshCollectionList() override {
-        if (m_refresh)
-            m_refresh();
-    }
+    AlbumRecord& CurrentAlbum() override;
+    TrackList& CurrentTracks() override;
+    bool AlbumKnown() const override;
+    void ShowKnownAlbum() override;
+    void AlbumSaved() override;
+    void RefreshCollectionList() override;
 
 private:
     PlayerState& m_state;
-    std::function<void()> m_show;
+    PlayerEngine& m_engine;
+    PlayerDisplay& m_display;
     std::function<void()> m_refresh;
+    std::function<void()> m_picture;
 };
 
 } // namespace dm

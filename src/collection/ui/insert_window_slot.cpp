@@ -21,6 +21,13 @@ void InsertWindowSlot::adopt(TFrmInsert* w) {
     w->show();
 }
 
+EditorEnv InsertWindowSlot::currentEnv() const {
+    EditorEnv env = m_env;
+    if (m_folderSource)
+        env.collectionFolder = m_folderSource();
+    return env;
+}
+
 InsertWindowSlot::~InsertWindowSlot() {
     delete m_window.data();
 }
@@ -38,7 +45,7 @@ bool InsertWindowSlot::raiseOpen() {
 void InsertWindowSlot::OpenFromPlayer(EditorMode mode) {
     if (BeforeOpenFromPlayer(mode, m_env, [this] { return raiseOpen(); }) != PlayerOpenResult::Open)
         return;
-    auto* w = new TFrmInsert(m_env);
+    auto* w = new TFrmInsert(currentEnv());
     w->LoadFromPlayer(mode);
     adopt(w);
 }
@@ -49,7 +56,7 @@ void InsertWindowSlot::OpenStored(uint32_t discId, const std::string& fileName,
         m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, 0);
         return;
     }
-    auto* w = new TFrmInsert(m_env);
+    auto* w = new TFrmInsert(currentEnv());
     if (!w->LoadStored(discId, fileName, lists)) {
         delete w;
         m_env.msg->MsgBox(Sjis("データの読み込みに失敗しました。"), "", "", mkError, 0);
@@ -79,6 +86,10 @@ void InsertWindowSlot::AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t send
 void InsertWindowSlot::AlbumDeleted(const std::string& fileName) {
     if (IsOpen())
         m_window->logic().ForgetFileName(fileName);
+}
+
+TFrmInsert* InsertWindowSlot::window() const {
+    return m_window.data();
 }
 
 // A closed window lingers until its deferred deletion; it is not open.

@@ -7,6 +7,9 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <string>
+
 class QWidget;
 
 namespace dm {
@@ -31,7 +34,11 @@ public:
     void OpenStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists);
 
     bool IsOpen() const;
-    TFrmInsert* window() const { return m_window.data(); }
+
+    // Where the collection folder is read from at each opening (the
+    // options dialog may move it); without one, the folder of the env.
+    void SetFolderSource(std::function<std::string()> source) { m_folderSource = std::move(source); }
+    TFrmInsert* window() const;
 
     // Closes the window, asking first about unsaved changes. True when no
     // editor is open afterwards.
@@ -46,10 +53,12 @@ public:
 
 private:
     bool raiseOpen();
+    EditorEnv currentEnv() const;
     void adopt(TFrmInsert* w);
 
     EditorEnv m_env;
     bool* m_openFlag;
+    std::function<std::string()> m_folderSource;
     QPointer<TFrmInsert> m_window;
 };
 

@@ -2,6 +2,7 @@
 // The program's dial-up layer: NetworkManager's profiles when
 // NetworkManager runs at start-up, otherwise a direct line (a machine
 // without dial-up networking is always online).
+#include "online/link/dial_system.h"
 #include "online/link/network_link.h"
 
 #include <memory>
@@ -9,7 +10,6 @@
 namespace dm {
 
 struct OptionSettings;
-class DialSystem;
 
 class SystemNetworkLink final : public NetworkLink {
 public:

@@ -11,6 +11,8 @@
 #include "player/settings/settings.h"
 #include "settings/message_box.h"
 
+#include <algorithm>
+
 namespace dm {
 
 namespace {
@@ -82,7 +84,12 @@ bool CddbServerLookup::Lookup(PlayerState& state) {
 
     const std::string mail1(Trim(options.Mail1));
     const std::string mail2(Trim(options.Mail2));
-    const auto hosts = LookupHosts(m_ctx.servers, options.Search);
+    // A host named twice (the built-in list names one public server in
+    // every slot) is asked once: its answer would not change.
+    std::vector<std::string> hosts;
+    for (const std::string& h : LookupHosts(m_ctx.servers, options.Search))
+        if (std::find(hosts.begin(), hosts.end(), h) == hosts.end())
+            hosts.push_back(h);
     bool reached = false;
     for (std::size_t i = 0; i < hosts.size(); ++i) {
         m_contacted.push_back(hosts[i]);

@@ -4,6 +4,7 @@
 #include "online/match_chooser.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -56,12 +57,13 @@ public:
     ResultChooser(MessageBox& messages, QWidget* parent = nullptr)
         : m_messages(messages), m_parent(parent) {}
     std::optional<std::size_t> Choose(const std::vector<QueryMatch>& rows) override;
+    void SetParent(QWidget* parent) { m_parent = parent; }
     // Called with the chooser before it is shown (tests answer it).
     std::function<void(TFrmResult&)> onShow;
 
 private:
     MessageBox& m_messages;
-    QWidget* m_parent;
+    QPointer<QWidget> m_parent;
 };
 
 } // namespace dm

@@ -11,6 +11,13 @@ WidgetActionView::WidgetActionView(std::vector<QPointer<QWidget>> windows, QWidg
                                    NetAnimation* animation)
     : m_windows(std::move(windows)), m_front(front), m_animation(animation) {}
 
+void WidgetActionView::SetWindows(std::vector<QPointer<QWidget>> windows, QWidget* front,
+                                  NetAnimation* animation) {
+    m_windows = std::move(windows);
+    m_front = front;
+    m_animation = animation;
+}
+
 WidgetActionView::~WidgetActionView() {
     while (m_waits > 0)
         EndWait();

@@ -15,8 +15,13 @@ class NetAnimation;
 class WidgetActionView final : public NetActionView {
 public:
     // `front` is raised by BringToFront; `animation` may be null.
-    WidgetActionView(std::vector<QPointer<QWidget>> windows, QWidget* front, NetAnimation* animation);
+    WidgetActionView(std::vector<QPointer<QWidget>> windows = {}, QWidget* front = nullptr,
+                     NetAnimation* animation = nullptr);
     ~WidgetActionView() override;
+
+    // The windows may come after the view (the player window is made after
+    // the services that it uses).
+    void SetWindows(std::vector<QPointer<QWidget>> windows, QWidget* front, NetAnimation* animation);
 
     void SetWindowsEnabled(bool enabled) override;
     void BeginWait() override;

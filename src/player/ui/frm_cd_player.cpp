@@ -284,8 +284,18 @@ void TFrmCD_Player::TmrBarTimer() {
 }
 
 void TFrmCD_Player::CloseSecondaryWindows() {
-    // The secondary windows register themselves as they arrive; the
-    // version window is modal and closes itself.
+    // Every other open window of the program (property windows, list and
+    // result windows, search dialog, editor, lyrics) closes with the player;
+    // the message form stays, hidden, until the program ends.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || w->inherits("dm::TFrmMessage")) continue;
+        w->close();
+    }
+}
+
+void TFrmCD_Player::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && m_hooks.onActivation) m_hooks.onActivation(isActiveWindow());
 }
 
 void TFrmCD_Player::closeEvent(QCloseEvent* e) {

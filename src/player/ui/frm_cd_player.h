@@ -28,6 +28,9 @@ struct PlayerWindowHooks {
     std::function<bool()> closeQuery;
     // Each tick of TmrBar (the engine).
     std::function<void()> onTimer;
+    // The window became active (true) or inactive: the mini title strip's
+    // highlight, the track list refresh, the label commands.
+    std::function<void(bool active)> onActivation;
     // A sound thumbnail is being made (play mode Thumb).
     std::function<bool()> makingThumbnail;
     // Opens a web page through the dial-up layer (mode 0); default: the
@@ -95,6 +98,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private slots:
     void TmrBarTimer();

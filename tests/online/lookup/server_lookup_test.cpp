@@ -175,6 +175,20 @@ TEST_F(ServerLookupTest, PhoneHangsUpWhenEveryServerWasAskedInVain) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"現在のＣＤはサーバー上で見つかりませんでした。"});
 }
 
+TEST_F(ServerLookupTest, AHostNamedTwiceIsAskedOnce) {
+    w.servers.ServerList[0] = w.servers.ServerList[1];
+    w.settings.option.Search = 0; // west2, west2, japan
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(w.west2.connections, 1);
+    EXPECT_EQ(w.japan.connections, 1);
+
+    w.servers.JapaneseServer = {w.west2.hostText(), w.west2.hostText()};
+    w.west2.stopListening(); // one unreachable host in every slot
+    w.box.messages.clear();
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"サーバーに接続出来ないか接続中にエラーが発生しました。"});
+}
+
 TEST_F(ServerLookupTest, ADirectLineNeverDialsNorHangsUp) {
     w.settings.option.Direct = true;
     w.west1.stopListening();

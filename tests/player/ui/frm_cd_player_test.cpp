@@ -108,6 +108,17 @@ TEST_F(PlayerWindowTest, HomePageAsksFirstAndRefusesWhileAThumbnailIsMade) {
     EXPECT_EQ(msg.messages.size(), 3u);
 }
 
+TEST_F(PlayerWindowTest, ClosingSecondaryWindowsLeavesThePlayerAndTheMessageForm) {
+    dm::TFrmCD_Player w(state, msg, hooks);
+    w.show();
+    QWidget lyrics;
+    lyrics.show();
+    EXPECT_TRUE(lyrics.isVisible());
+    w.CloseSecondaryWindows();
+    EXPECT_FALSE(lyrics.isVisible());
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST(FrmTitle, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
     dmtest::TempDir dir;
     {

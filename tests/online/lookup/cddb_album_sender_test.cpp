@@ -1,7 +1,7 @@
 #include "lookup_fixture.h"
 
 #include "core/sjis.h"
-#include "online/lookup/album_sender.h"
+#include "online/lookup/cddb_album_sender.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 using namespace dmtest;
 
-class AlbumSenderTest : public ::testing::Test {
+class CddbAlbumSenderTest : public ::testing::Test {
 protected:
     OnlineWorld w;
     dm::AlbumRecord album = MakeAlbum(0x0A1B2C3D, 2, 300000);
@@ -25,7 +25,7 @@ protected:
     }
 
     bool Send() {
-        dm::AlbumSender sender(w.Context());
+        dm::CddbAlbumSender sender(w.Context());
         const bool ok = sender.SendAlbum(album, tracks, w.view);
         EXPECT_FALSE(w.netBusy);
         EXPECT_EQ(w.view.waits, 0);
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(AlbumSenderTest, ASentAlbumReachesTheJapaneseServerAndTheLineIsHungUpEvenWithPhoneOff) {
+TEST_F(CddbAlbumSenderTest, ASentAlbumReachesTheJapaneseServerAndTheLineIsHungUpEvenWithPhoneOff) {
     w.settings.option.Phone = false;
     ASSERT_TRUE(Send());
     EXPECT_EQ(OnlyMessage(), "送信が正常に終了しました。");
@@ -52,7 +52,7 @@ TEST_F(AlbumSenderTest, ASentAlbumReachesTheJapaneseServerAndTheLineIsHungUpEven
     EXPECT_EQ(w.west1.connections + w.west2.connections, 0);
 }
 
-TEST_F(AlbumSenderTest, AWesternAlbumGoesToTheSameServer) {
+TEST_F(CddbAlbumSenderTest, AWesternAlbumGoesToTheSameServer) {
     album.Foreign = 1;
     album.Title.set("Northern Lights");
     album.Artist.set("The Band");
@@ -61,7 +61,7 @@ TEST_F(AlbumSenderTest, AWesternAlbumGoesToTheSameServer) {
     EXPECT_EQ(w.japan.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write rock 0A1B2C3D"});
 }
 
-TEST_F(AlbumSenderTest, HalfWidthKatakanaInAWesternTitleIsRefusedWithoutConnecting) {
+TEST_F(CddbAlbumSenderTest, HalfWidthKatakanaInAWesternTitleIsRefusedWithoutConnecting) {
     album.Foreign = 1;
     album.Title.set(dm::Sjis("ﾉｰｻﾞﾝ Lights"));
     album.Artist.set("The Band");
@@ -73,7 +73,7 @@ TEST_F(AlbumSenderTest, HalfWidthKatakanaInAWesternTitleIsRefusedWithoutConnecti
     EXPECT_TRUE(w.view.enabledCalls.empty());
 }
 
-TEST_F(AlbumSenderTest, ARefusedWriteIsASendFailureAndTheLineIsHungUp) {
+TEST_F(CddbAlbumSenderTest, ARefusedWriteIsASendFailureAndTheLineIsHungUp) {
     w.japan.script.write = ServerReply{"401 Permission denied.\r\n"};
     EXPECT_FALSE(Send());
     EXPECT_EQ(OnlyMessage(), "送信に失敗しました。");
@@ -82,21 +82,21 @@ TEST_F(AlbumSenderTest, ARefusedWriteIsASendFailureAndTheLineIsHungUp) {
     EXPECT_EQ(w.dial.hungUp.size(), 1u);
 }
 
-TEST_F(AlbumSenderTest, AnUnreachableServerGivesTheConnectionError) {
+TEST_F(CddbAlbumSenderTest, AnUnreachableServerGivesTheConnectionError) {
     w.japan.stopListening();
     EXPECT_FALSE(Send());
     EXPECT_EQ(OnlyMessage(), "サーバーに接続出来ないか接続中にエラーが発生しました。");
     EXPECT_EQ(w.dial.hungUp.size(), 1u);
 }
 
-TEST_F(AlbumSenderTest, AMissingDialUpEntryIsReportedAndNothingIsSent) {
+TEST_F(CddbAlbumSenderTest, AMissingDialUpEntryIsReportedAndNothingIsSent) {
     w.settings.option.Provide = "old";
     EXPECT_FALSE(Send());
     EXPECT_EQ(OnlyMessage(), "ダイアルアップ接続が登録されていません。");
     EXPECT_EQ(w.japan.connections, 0);
 }
 
-TEST_F(AlbumSenderTest, TheSendAnimationsFollowTheFilesThatExist) {
+TEST_F(CddbAlbumSenderTest, TheSendAnimationsFollowTheFilesThatExist) {
     TempDir::Write(w.dir.file("cdcall.avi"), "x");
     TempDir::Write(w.dir.file("cdsend.avi"), "x");
     ASSERT_TRUE(Send());

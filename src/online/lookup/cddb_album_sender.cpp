@@ -1,4 +1,4 @@
-#include "online/lookup/album_sender.h"
+#include "online/lookup/cddb_album_sender.h"
 
 #include "core/sjis.h"
 #include "core/text_rules.h"
@@ -13,9 +13,9 @@
 
 namespace dm {
 
-AlbumSender::AlbumSender(OnlineContext context) : m_ctx(std::move(context)) {}
+CddbAlbumSender::CddbAlbumSender(OnlineContext context) : m_ctx(std::move(context)) {}
 
-bool AlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& tracks, NetActionView& view) {
+bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& tracks, NetActionView& view) {
     MessageBox& messages = m_ctx.messages;
     NetworkLink& link = m_ctx.link;
     const OptionSettings& options = m_ctx.settings.option;
