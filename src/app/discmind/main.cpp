@@ -13,8 +13,12 @@
 #include "player/settings/ini_file.h"
 #include "player/settings/settings_file.h"
 #include "player/settings/xdg_paths.h"
+#include "app/discmind/player_engine_host.h"
 #include "platform/cd_device_factory.h"
+#include "platform/mixer_launcher.h"
+#include "player/engine/server_lookup.h"
 #include "player/ui/frm_cd_player.h"
+#include "player/ui/qt_player_timers.h"
 #include "settings/desktop_integration.h"
 #include "settings/ui/frm_message.h"
 #include "settings/ui/japanese_fonts.h"
@@ -117,8 +121,9 @@ int main(int argc, char** argv) {
     hooks.homePageAddress = servers.readString("Support", "Home", kFallbackHomePage);
     hooks.mailAddress = servers.readString("Support", "Mail", kFallbackMail);
     dm::TFrmCD_Player* player = nullptr;
+    dm::PlayerEngineHost* engineHost = nullptr;
     hooks.closeQuery = [&]() {
-        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get());
+        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), engineHost->MakeShutdownHooks());
         switch (shutdown.CloseQuery()) {
         case dm::ShutdownResult::Refused: return false;
         case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
         }
         return true;
     };
+    hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
     dm::TFrmCD_Player window(state, frmMessage, hooks);
     player = &window;
 
@@ -139,6 +145,13 @@ int main(int argc, char** argv) {
     parts.dataFolder = dm::DiscMindDataFolder();
     dm::PlayerStartup startup(state, parts);
     if (startup.Run() == dm::StartupResult::Aborted) return 0;
+
+    // The engine reports to the window and drives its timers; its first
+    // tick comes from the message loop.
+    dm::NoServerLookup lookup;
+    dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), frmMessage, lookup);
+    window.AttachEngine(&host.engine(), &lookup);
+    engineHost = &host;
 
     CloseOnTerminate(&window);
     window.show();

@@ -2,53 +2,38 @@
 
 #include "core/sjis.h"
 #include "player/settings/settings_file.h"
-#include "player/ui/frm_title.h"
-#include "settings/message_box.h"
+#include "player/ui/art/player_art.h"
+#include "player/ui/player_tray.h"
+#include "player/ui/qt_player_timers.h"
+#include "player/ui/widgets/banner_menu.h"
+#include "player/ui/widgets/image_button.h"
+#include "player/ui/widgets/info_panel.h"
+#include "player/ui/widgets/mini_title_bar.h"
+#include "player/ui/widgets/point_mark_strip.h"
+#include "player/ui/widgets/position_bar.h"
+#include "player/ui/widgets/strip_area.h"
 #include "settings/ui/japanese_fonts.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
+
+#include <array>
 
 namespace dm {
 namespace {
 
 constexpr int kClientWidth = 568;
 constexpr int kTopHeight = 96;
-constexpr int kMiniWidth = 256;
-constexpr int kMiniHeight = 48;
+constexpr int kPanelX = 272; // information panels start here
+constexpr QPoint kControlOrigin(8, 8);
 
-QLabel* InfoPanel(QWidget* parent, const QString& text, const QRect& r, Qt::Alignment align = Qt::AlignLeft) {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setGeometry(r);
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setAutoFillBackground(true);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    return l;
-}
-
-QToolButton* Button(QWidget* parent, const QString& text, const QString& tip, const QRect& r) {
-    auto* b = new QToolButton(parent);
-    b->setText(text);
-    b->setToolTip(tip);
-    b->setGeometry(r);
-    b->setAutoRaise(false);
-    QFont f = b->font();
-    f.setPixelSize(10);
-    b->setFont(f);
-    return b;
-}
+QColor PlainBackground() { return QColor(0x1a, 0x1d, 0x24); }
 
 } // namespace
 
@@ -56,131 +41,223 @@ TFrmCD_Player::TFrmCD_Player(AppState& state, MessageBox& msg, PlayerWindowHooks
     : QMainWindow(parent), m_state(state), m_msg(msg), m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("FrmCD_Player"));
     setWindowTitle(QStringLiteral("ディスクマインドプレーヤー"));
+    setWindowIcon(art::ProgramIcon());
 
     m_central = new QWidget(this);
     setCentralWidget(m_central);
     m_top = new QWidget(m_central);
-    m_top->setGeometry(0, 0, kClientWidth, kTopHeight);
-    m_top->setAutoFillBackground(true);
-    QPalette topPal = m_top->palette();
-    topPal.setColor(QPalette::Window, QColor(40, 40, 72));
-    m_top->setPalette(topPal);
+    m_top->setObjectName(QStringLiteral("TopArea"));
+    m_top->installEventFilter(this);
 
     BuildControlPanel(m_top);
     BuildPanels(m_top);
+    BuildTrackList();
 
+    TmrBar = new QTimer(this);
+    TmrBar->setObjectName(QStringLiteral("TmrBar"));
+    TmrStep = new QTimer(this);
+    TmrStep->setObjectName(QStringLiteral("TmrStep"));
+    m_timers = new QtPlayerTimers(*TmrBar, *TmrStep);
+    connect(TmrBar, &QTimer::timeout, this, &TFrmCD_Player::TmrBarTimer);
+
+    m_tray = new PlayerTray(this);
+    BuildMenus();
+    ConnectControls();
+    ApplyFonts();
+    LoadBackPattern();
+    resize(kClientWidth, 343);
+    m_central->resize(kClientWidth, 343);
+    Layout();
+}
+
+TFrmCD_Player::~TFrmCD_Player() {
+    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    delete m_timers;
+}
+
+void TFrmCD_Player::SetHint(QWidget* w, MiniHint hint) {
+    if (hint != MiniHint::None) m_hinted.emplace_back(w, hint);
+}
+
+void TFrmCD_Player::BuildControlPanel(QWidget* top) {
+    ImgControlBack = new QWidget(top);
+    ImgControlBack->setObjectName(QStringLiteral("ImgControlBack"));
+    ImgControlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
+    auto* picture = new QLabel(ImgControlBack);
+    picture->setGeometry(0, 0, 256, 80);
+    picture->setPixmap(art::ControlBackPicture(devicePixelRatioF()));
+    m_controlPicture = picture;
+
+    QWidget* cp = ImgControlBack;
+    auto make = [&](art::Glyph g, const char* name, const char* tip, int x, int y, int w) {
+        auto* b = new ImageButton(g, QSize(w, 16), cp);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(QString::fromUtf8(tip));
+        b->move(x, y);
+        b->setLook(ButtonLook::Disabled);
+        SetHint(b, MiniHint::Down11);
+        return b;
+    };
+    BtnEject = make(art::Glyph::Eject, "BtnEject", "ｲｼﾞｪｸﾄ", 6, 4, 32);
+    BtnStop = make(art::Glyph::Stop, "BtnStop", "停止", 38, 4, 32);
+    BtnPlay = make(art::Glyph::Play, "BtnPlay", "再生", 70, 4, 32);
+    BtnPause = make(art::Glyph::Pause, "BtnPause", "一時停止", 102, 4, 32);
+    BtnPrev = make(art::Glyph::Prev, "BtnPrev", "前の曲へ", 134, 4, 32);
+    BtnNext = make(art::Glyph::Next, "BtnNext", "次の曲へ", 166, 4, 32);
+    BtnRepeat = make(art::Glyph::Repeat, "BtnRepeat", "ﾘﾋﾟｰﾄ", 202, 4, 48);
+    BtnIn = make(art::Glyph::In, "BtnIn", "In", 6, 23, 32);
+    BtnOut = make(art::Glyph::Out, "BtnOut", "Out", 218, 23, 32);
+    BtnBack = make(art::Glyph::Back, "BtnBack", "戻る", 6, 39, 32);
+    BtnStep = make(art::Glyph::Step, "BtnStep", "進む", 218, 39, 32);
+    BtnEject->setLook(ButtonLook::Normal);
+
+    ImgPoints = new PointMarkStrip(cp);
+    ImgPoints->setObjectName(QStringLiteral("ImgPoints"));
+    ImgPoints->move(38, 23);
+    SetHint(ImgPoints, MiniHint::Hidden);
+
+    PnlIndiBack = new PositionBar(cp);
+    PnlIndiBack->move(38, 39);
+    PnlIndiBack->setMarker(0, MarkerLook::Disabled);
+    PnlIndiBack->lower();
+    m_controlPicture->lower();
+    SetHint(PnlIndiBack, MiniHint::Hidden);
+
+    PnlStrip = new StripArea(cp);
+    PnlStrip->move(6, 58);
+    PnlStrip->setAnimationEnabled(m_state.colorDepth > 8);
+    SetHint(PnlStrip, MiniHint::Down12);
+
+    // Mini mode only: the title strip and the two mini panels between the
+    // buttons, where the point marks and the position bar were.
+    ImgMiniBackOn = new MiniTitleBar(cp);
+    ImgMiniBackOn->move(0, 0);
+    ImgMiniBackOn->setCaption(windowTitle());
+    ImgMiniBackOn->hide();
+}
+
+void TFrmCD_Player::BuildPanels(QWidget* top) {
+    auto make = [&](QWidget* parent, const char* name, const char* text, Qt::Alignment align) {
+        auto* p = new InfoPanel(align, parent);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setText(QString::fromUtf8(text));
+        return p;
+    };
+    PnlTime = make(top, "PnlTime", "--：--", Qt::AlignHCenter);
+    PnlTrackNo = make(top, "PnlTrackNo", "Tr.--", Qt::AlignHCenter);
+    PnlMode = make(top, "PnlMode", "Normal", Qt::AlignHCenter);
+    PnlCDTitle = make(top, "PnlCDTitle", "", Qt::AlignLeft);
+    PnlMusicName = make(top, "PnlMusicName", "", Qt::AlignLeft);
+    PnlArtist = make(top, "PnlArtist", "", Qt::AlignLeft);
+    PnlMiniTitle = make(ImgControlBack, "PnlMiniTitle", "", Qt::AlignLeft);
+    PnlMiniMusic = make(ImgControlBack, "PnlMiniMusic", "", Qt::AlignLeft);
+    PnlMiniTitle->setGeometry(38, 34, 180, 16);
+    PnlMiniMusic->setGeometry(38, 50, 180, 16);
+    PnlMiniTitle->hide();
+    PnlMiniMusic->hide();
+    PnlTime->setToolTip(QString::fromUtf8(TimeModeName(1)));
+}
+
+void TFrmCD_Player::BuildTrackList() {
     LsvCDData = new QTreeWidget(m_central);
     LsvCDData->setObjectName(QStringLiteral("LsvCDData"));
     LsvCDData->setColumnCount(4);
     LsvCDData->setHeaderLabels({QStringLiteral("曲名"), QStringLiteral("Tr"), QStringLiteral("長さ"),
                                 QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考")});
     LsvCDData->setRootIsDecorated(false);
+    LsvCDData->setUniformRowHeights(true);
     LsvCDData->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LsvCDData->setSelectionMode(QAbstractItemView::SingleSelection);
     LsvCDData->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LsvCDData->setIconSize(QSize(16, 16));
     LsvCDData->header()->setStretchLastSection(false);
-    QPalette listPal = LsvCDData->palette();
-    listPal.setColor(QPalette::Base, Qt::black);
-    LsvCDData->setPalette(listPal);
-
-    TmrBar = new QTimer(this);
-    TmrBar->setObjectName(QStringLiteral("TmrBar"));
-    connect(TmrBar, &QTimer::timeout, this, &TFrmCD_Player::TmrBarTimer);
-
-    BuildMenus();
-    ApplyFonts();
-    resize(kClientWidth, 343 + menuBar()->sizeHint().height());
+    LsvCDData->header()->setSectionsClickable(true);
+    LsvCDData->setFrameShape(QFrame::NoFrame);
+    LsvCDData->installEventFilter(this);
+    LsvCDData->viewport()->installEventFilter(this);
 }
 
-void TFrmCD_Player::BuildControlPanel(QWidget* top) {
-    ImgControlBack = new QWidget(top);
-    ImgControlBack->setGeometry(4, 8, 256, 80);
-    ImgControlBack->setAutoFillBackground(true);
-    QPalette p = ImgControlBack->palette();
-    p.setColor(QPalette::Window, QColor(96, 96, 128));
-    ImgControlBack->setPalette(p);
-
-    QWidget* cp = ImgControlBack;
-    BtnEject = Button(cp, QStringLiteral("⏏"), QStringLiteral("ｲｼﾞｪｸﾄ"), QRect(6, 4, 32, 16));
-    BtnStop = Button(cp, QStringLiteral("■"), QStringLiteral("停止"), QRect(38, 4, 32, 16));
-    BtnPlay = Button(cp, QStringLiteral("▶"), QStringLiteral("再生"), QRect(70, 4, 32, 16));
-    BtnPause = Button(cp, QStringLiteral("❚❚"), QStringLiteral("一時停止"), QRect(102, 4, 32, 16));
-    BtnPrev = Button(cp, QStringLiteral("|◀"), QStringLiteral("前の曲"), QRect(134, 4, 32, 16));
-    BtnNext = Button(cp, QStringLiteral("▶|"), QStringLiteral("次の曲"), QRect(166, 4, 32, 16));
-    BtnRepeat = Button(cp, QStringLiteral("Repeat"), QStringLiteral("ﾘﾋﾟｰﾄ"), QRect(202, 4, 48, 16));
-    BtnIn = Button(cp, QStringLiteral("In"), QStringLiteral("In"), QRect(6, 23, 32, 16));
-    BtnOut = Button(cp, QStringLiteral("Out"), QStringLiteral("Out"), QRect(218, 23, 32, 16));
-    BtnBack = Button(cp, QStringLiteral("◀◀"), QStringLiteral("戻る"), QRect(6, 39, 32, 16));
-    BtnStep = Button(cp, QStringLiteral("▶▶"), QStringLiteral("進む"), QRect(218, 39, 32, 16));
-
-    PnlIndiBack = new QLabel(cp);
-    PnlIndiBack->setGeometry(38, 39, 181, 16);
-    PnlIndiBack->setAutoFillBackground(true);
-    QPalette black = PnlIndiBack->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    PnlIndiBack->setPalette(black);
-    ImgBarNow = new QLabel(PnlIndiBack);
-    ImgBarNow->setGeometry(0, 0, 8, 16);
-    ImgBarNow->setAutoFillBackground(true);
-    QPalette marker = ImgBarNow->palette();
-    marker.setColor(QPalette::Window, QColor(90, 90, 90));
-    ImgBarNow->setPalette(marker);
-
-    PnlStrip = new QWidget(cp);
-    PnlStrip->setGeometry(6, 58, 244, 18);
-    PnlStrip->setAutoFillBackground(true);
-    QPalette strip = PnlStrip->palette();
-    strip.setColor(QPalette::Window, QColor(60, 60, 90));
-    PnlStrip->setPalette(strip);
-
-    // No disc yet: the transport shows its disabled look.
-    for (QToolButton* b : {BtnStop, BtnPlay, BtnPause, BtnPrev, BtnNext, BtnRepeat, BtnIn, BtnOut, BtnBack, BtnStep})
-        b->setEnabled(false);
+void TFrmCD_Player::Layout() {
+    if (m_state.miniMode) return;
+    const int w = std::max(m_central->width(), kPanelX + 120);
+    m_top->setGeometry(0, 0, m_central->width(), kTopHeight);
+    ImgControlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
+    const int right = w - 8;
+    const int modeX = kPanelX + 156;
+    PnlTime->setGeometry(kPanelX, 8, 88, 22);
+    PnlTrackNo->setGeometry(kPanelX + 92, 8, 60, 22);
+    PnlMode->setGeometry(modeX, 8, right - modeX, 22);
+    PnlCDTitle->setGeometry(kPanelX, 34, right - kPanelX, 18);
+    PnlMusicName->setGeometry(kPanelX, 52, right - kPanelX, 18);
+    PnlArtist->setGeometry(kPanelX, 70, right - kPanelX, 18);
+    LsvCDData->setGeometry(0, kTopHeight, m_central->width(), std::max(0, m_central->height() - kTopHeight));
 }
 
-void TFrmCD_Player::BuildPanels(QWidget* top) {
-    const int x = 268;
-    const int w = kClientWidth - x - 6;
-    PnlTime = InfoPanel(top, QStringLiteral("--：--"), QRect(x, 8, 96, 22), Qt::AlignHCenter);
-    PnlTrackNo = InfoPanel(top, QStringLiteral("Tr.--"), QRect(x + 100, 8, 60, 22), Qt::AlignHCenter);
-    PnlMode = InfoPanel(top, QStringLiteral("Normal"), QRect(x + 164, 8, w - 164, 22), Qt::AlignHCenter);
-    PnlCDTitle = InfoPanel(top, QString(), QRect(x, 33, w, 17));
-    PnlMusicName = InfoPanel(top, QString(), QRect(x, 52, w, 17));
-    PnlArtist = InfoPanel(top, QString(), QRect(x, 71, w, 17));
-    PnlMiniTitle = InfoPanel(top, QString(), QRect(0, 13, kMiniWidth, 17));
-    PnlMiniMusic = InfoPanel(top, QString(), QRect(0, 30, kMiniWidth, 17));
-    PnlMiniTitle->hide();
-    PnlMiniMusic->hide();
+void TFrmCD_Player::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Layout();
 }
 
-void TFrmCD_Player::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    file->addAction(QStringLiteral("終了"), this, &QWidget::close);
+// The eight border images around and between the panels carry the
+// background pattern, tiled from each image's origin.
+void TFrmCD_Player::PaintBackground(QWidget* top) {
+    QPainter p(top);
+    p.fillRect(top->rect(), PlainBackground()); // behind the panels' rounded corners
+    const int w = top->width();
+    const int right = std::max(w - 8, kPanelX + 120);
+    const std::array<QRect, 8> borders{{
+        QRect(0, 0, w, 8),                    // ImgBkTP0: along the top
+        QRect(264, 8, 8, 80),                 // ImgBkTP1: between control panel and panels
+        QRect(kPanelX, 30, right - kPanelX, 4), // ImgBkTP2: under the time row
+        QRect(kPanelX + 88, 8, 4, 22),        // ImgBkTP4: between time and track number
+        QRect(kPanelX + 152, 8, 4, 22),       // ImgBkTP5: between track number and mode
+        QRect(0, 8, 8, 80),                   // ImgBkLeft
+        QRect(right, 8, w - right, 80),       // ImgBkRight
+        QRect(0, 88, w, 8),                   // ImgBkBottom
+    }};
+    for (const QRect& r : borders) {
+        if (r.isEmpty()) continue;
+        if (m_tile.isNull()) {
+            p.fillRect(r, PlainBackground());
+            continue;
+        }
+        p.save();
+        p.setClipRect(r);
+        const int tile = art::kBackTileSize;
+        for (int ty = 0; ty <= r.height() / tile; ++ty)
+            for (int tx = 0; tx <= r.width() / tile; ++tx) p.drawPixmap(r.left() + tx * tile, r.top() + ty * tile, m_tile);
+        p.restore();
+    }
+}
 
-    PopHelp = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ"));
-    PopHelp->setObjectName(QStringLiteral("PopHelp"));
-    PopHelp->addAction(QStringLiteral("目次"), this, &TFrmCD_Player::PopHelpContentsClick);
-    PopHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), this, &TFrmCD_Player::PopHelpVersionClick);
-    PopHelp->addSeparator();
-    PopHelp->addAction(QStringLiteral("ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ"), this, &TFrmCD_Player::PopHelpHomePageClick);
-    PopHelp->addAction(QStringLiteral("意見･要望をﾒｰﾙする"), this, &TFrmCD_Player::PopHelpMailClick);
+void TFrmCD_Player::LoadBackPattern() {
+    const int n = m_state.settings.option.BackPattern;
+    if (m_state.colorDepth > 8 && n >= 1 && n <= 4)
+        m_tile = art::BackTile(n, devicePixelRatioF());
+    else
+        m_tile = QPixmap();
+    PnlStrip->setAnimationEnabled(m_state.colorDepth > 8);
+    m_top->update();
 }
 
 void TFrmCD_Player::ApplyFonts() {
     const OptionSettings& o = m_state.settings.option;
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
     const QColor titleColour = ColorFromSetting(o.TitleFontColor, palette());
-    for (QLabel* p : {PnlTime, PnlTrackNo, PnlMode, PnlCDTitle, PnlMusicName, PnlArtist, PnlMiniTitle, PnlMiniMusic}) {
-        p->setFont(title);
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        pal.setColor(QPalette::WindowText, titleColour);
-        p->setPalette(pal);
-    }
+    for (InfoPanel* p : {PnlTime, PnlTrackNo, PnlMode, PnlCDTitle, PnlMusicName, PnlArtist, PnlMiniTitle, PnlMiniMusic})
+        p->setTitleFont(title, titleColour);
     LsvCDData->setFont(FontFromSetting(o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic));
     QPalette pal = LsvCDData->palette();
-    pal.setColor(QPalette::Text, ColorFromSetting(o.ListFontColor, palette()));
+    const QColor text = ColorFromSetting(o.ListFontColor, palette());
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::AlternateBase, Qt::black);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::Highlight, QColor(0x24, 0x3c, 0x70));
+    pal.setColor(QPalette::HighlightedText, text.lighter(130));
     LsvCDData->setPalette(pal);
 }
+
+// ---- PlayerView ---------------------------------------------------------------
 
 ScreenInfo TFrmCD_Player::Screen() const {
     ScreenInfo s;
@@ -193,30 +270,43 @@ ScreenInfo TFrmCD_Player::Screen() const {
 }
 
 void TFrmCD_Player::SetClientHeight(int height) {
-    resize(width(), height + menuBar()->sizeHint().height());
-    m_central->resize(width(), height);
-    LsvCDData->setGeometry(0, kTopHeight, kClientWidth, height - kTopHeight);
+    resize(width(), height);
+    m_central->resize(width(), height); // before the layout catches up
+    Layout();
 }
 
-int TFrmCD_Player::ClientHeight() const { return m_central->height(); }
-int TFrmCD_Player::ClientWidth() const { return m_central->width(); }
+int TFrmCD_Player::ClientHeight() const { return m_central->height() > 0 ? m_central->height() : height(); }
+int TFrmCD_Player::ClientWidth() const { return m_central->width() > 0 ? m_central->width() : width(); }
 
 void TFrmCD_Player::MoveTo(WindowPosition p) { move(p.left, p.top); }
 
 WindowPosition TFrmCD_Player::Position() const { return {y(), x()}; }
 
-void TFrmCD_Player::SetTimeHint(const std::string& utf8) { PnlTime->setToolTip(QString::fromStdString(utf8)); }
+void TFrmCD_Player::SetTimeHint(const std::string& text) {
+    QString hint;
+    for (int mode = 1; mode <= 5; ++mode) {
+        const char* utf8 = TimeModeName(mode);
+        if (text == utf8 || text == Sjis(utf8)) hint = QString::fromUtf8(utf8);
+    }
+    if (hint.isEmpty() && !text.empty()) hint = FromSjis(text);
+    PnlTime->setToolTip(hint);
+}
 
 void TFrmCD_Player::BuildControlTables() {
-    // The strip pictures, point marks and background pattern come with the
-    // player display; for now the resting look of the position marker.
-    ImgBarNow->move(0, 0);
+    PnlStrip->setStripsEnabled(false);
+    PnlStrip->setSearchEnabled(false);
+    PointMarks off;
+    off.fill(PointMark::Disabled);
+    ImgPoints->setMarks(off);
+    PnlIndiBack->setMarker(0, MarkerLook::Disabled);
+    LoadBackPattern();
 }
 
 void TFrmCD_Player::ShowDeviceUnavailable() {
     PnlCDTitle->setText(QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
     PnlMiniTitle->setText(PnlCDTitle->text());
-    BtnEject->setEnabled(false);
+    BtnEject->setLook(ButtonLook::Disabled);
+    if (QAction* a = commandAction(PlayerCommand::Eject)) a->setEnabled(false);
 }
 
 void TFrmCD_Player::ApplyColumnWidths(const std::array<int32_t, 4>& widths) {
@@ -229,58 +319,9 @@ std::array<int32_t, 4> TFrmCD_Player::ColumnWidths() const {
     return w;
 }
 
-void TFrmCD_Player::ShowMiniMode(bool on) {
-    if (on == m_state.miniMode && isVisible()) return;
-    const ScreenInfo screen = Screen();
-    const bool wasVisible = isVisible();
-    hide();
-    if (on) {
-        if (wasVisible) m_state.settings.mainPosition = Position();
-        m_state.settings.miniPosition = ClampWindowPosition(m_state.settings.miniPosition, screen.width, screen.height);
-        for (QWidget* w : {static_cast<QWidget*>(LsvCDData), ImgControlBack, static_cast<QWidget*>(PnlTime),
-                           static_cast<QWidget*>(PnlTrackNo), static_cast<QWidget*>(PnlMode),
-                           static_cast<QWidget*>(PnlCDTitle), static_cast<QWidget*>(PnlMusicName),
-                           static_cast<QWidget*>(PnlArtist)})
-            w->hide();
-        PnlMiniTitle->show();
-        PnlMiniMusic->show();
-        menuBar()->hide();
-        m_top->setGeometry(0, 0, kMiniWidth, kMiniHeight);
-        m_central->resize(kMiniWidth, kMiniHeight);
-        setFixedSize(kMiniWidth, kMiniHeight);
-        MoveTo(m_state.settings.miniPosition);
-    } else {
-        if (wasVisible) m_state.settings.miniPosition = Position();
-        m_state.settings.mainPosition = ClampWindowPosition(m_state.settings.mainPosition, screen.width, screen.height);
-        PnlMiniTitle->hide();
-        PnlMiniMusic->hide();
-        for (QWidget* w : {static_cast<QWidget*>(LsvCDData), ImgControlBack, static_cast<QWidget*>(PnlTime),
-                           static_cast<QWidget*>(PnlTrackNo), static_cast<QWidget*>(PnlMode),
-                           static_cast<QWidget*>(PnlCDTitle), static_cast<QWidget*>(PnlMusicName),
-                           static_cast<QWidget*>(PnlArtist)})
-            w->show();
-        menuBar()->show();
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_top->setGeometry(0, 0, kClientWidth, kTopHeight);
-        SetClientHeight(m_state.normalClientHeight);
-        MoveTo(m_state.settings.mainPosition);
-    }
-    m_state.miniMode = on;
-    if (wasVisible) show();
-}
-
 void TFrmCD_Player::StartTimer(int intervalMs) {
     m_firstTick = true;
-    TmrBar->start(intervalMs);
-}
-
-void TFrmCD_Player::TmrBarTimer() {
-    if (m_firstTick) {
-        m_firstTick = false;
-        TmrBar->setInterval(500);
-    }
-    if (m_hooks.onTimer) m_hooks.onTimer();
+    m_timers->StartBar(intervalMs);
 }
 
 void TFrmCD_Player::CloseSecondaryWindows() {
@@ -293,52 +334,5 @@ void TFrmCD_Player::CloseSecondaryWindows() {
     }
 }
 
-void TFrmCD_Player::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && m_hooks.onActivation) m_hooks.onActivation(isActiveWindow());
-}
-
-void TFrmCD_Player::closeEvent(QCloseEvent* e) {
-    if (m_hooks.closeQuery && !m_hooks.closeQuery()) {
-        e->ignore();
-        return;
-    }
-    TmrBar->stop();
-    e->accept();
-}
-
-void TFrmCD_Player::PopHelpContentsClick() {
-    if (!m_hooks.helpFile.empty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_hooks.helpFile)));
-}
-
-void TFrmCD_Player::PopHelpVersionClick() {
-    auto* title = new TFrmTitle(m_state.ProgramFolder, this);
-    title->exec();
-}
-
-void TFrmCD_Player::PopHelpHomePageClick() {
-    if (m_state.NetBusy) return;
-    if (m_hooks.makingThumbnail && m_hooks.makingThumbnail()) {
-        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"), Sjis("作成終了までお待ち下さい。"),
-                     "", mkWarning, 0);
-        return;
-    }
-    if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, 0) != 1) return;
-    repaint();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_hooks.openWebPage)
-        m_hooks.openWebPage(m_hooks.homePageAddress);
-    else
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
-    QApplication::restoreOverrideCursor();
-}
-
-void TFrmCD_Player::PopHelpMailClick() {
-    if (m_hooks.sendMailTo)
-        m_hooks.sendMailTo(m_hooks.mailAddress);
-    else
-        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
-}
 
 } // namespace dm

@@ -1,32 +1,50 @@
 #pragma once
-// TFrmCD_Player: the player window. This first form holds what start-up
-// and shutdown touch: the information panels, the track list, the
-// transport buttons, the help menu, mini mode and the timer TmrBar. The
-// display logic of the playing disc and the engine attach to it later.
+// TFrmCD_Player: the player window. It shows what the engine reports
+// (PlayerDisplay), forwards every user action to the engine, and keeps the
+// presentation to itself: the strips and their transition, mini mode, the
+// tray icon, the background pattern, the pop-up menus. Start-up and
+// shutdown reach it through PlayerView.
 #include "player/app_state.h"
+#include "player/engine/player_display.h"
 #include "player/player_view.h"
+#include "player/ui/widgets/mini_geometry.h"
+#include "player/ui/widgets/strip_zones.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
-class QLabel;
+class QAction;
 class QMenu;
 class QTimer;
-class QToolButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace dm {
 
+class BannerMenu;
+class ImageButton;
+class InfoPanel;
 class MessageBox;
+class MiniTitleBar;
+class PlayerEngine;
+class PlayerTray;
+class PointMarkStrip;
+class PositionBar;
+class QtPlayerTimers;
+class ServerLookup;
+class StripArea;
 
 // What the window asks of the rest of the program.
 struct PlayerWindowHooks {
     // Shutdown; false keeps the window open.
     std::function<bool()> closeQuery;
-    // Each tick of TmrBar (the engine).
+    // Each tick of TmrBar when no engine is attached.
     std::function<void()> onTimer;
     // The window became active (true) or inactive: the mini title strip's
     // highlight, the track list refresh, the label commands.
@@ -38,15 +56,26 @@ struct PlayerWindowHooks {
     std::function<void(const std::string& url)> openWebPage;
     // Opens a new mail to the address; default: the desktop's handler.
     std::function<void(const std::string& address)> sendMailTo;
+    // Starts the volume control program.
+    std::function<void()> openVolume;
+    // Opens the attachment of `track` (lyrics window); caption = its title.
+    std::function<void(int track, const std::string& caption)> openAttachment;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address
 };
 
-class TFrmCD_Player : public QMainWindow, public PlayerView {
+class TFrmCD_Player : public QMainWindow, public PlayerView, public PlayerDisplay {
     Q_OBJECT
 public:
     TFrmCD_Player(AppState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
+    ~TFrmCD_Player() override;
+
+    // The engine and the lookup, made after the window (the engine reports
+    // here); until then the controls do nothing.
+    void AttachEngine(PlayerEngine* engine, ServerLookup* lookup);
+    // TmrBar and TmrStep, for the engine.
+    QtPlayerTimers& timers() { return *m_timers; }
 
     // PlayerView
     ScreenInfo Screen() const override;
@@ -55,7 +84,9 @@ public:
     int ClientWidth() const override;
     void MoveTo(WindowPosition p) override;
     WindowPosition Position() const override;
-    void SetTimeHint(const std::string& utf8) override;
+    // Both interfaces name the time hint: start-up passes UTF-8, the engine
+    // Shift-JIS; either form of a mode name is understood.
+    void SetTimeHint(const std::string& text) override;
     void BuildControlTables() override;
     void ShowDeviceUnavailable() override;
     void ApplyColumnWidths(const std::array<int32_t, 4>& widths) override;
@@ -64,41 +95,94 @@ public:
     void StartTimer(int intervalMs) override;
     void CloseSecondaryWindows() override;
 
+    // PlayerDisplay
+    void SetTimeText(const std::string& text) override;
+    void SetTrackNoText(const std::string& text) override;
+    void SetTrackTitle(const std::string& text) override;
+    void SetMiniMusic(const std::string& text) override;
+    void SetModeCaption(const std::string& text) override;
+    void SetAlbumTexts(const std::string& title, const std::string& artist) override;
+    void SetTrayTip(const std::string& text) override;
+    void SetMarker(int left, MarkerLook look) override;
+    void SetMarkerLook(MarkerLook look) override;
+    void FillTrackList(const std::vector<PlayRow>& rows) override;
+    void SelectRow(int row) override;
+    void SetRowIcon(int row, int icon) override;
+    void ScrollToSelected() override;
+    void SetButton(PlayerButton button, ButtonLook look) override;
+    void SetCommandEnabled(PlayerCommand command, bool enabled) override;
+    void SetPauseCaption(const std::string& text) override;
+    void ShowPointMarks(const PointMarks& marks) override;
+    void ShowModeIndicator(PlayMode mode, bool visible) override;
+    void SetModeAvailable(PlayMode mode, bool available) override;
+    void SetStripsEnabled(bool enabled) override;
+    void SetSearchEnabled(bool enabled) override;
+    void SetTrayAnimation(TrayAnimation animation) override;
+    void SetWaitCursor(bool on) override;
+    void StartInTray() override;
+    void OpenAttachment(int track, const std::string& caption) override;
+    void UpdateLyrics(int track, int32_t position) override;
+
+    // Applies the title and list fonts and colours of the settings, and the
+    // background pattern (start-up and after the options changed).
+    void ApplyFonts();
+    void LoadBackPattern();
+
+    // Hides the window into the task tray / brings it back.
+    void HideToTray();
+    void ShowFromTray(bool mini);
+
     // Information panels.
-    QLabel* PnlTime;
-    QLabel* PnlTrackNo;
-    QLabel* PnlMode;
-    QLabel* PnlCDTitle;
-    QLabel* PnlMusicName;
-    QLabel* PnlArtist;
-    QLabel* PnlMiniTitle;
-    QLabel* PnlMiniMusic;
+    InfoPanel* PnlTime;
+    InfoPanel* PnlTrackNo;
+    InfoPanel* PnlMode;
+    InfoPanel* PnlCDTitle;
+    InfoPanel* PnlMusicName;
+    InfoPanel* PnlArtist;
+    InfoPanel* PnlMiniTitle;
+    InfoPanel* PnlMiniMusic;
     // Control panel.
     QWidget* ImgControlBack;
-    QToolButton* BtnEject;
-    QToolButton* BtnStop;
-    QToolButton* BtnPlay;
-    QToolButton* BtnPause;
-    QToolButton* BtnPrev;
-    QToolButton* BtnNext;
-    QToolButton* BtnRepeat;
-    QToolButton* BtnIn;
-    QToolButton* BtnOut;
-    QToolButton* BtnBack;
-    QToolButton* BtnStep;
-    QLabel* PnlIndiBack;
-    QLabel* ImgBarNow;
-    QWidget* PnlStrip;
-    QTreeWidget* LsvCDData;
-    QMenu* PopHelp;
+    ImageButton* BtnEject;
+    ImageButton* BtnStop;
+    ImageButton* BtnPlay;
+    ImageButton* BtnPause;
+    ImageButton* BtnPrev;
+    ImageButton* BtnNext;
+    ImageButton* BtnRepeat;
+    ImageButton* BtnIn;
+    ImageButton* BtnOut;
+    ImageButton* BtnBack;
+    ImageButton* BtnStep;
+    PointMarkStrip* ImgPoints;
+    PositionBar* PnlIndiBack;
+    StripArea* PnlStrip;
+    MiniTitleBar* ImgMiniBackOn;
+    QTreeWidget* LsvCDData = nullptr;
+    // Pop-up menus.
+    BannerMenu* PopFile;
+    BannerMenu* PopPrint;
+    BannerMenu* PopControl;
+    BannerMenu* PopOption;
+    BannerMenu* PopSearch;
+    BannerMenu* PopHelp;
+    BannerMenu* PopTray;
     QTimer* TmrBar;
+    QTimer* TmrStep;
 
-    // Applies the title and list fonts and colours of the settings.
-    void ApplyFonts();
+    ImageButton* button(PlayerButton b) const;
+    QAction* commandAction(PlayerCommand c) const;
+    PlayerTray& tray() { return *m_tray; }
+    bool miniMode() const { return m_state.miniMode; }
+    // The strip area's click at (x, y) or the keys, as a user would.
+    void StripAction(dm::StripAction action, int zoneLeft);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private slots:
     void TmrBarTimer();
@@ -110,14 +194,42 @@ private slots:
 private:
     void BuildPanels(QWidget* top);
     void BuildControlPanel(QWidget* top);
+    void BuildTrackList();
     void BuildMenus();
+    void ConnectControls();
+    void Layout();
+    void PaintBackground(QWidget* top);
+    void ApplyActivation(bool active);
+    void ServerLookupClick();
+    void OpenStripMenu(QMenu* menu, int zoneLeft);
+    bool HandleAltKey(QKeyEvent* e);
+    void ApplyMenuStates();
+    void SetHint(QWidget* w, MiniHint hint);
+    // Calls the engine when one is attached.
+    template <class F> void Engine(F&& f) {
+        if (m_engine) f(*m_engine);
+    }
 
     AppState& m_state;
     MessageBox& m_msg;
     PlayerWindowHooks m_hooks;
+    PlayerEngine* m_engine = nullptr;
+    ServerLookup* m_lookup = nullptr;
+    QtPlayerTimers* m_timers = nullptr;
+    PlayerTray* m_tray = nullptr;
     QWidget* m_central;
     QWidget* m_top;
+    QWidget* m_controlPicture; // the 256 x 80 picture / the mini background
+    std::vector<std::pair<QWidget*, MiniHint>> m_hinted;
+    std::map<PlayerCommand, QAction*> m_commands;
+    std::map<PlayerCommand, bool> m_engineEnabled;
+    QPixmap m_tile;  // the background pattern; null for none
+    MiniPositions m_positions;
+    int m_savedWidth = 0;
+    int m_savedHeight = 0;
+    Qt::WindowStates m_savedState;
     bool m_firstTick = true;
+    int m_lastRowClicked = 0;
 };
 
 } // namespace dm

@@ -1,5 +1,7 @@
 #include "player/ui/frm_cd_player.h"
 #include "player/ui/frm_title.h"
+#include "player/ui/widgets/image_button.h"
+#include "player/ui/widgets/info_panel.h"
 
 #include "fakes/fake_message_box.h"
 #include "support/temp_dir.h"

@@ -99,8 +99,8 @@ QPixmap PointMarkPicture(PointMark mark, qreal dpr) {
         p.fillRect(r, QColor(0x2a, 0x2d, 0x34));
         break;
     case PointMark::Off:
-        p.fillRect(r, QColor(0x1c, 0x36, 0x5a));
-        p.fillRect(QRectF(1, 3, 4, 1), QColor(0x3a, 0x5c, 0x8c));
+        p.fillRect(r, QColor(0x22, 0x44, 0x74));
+        p.fillRect(QRectF(1, 3, 4, 1), QColor(0x4a, 0x70, 0xa8));
         break;
     case PointMark::Lit: {
         QLinearGradient g(r.topLeft(), r.bottomLeft());

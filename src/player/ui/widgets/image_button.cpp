@@ -26,6 +26,8 @@ void ImageButton::setLook(ButtonLook look) {
     if (look == m_look) return;
     m_look = look;
     if (look == ButtonLook::Disabled) m_held = false;
+    // A disabled widget gets no mouse events at all: its picture swallows them.
+    setEnabled(look != ButtonLook::Disabled);
     update();
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// The task-tray icon of the player: its tip, its clicks (left: the control
+// menu, right: the tray menu, double: the window back) and the icon
+// animation (playing frames every 100 ms, paused frames every 400 ms).
+#include "player/engine/player_display.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QSystemTrayIcon>
+
+#include <vector>
+
+class QMenu;
+class QTimer;
+
+namespace dm {
+
+class PlayerTray : public QObject {
+    Q_OBJECT
+public:
+    explicit PlayerTray(QObject* parent = nullptr);
+
+    void show();
+    void hide();
+    bool isShown() const { return m_shown; }
+
+    void setTip(const QString& tip);
+    QString tip() const { return m_tip; }
+
+    void setAnimation(TrayAnimation animation);
+    TrayAnimation animation() const { return m_animation; }
+    int frameInterval() const; // ms; 0 while still
+    int frame() const { return m_frame; }
+    // One animation step, as the frame timer does.
+    void advance();
+
+signals:
+    void leftClicked();
+    void rightClicked();
+    void doubleClicked();
+
+private:
+    void Activated(QSystemTrayIcon::ActivationReason reason);
+    const std::vector<QIcon>& Frames() const;
+
+    QSystemTrayIcon* m_icon;
+    QTimer* m_timer;
+    QIcon m_still;
+    std::vector<QIcon> m_playing;
+    std::vector<QIcon> m_paused;
+    TrayAnimation m_animation = TrayAnimation::Off;
+    int m_frame = 0;
+    bool m_shown = false;
+    QString m_tip;
+};
+
+} // namespace dm
