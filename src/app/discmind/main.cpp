@@ -14,6 +14,9 @@
 #include "player/settings/xdg_paths.h"
 #include "app/discmind/player_engine_host.h"
 #include "online/ui/online_services.h"
+#include "app/discmind/editor_album_sender.h"
+#include "collection/ui/editor_wiring.h"
+#include "collection/ui/tfrm_insert.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
 #include "player/engine/server_lookup.h"
@@ -120,12 +123,19 @@ int main(int argc, char** argv) {
     hooks.sendMailTo = [&online](const std::string& address) { online.launcher().SendMailTo(address); };
     dm::TFrmCD_Player* player = nullptr;
     dm::PlayerEngineHost* engineHost = nullptr;
+    dm::EditorWiring* editorWiring = nullptr;
+    hooks.openEditor = [&](int tag) {
+        if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
+    };
     hooks.closeQuery = [&]() {
         dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), engineHost->MakeShutdownHooks());
         switch (shutdown.CloseQuery()) {
         case dm::ShutdownResult::Refused: return false;
         case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
-        case dm::ShutdownResult::Closed: return true;
+        case dm::ShutdownResult::Closed:
+            // Unsaved editor changes were asked about above.
+            if (editorWiring) editorWiring->slot().CloseDiscarding();
+            return true;
         }
         return true;
     };
@@ -153,6 +163,14 @@ int main(int argc, char** argv) {
     dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), frmMessage, lookup);
     window.AttachEngine(&host.engine(), &lookup);
     engineHost = &host;
+
+    // The album editor opened from the player's "蔵書の追加・修正".
+    dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
+        return editorWiring ? editorWiring->slot().window() : nullptr;
+    });
+    dm::EditorWiring editor(state, host.engine(), window, frmMessage, &lookup, {}, {}, &editorSender);
+    host.engine().AddObserver(&editor);
+    editorWiring = &editor;
 
     CloseOnTerminate(&window);
     window.show();
