@@ -10,14 +10,15 @@
 #include "player/app_state.h"
 #include "player/clock.h"
 #include "player/device/cd_device.h"
-#include "player/settings/ini_file.h"
 #include "player/settings/settings_file.h"
 #include "player/settings/xdg_paths.h"
 #include "app/discmind/player_engine_host.h"
+#include "online/ui/online_services.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
 #include "player/engine/server_lookup.h"
 #include "player/ui/frm_cd_player.h"
+#include "player/ui/widgets/info_panel.h"
 #include "player/ui/qt_player_timers.h"
 #include "settings/desktop_integration.h"
 #include "settings/ui/frm_message.h"
@@ -33,11 +34,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Support addresses come from the server list's Support section once the
-// online layer writes it; these stand in until then.
-constexpr const char* kFallbackHomePage = "http://www.discmind.example.jp/";
-constexpr const char* kFallbackMail = "support@discmind.example.jp";
 
 std::vector<std::string> Arguments(const QStringList& all) {
     std::vector<std::string> args;
@@ -113,13 +109,15 @@ int main(int argc, char** argv) {
                                    QCoreApplication::applicationFilePath().toStdString(), state.ProgramFolder,
                                    RunDetached);
 
-    dm::IniFile servers(dm::DiscMindConfigFolder() + "DiscMindSVR.INI");
-    servers.load();
+    // The server list of this run, the dial-up layer and the launcher.
+    dm::OnlineServices online(state, frmMessage);
 
     dm::PlayerWindowHooks hooks;
     hooks.helpFile = exeFolder + "help/DiscMindj.html";
-    hooks.homePageAddress = servers.readString("Support", "Home", kFallbackHomePage);
-    hooks.mailAddress = servers.readString("Support", "Mail", kFallbackMail);
+    hooks.homePageAddress = online.servers().HomePageAddress;
+    hooks.mailAddress = online.servers().MailAddress;
+    hooks.openWebPage = [&online](const std::string& address) { online.launcher().OpenWebPage(address, 0); };
+    hooks.sendMailTo = [&online](const std::string& address) { online.launcher().SendMailTo(address); };
     dm::TFrmCD_Player* player = nullptr;
     dm::PlayerEngineHost* engineHost = nullptr;
     hooks.closeQuery = [&]() {
@@ -148,7 +146,10 @@ int main(int argc, char** argv) {
 
     // The engine reports to the window and drives its timers; its first
     // tick comes from the message loop.
-    dm::NoServerLookup lookup;
+    // The lookup's animation area covers the display panels.
+    online.AttachPlayerWindow(&window, QRect(window.PnlTime->mapTo(&window, QPoint(0, 0)),
+                                             window.PnlArtist->mapTo(&window, window.PnlArtist->rect().bottomRight())));
+    dm::ServerLookup& lookup = online.lookup();
     dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), frmMessage, lookup);
     window.AttachEngine(&host.engine(), &lookup);
     engineHost = &host;

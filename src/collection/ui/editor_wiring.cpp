@@ -8,7 +8,7 @@ namespace dm {
 
 EditorWiring::EditorWiring(AppState& app, PlayerEngine& engine, PlayerDisplay& display, MessageBox& msg,
                            ServerLookup* serverLookup, std::function<void()> refreshCollectionList,
-                           std::function<void()> showKnownPicture)
+                           std::function<void()> showKnownPicture, AlbumSender* sender)
     : m_host(app.player, engine, display, std::move(refreshCollectionList), std::move(showKnownPicture)),
       m_sender(msg) {
     if (serverLookup) {
@@ -21,7 +21,7 @@ EditorWiring::EditorWiring(AppState& app, PlayerEngine& engine, PlayerDisplay& d
     env.msg = &msg;
     env.host = &m_host;
     env.lookup = m_lookup.get();
-    env.sender = &m_sender;
+    env.sender = sender ? sender : &m_sender;
     env.mailAddresses = [&app] { return std::make_pair(app.settings.option.Mail1, app.settings.option.Mail2); };
     env.modifiedFlag = &app.editorModified;
     m_slot = std::make_unique<InsertWindowSlot>(env, &app.windowOpen[wfEditor]);

@@ -30,11 +30,12 @@ class ServerLookup;
 class EditorWiring : public AlbumObserver {
 public:
     // `serverLookup` null: the server question reports that the lookup is
-    // not available. `refreshCollectionList` and `showKnownPicture` may be
-    // empty until those windows exist.
+    // not available; `sender` null: likewise for "送信＆登録".
+    // `refreshCollectionList` and `showKnownPicture` may be empty until
+    // those windows exist.
     EditorWiring(AppState& app, PlayerEngine& engine, PlayerDisplay& display, MessageBox& msg,
                  ServerLookup* serverLookup, std::function<void()> refreshCollectionList = {},
-                 std::function<void()> showKnownPicture = {});
+                 std::function<void()> showKnownPicture = {}, AlbumSender* sender = nullptr);
     ~EditorWiring() override;
 
     InsertWindowSlot& slot() { return *m_slot; }

@@ -11,6 +11,7 @@
 #include "online/servers/server_list.h"
 #include "online/ui/desktop_url_opener.h"
 #include "online/ui/frm_result.h"
+#include "online/ui/net_animation.h"
 #include "online/ui/widget_action_view.h"
 
 #include <QPointer>
@@ -23,7 +24,6 @@ namespace dm {
 
 class DialSystem;
 class MessageBox;
-class NetAnimation;
 struct AppState;
 
 class OnlineServices {

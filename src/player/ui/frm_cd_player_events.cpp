@@ -143,13 +143,22 @@ void TFrmCD_Player::OpenStripMenu(QMenu* menu, int zoneLeft) {
 void TFrmCD_Player::ServerLookupClick() {
     if (!m_engine || !m_lookup) return;
     PlayerState& s = m_engine->state();
+    if (s.TimerBusy) return;
+    // The player's ticks wait until the lookup has ended, whichever way.
+    s.TimerBusy = true;
     if (s.playMode == PlayMode::Thumb) {
         m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はサーバー接続できません。"), Sjis("作成終了までお待ち下さい。"), "",
                      mkWarning, 0);
+        s.TimerBusy = false;
         return;
     }
-    if (s.TimerBusy) return;
-    s.TimerBusy = true;
+    if (m_msg.MsgBox(Sjis("サーバーへ接続し、ＣＤ情報を検索します。"), "", "", mkConfirm, 0) != 1) {
+        s.TimerBusy = false;
+        return;
+    }
+    // The track list in disc order before the found titles fill it.
+    if (s.playMode == PlayMode::Random || s.playMode == PlayMode::Program) m_engine->ModeIndicatorClick(s.playMode);
+    repaint();
     const bool found = m_lookup->Lookup(s);
     s.TimerBusy = false;
     if (found) m_engine->ApplyLookupResult();

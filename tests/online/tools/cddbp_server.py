@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""A small CDDBP server on loopback, for looking discs up and sending albums
+by hand (the program, discmind-tool lookup, screenshots).
+
+Records live in the usual database layout: DIR/<category>/<discid>, one
+xmcd file each, in EUC-JP. A disc found under one category is an exact
+match (200); under several, a list of inexact matches (211). Submitted
+records are written to DIR/submitted/<category>/<discid>.
+
+    cddbp_server.py --dir DIR [--port 18880] [--delay SECONDS]
+
+--delay holds every answer to a query that long (to watch the program
+wait).
+
+It listens on 127.0.0.1 only and handles one connection at a time.
+"""
+import argparse
+import datetime
+import os
+import re
+import socketserver
+import time
+
+WORD = re.compile(rb"^[A-Za-z0-9_-]{1,20}$")
+DISCID = re.compile(rb"^[0-9A-Fa-f]{8}$")
+
+
+def dtitle(path):
+    with open(path, "rb") as f:
+        for line in f:
+            if line.startswith(b"DTITLE="):
+                return line[7:].rstrip(b"\r\n")
+    return b""
+
+
+class Handler(socketserver.StreamRequestHandler):
+    def send(self, *lines):
+        for line in lines:
+            self.wfile.write(line + b"\r\n")
+        self.wfile.flush()
+
+    def matches(self, discid):
+        found = []
+        for cat in sorted(os.listdir(self.server.root)):
+            path = os.path.join(self.server.root, cat, discid.lower().decode())
+            if cat != "submitted" and os.path.isfile(path):
+                found.append((cat.encode(), path))
+        return found
+
+    def handle(self):
+        now = datetime.datetime.now().strftime("%a %b %d %H:%M:%S %Y").encode()
+        self.send(b"201 localhost CDDBP server v1.5.2PL0 ready at " + now)
+        while True:
+            raw = self.rfile.readline()
+            if not raw:
+                return
+            words = raw.strip().split()
+            self.server.log(raw.strip())
+            if not words:
+                continue
+            cmd = b" ".join(words[:2]).lower()
+            if cmd == b"cddb hello" and len(words) >= 6:
+                self.send(b"200 Hello and welcome " + words[2] + b"@" + words[3] + b" running " +
+                          b" ".join(words[4:]) + b".")
+            elif cmd == b"cddb query" and len(words) >= 4 and DISCID.match(words[2]):
+                time.sleep(self.server.delay)
+                found = self.matches(words[2])
+                if not found:
+                    self.send(b"202 No match for disc ID " + words[2].lower() + b".")
+                elif len(found) == 1:
+                    cat, path = found[0]
+                    self.send(b"200 " + cat + b" " + words[2].lower() + b" " + dtitle(path))
+                else:
+                    self.send(b"211 Found inexact matches, list follows (until terminating `.')")
+                    for cat, path in found:
+                        self.send(cat + b" " + words[2].lower() + b" " + dtitle(path))
+                    self.send(b".")
+            elif cmd == b"cddb read" and len(words) == 4 and WORD.match(words[2]) and DISCID.match(words[3]):
+                path = os.path.join(self.server.root, words[2].decode(), words[3].lower().decode())
+                if not os.path.isfile(path):
+                    self.send(b"401 " + words[2] + b" " + words[3].lower() + b" No such CD entry in database.")
+                    continue
+                self.send(b"210 " + words[2] + b" " + words[3].lower() +
+                          b" CD database entry follows (until terminating `.')")
+                with open(path, "rb") as f:
+                    for line in f:
+                        self.send(line.rstrip(b"\r\n"))
+                self.send(b".")
+            elif cmd == b"cddb write" and len(words) == 4 and WORD.match(words[2]) and DISCID.match(words[3]):
+                self.send(b"320 OK, input CDDB data (terminate with `.')")
+                body = []
+                while True:
+                    line = self.rfile.readline()
+                    if not line or line.rstrip(b"\r\n") == b".":
+                        break
+                    body.append(line.rstrip(b"\r\n"))
+                folder = os.path.join(self.server.root, "submitted", words[2].decode())
+                os.makedirs(folder, exist_ok=True)
+                with open(os.path.join(folder, words[3].lower().decode()), "wb") as f:
+                    f.write(b"\n".join(body) + b"\n")
+                self.send(b"200 CDDB entry accepted.")
+            elif cmd == b"quit" or words[0].lower() == b"quit":
+                self.send(b"230 localhost Closing connection.  Goodbye.")
+                return
+            else:
+                self.send(b"500 Unrecognized command.")
+
+
+class Server(socketserver.TCPServer):
+    allow_reuse_address = True
+
+    def __init__(self, port, root, verbose, delay):
+        super().__init__(("127.0.0.1", port), Handler)
+        self.root = root
+        self.delay = delay
+        self.verbose = verbose
+
+    def log(self, line):
+        if self.verbose:
+            print(line.decode("euc-jp", "replace"), flush=True)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--dir", required=True)
+    p.add_argument("--port", type=int, default=18880)
+    p.add_argument("--quiet", action="store_true")
+    p.add_argument("--delay", type=float, default=0.0)
+    a = p.parse_args()
+    with Server(a.port, a.dir, not a.quiet, a.delay) as s:
+        s.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
