@@ -7,7 +7,10 @@ xmcd file each, in EUC-JP. A disc found under one category is an exact
 match (200); under several, a list of inexact matches (211). Submitted
 records are written to DIR/submitted/<category>/<discid>.
 
-    cddbp_server.py --dir DIR [--port 18880]
+    cddbp_server.py --dir DIR [--port 18880] [--delay SECONDS]
+
+--delay holds every answer to a query that long (to watch the program
+wait).
 
 It listens on 127.0.0.1 only and handles one connection at a time.
 """
@@ -16,6 +19,7 @@ import datetime
 import os
 import re
 import socketserver
+import time
 
 WORD = re.compile(rb"^[A-Za-z0-9_-]{1,20}$")
 DISCID = re.compile(rb"^[0-9A-Fa-f]{8}$")
@@ -59,6 +63,7 @@ class Handler(socketserver.StreamRequestHandler):
                 self.send(b"200 Hello and welcome " + words[2] + b"@" + words[3] + b" running " +
                           b" ".join(words[4:]) + b".")
             elif cmd == b"cddb query" and len(words) >= 4 and DISCID.match(words[2]):
+                time.sleep(self.server.delay)
                 found = self.matches(words[2])
                 if not found:
                     self.send(b"202 No match for disc ID " + words[2].lower() + b".")
@@ -104,9 +109,10 @@ class Handler(socketserver.StreamRequestHandler):
 class Server(socketserver.TCPServer):
     allow_reuse_address = True
 
-    def __init__(self, port, root, verbose):
+    def __init__(self, port, root, verbose, delay):
         super().__init__(("127.0.0.1", port), Handler)
         self.root = root
+        self.delay = delay
         self.verbose = verbose
 
     def log(self, line):
@@ -119,8 +125,9 @@ def main():
     p.add_argument("--dir", required=True)
     p.add_argument("--port", type=int, default=18880)
     p.add_argument("--quiet", action="store_true")
+    p.add_argument("--delay", type=float, default=0.0)
     a = p.parse_args()
-    with Server(a.port, a.dir, not a.quiet) as s:
+    with Server(a.port, a.dir, not a.quiet, a.delay) as s:
         s.serve_forever()
 
 

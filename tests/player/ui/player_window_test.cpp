@@ -8,6 +8,7 @@
 #include "player/ui/widgets/mini_title_bar.h"
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
+#include "player/ui/widgets/banner_menu.h"
 #include "player/ui/widgets/strip_area.h"
 
 #include <QAction>
@@ -221,6 +222,35 @@ TEST_F(PlayerWindowScenario, AltKeysSwitchStripsAndOpenMenusOnTheMenuStrip) {
     EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Default);
     QTest::keyClick(h.window.get(), Qt::Key_Down); // without Alt: nothing
     EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Default);
+    h.window->show();
+    QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier); // not on the default strip
+    EXPECT_FALSE(h.window->PopControl->isVisible());
+    QTest::keyClick(h.window->LsvCDData, Qt::Key_Down, Qt::AltModifier); // the list passes Alt keys on
+    ASSERT_EQ(h.window->PnlStrip->strip(), dm::Strip::Menu);
+    QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(h.window->PopControl->isVisible());
+    h.window->PopControl->hide();
+}
+
+TEST_F(PlayerWindowScenario, BackgroundPatternAndAnimationNeedMoreThan256Colours) {
+    h.app.settings.option.BackPattern = 3;
+    h.window->BuildControlTables();
+    EXPECT_TRUE(h.window->backPatternShown());
+    h.window->PnlStrip->switchBy(dm::StripAction::SwitchLeft);
+    EXPECT_TRUE(h.window->PnlStrip->switching());
+    h.window->PnlStrip->finishSwitch();
+
+    h.app.colorDepth = 8;
+    h.window->BuildControlTables();
+    EXPECT_FALSE(h.window->backPatternShown());
+    h.window->PnlStrip->switchBy(dm::StripAction::SwitchLeft);
+    EXPECT_FALSE(h.window->PnlStrip->switching()); // switched at once
+    EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Mode);
+
+    h.app.colorDepth = 24;
+    h.app.settings.option.BackPattern = 0;
+    h.window->LoadBackPattern();
+    EXPECT_FALSE(h.window->backPatternShown());
 }
 
 TEST_F(PlayerWindowScenario, MiniModeMovesHintedControlsAndComesBack) {
@@ -262,6 +292,7 @@ TEST_F(PlayerWindowScenario, MiniTitleStripsRightEndClosesTheProgram) {
 
 TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {
     h.Insert({30'000});
+    h.window->tray().setAssumeAvailable(true);
     h.window->show();
     PlayerWindowHarness::ClickAt(h.window->PnlStrip, QPoint(170, 9)); // the tray button
     EXPECT_FALSE(h.window->isVisible());
@@ -271,6 +302,15 @@ TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {
     EXPECT_TRUE(h.window->isVisible());
     EXPECT_TRUE(h.app.miniMode);
     EXPECT_FALSE(h.window->tray().isShown());
+}
+
+TEST_F(PlayerWindowScenario, WithoutATrayTheWindowIsMinimisedInstead) {
+    h.window->show();
+    h.window->tray().setAssumeAvailable(false);
+    if (h.window->tray().available()) GTEST_SKIP() << "this desktop has a tray";
+    h.window->HideToTray();
+    EXPECT_FALSE(h.window->tray().isShown());
+    EXPECT_TRUE(h.window->isMinimized());
 }
 
 TEST_F(PlayerWindowScenario, ListClickMakesTheRowCurrentAndDoubleClickPlaysIt) {
