@@ -133,6 +133,14 @@ int main(int argc, char** argv) {
     dm::TFrmCD_Player window(state, frmMessage, hooks);
     player = &window;
 
+    // The engine reports to the window and drives its timers. It is there
+    // before start-up starts TmrBar, so that the first (1 ms) tick reaches
+    // it even when a start-up dialog runs the event loop.
+    dm::ServerLookup& lookup = online.lookup();
+    dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), frmMessage, lookup);
+    window.AttachEngine(&host.engine(), &lookup);
+    engineHost = &host;
+
     dm::StandardStartupDialogs dialogs(&window);
     dm::StartupParts parts;
     parts.view = &window;
@@ -144,15 +152,9 @@ int main(int argc, char** argv) {
     dm::PlayerStartup startup(state, parts);
     if (startup.Run() == dm::StartupResult::Aborted) return 0;
 
-    // The engine reports to the window and drives its timers; its first
-    // tick comes from the message loop.
     // The lookup's animation area covers the display panels.
     online.AttachPlayerWindow(&window, QRect(window.PnlTime->mapTo(&window, QPoint(0, 0)),
                                              window.PnlArtist->mapTo(&window, window.PnlArtist->rect().bottomRight())));
-    dm::ServerLookup& lookup = online.lookup();
-    dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), frmMessage, lookup);
-    window.AttachEngine(&host.engine(), &lookup);
-    engineHost = &host;
 
     CloseOnTerminate(&window);
     window.show();

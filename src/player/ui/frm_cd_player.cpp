@@ -5,6 +5,7 @@
 #include "player/ui/art/player_art.h"
 #include "player/ui/player_tray.h"
 #include "player/ui/qt_player_timers.h"
+#include "player/ui/widgets/avi_frames.h"
 #include "player/ui/widgets/banner_menu.h"
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
@@ -15,6 +16,7 @@
 #include "settings/ui/japanese_fonts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,6 +38,21 @@ constexpr QPoint kControlOrigin(8, 8);
 QColor PlainBackground() { return QColor(0x1a, 0x1d, 0x24); }
 
 } // namespace
+
+PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
+
+void PictureWidget::setPicture(std::function<QPixmap(qreal)> paint) {
+    m_paint = std::move(paint);
+    m_cache = QPixmap();
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    if (!m_paint) return;
+    const qreal dpr = devicePixelRatioF();
+    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr) m_cache = m_paint(dpr);
+    QPainter(this).drawPixmap(0, 0, m_cache);
+}
 
 TFrmCD_Player::TFrmCD_Player(AppState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_msg(msg), m_hooks(std::move(hooks)) {
@@ -83,9 +100,9 @@ void TFrmCD_Player::BuildControlPanel(QWidget* top) {
     ImgControlBack = new QWidget(top);
     ImgControlBack->setObjectName(QStringLiteral("ImgControlBack"));
     ImgControlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
-    auto* picture = new QLabel(ImgControlBack);
+    auto* picture = new PictureWidget(ImgControlBack);
     picture->setGeometry(0, 0, 256, 80);
-    picture->setPixmap(art::ControlBackPicture(devicePixelRatioF()));
+    picture->setPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
     m_controlPicture = picture;
 
     QWidget* cp = ImgControlBack;
@@ -203,6 +220,7 @@ void TFrmCD_Player::resizeEvent(QResizeEvent* e) {
 void TFrmCD_Player::PaintBackground(QWidget* top) {
     QPainter p(top);
     p.fillRect(top->rect(), PlainBackground()); // behind the panels' rounded corners
+    if (!m_tile.isNull() && m_tile.devicePixelRatio() != top->devicePixelRatioF()) LoadBackPattern();
     const int w = top->width();
     const int right = std::max(w - 8, kPanelX + 120);
     const std::array<QRect, 8> borders{{
@@ -233,7 +251,7 @@ void TFrmCD_Player::PaintBackground(QWidget* top) {
 void TFrmCD_Player::LoadBackPattern() {
     const int n = m_state.settings.option.BackPattern;
     if (m_state.colorDepth > 8 && n >= 1 && n <= 4)
-        m_tile = art::BackTile(n, devicePixelRatioF());
+        m_tile = art::BackTile(n, m_top->devicePixelRatioF());
     else
         m_tile = QPixmap();
     PnlStrip->setAnimationEnabled(m_state.colorDepth > 8);
@@ -255,6 +273,14 @@ void TFrmCD_Player::ApplyFonts() {
     pal.setColor(QPalette::Highlight, QColor(0x24, 0x3c, 0x70));
     pal.setColor(QPalette::HighlightedText, text.lighter(130));
     LsvCDData->setPalette(pal);
+    // The header in the panel's colours, so the black list does not sit
+    // under a light bar.
+    QPalette head = LsvCDData->header()->palette();
+    head.setColor(QPalette::Button, QColor(0x2c, 0x31, 0x3c));
+    head.setColor(QPalette::Window, QColor(0x2c, 0x31, 0x3c));
+    head.setColor(QPalette::ButtonText, QColor(0xd8, 0xdc, 0xe4));
+    head.setColor(QPalette::WindowText, QColor(0xd8, 0xdc, 0xe4));
+    LsvCDData->header()->setPalette(head);
 }
 
 // ---- PlayerView ---------------------------------------------------------------
@@ -300,6 +326,11 @@ void TFrmCD_Player::BuildControlTables() {
     ImgPoints->setMarks(off);
     PnlIndiBack->setMarker(0, MarkerLook::Disabled);
     LoadBackPattern();
+    // The strip animation of the program folder, when it is one we can play.
+    AviAnimation frames;
+    const QString avi = QString::fromStdString(m_state.ProgramFolder) + QStringLiteral("menu.avi");
+    if (m_state.colorDepth > 8 && !m_state.ProgramFolder.empty() && QFileInfo::exists(avi)) frames = LoadAviFrames(avi);
+    PnlStrip->setAnimationFrames(std::move(frames));
 }
 
 void TFrmCD_Player::ShowDeviceUnavailable() {

@@ -40,6 +40,21 @@ class QtPlayerTimers;
 class ServerLookup;
 class StripArea;
 
+// A picture painted for the screen it is on (the control panel, the mini
+// background), so it stays sharp when the device pixel ratio changes.
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(QWidget* parent);
+    void setPicture(std::function<QPixmap(qreal dpr)> paint);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<QPixmap(qreal)> m_paint;
+    QPixmap m_cache;
+};
+
 // What the window asks of the rest of the program.
 struct PlayerWindowHooks {
     // Shutdown; false keeps the window open.
@@ -219,7 +234,7 @@ private:
     PlayerTray* m_tray = nullptr;
     QWidget* m_central;
     QWidget* m_top;
-    QWidget* m_controlPicture; // the 256 x 80 picture / the mini background
+    PictureWidget* m_controlPicture; // the 256 x 80 picture / the mini background
     std::vector<std::pair<QWidget*, MiniHint>> m_hinted;
     std::map<PlayerCommand, QAction*> m_commands;
     std::map<PlayerCommand, bool> m_engineEnabled;

@@ -232,6 +232,11 @@ void TFrmCD_Player::closeEvent(QCloseEvent* e) {
 // ---- tray --------------------------------------------------------------------------------
 
 void TFrmCD_Player::HideToTray() {
+    if (!m_tray->available()) {
+        // No tray on this desktop: a hidden window could never come back.
+        showMinimized();
+        return;
+    }
     m_tray->show();
     hide();
 }

@@ -6,7 +6,6 @@
 #include "player/ui/widgets/info_panel.h"
 #include "player/ui/widgets/mini_title_bar.h"
 
-#include <QLabel>
 #include <QTreeWidget>
 
 namespace dm {
@@ -18,7 +17,7 @@ void TFrmCD_Player::ShowMiniMode(bool on) {
     const ScreenSize screen{si.width, si.height};
     MiniPositions positions{m_state.settings.mainPosition, m_state.settings.miniPosition};
     hide();
-    auto* picture = static_cast<QLabel*>(m_controlPicture);
+    PictureWidget* picture = m_controlPicture;
     const std::initializer_list<QWidget*> normalOnly = {PnlTime, PnlTrackNo, PnlMode, PnlCDTitle, PnlMusicName, PnlArtist, LsvCDData};
     if (on) {
         m_savedState = windowState();
@@ -26,10 +25,11 @@ void TFrmCD_Player::ShowMiniMode(bool on) {
         m_savedHeight = ClientHeight();
         const WindowPosition target = SwitchPositions(positions, true, Position(), screen);
         for (QWidget* w : normalOnly) w->hide();
-        picture->setPixmap(art::MiniBackPicture(devicePixelRatioF()));
+        picture->setPicture([](qreal dpr) { return art::MiniBackPicture(dpr); });
         picture->setGeometry(0, 0, kMiniWidth, kMiniHeight);
         ImgControlBack->setGeometry(0, 0, kMiniWidth, kMiniHeight);
         m_top->setGeometry(0, 0, kMiniWidth, kMiniHeight);
+        m_central->resize(kMiniWidth, kMiniHeight);
         for (auto& [w, hint] : m_hinted) {
             w->move(w->x(), w->y() + MiniShift(hint));
             if (!VisibleInMini(hint)) w->hide();
@@ -49,7 +49,7 @@ void TFrmCD_Player::ShowMiniMode(bool on) {
         ImgMiniBackOn->hide();
         PnlMiniTitle->hide();
         PnlMiniMusic->hide();
-        picture->setPixmap(art::ControlBackPicture(devicePixelRatioF()));
+        picture->setPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
         picture->setGeometry(0, 0, 256, 80);
         for (auto& [w, hint] : m_hinted) {
             w->move(w->x(), w->y() - MiniShift(hint));

@@ -16,6 +16,8 @@ PlayerTray::PlayerTray(QObject* parent)
     connect(m_timer, &QTimer::timeout, this, &PlayerTray::advance);
 }
 
+bool PlayerTray::available() const { return m_assumeAvailable || QSystemTrayIcon::isSystemTrayAvailable(); }
+
 void PlayerTray::show() {
     m_shown = true;
     if (QSystemTrayIcon::isSystemTrayAvailable()) m_icon->show();

@@ -20,6 +20,11 @@ class PlayerTray : public QObject {
 public:
     explicit PlayerTray(QObject* parent = nullptr);
 
+    // Whether the desktop has a tray to show the icon in (or one is assumed,
+    // as on a test platform).
+    bool available() const;
+    void setAssumeAvailable(bool on) { m_assumeAvailable = on; }
+
     void show();
     void hide();
     bool isShown() const { return m_shown; }
@@ -51,6 +56,7 @@ private:
     TrayAnimation m_animation = TrayAnimation::Off;
     int m_frame = 0;
     bool m_shown = false;
+    bool m_assumeAvailable = false;
     QString m_tip;
 };
 

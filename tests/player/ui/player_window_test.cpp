@@ -262,6 +262,7 @@ TEST_F(PlayerWindowScenario, MiniTitleStripsRightEndClosesTheProgram) {
 
 TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {
     h.Insert({30'000});
+    h.window->tray().setAssumeAvailable(true);
     h.window->show();
     PlayerWindowHarness::ClickAt(h.window->PnlStrip, QPoint(170, 9)); // the tray button
     EXPECT_FALSE(h.window->isVisible());
@@ -271,6 +272,15 @@ TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {
     EXPECT_TRUE(h.window->isVisible());
     EXPECT_TRUE(h.app.miniMode);
     EXPECT_FALSE(h.window->tray().isShown());
+}
+
+TEST_F(PlayerWindowScenario, WithoutATrayTheWindowIsMinimisedInstead) {
+    h.window->show();
+    h.window->tray().setAssumeAvailable(false);
+    if (h.window->tray().available()) GTEST_SKIP() << "this desktop has a tray";
+    h.window->HideToTray();
+    EXPECT_FALSE(h.window->tray().isShown());
+    EXPECT_TRUE(h.window->isMinimized());
 }
 
 TEST_F(PlayerWindowScenario, ListClickMakesTheRowCurrentAndDoubleClickPlaysIt) {

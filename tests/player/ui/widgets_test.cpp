@@ -176,22 +176,5 @@ TEST_F(StripAreaTest, AnimatedSwitchShowsTheNewStripOnlyAtTheEnd) {
     EXPECT_EQ(area.strip(), Strip::Menu);
 }
 
-TEST_F(StripAreaTest, AFramePlayerReplacesTheBuiltInTransition) {
-    area.setAnimationEnabled(true);
-    FrameRange asked{0, 0};
-    std::function<void()> finish;
-    area.setFramePlayer([&](FrameRange f, std::function<void()> done) {
-        asked = f;
-        finish = std::move(done);
-        return true;
-    });
-    area.switchBy(StripAction::SwitchRight);
-    EXPECT_EQ(asked.first, 59);
-    EXPECT_EQ(asked.last, 75);
-    EXPECT_TRUE(area.switching());
-    finish();
-    EXPECT_EQ(area.strip(), Strip::Mode);
-}
-
 } // namespace
 } // namespace dm

@@ -40,9 +40,12 @@ const char* ZoneTip(StripAction a) {
 StripArea::StripArea(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("PnlStrip"));
     setFixedSize(kStripWidth, kStripHeight);
-    m_timer->setInterval(kTransitionMs);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        if (++m_frame >= kTransitionFrames) finishSwitch();
+        if (m_aviFrame) {
+            if (++m_aviFrame > m_range.last) finishSwitch();
+        } else if (++m_frame >= kTransitionFrames) {
+            finishSwitch();
+        }
         update();
     });
 }
@@ -117,13 +120,19 @@ void StripArea::switchBy(StripAction side) {
         finishSwitch();
         return;
     }
-    if (m_framePlayer && m_framePlayer(SwitchFrames(m_strip, side), [this] { finishSwitch(); })) return;
-    m_timer->start();
+    m_range = SwitchFrames(m_strip, side);
+    if (int(m_avi.frames.size()) >= m_range.last) {
+        m_aviFrame = m_range.first;
+        m_timer->start(m_avi.frameMs);
+        return;
+    }
+    m_timer->start(kTransitionMs);
 }
 
 void StripArea::finishSwitch() {
     if (!m_switching) return;
     m_timer->stop();
+    m_aviFrame = 0;
     FinishSwitchTo(m_target);
 }
 
@@ -177,6 +186,11 @@ bool StripArea::event(QEvent* e) {
 void StripArea::paintEvent(QPaintEvent*) {
     Ensure();
     QPainter p(this);
+    if (m_switching && m_aviFrame) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(rect(), m_avi.frames[std::size_t(m_aviFrame - 1)]);
+        return;
+    }
     if (m_switching) {
         // The old strip and its overlays are gone; the new one slides in.
         p.fillRect(rect(), QColor(0x10, 0x12, 0x18));

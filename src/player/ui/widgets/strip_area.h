@@ -4,13 +4,13 @@
 // indicator of the current mode, the covers of unavailable modes). Clicks
 // are hit-tested by zone; the switch zones change the strip here, with a
 // short transition, everything else is reported.
+#include "player/ui/widgets/avi_frames.h"
 #include "player/ui/widgets/strip_zones.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 class QTimer;
 
@@ -40,12 +40,13 @@ public:
 
     // Whether strip switches animate (off at 8 bits of colour or less).
     void setAnimationEnabled(bool on) { m_animate = on; }
-    // Frames of the optional "menu.avi": when set, a switch asks it to play
-    // the frame range and calls back when done; otherwise the built-in
-    // transition runs.
-    using FramePlayer = std::function<bool(FrameRange, std::function<void()> done)>;
-    void setFramePlayer(FramePlayer player) { m_framePlayer = std::move(player); }
+    // The frames of "menu.avi": a switch plays its frame range of them in
+    // the strip area; without them (or when the file has too few frames)
+    // the built-in transition runs.
+    void setAnimationFrames(AviAnimation frames) { m_avi = std::move(frames); }
     bool switching() const { return m_switching; }
+    // The animation frame on screen during a switch (1-based), 0 otherwise.
+    int aviFrame() const { return m_aviFrame; }
     // Ends a running transition at once (tests, shutdown).
     void finishSwitch();
 
@@ -83,7 +84,9 @@ private:
     int m_frame = 0;
     int m_direction = 1;
     QTimer* m_timer;
-    FramePlayer m_framePlayer;
+    AviAnimation m_avi;
+    FrameRange m_range{0, 0};
+    int m_aviFrame = 0;
 
     qreal m_dpr = 0;
     std::array<QPixmap, 5> m_strips; // default on/off, menu, mode on/off
