@@ -123,6 +123,10 @@ void PlayerEngine::OpenAttachment(int track) {
 // ---- entering and leaving ------------------------------------------------------
 
 void PlayerEngine::EnterMode(PlayMode mode) {
+    Guarded([&] { Enter(mode); });
+}
+
+void PlayerEngine::Enter(PlayMode mode) {
     PlayerState& s = m_state;
     if (!s.HasDisc() || NoDiscTransport() || mode == PlayMode::Normal) return;
     if (mode == PlayMode::Program && !ProgramAvailable()) return;

@@ -109,7 +109,7 @@ public:
     // leaves the disc itself.
     void StopThumbnailRecording();
 
-    // ---- rules other Parts name ------------------------------------------------
+    // ---- steps other windows and the shell also run ---------------------------
     bool CheckDiscReady();
     void PlayCurrent();
     void ShowTrack();
@@ -150,6 +150,7 @@ private:
     bool Usable(PlayerButton button) const;
     void OpenAttachment(int track);
     // modes
+    void Enter(PlayMode mode);
     void EnterThumb();
     void LeaveMode(int mode); // 0: undo the current mode's changes only
     void SwitchToNormal();
