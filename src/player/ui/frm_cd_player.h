@@ -142,6 +142,7 @@ public:
     // background pattern (start-up and after the options changed).
     void ApplyFonts();
     void LoadBackPattern();
+    bool backPatternShown() const { return !m_tile.isNull(); }
 
     // Hides the window into the task tray / brings it back.
     void HideToTray();

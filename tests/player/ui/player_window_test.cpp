@@ -8,6 +8,7 @@
 #include "player/ui/widgets/mini_title_bar.h"
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
+#include "player/ui/widgets/banner_menu.h"
 #include "player/ui/widgets/strip_area.h"
 
 #include <QAction>
@@ -221,6 +222,35 @@ TEST_F(PlayerWindowScenario, AltKeysSwitchStripsAndOpenMenusOnTheMenuStrip) {
     EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Default);
     QTest::keyClick(h.window.get(), Qt::Key_Down); // without Alt: nothing
     EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Default);
+    h.window->show();
+    QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier); // not on the default strip
+    EXPECT_FALSE(h.window->PopControl->isVisible());
+    QTest::keyClick(h.window->LsvCDData, Qt::Key_Down, Qt::AltModifier); // the list passes Alt keys on
+    ASSERT_EQ(h.window->PnlStrip->strip(), dm::Strip::Menu);
+    QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(h.window->PopControl->isVisible());
+    h.window->PopControl->hide();
+}
+
+TEST_F(PlayerWindowScenario, BackgroundPatternAndAnimationNeedMoreThan256Colours) {
+    h.app.settings.option.BackPattern = 3;
+    h.window->BuildControlTables();
+    EXPECT_TRUE(h.window->backPatternShown());
+    h.window->PnlStrip->switchBy(dm::StripAction::SwitchLeft);
+    EXPECT_TRUE(h.window->PnlStrip->switching());
+    h.window->PnlStrip->finishSwitch();
+
+    h.app.colorDepth = 8;
+    h.window->BuildControlTables();
+    EXPECT_FALSE(h.window->backPatternShown());
+    h.window->PnlStrip->switchBy(dm::StripAction::SwitchLeft);
+    EXPECT_FALSE(h.window->PnlStrip->switching()); // switched at once
+    EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Mode);
+
+    h.app.colorDepth = 24;
+    h.app.settings.option.BackPattern = 0;
+    h.window->LoadBackPattern();
+    EXPECT_FALSE(h.window->backPatternShown());
 }
 
 TEST_F(PlayerWindowScenario, MiniModeMovesHintedControlsAndComesBack) {
