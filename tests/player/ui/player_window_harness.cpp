@@ -10,7 +10,7 @@
 
 namespace dmtest {
 
-PlayerWindowHarness::PlayerWindowHarness() {
+PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
     app.settings = dm::DefaultSettings(dir.str());
     for (const std::string& f : {app.settings.CollectionFolder, app.settings.DcdbFolder, app.settings.RecordFolder,
                                  app.settings.AttachFolder})
@@ -22,8 +22,8 @@ PlayerWindowHarness::PlayerWindowHarness() {
     // during a test: whether it runs says whether the engine wants ticks.
     window->StartTimer(3'600'000);
     engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, *window, window->timers(), msg,
-                                                lookup, wave);
-    window->AttachEngine(engine.get(), &lookup);
+                                                serverLookup ? *serverLookup : lookup, wave);
+    window->AttachEngine(engine.get(), serverLookup ? serverLookup : &lookup);
 }
 
 PlayerWindowHarness::~PlayerWindowHarness() {

@@ -22,7 +22,8 @@ namespace dmtest {
 
 class PlayerWindowHarness {
 public:
-    PlayerWindowHarness();
+    // `serverLookup` null: no server lookup (finds nothing, asks nobody).
+    explicit PlayerWindowHarness(dm::ServerLookup* serverLookup = nullptr);
     ~PlayerWindowHarness();
 
     void Insert(const std::vector<int32_t>& lengthsMs);
