@@ -40,6 +40,10 @@ class QtPlayerTimers;
 class ServerLookup;
 class StripArea;
 
+// The smallest normal-size client: the panels stay readable.
+inline constexpr int kPlayerMinWidth = 392;
+inline constexpr int kPlayerMinHeight = 136;
+
 // A picture painted for the screen it is on (the control panel, the mini
 // background), so it stays sharp when the device pixel ratio changes.
 class PictureWidget : public QWidget {
