@@ -5,6 +5,9 @@
 #include "core/sjis.h"
 #include "settings/message_box.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace dm {
 
 InsertWindowSlot::InsertWindowSlot(EditorEnv env, bool* openFlag)
@@ -18,6 +21,11 @@ void InsertWindowSlot::adopt(TFrmInsert* w) {
         if (flag)
             *flag = false;
     });
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = w->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
     w->show();
 }
 
