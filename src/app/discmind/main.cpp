@@ -120,6 +120,8 @@ int main(int argc, char** argv) {
     hooks.sendMailTo = [&online](const std::string& address) { online.launcher().SendMailTo(address); };
     dm::TFrmCD_Player* player = nullptr;
     dm::PlayerEngineHost* engineHost = nullptr;
+    // The home page is refused while Thumb mode records.
+    hooks.makingThumbnail = [&engineHost] { return engineHost && engineHost->engine().RecordingThumbs(); };
     hooks.closeQuery = [&]() {
         dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), engineHost->MakeShutdownHooks());
         switch (shutdown.CloseQuery()) {
