@@ -14,6 +14,9 @@
 #include "player/settings/xdg_paths.h"
 #include "app/discmind/player_engine_host.h"
 #include "online/ui/online_services.h"
+#include "app/discmind/editor_album_sender.h"
+#include "collection/ui/editor_wiring.h"
+#include "collection/ui/tfrm_insert.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
 #include "player/engine/server_lookup.h"
@@ -122,12 +125,19 @@ int main(int argc, char** argv) {
     dm::PlayerEngineHost* engineHost = nullptr;
     // The home page is refused while Thumb mode records.
     hooks.makingThumbnail = [&engineHost] { return engineHost && engineHost->engine().RecordingThumbs(); };
+    dm::EditorWiring* editorWiring = nullptr;
+    hooks.openEditor = [&](int tag) {
+        if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
+    };
     hooks.closeQuery = [&]() {
         dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), engineHost->MakeShutdownHooks());
         switch (shutdown.CloseQuery()) {
         case dm::ShutdownResult::Refused: return false;
         case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
-        case dm::ShutdownResult::Closed: return true;
+        case dm::ShutdownResult::Closed:
+            // Unsaved editor changes were asked about above.
+            if (editorWiring) editorWiring->slot().CloseDiscarding();
+            return true;
         }
         return true;
     };
@@ -157,6 +167,14 @@ int main(int argc, char** argv) {
     // The lookup's animation area covers the display panels.
     online.AttachPlayerWindow(&window, QRect(window.PnlTime->mapTo(&window, QPoint(0, 0)),
                                              window.PnlArtist->mapTo(&window, window.PnlArtist->rect().bottomRight())));
+
+    // The album editor opened from the player's "蔵書の追加・修正".
+    dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
+        return editorWiring ? editorWiring->slot().window() : nullptr;
+    });
+    dm::EditorWiring editor(state, host.engine(), window, frmMessage, &lookup, {}, {}, &editorSender);
+    host.engine().AddObserver(&editor);
+    editorWiring = &editor;
 
     CloseOnTerminate(&window);
     window.show();

@@ -82,6 +82,7 @@ TFrmCD_Player::TFrmCD_Player(AppState& state, MessageBox& msg, PlayerWindowHooks
     ConnectControls();
     ApplyFonts();
     LoadBackPattern();
+    setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
     resize(kClientWidth, 343);
     m_central->resize(kClientWidth, 343);
     Layout();

@@ -40,6 +40,10 @@ class QtPlayerTimers;
 class ServerLookup;
 class StripArea;
 
+// The smallest normal-size client: the panels stay readable.
+inline constexpr int kPlayerMinWidth = 392;
+inline constexpr int kPlayerMinHeight = 136;
+
 // A picture painted for the screen it is on (the control panel, the mini
 // background), so it stays sharp when the device pixel ratio changes.
 class PictureWidget : public QWidget {
@@ -75,6 +79,8 @@ struct PlayerWindowHooks {
     std::function<void()> openVolume;
     // Opens the attachment of `track` (lyrics window); caption = its title.
     std::function<void(int track, const std::string& caption)> openAttachment;
+    // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
+    std::function<void(int tag)> openEditor;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address

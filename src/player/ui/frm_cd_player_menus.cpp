@@ -17,9 +17,6 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // Commands whose windows exist; the engine's word decides among these.
 bool WindowAvailable(PlayerCommand c) {
     switch (c) {
-    case PlayerCommand::NewJapanese:
-    case PlayerCommand::NewWestern:
-    case PlayerCommand::Modify:
     case PlayerCommand::Properties:
     case PlayerCommand::PrintCassette:
     case PlayerCommand::PrintMd: return false;
@@ -51,9 +48,14 @@ void TFrmCD_Player::BuildMenus() {
     QMenu* open = PopFile->addMenu(U("蔵書録を開く"));
     for (const char* t : {"邦盤のみ", "洋盤のみ", "全て", "DCDBﾛｰｶﾙを開く"}) Disabled(open, t);
     QMenu* add = PopFile->addMenu(U("蔵書の追加・修正"));
-    command(add, "邦盤", PlayerCommand::NewJapanese, [] {});
-    command(add, "洋盤", PlayerCommand::NewWestern, [] {});
-    command(add, "修正", PlayerCommand::Modify, [] {});
+    auto editor = [this](int tag) {
+        return [this, tag] {
+            if (m_hooks.openEditor) m_hooks.openEditor(tag);
+        };
+    };
+    command(add, "邦盤", PlayerCommand::NewJapanese, editor(1));
+    command(add, "洋盤", PlayerCommand::NewWestern, editor(2));
+    command(add, "修正", PlayerCommand::Modify, editor(3));
     command(PopFile, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [] {});
     PopFile->addSeparator();
     PopFile->addAction(U("終了"), this, &QWidget::close);

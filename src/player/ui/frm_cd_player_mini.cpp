@@ -58,7 +58,7 @@ void TFrmCD_Player::ShowMiniMode(bool on) {
         for (QWidget* w : normalOnly) w->show();
         m_state.miniMode = false;
         setWindowFlag(Qt::FramelessWindowHint, false);
-        setMinimumSize(0, 0);
+        setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         const QSize client(m_savedWidth > 0 ? m_savedWidth : 568,
                            m_savedHeight > 0 ? m_savedHeight : m_state.normalClientHeight);
