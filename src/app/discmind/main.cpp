@@ -123,6 +123,8 @@ int main(int argc, char** argv) {
     hooks.sendMailTo = [&online](const std::string& address) { online.launcher().SendMailTo(address); };
     dm::TFrmCD_Player* player = nullptr;
     dm::PlayerEngineHost* engineHost = nullptr;
+    // The home page is refused while Thumb mode records.
+    hooks.makingThumbnail = [&engineHost] { return engineHost && engineHost->engine().RecordingThumbs(); };
     dm::EditorWiring* editorWiring = nullptr;
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
