@@ -127,6 +127,19 @@ TEST_F(WindowTest, EnterWalksTheFieldsAndTheListFollowsTheTracks) {
     EXPECT_EQ(w->LsvInsert->topLevelItem(2)->text(1), U("03"));
 }
 
+TEST_F(WindowTest, F1ShowsTheHelpOfTheLayout) {
+    InsertDisc(1);
+    host.known = true;
+    std::vector<int> topics;
+    InsertWindowSlot s(Env());
+    s.SetHelp([&](int topic) { topics.push_back(topic); });
+    s.OpenFromPlayer(EditorMode::AddWestern);
+    ASSERT_TRUE(s.IsOpen());
+    QTest::keyClick(s.window()->EdtAlbum, Qt::Key_F1);
+    QTest::keyClick(s.window()->BtnAdd, Qt::Key_F1);
+    EXPECT_EQ(topics, (std::vector<int>{415, 415}));
+}
+
 TEST_F(WindowTest, ClosingAfterAnEditAsksAndCancelKeepsTheWindow) {
     InsertDisc(1);
     host.known = true;

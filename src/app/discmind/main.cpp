@@ -28,10 +28,12 @@
 #include "settings/ui/japanese_fonts.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <csignal>
 #include <unistd.h>
@@ -174,6 +176,11 @@ int main(int argc, char** argv) {
     });
     dm::EditorWiring editor(state, host.engine(), window, frmMessage, &lookup, {}, {}, &editorSender);
     host.engine().AddObserver(&editor);
+    editor.slot().SetHelp([helpFile = hooks.helpFile](int topic) {
+        QUrl page = QUrl::fromLocalFile(QString::fromStdString(helpFile));
+        page.setFragment(QStringLiteral("topic%1").arg(topic));
+        QDesktopServices::openUrl(page);
+    });
     editorWiring = &editor;
 
     CloseOnTerminate(&window);

@@ -30,6 +30,8 @@ struct EditorEnv {
     // Kept equal to the editor's modified flag, for the shutdown question
     // (the application's `editorModified`); may be null.
     bool* modifiedFlag = nullptr;
+    // Shows the help page of a topic (410 Japanese, 415 Western); may be empty.
+    std::function<void(int topic)> showHelp;
 };
 
 } // namespace dm

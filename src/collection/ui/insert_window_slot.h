@@ -38,6 +38,8 @@ public:
     // Where the collection folder is read from at each opening (the
     // options dialog may move it); without one, the folder of the env.
     void SetFolderSource(std::function<std::string()> source) { m_folderSource = std::move(source); }
+    // How windows opened from now on show help (F1) for a topic.
+    void SetHelp(std::function<void(int topic)> showHelp) { m_env.showHelp = std::move(showHelp); }
     TFrmInsert* window() const;
 
     // Closes the window, asking first about unsaved changes. True when no

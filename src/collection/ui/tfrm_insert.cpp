@@ -77,7 +77,7 @@ EditorKey KeyOf(const QKeyEvent* k) {
 } // namespace
 
 TFrmInsert::TFrmInsert(EditorEnv env, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_logic(std::move(env)) {
+    : QWidget(parent, Qt::Window), m_showHelp(env.showHelp), m_logic(std::move(env)) {
     setObjectName(QStringLiteral("FrmInsert"));
     setAttribute(Qt::WA_DeleteOnClose);
     build();
@@ -297,6 +297,15 @@ bool TFrmInsert::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// F1 (not taken by any control) shows the help of the window's topic.
+void TFrmInsert::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && m_showHelp) {
+        m_showHelp(m_logic.HelpTopic());
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TFrmInsert::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -60,6 +61,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -75,6 +77,7 @@ private:
     void saveAndMaybeClose(bool sending);
     Ctl ctlOf(QObject* o) const;
 
+    std::function<void(int)> m_showHelp;
     AlbumEditor m_logic;
     std::array<QLabel*, 2> m_readingLabels{};
     QLabel* m_lblHttp = nullptr;
