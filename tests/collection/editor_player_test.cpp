@@ -60,6 +60,7 @@ struct Stage {
 TEST(EditorOnThePlayer, SavingTheDiscInTheDriveShowsItInThePlayer) {
     Stage s;
     ASSERT_FALSE(s.h.state.AlbumKnown);
+    ASSERT_TRUE(s.h.display.searchEnabled);
     s.msg.answers = {-1}; // no server lookup
     ASSERT_EQ(BeforeOpenFromPlayer(EditorMode::AddJapanese, s.env, {}), PlayerOpenResult::Open);
     s.EnterAlbum();
@@ -78,6 +79,7 @@ TEST(EditorOnThePlayer, SavingTheDiscInTheDriveShowsItInThePlayer) {
     EXPECT_FALSE(s.h.display.command(PlayerCommand::NewWestern));
     EXPECT_TRUE(s.h.display.command(PlayerCommand::Modify));
     EXPECT_TRUE(s.h.display.command(PlayerCommand::Properties));
+    EXPECT_FALSE(s.h.display.searchEnabled); // the known-disc picture
     EXPECT_EQ(s.pictures, 1);
 
     // The stored album is what the player finds next time.

@@ -59,6 +59,8 @@ void PlayerEditorHost::AlbumSaved() {
     m_display.SetCommandEnabled(PlayerCommand::NewWestern, false);
     m_display.SetCommandEnabled(PlayerCommand::Modify, true);
     m_display.SetCommandEnabled(PlayerCommand::Properties, true);
+    // The known-disc picture: the default strip's server lookup is off now.
+    m_display.SetSearchEnabled(false);
     if (m_picture)
         m_picture();
 }

@@ -16,8 +16,9 @@ struct PlayerState;
 class PlayerEditorHost : public EditorHost {
 public:
     // `refreshCollectionList` refreshes the collection list window when it
-    // is open and visible; `showKnownPicture` shows the player's picture of
-    // a known disc. Either may be empty.
+    // is open and visible; `showKnownPicture` runs after a save of the disc
+    // in the drive, once the player shows its known-disc picture (the
+    // default strip without the server lookup). Either may be empty.
     PlayerEditorHost(PlayerState& state, PlayerEngine& engine, PlayerDisplay& display,
                      std::function<void()> refreshCollectionList = {},
                      std::function<void()> showKnownPicture = {});
