@@ -1,8 +1,11 @@
 #pragma once
 // The animation area of a network action (the player's AniInternet over
 // the display panel, the editor's AniSend). The animation files are
-// optional; when one is present a drawn animation of a turning disc with
-// signal arcs plays here (Qt plays no AVI files of its own).
+// optional. A file of the simple kind an animation control plays shows its
+// own frames; any other file present gives a drawn animation of a turning
+// disc with signal arcs.
+#include "player/ui/widgets/avi_frames.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +23,8 @@ public:
     void Play(const std::string& path);
     void Stop();
     bool playing() const { return m_timer.isActive(); }
+    // The file's own frames are shown (not the drawn animation).
+    bool showsFileFrames() const { return !m_avi.empty(); }
     const std::string& current() const { return m_name; }
 
 protected:
@@ -29,6 +34,7 @@ private:
     QTimer m_timer;
     int m_frame = 0;
     std::string m_name;
+    AviAnimation m_avi;
 };
 
 } // namespace dm
