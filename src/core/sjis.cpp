@@ -41,6 +41,36 @@ constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
 } // namespace
 
+namespace {
+
+// Runs `in` through the converter; at each character it cannot convert,
+// `onBad(rest)` appends what stands for it and returns how many bytes to
+// skip.
+template <typename OnBad>
+void Convert(iconv_t cd, std::string_view in, std::string& out, OnBad onBad) {
+    const char* p = in.data();
+    std::size_t left = in.size();
+    char buf[1024];
+    while (left > 0) {
+        char* outPtr = buf;
+        std::size_t outLeft = sizeof buf;
+        char* inPtr = const_cast<char*>(p);
+        const std::size_t r = iconv(cd, &inPtr, &left, &outPtr, &outLeft);
+        out.append(buf, std::size_t(outPtr - buf));
+        p = inPtr;
+        if (r == std::size_t(-1) && errno != E2BIG) {
+            std::size_t skip = onBad(std::string_view(p, left));
+            if (skip > left)
+                skip = left;
+            p += skip;
+            left -= skip;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+}
+
+} // namespace
+
 std::string SjisToUtf8(std::string_view sjis) {
     thread_local Converter conv("UTF-8", "CP932");
     std::string out;
@@ -51,35 +81,18 @@ std::string SjisToUtf8(std::string_view sjis) {
             out += c < 0x80 ? std::string(1, char(c)) : std::string(kReplacement);
         return out;
     }
-    iconv_t cd = conv.get();
-    const char* in = sjis.data();
-    std::size_t inLeft = sjis.size();
-    char buf[1024];
-    while (inLeft > 0) {
-        char* outPtr = buf;
-        std::size_t outLeft = sizeof buf;
-        char* inPtr = const_cast<char*>(in);
-        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buf, std::size_t(outPtr - buf));
-        in = inPtr;
-        if (r == std::size_t(-1)) {
-            if (errno == E2BIG)
-                continue;
-            // EILSEQ or EINVAL: an undecodable character becomes U+FFFD. A
-            // lead byte with a trail byte in range is one character.
-            const auto c = static_cast<unsigned char>(in[0]);
-            std::size_t skip = 1;
-            if (IsSjisLead(c) && inLeft >= 2) {
-                const auto t = static_cast<unsigned char>(in[1]);
-                if (t >= 0x40 && t <= 0xFC && t != 0x7F)
-                    skip = 2;
-            }
-            out += kReplacement;
-            in += skip;
-            inLeft -= skip;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    // An undecodable character becomes U+FFFD; a lead byte with a trail
+    // byte in range is one character.
+    Convert(conv.get(), sjis, out, [&](std::string_view rest) -> std::size_t {
+        out += kReplacement;
+        const auto c = static_cast<unsigned char>(rest[0]);
+        if (IsSjisLead(c) && rest.size() >= 2) {
+            const auto t = static_cast<unsigned char>(rest[1]);
+            if (t >= 0x40 && t <= 0xFC && t != 0x7F)
+                return 2;
         }
-    }
+        return 1;
+    });
     return out;
 }
 
@@ -98,30 +111,11 @@ std::string Utf8ToSjis(std::string_view utf8, bool* lossy) {
         }
         return out;
     }
-    iconv_t cd = conv.get();
-    const char* in = utf8.data();
-    std::size_t inLeft = utf8.size();
-    char buf[1024];
-    while (inLeft > 0) {
-        char* outPtr = buf;
-        std::size_t outLeft = sizeof buf;
-        char* inPtr = const_cast<char*>(in);
-        const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        out.append(buf, std::size_t(outPtr - buf));
-        in = inPtr;
-        if (r == std::size_t(-1)) {
-            if (errno == E2BIG)
-                continue;
-            std::size_t skip = Utf8SeqLen(static_cast<unsigned char>(in[0]));
-            if (skip > inLeft)
-                skip = inLeft;
-            in += skip;
-            inLeft -= skip;
-            if (lossy)
-                *lossy = true;
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
+    Convert(conv.get(), utf8, out, [&](std::string_view rest) {
+        if (lossy)
+            *lossy = true;
+        return Utf8SeqLen(static_cast<unsigned char>(rest[0]));
+    });
     return out;
 }
 

@@ -2,6 +2,7 @@
 #include "core/collection_store.h"
 #include "core/sjis.h"
 
+#include "run_tool.h"
 #include "store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -10,41 +11,21 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-namespace {
-
-struct Result {
-    int code;
-    std::string out;
-};
-
-Result RunTool(const std::string& args) {
-    const std::string cmd = std::string(DISCMIND_TOOL) + " " + args + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    const int status = ::pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-} // namespace
 
 TEST(ToolDiscId, PrintsCurrentAndOldIdentifiers) {
-    const Result r = RunTool("discid --length 3123456 --starts 2000,185000,412360");
+    const dmtest::ToolResult r = dmtest::RunTool("discid --length 3123456 --starts 2000,185000,412360");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "170C3103 170C3303\n");
 }
 
 TEST(ToolDiscId, BadArgumentsGiveOneLineAndNonZero) {
     for (const char* args : {"discid --length x --starts 1", "discid --starts 1", "discid --length 1 --starts 1,,2"}) {
-        const Result r = RunTool(args);
+        const dmtest::ToolResult r = dmtest::RunTool(args);
         EXPECT_NE(r.code, 0) << args;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
         EXPECT_EQ(r.out.rfind("discmind-tool: ", 0), 0u) << r.out;
     }
-    EXPECT_NE(RunTool("nosuch").code, 0);
+    EXPECT_NE(dmtest::RunTool("nosuch").code, 0);
 }
 
 TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
@@ -54,16 +35,16 @@ TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
     t[0].Title.set(dm::Sjis("ひまわり"));
     ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, t, true, true));
 
-    Result r = RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3125000 --lengths 183000,227360,2713096");
+    dmtest::ToolResult r = dmtest::RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3125000 --lengths 183000,227360,2713096");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "170C3103\n");
-    r = RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3130000 --lengths 183000,227360,2713096");
+    r = dmtest::RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3130000 --lengths 183000,227360,2713096");
     EXPECT_EQ(r.code, 1);
 
-    r = RunTool("show --folder " + dir.path() + " --name 170C3103");
+    r = dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103");
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.out.find("Title: 夏の歌\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Track 01: 03：03 | ひまわり"), std::string::npos) << r.out;
-    r = RunTool("show --folder " + dir.path() + " --name ../etc");
+    r = dmtest::RunTool("show --folder " + dir.path() + " --name ../etc");
     EXPECT_EQ(r.code, 1);
 }

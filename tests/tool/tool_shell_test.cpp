@@ -2,6 +2,7 @@
 #include "core/legacy_conversion.h"
 #include "core/sjis.h"
 
+#include "run_tool.h"
 #include "store_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,8 @@
 
 namespace {
 
-struct Result {
-    int code;
-    std::string out;
-};
-
-Result RunTool(const std::string& args) {
-    const std::string cmd = std::string(DISCMIND_TOOL) + " " + args + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[512];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int status = ::pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+using dmtest::RunTool;
+using Result = dmtest::ToolResult;
 
 std::string Record(uint32_t id, int tracks, const std::string& title) {
     std::string r(dm::kLegacyAlbumSize, '\0');

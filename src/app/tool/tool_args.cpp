@@ -86,4 +86,10 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
+std::string FolderArg(std::string folder) {
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 } // namespace dmtool

@@ -35,4 +35,7 @@ private:
 // Writes "discmind-tool: MESSAGE" on stderr and returns `code`.
 int Fail(const std::string& message, int code = 1);
 
+// A folder argument with the trailing "/" the stores expect.
+std::string FolderArg(std::string folder);
+
 } // namespace dmtool

@@ -12,12 +12,6 @@ namespace dmtool {
 
 namespace {
 
-std::string Folder(std::string f) {
-    if (!f.empty() && f.back() != '/')
-        f += '/';
-    return f;
-}
-
 dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
     dm::Toc toc;
     toc.discLength = int32_t(discLength);
@@ -46,7 +40,7 @@ int CmdDiscId(Args& args) {
 }
 
 int CmdFind(Args& args) {
-    const std::string folder = Folder(args.option("folder"));
+    const std::string folder = FolderArg(args.option("folder"));
     const auto id = dm::ParseDiscIdText(args.option("id"));
     if (!id)
         throw UsageError{"--id takes eight hexadecimal digits"};
@@ -76,7 +70,7 @@ void Line(const char* name, const std::string& sjis) {
 }
 
 int CmdShow(Args& args) {
-    const std::string folder = Folder(args.option("folder"));
+    const std::string folder = FolderArg(args.option("folder"));
     const std::string name = args.option("name");
     args.finish();
     if (!dm::IsSafeBaseName(name))

@@ -20,16 +20,10 @@ namespace dmtool {
 
 namespace {
 
-std::string Folder(std::string f) {
-    if (!f.empty() && f.back() != '/')
-        f += '/';
-    return f;
-}
-
 std::string U(std::string_view sjis) { return dm::SjisToUtf8(sjis); }
 
 int CmdXmcd(Args& args) {
-    const std::string folder = Folder(args.option("folder"));
+    const std::string folder = FolderArg(args.option("folder"));
     const std::string name = args.option("name");
     args.finish();
     if (!dm::IsSafeBaseName(name))
