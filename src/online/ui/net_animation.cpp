@@ -22,6 +22,8 @@ void NetAnimation::Play(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     m_name = slash == std::string::npos ? path : path.substr(slash + 1);
     m_frame = 0;
+    if (m_area)
+        setGeometry(m_area());
     m_avi = LoadAviFrames(QString::fromStdString(path));
     m_timer.setInterval(m_avi.empty() ? 100 : std::max(m_avi.frameMs, 15));
     show();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 namespace dm {
@@ -21,6 +22,9 @@ public:
     // Shows the area and starts the animation named by the file
     // ("connect.avi", "search.avi", "cdcall.avi", "cdsend.avi").
     void Play(const std::string& path);
+    // Where the area lies, asked at each Play (the window's layout changes
+    // with mini mode); without one the area keeps its geometry.
+    void SetAreaProvider(std::function<QRect()> area) { m_area = std::move(area); }
     void Stop();
     bool playing() const { return m_timer.isActive(); }
     // The file's own frames are shown (not the drawn animation).
@@ -35,6 +39,7 @@ private:
     int m_frame = 0;
     std::string m_name;
     AviAnimation m_avi;
+    std::function<QRect()> m_area;
 };
 
 } // namespace dm

@@ -90,4 +90,16 @@ TEST(NetAnimation, AFileItCanReadShowsItsFramesAnyOtherTheDrawnDisc) {
     EXPECT_FALSE(area.showsFileFrames());
 }
 
+TEST(NetAnimation, TheAreaIsAskedAtEachPlay) {
+    QWidget player;
+    dm::NetAnimation area(&player);
+    QRect where(10, 10, 100, 40);
+    area.SetAreaProvider([&] { return where; });
+    area.Play("connect.avi");
+    EXPECT_EQ(area.geometry(), QRect(10, 10, 100, 40));
+    where = QRect(0, 30, 180, 32); // mini mode
+    area.Play("search.avi");
+    EXPECT_EQ(area.geometry(), QRect(0, 30, 180, 32));
+}
+
 } // namespace
