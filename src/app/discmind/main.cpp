@@ -166,9 +166,13 @@ int main(int argc, char** argv) {
     dm::PlayerStartup startup(state, parts);
     if (startup.Run() == dm::StartupResult::Aborted) return 0;
 
-    // The lookup's animation area covers the display panels.
-    online.AttachPlayerWindow(&window, QRect(window.PnlTime->mapTo(&window, QPoint(0, 0)),
-                                             window.PnlArtist->mapTo(&window, window.PnlArtist->rect().bottomRight())));
+    // The lookup's animation area covers the display panels (in mini mode
+    // the two title lines).
+    online.AttachPlayerWindow(&window, [&window, &state] {
+        QWidget* first = state.miniMode ? static_cast<QWidget*>(window.PnlMiniTitle) : window.PnlTime;
+        QWidget* last = state.miniMode ? static_cast<QWidget*>(window.PnlMiniMusic) : window.PnlArtist;
+        return QRect(first->mapTo(&window, QPoint(0, 0)), last->mapTo(&window, last->rect().bottomRight()));
+    });
 
     // The album editor opened from the player's "蔵書の追加・修正".
     dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {

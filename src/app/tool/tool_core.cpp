@@ -1,6 +1,8 @@
 // Catalogue commands: discid, find, show.
 #include "app/tool/tool_commands.h"
 
+#include "app/tool/tool_album.h"
+
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
@@ -70,15 +72,10 @@ void Line(const char* name, const std::string& sjis) {
 }
 
 int CmdShow(Args& args) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const std::string name = args.option("name");
-    args.finish();
-    if (!dm::IsSafeBaseName(name))
-        return Fail("not an album name: " + name);
-    dm::AlbumRecord a = dm::EmptyAlbum();
-    a.FileName.set(name);
-    if (!dm::ReadAlbumHeader(folder, a))
-        return Fail("cannot read album " + name);
+    const StoredAlbum stored = ReadStoredAlbum(args);
+    const std::string& folder = stored.folder;
+    const std::string& name = stored.name;
+    const dm::AlbumRecord& a = stored.album;
     std::printf("FileName: %s\n", name.c_str());
     std::printf("DiscID: %s\n", dm::DiscIdText(a.DiscID).c_str());
     std::printf("TrackCount: %d\n", int(a.TrackCount));

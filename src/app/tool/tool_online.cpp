@@ -2,6 +2,8 @@
 // lookup (a disc looked up on a CDDB server).
 #include "app/tool/tool_commands.h"
 
+#include "app/tool/tool_album.h"
+
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
@@ -23,18 +25,11 @@ namespace {
 std::string U(std::string_view sjis) { return dm::SjisToUtf8(sjis); }
 
 int CmdXmcd(Args& args) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const std::string name = args.option("name");
-    args.finish();
-    if (!dm::IsSafeBaseName(name))
-        return Fail("not an album name: " + name);
-    dm::AlbumRecord a = dm::EmptyAlbum();
-    a.FileName.set(name);
-    if (!dm::ReadAlbumHeader(folder, a))
-        return Fail("cannot read album " + name);
+    const StoredAlbum stored = ReadStoredAlbum(args);
+    const dm::AlbumRecord& a = stored.album;
     dm::TrackList tracks;
-    if (dm::ReadTracks(folder, a, tracks) < 0)
-        return Fail("cannot read the tracks of " + name);
+    if (dm::ReadTracks(stored.folder, a, tracks) < 0)
+        return Fail("cannot read the tracks of " + stored.name);
     const std::string wire = dm::XmcdWireText(dm::XmcdRecordLines(a, tracks));
     std::fwrite(wire.data(), 1, wire.size(), stdout);
     return 0;

@@ -46,6 +46,14 @@ ServerConfig ServerListFile::Load(const ServerDraw& draw) const {
     IniFile ini(m_path);
     ini.load();
     bool changed = false;
+    ServerConfig config = ReadServerList(ini, draw, changed);
+    if (changed)
+        ini.save();
+    return config;
+}
+
+ServerConfig ReadServerList(IniFile& ini, const ServerDraw& draw, bool& changed) {
+    changed = false;
 
     if (ini.readInteger(kServer, "Count", 0) == 0) {
         ini.eraseSection(kServer);
@@ -92,8 +100,6 @@ ServerConfig ServerListFile::Load(const ServerDraw& draw) const {
         config.MailAddress = mail;
     }
 
-    if (changed)
-        ini.save();
     return config;
 }
 

@@ -39,6 +39,13 @@ using ServerDraw = std::function<int32_t(int32_t count)>;
 // A draw from a generator seeded from the clock.
 ServerDraw ClockSeededDraw();
 
+class IniFile;
+
+// The loading rules over a file already in memory; the rebuilt list and
+// the default support entries are written into `ini`. True in `changed`
+// when `ini` must be saved.
+ServerConfig ReadServerList(IniFile& ini, const ServerDraw& draw, bool& changed);
+
 class ServerListFile {
 public:
     explicit ServerListFile(std::string path) : m_path(std::move(path)) {}

@@ -22,6 +22,10 @@ void NetAnimation::Play(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     m_name = slash == std::string::npos ? path : path.substr(slash + 1);
     m_frame = 0;
+    if (m_area)
+        setGeometry(m_area());
+    m_avi = LoadAviFrames(QString::fromStdString(path));
+    m_timer.setInterval(m_avi.empty() ? 100 : std::max(m_avi.frameMs, 15));
     show();
     raise();
     m_timer.start();
@@ -31,6 +35,7 @@ void NetAnimation::Play(const std::string& path) {
 void NetAnimation::Stop() {
     m_timer.stop();
     m_name.clear();
+    m_avi = {};
     hide();
 }
 
@@ -38,6 +43,12 @@ void NetAnimation::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), QColor(0, 0, 64));
+    if (!m_avi.empty()) {
+        const QImage& f = m_avi.frames[std::size_t(m_frame) % m_avi.frames.size()];
+        const QSize size = f.size().scaled(this->size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), f);
+        return;
+    }
     const int h = height();
     const double r = std::max(8.0, h * 0.35);
     const QPointF c(h * 0.5 + 4, h * 0.5);

@@ -28,10 +28,11 @@ OnlineContext OnlineServices::Context() {
     return c;
 }
 
-void OnlineServices::AttachPlayerWindow(QWidget* player, QRect animationArea) {
+void OnlineServices::AttachPlayerWindow(QWidget* player, std::function<QRect()> animationArea) {
     m_player = player;
     m_playerAnimation = new NetAnimation(player);
-    m_playerAnimation->setGeometry(animationArea);
+    m_playerAnimation->setGeometry(animationArea());
+    m_playerAnimation->SetAreaProvider(std::move(animationArea));
     // The lookup keeps its parts: the engine may already hold it.
     m_chooser->SetParent(player);
     m_playerView.SetWindows({player}, player, m_playerAnimation);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,8 +43,11 @@ public:
 
     // The player window: disabled during a lookup, parent of the chooser,
     // with the animation area AniInternet laid over `animationArea` (the
-    // display panel, in the window's coordinates).
-    void AttachPlayerWindow(QWidget* player, QRect animationArea);
+    // display panel, in the window's coordinates, asked at each animation).
+    void AttachPlayerWindow(QWidget* player, std::function<QRect()> animationArea);
+    void AttachPlayerWindow(QWidget* player, QRect animationArea) {
+        AttachPlayerWindow(player, [animationArea] { return animationArea; });
+    }
     NetAnimation* playerAnimation() const { return m_playerAnimation; }
 
     const ServerConfig& servers() const { return m_servers; }

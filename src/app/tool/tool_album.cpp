@@ -1,0 +1,20 @@
+#include "app/tool/tool_album.h"
+
+#include "core/collection_store.h"
+
+#include <stdexcept>
+
+namespace dmtool {
+
+StoredAlbum ReadStoredAlbum(Args& args) {
+    StoredAlbum s{FolderArg(args.option("folder")), args.option("name"), dm::EmptyAlbum()};
+    args.finish();
+    if (!dm::IsSafeBaseName(s.name))
+        throw std::runtime_error("not an album name: " + s.name);
+    s.album.FileName.set(s.name);
+    if (!dm::ReadAlbumHeader(s.folder, s.album))
+        throw std::runtime_error("cannot read album " + s.name);
+    return s;
+}
+
+} // namespace dmtool
