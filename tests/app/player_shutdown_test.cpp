@@ -84,10 +84,14 @@ TEST_F(ShutdownTest, YesGoesOnStopsTheDiscEvenWhenPausedAndWritesTheWindowState)
     state.player.TimeMode = 3;
     state.settings.SortZosho = 5;
 
-    EXPECT_EQ(Close(&drive), dm::ShutdownResult::Closed);
+    dm::ShutdownHooks hooks;
+    hooks.discardEditor = [this] { view.calls.push_back("discardEditor"); };
+    EXPECT_EQ(Close(&drive, hooks), dm::ShutdownResult::Closed);
     EXPECT_FALSE(state.editorModified);
     EXPECT_FALSE(drive.IsOpen());
-    EXPECT_EQ(view.calls, std::vector<std::string>{"CloseSecondaryWindows"});
+    // The editor goes without a second question before the other windows close.
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"discardEditor", "CloseSecondaryWindows"}));
+    EXPECT_EQ(msg.messages.size(), 1u);
 
     const dm::Settings back = dm::SettingsFile(ini).load("/d/");
     EXPECT_EQ(back.mainPosition, (dm::WindowPosition{120, 80}));

@@ -132,14 +132,16 @@ int main(int argc, char** argv) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
     hooks.closeQuery = [&]() {
-        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), engineHost->MakeShutdownHooks());
+        dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
+        // Unsaved editor changes are asked about by the shutdown itself.
+        shutdownHooks.discardEditor = [&] {
+            if (editorWiring) editorWiring->slot().CloseDiscarding();
+        };
+        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), std::move(shutdownHooks));
         switch (shutdown.CloseQuery()) {
         case dm::ShutdownResult::Refused: return false;
         case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
-        case dm::ShutdownResult::Closed:
-            // Unsaved editor changes were asked about above.
-            if (editorWiring) editorWiring->slot().CloseDiscarding();
-            return true;
+        case dm::ShutdownResult::Closed: return true;
         }
         return true;
     };

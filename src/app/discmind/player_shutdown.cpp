@@ -38,6 +38,7 @@ ShutdownResult PlayerShutdown::CloseQuery() {
     }
     if (discPresent) player.CurrentTracks.clear();
 
+    if (m_hooks.discardEditor) m_hooks.discardEditor();
     m_view.CloseSecondaryWindows();
 
     Settings& s = m_state.settings;

@@ -19,6 +19,9 @@ struct ShutdownHooks {
     std::function<void()> stopThumbnailRecording; // play mode Thumb, with the interruption message
     std::function<void()> closeWaveDevice;        // when WaveDevice is open
     std::function<void()> saveMarks;              // In/Out marks of the disc in the drive
+    // Closes the album editor without its own question: its changes were
+    // asked about first, and closing the other windows would ask again.
+    std::function<void()> discardEditor;
 };
 
 enum class ShutdownResult {
