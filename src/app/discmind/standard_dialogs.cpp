@@ -1,7 +1,12 @@
 #include "app/discmind/standard_dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace dm {
 namespace {
@@ -10,10 +15,27 @@ QString Title() { return QStringLiteral("ディスクマインドプレーヤー
 
 } // namespace
 
+void KeepLinesWhole(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (QString line : label->text().split(QLatin1Char('\n'))) {
+        line.remove(QLatin1Char('\r'));
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    // Wider than this and the box cuts lines anywhere instead.
+    const QScreen* screen = box.screen() ? box.screen() : QApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int limit = screenWidth <= 1024 ? screenWidth - 120 : std::min(screenWidth - 480, 1000);
+    label->setMinimumWidth(std::min(widest + 2, std::max(limit, 300)));
+}
+
 bool StandardStartupDialogs::ConfirmLegacyConversion() {
     QMessageBox box(QMessageBox::Question, Title(), QString::fromUtf8(LegacyOfferText()),
                     QMessageBox::Ok | QMessageBox::Cancel, m_parent);
     box.setTextFormat(Qt::PlainText);
+    KeepLinesWhole(box);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -26,6 +48,7 @@ void StandardStartupDialogs::ShowColourDepthWarning() {
     QMessageBox box(QMessageBox::Warning, Title(), QString::fromUtf8(ColourDepthWarningText()), QMessageBox::Ok,
                     m_parent);
     box.setTextFormat(Qt::PlainText);
+    KeepLinesWhole(box);
     box.exec();
 }
 

@@ -2,9 +2,15 @@
 // The start-up dialogs as standard Qt message boxes.
 #include "app/discmind/startup_dialogs.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace dm {
+
+// A standard message box wraps a long text at about 500 pixels, which
+// breaks the conversion notice's lines in mid-sentence. This widens the
+// text to its longest line, within what the box may take of the screen.
+void KeepLinesWhole(QMessageBox& box);
 
 class StandardStartupDialogs : public StartupDialogs {
 public:
