@@ -83,7 +83,8 @@ void RunDetached(const std::vector<std::string>& argv) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DiscMind"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ディスクマインドプレーヤー"));
+    // No display name: Qt would append it to every window title on X11 and
+    // Wayland ("[邦盤の追加] — …"), and each window sets its own caption.
     dm::InstallJapaneseFontSubstitutes();
 
     const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString() + "/";

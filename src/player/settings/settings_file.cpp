@@ -203,8 +203,13 @@ Settings SettingsFile::load(const std::string& dataFolder) const {
     s.miniPosition.top = ini.readInteger(kTop, "Mini", 0);
     s.miniPosition.left = ini.readInteger(kLeft, "Mini", 0);
 
-    for (int i = 0; i < 4; ++i)
-        s.columnWidths[std::size_t(i)] = ini.readInteger(kWidth, ColumnKey(i), kDefaultColumnWidths[std::size_t(i)]);
+    // A negative width is no width at all: the list would hide the column
+    // and write 0 back for good, so it counts as garbage.
+    for (int i = 0; i < 4; ++i) {
+        const int def = kDefaultColumnWidths[std::size_t(i)];
+        const int w = ini.readInteger(kWidth, ColumnKey(i), def);
+        s.columnWidths[std::size_t(i)] = w < 0 ? def : w;
+    }
 
     s.CollectionFolder = ReadFolder(ini, "MyZosho", s.CollectionFolder);
     s.DcdbFolder = ReadFolder(ini, "MyDcdb", s.DcdbFolder);

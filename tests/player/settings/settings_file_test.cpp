@@ -73,14 +73,15 @@ TEST_F(SettingsFileTest, EmptyFileGivesEveryDefault) {
 TEST_F(SettingsFileTest, GarbageValuesFallBackToTheirDefaults) {
     dmtest::TempDir::Write(path,
         "[Option]\r\nStop=off\r\nThumbTime=\r\nTitleFontSize=9pt\r\nZoshoFontColor=red\r\n"
-        "[MainWidth]\r\nColumn0=wide\r\nColumn1=40\r\n"
+        "[MainWidth]\r\nColumn0=wide\r\nColumn1=40\r\nColumn2=-100\r\nColumn3=0\r\n"
         "[Dir]\r\nMyZosho=\r\nMyDcdb=/srv/dcdb\r\n");
     const Settings s = file.load(data);
     EXPECT_TRUE(s.option.Stop);
     EXPECT_EQ(s.option.ThumbTime, 2);
     EXPECT_EQ(s.option.TitleFontSize, 9);
     EXPECT_EQ(s.option.ZoshoFontColor, dm::clWindowText);
-    EXPECT_EQ(s.columnWidths, (std::array<int32_t, 4>{274, 40, 56, 200}));
+    // A negative width is garbage; 0 (a column hidden on purpose) stays.
+    EXPECT_EQ(s.columnWidths, (std::array<int32_t, 4>{274, 40, 56, 0}));
     EXPECT_EQ(s.CollectionFolder, data + "Data/"); // empty value: the default
     EXPECT_EQ(s.DcdbFolder, "/srv/dcdb/");         // a folder always ends in "/"
 }
