@@ -29,19 +29,7 @@ ThumbSequencer::ThumbSequencer(PlayerState& state, ThumbWave& wave, PlayerDispla
 bool ThumbSequencer::PlayOne(ThumbSequenceSource& source, int sourceKind, int slot,
                              const std::string& prefix, int track) {
     if (m_state.playMode == PlayMode::Thumb || track < 1) return false;
-    if (Running()) StopNow();
-    ThumbSequence& seq = m_state.thumbSequence;
-    seq.prefix = prefix;
-    seq.last = track;
-    m_display.SetModeAvailable(PlayMode::Thumb, false);
-    seq.source = sourceKind;
-    seq.slot = slot;
-    m_source = &source;
-    // A file that does not play is passed over by the next Step (its
-    // position 0 is not below its length 0), which then ends the playback.
-    m_wave.PlayThumbnail(source.PathFor(track, prefix), 0, -1);
-    seq.current = track;
-    source.Started(track);
+    Begin(source, sourceKind, slot, prefix, track, track);
     return true;
 }
 
@@ -52,18 +40,25 @@ bool ThumbSequencer::PlayAll(ThumbSequenceSource& source, int sourceKind, int sl
     for (int i = 1; i <= trackCount && first == 0; ++i)
         if (FileExists(source.PathFor(i, prefix))) first = i;
     if (first == 0) return false;
+    Begin(source, sourceKind, slot, prefix, trackCount, first);
+    return true;
+}
+
+void ThumbSequencer::Begin(ThumbSequenceSource& source, int sourceKind, int slot,
+                           const std::string& prefix, int last, int track) {
     if (Running()) StopNow();
     ThumbSequence& seq = m_state.thumbSequence;
     seq.prefix = prefix;
-    seq.last = trackCount;
+    seq.last = last;
     m_display.SetModeAvailable(PlayMode::Thumb, false);
     seq.source = sourceKind;
     seq.slot = slot;
     m_source = &source;
-    m_wave.PlayThumbnail(source.PathFor(first, prefix), 0, -1);
-    seq.current = first;
-    source.Started(first);
-    return true;
+    // A file that does not play is passed over by the next Step (its
+    // position 0 is not below its length 0), which then ends the playback.
+    m_wave.PlayThumbnail(source.PathFor(track, prefix), 0, -1);
+    seq.current = track;
+    source.Started(track);
 }
 
 void ThumbSequencer::StopNow() {

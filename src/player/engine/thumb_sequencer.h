@@ -48,6 +48,10 @@ public:
     void Step();
 
 private:
+    // Starts playing `track` of the source, with `last` as the last track
+    // the sequence may reach.
+    void Begin(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix,
+               int last, int track);
     bool PlayFrom(int first);
     void EndPlayback();
 
