@@ -5,7 +5,7 @@
 #include "online/link/nmcli_terse.h"
 #include "online/servers/server_list.h"
 #include "online/servers/server_order.h"
-#include "player/settings/ini_file.h"
+#include "config/ini_file.h"
 
 #include <cstdint>
 #include <random>

@@ -1,7 +1,7 @@
 // Any bytes as a settings file: reading never fails, writing a key keeps
 // every other key readable with the same value, and a written value reads
 // back as written.
-#include "player/settings/ini_file.h"
+#include "config/ini_file.h"
 
 #include <cstdint>
 #include <cstdlib>

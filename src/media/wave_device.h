@@ -6,8 +6,8 @@
 // milliseconds.
 #include "media/wave_player.h"
 #include "media/wave_recorder.h"
-#include "platform/audio_sink.h"
-#include "player/engine/thumb_wave.h"
+#include "media/audio_sink.h"
+#include "media/thumb_wave.h"
 
 #include <memory>
 #include <string>

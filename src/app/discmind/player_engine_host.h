@@ -6,8 +6,8 @@
 // before the message loop delivers the first tick.
 #include "app/discmind/player_shutdown.h"
 #include "media/wave_device.h"
-#include "player/app_state.h"
-#include "player/device/sim_drive.h"
+#include "app/discmind/app_state.h"
+#include "device/sim_drive.h"
 #include "player/engine/player_engine.h"
 
 #include <memory>

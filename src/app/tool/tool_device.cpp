@@ -7,8 +7,8 @@
 #include "platform/image_range_reader.h"
 #include "platform/null_audio_sink.h"
 #include "platform/test_image_writer.h"
-#include "player/clock.h"
-#include "player/device/read_toc.h"
+#include "device/clock.h"
+#include "device/read_toc.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include "online/link/system_network_link.h"
 #include "online/servers/server_list.h"
 #include "online/servers/server_order.h"
-#include "player/settings/settings.h"
+#include "config/settings.h"
 
 #include <cstdio>
 

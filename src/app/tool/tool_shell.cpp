@@ -3,8 +3,8 @@
 
 #include "core/legacy_conversion.h"
 #include "core/sjis.h"
-#include "player/settings/settings_file.h"
-#include "player/settings/xdg_paths.h"
+#include "config/settings_file.h"
+#include "config/xdg_paths.h"
 
 #include <cstdio>
 

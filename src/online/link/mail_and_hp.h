@@ -3,7 +3,7 @@
 // the desktop's handlers. Addresses come from the server-list file, so
 // only plain web and mail addresses are handed on.
 #include "online/link/network_link.h"
-#include "online/link/url_opener.h"
+#include "desktop/url_opener.h"
 
 #include <optional>
 #include <string>

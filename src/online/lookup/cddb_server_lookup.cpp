@@ -7,9 +7,9 @@
 #include "online/link/network_link.h"
 #include "online/lookup/mail_check.h"
 #include "online/servers/server_order.h"
-#include "online/web_module.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
+#include "online/cddb_connection.h"
+#include "config/settings.h"
+#include "desktop/message_box.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ bool CddbServerLookup::Lookup(PlayerState& state) {
     if (!CheckMailAddress(options, messages))
         return false;
 
-    auto web = MakeWebModule(m_ctx);
+    auto web = MakeConnection(m_ctx);
     ActionScope scope(m_ctx.NetBusy, m_view);
     if (const std::string anim = AnimationPath(m_ctx.programFolder, "connect.avi"); !anim.empty())
         m_view.PlayAnimation(anim);

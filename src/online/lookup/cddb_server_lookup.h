@@ -6,7 +6,7 @@
 // list from the found album is the caller's (the engine's) part.
 #include "online/lookup/net_action_view.h"
 #include "online/lookup/online_action.h"
-#include "player/engine/server_lookup.h"
+#include "online/server_lookup.h"
 
 namespace dm {
 

@@ -2,8 +2,8 @@
 
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
+#include "config/settings.h"
+#include "desktop/message_box.h"
 
 namespace dm {
 

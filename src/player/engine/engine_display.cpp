@@ -6,10 +6,10 @@
 #include "core/file_io.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "player/device/cd_device.h"
+#include "device/cd_device.h"
 #include "player/engine/display_math.h"
 #include "player/engine/player_display.h"
-#include "player/settings/settings.h"
+#include "config/settings.h"
 
 #include <cstdio>
 

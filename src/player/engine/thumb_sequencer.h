@@ -3,7 +3,7 @@
 // window. Each tick of the player timer runs one Step before anything else;
 // the end of a file is found by polling its position, not by notification.
 #include "player/engine/player_state.h"
-#include "player/engine/thumb_wave.h"
+#include "media/thumb_wave.h"
 
 #include <string>
 

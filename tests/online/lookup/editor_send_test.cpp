@@ -1,8 +1,8 @@
 // The album editor's "送信＆登録" with the real send flow behind it: the
 // editor saves, the album goes to the Japanese-album server, and the
 // editor marks it sent.
-#include "collection/editor_fixture.h"
-#include "lookup_fixture.h"
+#include "collection/editor/editor_fixture.h"
+#include "online/lookup/lookup_fixture.h"
 
 #include "core/collection_store.h"
 #include "online/lookup/cddb_album_sender.h"

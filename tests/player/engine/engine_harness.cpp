@@ -1,4 +1,4 @@
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include "core/collection_store.h"
 

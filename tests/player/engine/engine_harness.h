@@ -5,16 +5,16 @@
 #include "core/disc_id.h"
 #include "core/records.h"
 #include "core/store_fixture.h"
-#include "fake_player_display.h"
-#include "fake_thumb_wave.h"
+#include "player/engine/fake_player_display.h"
+#include "player/engine/fake_thumb_wave.h"
 #include "fakes/fake_message_box.h"
-#include "player/clock.h"
-#include "player/device/sim_drive.h"
+#include "device/clock.h"
+#include "device/sim_drive.h"
 #include "player/engine/album_observer.h"
 #include "player/engine/player_engine.h"
 #include "player/engine/player_timers.h"
-#include "player/engine/server_lookup.h"
-#include "player/settings/settings.h"
+#include "online/server_lookup.h"
+#include "config/settings.h"
 
 #include <functional>
 #include <memory>

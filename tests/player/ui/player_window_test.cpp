@@ -1,5 +1,5 @@
 // The player window over the real engine, driven with the mouse and keys.
-#include "player_window_harness.h"
+#include "player/ui/player_window_harness.h"
 
 #include "core/sjis.h"
 #include "player/ui/player_tray.h"
