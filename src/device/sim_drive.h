@@ -4,8 +4,8 @@
 // Besides the CdDevice commands it offers what a user does to a real drive:
 // put a disc in, take it out at any moment, start it playing from another
 // program before ours opens the device.
-#include "device/clock.h"
 #include "device/cd_device.h"
+#include "device/clock.h"
 #include "device/sim_disc.h"
 
 #include <optional>

@@ -4,8 +4,6 @@
 
 namespace dm {
 
-class MessageBox;
-
 class AlbumSender {
 public:
     virtual ~AlbumSender() = default;
@@ -13,16 +11,6 @@ public:
     // sub-artists. Shows its own progress and messages. 1 on success,
     // anything else on failure.
     virtual int SendAlbum(const AlbumRecord& album, const TrackList& tracks) = 0;
-};
-
-// Stands in until the submission exists: says so and sends nothing.
-class UnavailableAlbumSender : public AlbumSender {
-public:
-    explicit UnavailableAlbumSender(MessageBox& msg) : m_msg(msg) {}
-    int SendAlbum(const AlbumRecord& album, const TrackList& tracks) override;
-
-private:
-    MessageBox& m_msg;
 };
 
 } // namespace dm

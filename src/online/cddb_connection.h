@@ -4,8 +4,8 @@
 // running until its reply has arrived, the connection failed, the tick
 // limit passed or the line went offline. Failures are false results only.
 #include "core/records.h"
-#include "online/online_link.h"
 #include "online/format/reply_buffer.h"
+#include "online/online_link.h"
 
 #include <QObject>
 #include <QTcpSocket>

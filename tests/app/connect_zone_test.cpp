@@ -7,11 +7,11 @@
 #include "core/collection_store.h"
 #include "online/link/network_link.h"
 #include "online/lookup/cddb_server_lookup.h"
+#include "online/scripted_cddb_server.h"
 #include "online/servers/server_list.h"
 #include "online/ui/widget_action_view.h"
-#include "player/ui/widgets/info_panel.h"
 #include "player/ui/layout/strip_zones.h"
-#include "online/scripted_cddb_server.h"
+#include "player/ui/widgets/info_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,10 @@ using dm::PlayMode;
 struct LateLookup : dm::ServerLookup {
     dm::ServerLookup* target = nullptr;
     bool timerBusySeen = false;
-    bool Lookup(dm::PlayerState& s) override {
-        timerBusySeen = s.TimerBusy;
-        return target && target->Lookup(s);
+    const dm::PlayerState* player = nullptr;
+    bool Lookup(dm::DriveDisc disc) override {
+        timerBusySeen = player && player->TimerBusy;
+        return target && target->Lookup(disc);
     }
 };
 
@@ -53,6 +54,7 @@ protected:
         c.tickIntervalMs = 10;
         lookup = std::make_unique<dm::CddbServerLookup>(c, view);
         late.target = lookup.get();
+        late.player = &h.app.player;
     }
 
     void ConnectZone() { h.window->StripAction(dm::StripAction::Lookup, 97); }

@@ -1,8 +1,8 @@
 // The album editor against the real engine: a user inserts an unknown disc,
 // enters it in the editor and sees the player show it.
-#include "collection/editor/album_editor.h"
 #include "app/discmind/player_disc_lookup.h"
 #include "app/discmind/player_editor_host.h"
+#include "collection/editor/album_editor.h"
 #include "collection/editor/player_open.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"

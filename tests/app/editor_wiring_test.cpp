@@ -1,8 +1,8 @@
 // The editor as the program builds it: the application's flags and
 // settings, the player's engine, the not-yet-available server lookup.
+#include "app/discmind/app_state.h"
 #include "app/discmind/editor_wiring.h"
 #include "collection/ui/album_editor_window.h"
-#include "app/discmind/app_state.h"
 #include "player/engine/engine_harness.h"
 
 #include <QApplication>

@@ -1,12 +1,12 @@
 #include "app/discmind/online_services.h"
 
-#include "online/album_fixture.h"
+#include "app/discmind/app_state.h"
 #include "core/collection_store.h"
 #include "fakes/fake_message_box.h"
+#include "online/album_fixture.h"
 #include "online/link/scripted_dial_system.h"
-#include "online/ui/net_animation.h"
-#include "app/discmind/app_state.h"
 #include "online/scripted_cddb_server.h"
+#include "online/ui/net_animation.h"
 #include "support/temp_dir.h"
 
 #include <QWidget>

@@ -3,6 +3,7 @@
 #include "app/discmind/player_disc_lookup.h"
 #include "collection/editor/editor_fixture.h"
 #include "online/server_lookup.h"
+#include "player/engine/player_state.h"
 
 using namespace dm;
 using namespace dmtest;
@@ -12,13 +13,15 @@ namespace {
 // Records what the player state looked like during the lookup.
 class RecordingLookup : public ServerLookup {
 public:
-    bool Lookup(PlayerState& s) override {
-        busyDuring = s.TimerBusy;
-        modeDuring = s.playMode;
-        s.CurrentAlbum.Title = "Found";
-        s.AlbumKnown = true;
+    explicit RecordingLookup(const PlayerState& s) : player(s) {}
+    bool Lookup(DriveDisc disc) override {
+        busyDuring = player.TimerBusy;
+        modeDuring = player.playMode;
+        disc.CurrentAlbum.Title = "Found";
+        disc.AlbumKnown = true;
         return found;
     }
+    const PlayerState& player;
     bool found = true;
     bool busyDuring = false;
     PlayMode modeDuring = PlayMode::Normal;
@@ -30,7 +33,7 @@ TEST(PlayerDiscLookup, LeavesShuffledModesAndHoldsTheTimer) {
     for (PlayMode mode : {PlayMode::Random, PlayMode::Program, PlayMode::Intro}) {
         PlayerState state;
         state.playMode = mode;
-        RecordingLookup server;
+        RecordingLookup server(state);
         PlayerDiscLookup lookup(state, server, [&] { state.playMode = PlayMode::Normal; });
         EXPECT_TRUE(lookup.LookUpCurrentDisc());
         EXPECT_TRUE(server.busyDuring);

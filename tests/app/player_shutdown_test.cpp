@@ -1,10 +1,10 @@
 #include "app/discmind/player_shutdown.h"
 
-#include "fakes/fake_message_box.h"
-#include "fakes/fake_player_view.h"
+#include "config/settings_file.h"
 #include "device/clock.h"
 #include "device/sim_drive.h"
-#include "config/settings_file.h"
+#include "fakes/fake_message_box.h"
+#include "fakes/fake_player_view.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

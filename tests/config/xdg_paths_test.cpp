@@ -1,5 +1,5 @@
-#include "config/xdg_paths.h"
 #include "config/settings_file.h"
+#include "config/xdg_paths.h"
 
 #include "support/temp_dir.h"
 

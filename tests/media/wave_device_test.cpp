@@ -1,11 +1,11 @@
 #include "platform/image_fixture.h"
 
+#include "device/cd_time.h"
+#include "device/test_tone.h"
 #include "media/wave_device.h"
 #include "media/wave_file.h"
 #include "platform/image_drive.h"
 #include "platform/null_audio_sink.h"
-#include "device/cd_time.h"
-#include "device/test_tone.h"
 
 #include <gtest/gtest.h>
 

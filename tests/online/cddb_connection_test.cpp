@@ -2,8 +2,8 @@
 // here, so every bound is reached quickly; bounds are checked in ticks.
 #include "online/cddb_connection.h"
 
-#include "online/album_fixture.h"
 #include "core/sjis.h"
+#include "online/album_fixture.h"
 #include "online/fake_chooser.h"
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_writer.h"

@@ -3,11 +3,11 @@
 // case. Runs in real time for a fraction of a second.
 #include "platform/image_fixture.h"
 
+#include "device/cd_time.h"
 #include "platform/audio_output.h"
 #include "platform/digital_playback.h"
 #include "platform/image_drive.h"
 #include "platform/qt_audio_sink.h"
-#include "device/cd_time.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,8 @@
 #include "app/discmind/editor_wiring.h"
+#include "collection/editor/unavailable_services.h"
 
-#include "app/discmind/player_disc_lookup.h"
 #include "app/discmind/app_state.h"
+#include "app/discmind/player_disc_lookup.h"
 #include "player/engine/player_engine.h"
 
 namespace dm {

@@ -1,8 +1,8 @@
 #pragma once
 // The album editor as the program uses it, built once next to the player:
 //
-//   dm::EditorWiring editor(state, engine, playerWindow /*PlayerDisplay*/, frmMessage,
-//                           nullptr /*ServerLookup: none yet*/);
+//   dm::EditorWiring editor(state, engine, playerWindow /*PlayerDisplay*/, messageDialog,
+//                           &serverLookup /*or nullptr: no servers*/);
 //   engine.AddObserver(&editor);
 //   "邦盤" / "洋盤" / "修正":  editor.slot().OpenFromPlayer(dm::EditorMode(menuTag));
 //   CloseSecondaryWindows:   editor.slot().CloseDiscarding();
@@ -10,10 +10,11 @@
 // It keeps the application's editor flags (windowOpen[wfEditor],
 // editorModified) and reads folders and mail addresses from the settings
 // each time they are needed.
-#include "online/album_sender.h"
-#include "collection/editor/disc_lookup.h"
 #include "app/discmind/player_editor_host.h"
+#include "collection/editor/disc_lookup.h"
+#include "collection/editor/unavailable_services.h"
 #include "collection/ui/insert_window_slot.h"
+#include "online/album_sender.h"
 #include "player/engine/album_observer.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "app/discmind/online_services.h"
 
+#include "app/discmind/app_state.h"
 #include "online/link/dial_system.h"
 #include "online/ui/net_animation.h"
-#include "app/discmind/app_state.h"
 
 namespace dm {
 

@@ -4,12 +4,12 @@
 // the disc in the drive and the send of an album. The application makes it
 // once, before the player window, and hands its parts to the engine, the
 // player window, the options dialog and the album editor.
+#include "desktop/ui/desktop_url_opener.h"
 #include "online/link/mail_and_hp.h"
 #include "online/link/system_network_link.h"
 #include "online/lookup/cddb_album_sender.h"
 #include "online/lookup/cddb_server_lookup.h"
 #include "online/servers/server_list.h"
-#include "desktop/ui/desktop_url_opener.h"
 #include "online/ui/match_chooser_dialog.h"
 #include "online/ui/net_animation.h"
 #include "online/ui/widget_action_view.h"

@@ -1,7 +1,7 @@
 #include "app/discmind/player_disc_lookup.h"
 
-#include "player/engine/player_state.h"
 #include "online/server_lookup.h"
+#include "player/engine/player_state.h"
 
 namespace dm {
 

@@ -1,9 +1,9 @@
 #include "app/discmind/player_shutdown.h"
 
-#include "core/sjis.h"
-#include "device/cd_device.h"
 #include "config/settings_file.h"
+#include "core/sjis.h"
 #include "desktop/message_box.h"
+#include "device/cd_device.h"
 
 namespace dm {
 

@@ -4,15 +4,15 @@
 
 #include "app/tool/tool_album.h"
 
+#include "config/settings_file.h"
+#include "config/xdg_paths.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
-#include "online/format/match_chooser.h"
-#include "online/online_link.h"
 #include "online/cddb_connection.h"
+#include "online/format/match_chooser.h"
 #include "online/format/xmcd_writer.h"
-#include "config/settings_file.h"
-#include "config/xdg_paths.h"
+#include "online/online_link.h"
 
 #include <QCoreApplication>
 

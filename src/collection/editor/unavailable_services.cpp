@@ -1,5 +1,5 @@
-#include "online/album_sender.h"
-#include "collection/editor/disc_lookup.h"
+#include "collection/editor/unavailable_services.h"
+
 #include "core/sjis.h"
 #include "desktop/message_box.h"
 

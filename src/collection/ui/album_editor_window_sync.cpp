@@ -1,6 +1,6 @@
 // Showing the editor's state in the widgets.
-#include "collection/ui/qt_sjis.h"
 #include "collection/ui/album_editor_window.h"
+#include "collection/ui/qt_sjis.h"
 
 #include <QComboBox>
 #include <QLabel>

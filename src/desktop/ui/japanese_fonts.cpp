@@ -1,7 +1,7 @@
 #include "desktop/ui/japanese_fonts.h"
 
-#include "core/sjis.h"
 #include "config/color_value.h"
+#include "core/sjis.h"
 
 namespace dm {
 

@@ -18,7 +18,7 @@ public:
     // CurrentTracks then hold its data (Sending = ssSent, FileName the new
     // base name) and the album is in the collection. AlbumKnown is set
     // once a server was asked.
-    bool Lookup(PlayerState& state) override;
+    bool Lookup(DriveDisc disc) override;
 
     // Hosts contacted by the last lookup, in order (for the tool's report).
     const std::vector<std::string>& contactedHosts() const { return m_contacted; }

@@ -1,8 +1,8 @@
 #include "online/lookup/mail_check.h"
 
+#include "config/settings.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "config/settings.h"
 #include "desktop/message_box.h"
 
 namespace dm {

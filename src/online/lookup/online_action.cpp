@@ -1,7 +1,7 @@
 #include "online/lookup/online_action.h"
 
-#include "online/link/network_link.h"
 #include "online/cddb_connection.h"
+#include "online/link/network_link.h"
 
 #include <filesystem>
 #include <system_error>

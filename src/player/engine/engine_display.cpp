@@ -2,6 +2,7 @@
 // track list, and the stopped and playing looks.
 #include "player/engine/player_engine.h"
 
+#include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
@@ -9,7 +10,6 @@
 #include "device/cd_device.h"
 #include "player/engine/display_math.h"
 #include "player/engine/player_display.h"
-#include "config/settings.h"
 
 #include <cstdio>
 

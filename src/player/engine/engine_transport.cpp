@@ -5,10 +5,10 @@
 
 #include "core/sjis.h"
 #include "device/cd_device.h"
+#include "media/thumb_wave.h"
 #include "player/engine/display_math.h"
 #include "player/engine/player_display.h"
 #include "player/engine/player_timers.h"
-#include "media/thumb_wave.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "player/ui/player_window.h"
 
-#include "core/sjis.h"
 #include "config/settings_file.h"
+#include "core/sjis.h"
+#include "desktop/ui/japanese_fonts.h"
+#include "media/ui/avi_frames.h"
 #include "player/ui/art/player_art.h"
 #include "player/ui/player_tray.h"
 #include "player/ui/qt_player_timers.h"
-#include "media/ui/avi_frames.h"
 #include "player/ui/widgets/banner_menu.h"
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
@@ -13,7 +14,6 @@
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
-#include "desktop/ui/japanese_fonts.h"
 
 #include <QApplication>
 #include <QFileInfo>

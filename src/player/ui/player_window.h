@@ -4,9 +4,9 @@
 // presentation to itself: the strips and their transition, mini mode, the
 // tray icon, the background pattern, the pop-up menus. Start-up and
 // shutdown reach it through PlayerView.
-#include "player/program_state.h"
 #include "player/engine/player_display.h"
 #include "player/player_view.h"
+#include "player/program_state.h"
 #include "player/ui/layout/mini_geometry.h"
 #include "player/ui/layout/strip_zones.h"
 

@@ -2,6 +2,7 @@
 #include "player/ui/player_window.h"
 
 #include "core/sjis.h"
+#include "desktop/ui/japanese_fonts.h"
 #include "player/ui/art/glyphs.h"
 #include "player/ui/player_tray.h"
 #include "player/ui/widgets/image_button.h"
@@ -9,7 +10,6 @@
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
-#include "desktop/ui/japanese_fonts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,9 @@
 #include "player/ui/player_window.h"
 
 #include "core/sjis.h"
-#include "player/engine/player_engine.h"
+#include "desktop/message_box.h"
 #include "online/server_lookup.h"
+#include "player/engine/player_engine.h"
 #include "player/ui/about_dialog.h"
 #include "player/ui/player_tray.h"
 #include "player/ui/widgets/banner_menu.h"
@@ -13,7 +14,6 @@
 #include "player/ui/widgets/mini_title_bar.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
-#include "desktop/message_box.h"
 
 #include <QAction>
 #include <QApplication>

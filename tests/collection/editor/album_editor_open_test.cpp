@@ -1,7 +1,8 @@
 // Opening the album editor from the player and for a stored album.
-#include "collection/editor/player_open.h"
-#include "core/collection_store.h"
 #include "collection/editor/editor_fixture.h"
+#include "collection/editor/player_open.h"
+#include "collection/editor/unavailable_services.h"
+#include "core/collection_store.h"
 
 using namespace dm;
 using namespace dmtest;

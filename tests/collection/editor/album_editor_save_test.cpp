@@ -1,7 +1,8 @@
 // Saving: validation order, readings, the length check, writing, the
 // player's update and sending.
-#include "core/collection_store.h"
 #include "collection/editor/editor_fixture.h"
+#include "collection/editor/unavailable_services.h"
+#include "core/collection_store.h"
 
 #include <filesystem>
 

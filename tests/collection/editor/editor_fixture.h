@@ -1,13 +1,13 @@
 #pragma once
 // A player, a collection folder and the editor's services for the album
 // editor's tests.
-#include "fakes/fake_message_box.h"
-#include "support/temp_dir.h"
 #include "collection/editor/album_editor.h"
-#include "online/album_sender.h"
 #include "collection/editor/disc_lookup.h"
 #include "collection/editor/editor_host.h"
 #include "core/sjis.h"
+#include "fakes/fake_message_box.h"
+#include "online/album_sender.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

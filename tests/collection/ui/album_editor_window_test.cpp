@@ -1,8 +1,8 @@
 // The album editor window under the offscreen platform.
-#include "collection/ui/insert_window_slot.h"
-#include "collection/ui/album_editor_window.h"
-#include "core/collection_store.h"
 #include "collection/editor/editor_fixture.h"
+#include "collection/ui/album_editor_window.h"
+#include "collection/ui/insert_window_slot.h"
+#include "core/collection_store.h"
 
 #include <QApplication>
 #include <QComboBox>

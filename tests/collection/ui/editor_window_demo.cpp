@@ -1,12 +1,12 @@
 // Shows the album editor on a sample 12-track disc with a small collection
 // for suggestions, in the Japanese or the Western layout.
-#include "fakes/fake_message_box.h"
-#include "support/temp_dir.h"
 #include "collection/editor/editor_host.h"
-#include "collection/ui/insert_window_slot.h"
 #include "collection/ui/album_editor_window.h"
+#include "collection/ui/insert_window_slot.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
+#include "fakes/fake_message_box.h"
+#include "support/temp_dir.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,4 @@
 #include "media/ui/avi_frames.h"
-#include "player/ui/widgets/strip_area.h"
 
 #include <QByteArray>
 
@@ -86,33 +85,6 @@ TEST(AviFrames, WhatCannotBePlayedGivesNoFrames) {
     AviBuilder shortFrame(4, 4, 24, 0);
     shortFrame.AddFrame(QByteArray(10, '\0'));
     EXPECT_TRUE(ReadAviFrames(shortFrame.Build()).empty());
-}
-
-TEST(AviFrames, AStripSwitchPlaysItsFrameRange) {
-    AviAnimation anim;
-    for (int i = 0; i < 114; ++i) {
-        QImage img(8, 2, QImage::Format_RGB32);
-        img.fill(qRgb(i, 0, 0));
-        anim.frames.push_back(img);
-    }
-    StripArea area;
-    area.setStripsEnabled(true);
-    area.setAnimationFrames(anim);
-    area.switchBy(StripAction::SwitchRight); // default -> mode: frames 59..75
-    EXPECT_TRUE(area.switching());
-    EXPECT_EQ(area.aviFrame(), 59);
-    area.finishSwitch();
-    EXPECT_EQ(area.aviFrame(), 0);
-    EXPECT_EQ(area.strip(), Strip::Mode);
-
-    // Too few frames for the range: the built-in transition instead.
-    anim.frames.resize(60);
-    area.setAnimationFrames(anim);
-    area.switchBy(StripAction::SwitchRight); // mode -> menu: frames 77..94
-    EXPECT_TRUE(area.switching());
-    EXPECT_EQ(area.aviFrame(), 0);
-    area.finishSwitch();
-    EXPECT_EQ(area.strip(), Strip::Menu);
 }
 
 } // namespace

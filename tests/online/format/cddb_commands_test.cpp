@@ -1,8 +1,8 @@
 #include "online/format/cddb_commands.h"
 #include "online/format/host_port.h"
 
-#include "online/album_fixture.h"
 #include "core/sjis.h"
+#include "online/album_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "online/format/xmcd_parser.h"
 
-#include "online/album_fixture.h"
 #include "core/sjis.h"
+#include "online/album_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_parser.h"
 
-#include "online/album_fixture.h"
 #include "core/sjis.h"
+#include "online/album_fixture.h"
 
 #include <gtest/gtest.h>
 

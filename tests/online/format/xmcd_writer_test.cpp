@@ -1,7 +1,7 @@
 #include "online/format/xmcd_writer.h"
 
-#include "online/album_fixture.h"
 #include "core/sjis.h"
+#include "online/album_fixture.h"
 #include "online/format/wire_encoding.h"
 
 #include <gtest/gtest.h>

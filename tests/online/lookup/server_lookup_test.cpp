@@ -2,8 +2,8 @@
 
 #include "core/collection_store.h"
 #include "core/sjis.h"
-#include "online/lookup/cddb_server_lookup.h"
 #include "online/format/wire_encoding.h"
+#include "online/lookup/cddb_server_lookup.h"
 #include "player/engine/player_state.h"
 
 #include <gtest/gtest.h>

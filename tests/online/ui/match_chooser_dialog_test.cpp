@@ -1,11 +1,11 @@
 #include "online/ui/match_chooser_dialog.h"
 
-#include "online/album_fixture.h"
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
-#include "online/link/network_link.h"
+#include "online/album_fixture.h"
 #include "online/cddb_connection.h"
 #include "online/format/wire_encoding.h"
+#include "online/link/network_link.h"
 #include "online/scripted_cddb_server.h"
 
 #include <QHeaderView>

@@ -29,6 +29,7 @@ EngineHarness::EngineHarness() : settings(dm::DefaultSettings(dir.path())) {
         std::filesystem::create_directories(f);
     drive.Open();
     settings.option.AttachAuto = false;
+    lookup.player = &state;
 }
 
 dm::PlayerEngine& EngineHarness::engine() {

@@ -2,13 +2,13 @@
 // The player window over the real engine, a simulated drive and a virtual
 // clock: a disc plays in no time while the window is driven as a user
 // would drive it.
-#include "fakes/fake_message_box.h"
-#include "player/program_state.h"
 #include "device/clock.h"
 #include "device/sim_drive.h"
+#include "fakes/fake_message_box.h"
+#include "online/server_lookup.h"
 #include "player/engine/fake_thumb_wave.h"
 #include "player/engine/player_engine.h"
-#include "online/server_lookup.h"
+#include "player/program_state.h"
 #include "player/ui/player_window.h"
 #include "player/ui/qt_player_timers.h"
 #include "support/temp_dir.h"

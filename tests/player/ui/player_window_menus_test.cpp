@@ -1,5 +1,5 @@
-#include "player/ui/player_window.h"
 #include "player/ui/about_dialog.h"
+#include "player/ui/player_window.h"
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
 

@@ -1,9 +1,9 @@
 // discmind-tool's xmcd and lookup commands, run as a script runs them; the
 // lookup talks to the scripted server of this process.
-#include "online/album_fixture.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
+#include "online/album_fixture.h"
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_writer.h"
 #include "online/scripted_cddb_server.h"
