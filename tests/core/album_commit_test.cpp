@@ -5,7 +5,7 @@
 #include "core/collection_store.h"
 #include "core/file_io.h"
 
-#include "store_fixture.h"
+#include "core/store_fixture.h"
 
 #include <gtest/gtest.h>
 

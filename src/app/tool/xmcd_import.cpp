@@ -1,9 +1,9 @@
 #include "app/tool/xmcd_import.h"
 
 #include "core/sjis.h"
-#include "online/category_codes.h"
-#include "online/wire_encoding.h"
-#include "online/xmcd_parser.h"
+#include "online/format/category_codes.h"
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_parser.h"
 
 #include <charconv>
 #include <vector>
