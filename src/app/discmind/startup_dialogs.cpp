@@ -31,6 +31,11 @@ const char* ColourDepthWarningText() {
 
 const char* AlreadyRunningText() { return "「ディスクマインドプレーヤー」は既に起動しています。"; }
 
+std::string SettingsUnreadableText(const std::string& path) {
+    return "設定ファイル「" + path + "」を読み込めません。\r\n"
+           "既定の設定で起動します。このファイルは書き換えずに残します。";
+}
+
 std::string LegacyRefusedText(const std::string& path) {
     // The file holds the only copy of albums an earlier conversion skipped.
     return "旧形式の蔵書録をコンバートできません。\r\n"
