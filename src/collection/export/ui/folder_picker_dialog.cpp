@@ -54,6 +54,18 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
             [this](const QModelIndex& current) { keepPath(current); });
     connect(FolderTreeView, &QTreeView::clicked, this, &FolderPickerDialog::keepPath);
     connect(FolderTreeView, &QTreeView::doubleClicked, this, &FolderPickerDialog::keepPath);
+    // Folders are listed in the background: keep the item the picker opened
+    // at in view while the folders on its way fill in, until the user
+    // chooses another.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderPickerDialog::showChosen,
+            Qt::QueuedConnection);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderPickerDialog::showChosen,
+            Qt::QueuedConnection);
+    connect(FolderTreeView, &QTreeView::pressed, this, [this] { m_followChosen = false; });
+    connect(FolderTreeView, &QTreeView::expanded, this, [this] {
+        if (isVisible())
+            m_followChosen = false;
+    });
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -101,6 +113,12 @@ void FolderPickerDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+    QMetaObject::invokeMethod(this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
+}
+
+void FolderPickerDialog::showChosen() {
+    if (m_followChosen && FolderTreeView->currentIndex().isValid())
+        FolderTreeView->scrollTo(FolderTreeView->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 std::optional<QString> FolderPickerDialog::PickFile(QWidget* parent) {

@@ -47,10 +47,12 @@ protected:
 
 private:
     void keepPath(const QModelIndex& index);
+    void showChosen();
 
     int m_tag;
     QString m_chosen;
     QFileSystemModel* m_model;
+    bool m_followChosen = true;
 };
 
 } // namespace dm

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 
 namespace dm {
 
@@ -26,6 +28,14 @@ void TextOut(QPainter& p, int x, int y, const std::string& sjis) {
 } // namespace
 
 ListPrintLayout MeasureListPrint(QPagedPaintDevice& device, std::size_t rows) {
+    // The page's fixed pixel positions (heading at 25, rows from 120) were
+    // made for printers of about 300 dpi; at a finer resolution the heading
+    // would run into the rows. Qt prints on Linux through PDF, so every
+    // printer takes this resolution.
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setResolution(kListPrintDpi);
+    else if (auto* pdf = dynamic_cast<QPdfWriter*>(&device))
+        pdf->setResolution(kListPrintDpi);
     device.setPageOrientation(QPageLayout::Landscape);
     // The height of a line of text in the font ("Height"), in device pixels.
     const QFontMetrics fm(PrintFont(9), &device);

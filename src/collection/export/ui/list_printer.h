@@ -8,15 +8,19 @@ class QPagedPaintDevice;
 
 namespace dm {
 
+// Device pixels per inch of the list print.
+inline constexpr int kListPrintDpi = 300;
+
 struct PrintedPages {
     int linesPerPage = 0;
     int pages = 0;
 };
 
-// The page arithmetic the device would get, without printing.
+// Sets the device to landscape at kListPrintDpi and returns the page
+// arithmetic it gets, without printing.
 ListPrintLayout MeasureListPrint(QPagedPaintDevice& device, std::size_t rows);
 
-// Turns the device to landscape, then prints every row of the job. Returns
+// Sets the device up as MeasureListPrint does, then prints every row. Returns
 // the figures used (pages 0 when the device could not start a document).
 PrintedPages PrintList(QPagedPaintDevice& device, const ListPrintJob& job);
 
