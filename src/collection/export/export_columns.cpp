@@ -26,6 +26,18 @@ constexpr std::size_t kTitle = 48, kArtist = 32, kCategory = 12, kTracks = 4, kT
                       kRelease = 6, kCompany = 32, kRemarks = 48, kUrl = 64, kSong = 48, kTrackNo = 4,
                       kTrackTime = 8;
 
+std::vector<ColumnSpec> Except(const std::vector<ColumnSpec>& all, std::initializer_list<const char*> left) {
+    std::vector<ColumnSpec> out;
+    for (const auto& spec : all) {
+        bool keep = true;
+        for (const char* h : left)
+            keep = keep && spec.header != Sjis(h);
+        if (keep)
+            out.push_back(spec);
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<ColumnPick> PickColumns(const ExportTable& table, const std::vector<ColumnSpec>& known) {
@@ -63,28 +75,16 @@ const std::vector<ColumnSpec>& ResultTextColumns() {
     return v;
 }
 
+// The print leaves out remarks and address; with a song-title column also
+// location, release and label.
 const std::vector<ColumnSpec>& ListPrintColumns() {
-    static const auto v = Build({{"タイトル", kTitle, nullptr},
-                                 {"アーティスト", kArtist, nullptr},
-                                 {"カテゴリー", kCategory, nullptr},
-                                 {"Tr", kTracks, nullptr},
-                                 {"総時間", kTime, nullptr},
-                                 {"ありか", kPlace, nullptr},
-                                 {"リリース", kRelease, nullptr},
-                                 {"発売元", kCompany, nullptr}});
+    static const auto v = Except(ListTextColumns(), {"備考", "ホームページＵＲＬ"});
     return v;
 }
 
 const std::vector<ColumnSpec>& ResultPrintColumns(bool hasSongTitle) {
-    static const auto albums = ListPrintColumns();
-    static const auto songs = Build({{"タイトル", kTitle, nullptr},
-                                     {"アーティスト", kArtist, nullptr},
-                                     {"カテゴリー", kCategory, nullptr},
-                                     {"Tr", kTracks, nullptr},
-                                     {"総時間", kTime, nullptr},
-                                     {"曲名", kSong, nullptr},
-                                     {"TrNo.", kTrackNo, nullptr},
-                                     {"曲時間", kTrackTime, nullptr}});
+    static const auto albums = Except(ResultTextColumns(), {"備考", "ホームページＵＲＬ", "曲名", "TrNo.", "曲時間"});
+    static const auto songs = Except(ResultTextColumns(), {"備考", "ホームページＵＲＬ", "ありか", "リリース", "発売元"});
     return hasSongTitle ? songs : albums;
 }
 
