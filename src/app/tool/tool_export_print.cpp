@@ -1,7 +1,7 @@
 #include "app/tool/tool_export_print.h"
 
 #include "collection/export/ui/list_printer.h"
-#include "settings/ui/japanese_fonts.h"
+#include "desktop/ui/japanese_fonts.h"
 
 #include <QApplication>
 #include <QFile>

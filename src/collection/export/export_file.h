@@ -2,7 +2,7 @@
 // The common start of every file export: the overwrite question, the
 // file written whole or not at all, and the one access-denied message for
 // a file that cannot be created or written (disk full included).
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 #include <functional>
 #include <string>

@@ -2,8 +2,8 @@
 // writes, the access-denied message.
 #include "collection/export/export_file.h"
 
-#include "../../fakes/fake_message_box.h"
-#include "../../support/temp_dir.h"
+#include "fakes/fake_message_box.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

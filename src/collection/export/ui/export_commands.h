@@ -7,7 +7,7 @@
 #include "collection/export/export_table.h"
 #include "collection/export/list_print_layout.h"
 #include "core/track_row.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 #include <cstddef>
 #include <functional>
