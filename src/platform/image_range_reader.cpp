@@ -1,8 +1,8 @@
 #include "platform/image_range_reader.h"
 
+#include "device/cd_time.h"
 #include "platform/cdio_layout.h"
 #include "platform/cue_sessions.h"
-#include "player/device/cd_time.h"
 
 #include <algorithm>
 #include <memory>
