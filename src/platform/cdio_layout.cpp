@@ -3,6 +3,7 @@
 #include <cdio/logging.h>
 
 #include "device/cd_time.h"
+#include "platform/cue_sessions.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,9 @@ std::optional<DiscLayout> ReadCdioTracks(CdIo_t* cdio) {
     for (track_t t = first; t < first + count; ++t) {
         const lba_t lba = cdio_get_track_lba(cdio, t); // LSN + 150
         if (lba == CDIO_INVALID_LBA) return std::nullopt;
-        layout.tracks.push_back({lba, cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO});
+        const lba_t pregap = cdio_get_track_pregap_lba(cdio, t);
+        layout.tracks.push_back({lba, cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO,
+                                 pregap == CDIO_INVALID_LBA || pregap >= lba ? 0 : pregap});
     }
     const lba_t leadOut = cdio_get_track_lba(cdio, CDIO_CDROM_LEADOUT_TRACK);
     if (leadOut == CDIO_INVALID_LBA) return std::nullopt;
@@ -95,6 +98,7 @@ std::optional<CueImage> OpenCheckedCueImage(const std::string& cuePath, std::str
         fault = "ディスクイメージを読めません（" + why + "）: " + cuePath;
         return std::nullopt;
     }
+    layout->ApplyTrackSessions(CueTrackSessions(cuePath));
     return CueImage{cdio, std::move(*layout)};
 }
 

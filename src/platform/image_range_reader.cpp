@@ -28,7 +28,7 @@ bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32
         return false;
     }
     const int64_t startMs = FrameToMs(layout->tracks[size_t(track - 1)].frame);
-    const int64_t trackEnd = layout->AudioEnd(track - 1) * kSamplesPerFrame;
+    const int64_t trackEnd = layout->RunEnd(track - 1) * kSamplesPerFrame;
     const int64_t nextTrack = track < layout->trackCount() ? layout->tracks[size_t(track)].frame * kSamplesPerFrame
                                                           : layout->leadOut * kSamplesPerFrame;
     const int64_t end = std::min({MsToSample(startMs + toMs), trackEnd, nextTrack});

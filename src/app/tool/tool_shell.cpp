@@ -13,12 +13,14 @@ namespace dmtool {
 namespace {
 
 // Every setting as "Section/Key=value", defaults where the file has none.
+// Folders are printed as the bytes they are; text is converted to UTF-8.
 int CmdSettings(Args& args) {
     const std::string path = args.optionalOption("file").value_or(dm::SettingsFile::DefaultPath());
     args.finish();
     const dm::Settings s = dm::SettingsFile(path).load(dm::DiscMindDataFolder());
     for (const auto& e : dm::SettingEntries(s))
-        std::printf("%s/%s=%s\n", e.section.c_str(), e.key.c_str(), dm::SjisToUtf8(e.value).c_str());
+        std::printf("%s/%s=%s\n", e.section.c_str(), e.key.c_str(),
+                    (e.path ? e.value : dm::SjisToUtf8(e.value)).c_str());
     return 0;
 }
 
