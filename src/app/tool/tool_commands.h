@@ -23,5 +23,6 @@ std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
 std::vector<Command> ImportCommands();
+std::vector<Command> ExportCommands();
 
 } // namespace dmtool
