@@ -124,7 +124,7 @@ void PlayerEngine::PlayCurrent() {
 void PlayerEngine::OpenAttachment(int track) {
     if (track < 1 || track > int(m_state.CurrentTracks.size())) return;
     if (m_state.selectedRow < 1) Select(m_state.CurrentTrack);
-    m_display.OpenAttachment(track, m_state.CurrentTracks[std::size_t(track - 1)].Title.str());
+    m_display.OpenAttachment(track, SjisText(m_state.CurrentTracks[std::size_t(track - 1)].Title.str()));
 }
 
 // ---- entering and leaving ------------------------------------------------------
@@ -149,7 +149,7 @@ void PlayerEngine::Enter(PlayMode mode) {
     const PlayMode previous = s.playMode;
     if (previous != PlayMode::Normal) LeaveMode(0);
     s.playMode = mode;
-    m_display.SetModeCaption(PlayModeCaption(mode));
+    m_display.SetModeCaption(SjisText(PlayModeCaption(mode)));
     m_display.ShowModeIndicator(mode, true);
     const bool playing = s.transportState == TransportState::Playing;
 
@@ -288,7 +288,7 @@ void PlayerEngine::LeaveMode(int mode) {
 
 void PlayerEngine::SwitchToNormal() {
     PlayerState& s = m_state;
-    m_display.SetModeCaption("Normal");
+    m_display.SetModeCaption(SjisText("Normal"));
     s.playMode = PlayMode::Normal;
     if (s.transportState == TransportState::Playing) {
         PlayOnTo(s.AudioEnd());

@@ -95,7 +95,7 @@ void PlayerWindow::ConnectControls() {
         const PlayerState& s = m_engine->state();
         const int track = s.TrackOfRow(s.selectedRow);
         if (track >= 1 && track <= int(s.CurrentTracks.size()))
-            OpenAttachment(track, s.CurrentTracks[std::size_t(track - 1)].Title.str());
+            OpenAttachment(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.str()));
     });
 
     connect(m_stripArea, &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
