@@ -131,9 +131,9 @@ void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std:
     m_line3Label->setText(t3);
 }
 
-int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
-                        uint8_t yesNo) {
-    Prepare(line1, line2, line3, kind, yesNo);
+MsgAnswer MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3,
+                                 MsgKind kind, MsgButtons buttons) {
+    Prepare(line1, line2, line3, kind, uint8_t(buttons));
     m_answered = false;
     m_tag = 1;
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -142,7 +142,7 @@ int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::s
     }
     m_okButton->setFocus();
     exec();
-    return m_tag;
+    return m_tag == 1 ? MsgAnswer::Ok : MsgAnswer::Cancel;
 }
 
 void MessageDialog::BBtnOKClick() {

@@ -142,7 +142,7 @@ void PlayerEngine::Enter(PlayMode mode) {
         if (m_sequencer->Running()) return;
         if (s.CurrentAlbum.FileName.empty()) {
             m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成するには、先に蔵書登録が必要です。"), {}, {},
-                              mkWarning, 0);
+                              mkWarning, MsgButtons::OkCancel);
             return;
         }
     }
@@ -215,9 +215,9 @@ void PlayerEngine::EnterThumb() {
     SetLook(PlayerButton::Repeat, ButtonLook::Disabled);
     s.CurrentTrack = 1;
     if (s.transportState == TransportState::Playing || s.transportState == TransportState::Paused) ShowStopped();
-    const int answer = m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成します。"),
-                                         Sjis("作成中はタスクトレイに格納できません。"), {}, mkConfirm, 0);
-    if (answer != 1) {
+    const MsgAnswer answer = m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成します。"),
+                                         Sjis("作成中はタスクトレイに格納できません。"), {}, mkConfirm, MsgButtons::OkCancel);
+    if (answer != MsgAnswer::Ok) {
         LeaveMode(int(PlayMode::Thumb));
         return;
     }
@@ -431,7 +431,7 @@ void PlayerEngine::AbortRecording() {
     std::string line2;
     if (s.CurrentTrack >= 2)
         line2 = std::to_string(s.CurrentTrack - 1) + Sjis("曲目までの作成は完了しています。");
-    m_messages.MsgBox(line1, line2, {}, mkInfo, 0);
+    m_messages.MsgBox(line1, line2, {}, mkInfo, MsgButtons::OkCancel);
     m_display.ShowModeIndicator(PlayMode::Thumb, false);
 }
 

@@ -31,7 +31,7 @@ TEST(MessageDialog, ConfirmWithYesNoCaptionsAndEscapeAnswersMinusOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, 1), -1);
+    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo), dm::MsgAnswer::No);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("はい"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("いいえ"));
     EXPECT_EQ(open, std::vector<bool>{false});
@@ -41,7 +41,7 @@ TEST(MessageDialog, WarningIgnoresEscapeAndEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape, Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, 0), 1);
+    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
     EXPECT_EQ(open, (std::vector<bool>{true, false}));
 }
 
@@ -49,7 +49,7 @@ TEST(MessageDialog, ConfirmEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, 0), 1);
+    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("OK"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("ｷｬﾝｾﾙ"));
 }
