@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace dm;
 
 namespace {
@@ -127,4 +130,73 @@ TEST(TrackGeometry, FillsLengthAndStartFrameOfEveryTrack) {
     EXPECT_EQ(int32_t(tracks[1].Length), 412360 - 185000);
     EXPECT_EQ(int32_t(tracks[1].StartFrame), 13875);
     EXPECT_EQ(int32_t(tracks[2].Length), 3125456 - 412360);
+}
+
+TEST(StandardDiscId, WorkedExampleFromFrames) {
+    // Frames of the worked example (2000, 185000, 412360 ms) and its lead-out.
+    const std::vector<int32_t> frames = {150, 13875, 30927};
+    // Start seconds 2, 185, 412: digit sum 23; 3125 - 2 seconds; 3 tracks.
+    EXPECT_EQ(StandardDiscID(frames, 234409), 0x170C3303u);
+    // Seconds are truncated, not rounded: a lead-out one frame short of a
+    // whole second keeps the second before.
+    EXPECT_EQ(StandardDiscID(frames, 234374), 0x170C3203u);
+    EXPECT_EQ(StandardDiscID({}, 1000), std::nullopt);
+    EXPECT_EQ(StandardDiscID(std::vector<int32_t>(128, 150), 1000), std::nullopt);
+}
+
+TEST(StandardDiscId, IsTwoAboveTheCurrentIdForTheUsualLeadIn) {
+    const Toc t = MakeToc(3123456, {2000, 185000, 412360});
+    AlbumRecord album = EmptyAlbum();
+    album.TrackCount = 3;
+    album.TotalLength = t.discLength;
+    TrackList tracks;
+    FillTrackGeometry(t, tracks);
+    ASSERT_TRUE(StandardDiscID(album, tracks));
+    EXPECT_EQ(*StandardDiscID(album, tracks), *CurrentDiscID(t) + (2u << 8));
+    tracks.pop_back(); // fewer track records than tracks
+    EXPECT_EQ(StandardDiscID(album, tracks), std::nullopt);
+}
+
+// Every real record names the identifier of its own offsets and length.
+TEST(StandardDiscId, MatchesTheIdentifierOfRealRecords) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(DISCMIND_SHARED_DATA) / "xmcd";
+    int checked = 0;
+    for (const char* dir : {"freedb-parser-sample", "cddb-file-perl", "cddb-scala", "synthetic-ja"}) {
+        if (!fs::exists(root / dir))
+            continue;
+        for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
+            if (!e.is_regular_file() || e.path().parent_path().filename() == "corrupt")
+                continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::vector<int32_t> frames;
+            int64_t seconds = -1;
+            std::string ids;
+            for (std::string line; std::getline(in, line);) {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                std::size_t i = 1;
+                while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+                    ++i;
+                if (line.rfind("#", 0) == 0 && i < line.size() &&
+                    line.find_first_not_of("0123456789", i) == std::string::npos)
+                    frames.push_back(std::stoi(line.substr(i)));
+                else if (line.rfind("# Disc length:", 0) == 0)
+                    seconds = std::stoll(line.substr(14));
+                else if (line.rfind("DISCID=", 0) == 0)
+                    ids = line.substr(7);
+            }
+            ASSERT_GE(seconds, 0) << e.path();
+            const auto id = StandardDiscID(frames, int32_t(seconds * 75));
+            ASSERT_TRUE(id) << e.path();
+            std::string text = DiscIdText(*id);
+            for (auto& c : text)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_NE(ids.find(text), std::string::npos) << e.path() << " " << text << " not in " << ids;
+            ++checked;
+        }
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no shared records at " << root;
+    EXPECT_GE(checked, 15);
 }
