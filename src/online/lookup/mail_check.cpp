@@ -1,14 +1,17 @@
 #include "online/lookup/mail_check.h"
 
 #include "core/sjis.h"
-#include "core/text_rules.h"
+#include "online/cddb_commands.h"
 #include "player/settings/settings.h"
 #include "settings/message_box.h"
 
 namespace dm {
 
 bool MailAddressComplete(const OptionSettings& options) {
-    return !Trim(options.Mail1).empty() && !Trim(options.Mail2).empty();
+    // The halves go into the greeting as they are: one with a blank or a
+    // full-width character would be refused there, and the user told only
+    // that the server cannot be reached.
+    return IsValidMailHalf(options.Mail1) && IsValidMailHalf(options.Mail2);
 }
 
 bool CheckMailAddress(const OptionSettings& options, MessageBox& messages) {
