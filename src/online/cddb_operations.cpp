@@ -1,14 +1,14 @@
 // The four operations of the client, each a fixed order of commands and
-// bounded waits (see web_module.h).
-#include "online/web_module.h"
+// bounded waits (see cddb_connection.h).
+#include "online/cddb_connection.h"
 
 #include "core/disc_id.h"
-#include "online/cddb_commands.h"
-#include "online/host_port.h"
-#include "online/query_reply.h"
-#include "online/wire_encoding.h"
-#include "online/xmcd_parser.h"
-#include "online/xmcd_writer.h"
+#include "online/format/cddb_commands.h"
+#include "online/format/host_port.h"
+#include "online/format/query_reply.h"
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_parser.h"
+#include "online/format/xmcd_writer.h"
 
 #include <QString>
 
@@ -34,7 +34,7 @@ private:
 
 } // namespace
 
-bool TWebModule::CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2) {
+bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2) {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return false;
@@ -93,7 +93,7 @@ bool TWebModule::CddbConnect(std::string_view host, std::string_view mail1, std:
     return true;
 }
 
-TWebModule::WaitEnd TWebModule::AskForUtf8() {
+CddbConnection::WaitEnd CddbConnection::AskForUtf8() {
     m_protoLevel = 1;
     m_reply.setUtf8(false);
     if (!Send(kProtoCommand))
@@ -108,7 +108,7 @@ TWebModule::WaitEnd TWebModule::AskForUtf8() {
     return end;
 }
 
-TWebModule::QueryStep TWebModule::Query(const std::string& command) {
+CddbConnection::QueryStep CddbConnection::Query(const std::string& command) {
     QueryStep step;
     if (!Send(command))
         return step;
@@ -124,7 +124,7 @@ TWebModule::QueryStep TWebModule::Query(const std::string& command) {
     return step;
 }
 
-bool TWebModule::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline) {
+bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline) {
     if (!Send(ReadCommand(FoundCategory, FoundDiscID)))
         return false;
     // Complete at the "." line; a reply other than 210 is one line.
@@ -153,7 +153,7 @@ bool TWebModule::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline
     return true;
 }
 
-bool TWebModule::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode) {
+bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode) {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return false;
@@ -214,7 +214,7 @@ bool TWebModule::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode)
     return ok;
 }
 
-bool TWebModule::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter) {
+bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter) {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return false;
@@ -263,7 +263,7 @@ bool TWebModule::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, b
     return ok;
 }
 
-void TWebModule::CddbQuit() {
+void CddbConnection::CddbQuit() {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return;
@@ -271,7 +271,7 @@ void TWebModule::CddbQuit() {
     Finish();
 }
 
-void TWebModule::CddbQuitLocked() {
+void CddbConnection::CddbQuitLocked() {
     if (isOpen())
         Send(kQuitCommand);
     TCPCDataArrive(); // whatever has already arrived is taken and dropped

@@ -2,15 +2,15 @@
 // from the shared data folder; skipped when absent) and against scripted
 // servers of today: level 6 with UTF-8, records keyed by the standard
 // identifier, lists of several exact matches.
-#include "online/web_module.h"
+#include "online/cddb_connection.h"
 
-#include "album_fixture.h"
+#include "online/album_fixture.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
-#include "online/cddb_commands.h"
-#include "fake_chooser.h"
-#include "scripted_cddb_server.h"
-#include "server_transcript.h"
+#include "online/format/cddb_commands.h"
+#include "online/fake_chooser.h"
+#include "online/scripted_cddb_server.h"
+#include "online/server_transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST_P(RealServerReplies, GiveTheRecordAsTheServerMeantIt) {
         server.script.query = ServerReply{"200 " + catAndId + " Artist / Title\r\n"};
         Disc d = DiscOf(TocOfRecord(transcript->replyTo("cddb read")));
         FakeLink link;
-        TWebModule web(link, nullptr, kTickMs);
+        CddbConnection web(link, nullptr, kTickMs);
         ASSERT_TRUE(web.CddbConnect(server.hostText(), "user", "example.com"));
         ASSERT_TRUE(web.CddbLookup(d.album, d.tracks, 1)) << c.file << " chunk " << chunk;
         EXPECT_EQ(web.protoLevel(), c.level);
@@ -153,7 +153,7 @@ TEST(StandardIdentifier, A202UnderDiscIdIsAskedAgainUnderTheStandardOne) {
                                                    : "202 No match for disc ID.\r\n"};
     };
     FakeLink link;
-    TWebModule web(link, nullptr, kTickMs);
+    CddbConnection web(link, nullptr, kTickMs);
     ASSERT_TRUE(web.CddbConnect(server.hostText(), "user", "example.com"));
     ASSERT_TRUE(web.CddbLookup(d.album, d.tracks, 1));
     const auto queries = server.linesStartingWith("cddb query");
@@ -174,7 +174,7 @@ protected:
         d.tracks = dmtest::MakeTracks({150, 18400, 36000});
     }
     bool Lookup(MatchChooser* chooser = nullptr, int tickMs = kTickMs) {
-        TWebModule web(link, chooser, tickMs);
+        CddbConnection web(link, chooser, tickMs);
         if (!web.CddbConnect(server.hostText(), "user", "example.com"))
             return false;
         const bool ok = web.CddbLookup(d.album, d.tracks, 1);

@@ -1,4 +1,4 @@
-#include "server_transcript.h"
+#include "online/server_transcript.h"
 
 #include <fstream>
 #include <sstream>

@@ -3,7 +3,7 @@
 // "S: " lines the server answered, byte for byte after the prefix. Loaded
 // at run time from the shared data folder; the scripted server then
 // answers as that server did.
-#include "scripted_cddb_server.h"
+#include "online/scripted_cddb_server.h"
 
 #include <optional>
 #include <string>

@@ -4,17 +4,17 @@
 
 #include "app/tool/tool_album.h"
 
+#include "config/settings_file.h"
+#include "config/xdg_paths.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "online/cddb_commands.h"
-#include "online/match_chooser.h"
+#include "online/cddb_connection.h"
+#include "online/format/cddb_commands.h"
+#include "online/format/match_chooser.h"
+#include "online/format/xmcd_writer.h"
 #include "online/online_link.h"
-#include "online/web_module.h"
-#include "online/xmcd_writer.h"
-#include "player/settings/settings_file.h"
-#include "player/settings/xdg_paths.h"
 
 #include <QCoreApplication>
 
@@ -120,7 +120,7 @@ int CmdLookup(Args& args) {
     QCoreApplication app(argc, argv);
     dm::DirectLink link;
     ToolChooser chooser(choice);
-    dm::TWebModule web(link, &chooser);
+    dm::CddbConnection web(link, &chooser);
     if (!web.CddbConnect(server, mail.user, mail.host))
         return Fail("no answer from " + server + " (cannot connect)", kExitServer);
     if (!web.CddbLookup(album, tracks, 1)) {
