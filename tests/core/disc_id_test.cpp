@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 using namespace dm;
 
@@ -169,30 +171,26 @@ TEST(StandardDiscId, MatchesTheIdentifierOfRealRecords) {
             if (!e.is_regular_file() || e.path().parent_path().filename() == "corrupt")
                 continue;
             std::ifstream in(e.path(), std::ios::binary);
+            std::ostringstream whole;
+            whole << in.rdbuf();
+            const std::string text = whole.str();
+            // "#<blanks>digits" lines, "# Disc length: N", "DISCID=id[,id...]".
+            static const std::regex kOffset(R"(^#[ \t]+([0-9]+)\r?$)", std::regex::multiline);
+            static const std::regex kLength(R"(^# Disc length:\s*([0-9]+))", std::regex::multiline);
+            static const std::regex kIds(R"(^DISCID=([0-9a-fA-F,]+))", std::regex::multiline);
             std::vector<int32_t> frames;
-            int64_t seconds = -1;
-            std::string ids;
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                std::size_t i = 1;
-                while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-                    ++i;
-                if (line.rfind("#", 0) == 0 && i < line.size() &&
-                    line.find_first_not_of("0123456789", i) == std::string::npos)
-                    frames.push_back(std::stoi(line.substr(i)));
-                else if (line.rfind("# Disc length:", 0) == 0)
-                    seconds = std::stoll(line.substr(14));
-                else if (line.rfind("DISCID=", 0) == 0)
-                    ids = line.substr(7);
-            }
+            for (std::sregex_iterator m(text.begin(), text.end(), kOffset), end; m != end; ++m)
+                frames.push_back(std::stoi((*m)[1]));
+            std::smatch found;
+            const int64_t seconds = std::regex_search(text, found, kLength) ? std::stoll(found[1]) : -1;
+            const std::string ids = std::regex_search(text, found, kIds) ? std::string(found[1]) : "";
             ASSERT_GE(seconds, 0) << e.path();
             const auto id = StandardDiscID(frames, int32_t(seconds * 75));
             ASSERT_TRUE(id) << e.path();
-            std::string text = DiscIdText(*id);
-            for (auto& c : text)
+            std::string want = DiscIdText(*id);
+            for (auto& c : want)
                 c = char(std::tolower(static_cast<unsigned char>(c)));
-            EXPECT_NE(ids.find(text), std::string::npos) << e.path() << " " << text << " not in " << ids;
+            EXPECT_NE(ids.find(want), std::string::npos) << e.path() << " " << want << " not in " << ids;
             ++checked;
         }
     }
