@@ -140,6 +140,12 @@ bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& off
         return false;
     }
     m_lastReplyLine = std::string(m_reply.firstLine());
+    // A record is whole only at its "." line: a server that closes or falls
+    // silent mid-record gives no album.
+    if (m_reply.code() == 210 && !m_reply.hasTerminator()) {
+        m_lookupEnd = LookupEnd::NoAnswer;
+        return false;
+    }
     AlbumRecord readAlbum = album;
     TrackList readTracks = tracks;
     if (!ParseXmcdRecord(m_reply.text(), readAlbum, readTracks)) {
