@@ -180,7 +180,6 @@ private slots:
     void PopHelpMailClick();
 
 private:
-    // Widgets; each has its spec name as objectName.
     // Information panels.
     InfoPanel* m_timePanel;
     InfoPanel* m_trackNoPanel;
