@@ -3,7 +3,7 @@
 // application fills it; a hook left empty makes its command unavailable
 // (its menu entry disabled), so a command whose window is not built yet is
 // never faked.
-#include "player/app_state.h"
+#include "player/program_state.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@ class ListTable;
 class MessageBox;
 
 struct CollectionListEnv {
-    AppState& state;      // folders, fonts, sort order, busy flags, player state
+    ProgramState& state;      // folders, fonts, sort order, busy flags, player state
     MessageBox& messages;
     InsertWindowSlot* editor = nullptr; // "修正"; null: disabled
 

@@ -5,7 +5,7 @@
 #include "collection/ui/home_page_picture.h"
 #include "collection/ui/list_progress_strip.h"
 #include "collection/ui/qt_sjis.h"
-#include "settings/ui/japanese_fonts.h"
+#include "desktop/ui/japanese_fonts.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -10,7 +10,7 @@
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 #include <QLineEdit>
 #include <QTableView>

@@ -6,7 +6,7 @@
 #include "collection/ui/list_progress_strip.h"
 #include "collection/ui/qt_sjis.h"
 #include "core/sjis.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // of "dbopen.avi" or "dbsort.avi" when the program's folder has them, a
 // drawn running bar otherwise. It moves whenever the window lets events
 // run during its long work.
-#include "player/ui/widgets/avi_frames.h"
+#include "media/ui/avi_frames.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -105,7 +105,7 @@ protected:
     void Key(int key) { QTest::keyClick(window->EdtDummy, Qt::Key(key)); }
 
     dmtest::TempDir dir;
-    dm::AppState state;
+    dm::ProgramState state;
     dmtest::FakeMessageBox box;
     QPointer<dm::CollectionListWindow> window;
     bool playerEnabled = true;
