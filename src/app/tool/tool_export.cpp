@@ -1,5 +1,5 @@
-// The export command: the list and album writers of the windows, into a
-// file a script names. An existing file is replaced without a question;
+// The export command: the list and album writers and the list print of
+// the windows, into a file a script names. An existing file is replaced without a question;
 // the file is written whole or not at all.
 #include "app/tool/tool_commands.h"
 
@@ -9,7 +9,12 @@
 #include "collection/export/album_writer.h"
 #include "collection/export/csv_writer.h"
 #include "collection/export/export_file.h"
+#include "collection/export/list_print_layout.h"
+#include "collection/export/list_table_export.h"
+#include "collection/export/text_writer.h"
+#include "collection/list/collection_list.h"
 #include "core/collection_store.h"
+#include "core/sjis.h"
 #include "core/track_row.h"
 
 #include <cstdio>
@@ -42,11 +47,46 @@ int ExportAlbum(Args& args, bool csv, const std::string& out) {
     return 0;
 }
 
+// The rows and order of the list window of that kind and sort order.
+int ExportList(Args& args, const std::string& format, const std::string& out) {
+    const std::string folder = FolderArg(args.option("folder"));
+    const int64_t kind = Args::toInt(args.option("kind"), "--kind");
+    const auto sortText = args.optionalOption("sort");
+    const int64_t order = sortText ? Args::toInt(*sortText, "--sort") : dm::kDefaultSortOrder;
+    args.finish();
+    if (!dm::IsListKind(int(kind)))
+        throw UsageError{"--kind takes 1, 2, 3 or 4"};
+    if (!dm::FindCollectionSortOrder(int(order)))
+        throw UsageError{"--sort takes 1 to 6"};
+    dm::CollectionList list;
+    const auto loaded = list.load(folder, int(kind));
+    if (loaded == dm::CollectionList::Load::NoAlbums)
+        return Fail(dm::KindNoAlbumsMessage(int(kind)));
+    if (loaded == dm::CollectionList::Load::NoMatch)
+        return Fail(dm::NoMatchMessage());
+    if (loaded != dm::CollectionList::Load::Loaded)
+        return Fail("no album header could be read");
+    list.sortBy(int(order));
+    const dm::ExportTable table = dm::ToExportTable(list);
+    const std::string title = dm::Sjis(dm::KindTitle(int(kind)));
+    if (format == "text") {
+        Save(out, dm::ListText(title, table));
+    } else if (format == "csv") {
+        Save(dm::CsvFileName(out), dm::ListCsv(table));
+    } else {
+        PrintJobToPdf(dm::MakeListPrintJob(title, table), out);
+        std::printf("%s\n", out.c_str());
+    }
+    return 0;
+}
+
 int CmdExport(Args& args) {
     const std::string format = args.option("format");
     const std::string out = args.option("out");
     if (format == "album-text" || format == "album-csv")
         return ExportAlbum(args, format == "album-csv", out);
+    if (format == "text" || format == "csv" || format == "print")
+        return ExportList(args, format, out);
     throw UsageError{"--format takes text, csv, print, album-text or album-csv"};
 }
 
