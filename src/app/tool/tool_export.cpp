@@ -67,13 +67,13 @@ int ExportList(Args& args, const std::string& format, const std::string& out) {
     if (loaded != dm::CollectionList::Load::Loaded)
         return Fail("no album header could be read");
     list.sortBy(int(order));
-    const dm::ExportTable table = dm::ToExportTable(list);
     const std::string title = dm::Sjis(dm::KindTitle(int(kind)));
     if (format == "text") {
-        Save(out, dm::ListText(title, table));
+        Save(out, dm::ListText(title, dm::ToExportTable(list, &dm::ListTextColumns())));
     } else if (format == "csv") {
-        Save(dm::CsvFileName(out), dm::ListCsv(table));
+        Save(dm::CsvFileName(out), dm::ListCsv(dm::ToExportTable(list, &dm::ListCsvColumns())));
     } else {
+        const dm::ExportTable table = dm::ToExportTable(list, &dm::ListPrintColumns());
         PrintJobToPdf(dm::MakeListPrintJob(title, table), out);
         std::printf("%s\n", out.c_str());
     }
