@@ -30,13 +30,7 @@
 
 namespace {
 
-std::string Folder() {
-    const char* f = std::getenv("DISCMIND_BENCH_FOLDER");
-    std::string s = f ? f : "/tmp/discmind-bench-100000/";
-    if (s.back() != '/')
-        s += '/';
-    return s;
-}
+std::string Folder() { return dmbench::BenchFolder("/tmp/discmind-bench-100000/"); }
 
 std::string OutFile(const char* name) {
     return std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/discmind-export-bench-" +

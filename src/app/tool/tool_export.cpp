@@ -5,6 +5,7 @@
 
 #include "app/tool/tool_album.h"
 #include "app/tool/tool_export_print.h"
+#include "app/tool/tool_list_rows.h"
 
 #include "collection/export/album_writer.h"
 #include "collection/export/csv_writer.h"
@@ -49,25 +50,10 @@ int ExportAlbum(Args& args, bool csv, const std::string& out) {
 
 // The rows and order of the list window of that kind and sort order.
 int ExportList(Args& args, const std::string& format, const std::string& out) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const int64_t kind = Args::toInt(args.option("kind"), "--kind");
-    const auto sortText = args.optionalOption("sort");
-    const int64_t order = sortText ? Args::toInt(*sortText, "--sort") : dm::kDefaultSortOrder;
-    args.finish();
-    if (!dm::IsListKind(int(kind)))
-        throw UsageError{"--kind takes 1, 2, 3 or 4"};
-    if (!dm::FindCollectionSortOrder(int(order)))
-        throw UsageError{"--sort takes 1 to 6"};
     dm::CollectionList list;
-    const auto loaded = list.load(folder, int(kind));
-    if (loaded == dm::CollectionList::Load::NoAlbums)
-        return Fail(dm::KindNoAlbumsMessage(int(kind)));
-    if (loaded == dm::CollectionList::Load::NoMatch)
-        return Fail(dm::NoMatchMessage());
-    if (loaded != dm::CollectionList::Load::Loaded)
-        return Fail("no album header could be read");
-    list.sortBy(int(order));
-    const std::string title = dm::Sjis(dm::KindTitle(int(kind)));
+    if (const auto failed = LoadListRows(args, list))
+        return *failed;
+    const std::string title = dm::Sjis(dm::KindTitle(list.kind()));
     if (format == "text") {
         Save(out, dm::ListText(title, dm::ToExportTable(list, &dm::ListTextColumns())));
     } else if (format == "csv") {
