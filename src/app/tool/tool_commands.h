@@ -23,5 +23,6 @@ std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
 std::vector<Command> ListCommands();
+std::vector<Command> ImportCommands();
 
 } // namespace dmtool
