@@ -24,5 +24,6 @@ std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
 std::vector<Command> ListCommands();
 std::vector<Command> ImportCommands();
+std::vector<Command> ExportCommands();
 
 } // namespace dmtool
