@@ -22,8 +22,8 @@ std::vector<Command> DeviceCommands();
 std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
-std::vector<Command> ImportCommands();
 std::vector<Command> ListCommands();
+std::vector<Command> ImportCommands();
 std::vector<Command> ExportCommands();
 
 } // namespace dmtool
