@@ -7,14 +7,10 @@ namespace dmtool {
 
 std::optional<int> LoadListRows(Args& args, dm::CollectionList& list) {
     const std::string folder = FolderArg(args.option("folder"));
-    const int64_t kind = Args::toInt(args.option("kind"), "--kind");
+    const int64_t kind = Args::toInt(args.option("kind"), "--kind", 1, 4);
     const auto sortText = args.optionalOption("sort");
-    const int64_t order = sortText ? Args::toInt(*sortText, "--sort") : dm::kDefaultSortOrder;
+    const int64_t order = sortText ? Args::toInt(*sortText, "--sort", 1, 6) : dm::kDefaultSortOrder;
     args.finish();
-    if (!dm::IsListKind(int(kind)))
-        throw UsageError{"--kind takes 1, 2, 3 or 4"};
-    if (!dm::FindCollectionSortOrder(int(order)))
-        throw UsageError{"--sort takes 1 to 6"};
     switch (list.load(folder, int(kind))) {
     case dm::CollectionList::Load::NoAlbums: return Fail(dm::KindNoAlbumsMessage(int(kind)));
     case dm::CollectionList::Load::NoMatch: return Fail(dm::NoMatchMessage());

@@ -36,6 +36,10 @@ void PlayerWindow::AttachEngine(PlayerEngine* engine, ServerLookup* lookup) {
 }
 
 void PlayerWindow::TmrBarTimer() {
+    // While a modal box waits for the user (a message, the chooser, an
+    // editor's question) the tick waits too: nothing of the player may
+    // act, or ask, behind it.
+    if (QApplication::activeModalWidget()) return;
     if (m_engine) {
         m_engine->Tick(); // the engine sets the interval after its first tick
         return;

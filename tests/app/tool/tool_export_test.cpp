@@ -182,9 +182,9 @@ TEST(ToolExport, ListFailuresWriteNothing) {
     } cases[] = {
         {"export --folder " + empty.path() + " --kind 1 --format text --out " + out, 1, "蔵書録には１枚も登録されていません。"},
         {c.args("--kind 4 --format text --out " + out), 1, "該当するものが見つかりませんでした。"},
-        {c.args("--kind 5 --format text --out " + out), 2, "--kind"},
-        {c.args("--kind 1 --sort 7 --format csv --out " + out), 2, "--sort"},
-        {c.args("--kind 1 --name 11111111 --format text --out " + out), 2, "--name"},
+        {c.args("--kind 5 --format text --out " + out), 64, "--kind"},
+        {c.args("--kind 1 --sort 7 --format csv --out " + out), 64, "--sort"},
+        {c.args("--kind 1 --name 11111111 --format text --out " + out), 64, "--name"},
     };
     for (const auto& k : cases) {
         const auto r = dmtest::RunTool(k.args);

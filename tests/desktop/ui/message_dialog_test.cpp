@@ -90,4 +90,63 @@ TEST(MessageDialog, OutsideTextIsShownAsPlainText) {
     EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->text(), QStringLiteral("<b>bold</b>"));
 }
 
+// Keys go where a user's keys go: to the widget that has the focus.
+void Press(MessageDialog& box, Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target && box.isAncestorOf(target) ? target : &box, key);
+}
+
+TEST(MessageDialog, EnterAnswersTheFocusedButton) {
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Return}, 1},                           // focus untouched: the first button
+        {{Qt::Key_Tab, Qt::Key_Return}, -1},             // Tab to いいえ, then Enter
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1}, // and back to はい
+    };
+    MessageDialog box;
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, &box, [&box, keys = c.keys] {
+            QApplication::setActiveWindow(&box);
+            for (Qt::Key k : keys)
+                if (box.isVisible()) Press(box, k);
+            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+        });
+        EXPECT_EQ(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, 1), c.answer)
+            << c.keys.size();
+    }
+}
+
+// A message asked for while one is open (a timer's, another window's)
+// waits until the user has answered the open one; a question that cannot
+// wait is declined unseen.
+TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
+    MessageDialog box;
+    std::vector<std::string> seen; // what the box showed when each key came
+    int nestedInfo = 0, nestedQuestion = 0;
+    QTimer::singleShot(0, &box, [&] {
+        seen.push_back(box.findChild<QLabel*>("LblMsg1")->text().toStdString());
+        nestedInfo = box.MsgBox(Sjis("１曲目のＳＯＵＮＤサムネイル作成を中断しました。"), "", "", dm::mkInfo, 0);
+        nestedQuestion = box.MsgBox(Sjis("上書きしますか？"), "", "", dm::mkConfirm, 1);
+        // The question is still up, unchanged, and only the user answers it.
+        seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
+        QApplication::setActiveWindow(&box);
+        Press(box, Qt::Key_Tab);
+        Press(box, Qt::Key_Return);
+        QTimer::singleShot(0, &box, [&] {
+            seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
+            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+        });
+    });
+    const int answer = box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, 1);
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(nestedInfo, 1);
+    EXPECT_EQ(nestedQuestion, -1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"変更を保存せずに閉じますか？", "変更を保存せずに閉じますか？",
+                                              "１曲目のＳＯＵＮＤサムネイル作成を中断しました。"}));
+    EXPECT_FALSE(box.isVisible());
+}
+
 } // namespace
