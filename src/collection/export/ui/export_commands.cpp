@@ -31,14 +31,14 @@ void Repaint(QWidget* window) {
         window->repaint();
 }
 
+} // namespace
+
 void RunFileExport(QWidget* window, MessageBox& box, bool csv, const std::function<std::string()>& produce) {
     const auto name = ExportFileDialog::Ask(csv ? ExportFileDialog::Format::Csv : ExportFileDialog::Format::Text,
                                             window);
     if (name)
         ExportTo(window, box, *name, csv, produce);
 }
-
-} // namespace
 
 ExportOutcome ExportTo(QWidget* window, MessageBox& box, const std::string& name, bool csv,
                        const std::function<std::string()>& produce) {
