@@ -259,7 +259,7 @@ void PlayerWindow::PopHelpContentsClick() {
     if (m_hooks.helpFile.empty()) return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_hooks.helpFile))))
         m_msg.MsgBox(Sjis("ヘルプを表示できませんでした。"),
-                     Sjis("ページを開くプログラム（xdg-open）が見つからないか、起動できません。"), "", mkWarning, 0);
+                     Sjis("ページを開くプログラム（xdg-open）が見つからないか、起動できません。"), "", mkWarning, MsgButtons::OkCancel);
 }
 
 void PlayerWindow::PopVolumeClick() {
@@ -267,7 +267,7 @@ void PlayerWindow::PopVolumeClick() {
     if (started) return;
     const std::string tried = m_hooks.volumeCommands.empty() ? "pavucontrol" : m_hooks.volumeCommands;
     m_msg.MsgBox(Sjis("ボリュームコントロールを起動できませんでした。"), Sjis("試したコマンド：") + Sjis(tried), "",
-                 mkWarning, 0);
+                 mkWarning, MsgButtons::OkCancel);
 }
 
 void PlayerWindow::PopHelpVersionClick() {
@@ -290,7 +290,7 @@ void PlayerWindow::PopHelpHomePageClick() {
                             : QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
     QApplication::restoreOverrideCursor();
     if (!opened)
-        m_msg.MsgBox(Sjis("ホームページを開けませんでした。"), m_hooks.homePageAddress, "", mkWarning, 0);
+        m_msg.MsgBox(Sjis("ホームページを開けませんでした。"), m_hooks.homePageAddress, "", mkWarning, MsgButtons::OkCancel);
 }
 
 void PlayerWindow::PopHelpMailClick() {
@@ -298,7 +298,7 @@ void PlayerWindow::PopHelpMailClick() {
         m_hooks.sendMailTo
             ? m_hooks.sendMailTo(m_hooks.mailAddress)
             : QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
-    if (!opened) m_msg.MsgBox(Sjis("メールソフトを起動できませんでした。"), m_hooks.mailAddress, "", mkWarning, 0);
+    if (!opened) m_msg.MsgBox(Sjis("メールソフトを起動できませんでした。"), m_hooks.mailAddress, "", mkWarning, MsgButtons::OkCancel);
 }
 
 } // namespace dm
