@@ -77,7 +77,7 @@ void RunAlbumCsvExport(QWidget* window, MessageBox& box, const std::string& titl
 }
 
 std::optional<int> RunPrintJob(QWidget* window, MessageBox& box, const ListPrintJob& job, QPrinter* printer) {
-    if (box.MsgBox(job.question, "", "", mkConfirm, 0) != 1)
+    if (box.MsgBox(job.question, "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
         return std::nullopt;
     Repaint(window);
     QPrinter chosen(QPrinter::HighResolution);
