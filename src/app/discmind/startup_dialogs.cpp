@@ -36,6 +36,8 @@ std::string SettingsUnreadableText(const std::string& path) {
            "既定の設定で起動します。このファイルは書き換えずに残します。";
 }
 
+const char* LockUnavailableText() { return "二重起動を防ぐためのファイルを作成できません。次のフォルダを確認して下さい。"; }
+
 std::string LegacyRefusedText(const std::string& path) {
     // The file holds the only copy of albums an earlier conversion skipped.
     return "旧形式の蔵書録をコンバートできません。\r\n"
