@@ -1,6 +1,7 @@
 #include "collection/search/search_result.h"
 
 #include "core/disc_id.h"
+#include "core/sjis.h"
 #include "core/text_rules.h"
 
 #include <cstdio>
@@ -30,7 +31,8 @@ std::string SearchTimeText(int64_t ms) {
     return buf;
 }
 
-SearchResult::SearchResult(SearchMode mode) : m_mode(mode), m_layout(LayoutKindOf(mode)) {}
+SearchResult::SearchResult(SearchScope scope, SearchMode mode)
+    : m_scope(scope), m_mode(mode), m_layout(LayoutKindOf(mode)) {}
 
 uint32_t SearchResult::addAlbum(const AlbumRecord& album) {
     m_albums.push_back(album);
@@ -54,10 +56,24 @@ void SearchResult::addTrackRow(uint32_t album, const TrackRecord& track) {
     m_rows.push_back({album, int32_t(m_tracks.size() - 1)});
 }
 
-std::string SearchResult::cell(int row, int column) const {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= m_layout.columnCount())
+std::string SearchResult::header(int column) const {
+    if (column < 0 || column >= m_layout.columnCount())
         return {};
-    const SearchRow& r = m_rows[std::size_t(row)];
+    return Sjis(m_layout.columns()[std::size_t(column)].heading);
+}
+
+void SearchResult::reorder(const std::vector<std::size_t>& order) {
+    std::vector<SearchRow> rows;
+    rows.reserve(order.size());
+    for (std::size_t i : order)
+        rows.push_back(m_rows.at(i));
+    m_rows = std::move(rows);
+}
+
+std::string SearchResult::cell(std::size_t row, int column) const {
+    if (row >= rowCount() || column < 0 || column >= m_layout.columnCount())
+        return {};
+    const SearchRow& r = m_rows[row];
     const AlbumRecord& a = m_albums[r.album];
     const SearchTrack* t = r.track >= 0 ? &m_tracks[std::size_t(r.track)] : nullptr;
     switch (m_layout.columns()[std::size_t(column)].field) {
@@ -85,7 +101,7 @@ std::string SearchResult::cell(int row, int column) const {
     return {};
 }
 
-std::string SearchResult::cell(int row, std::string_view heading) const {
+std::string SearchResult::cell(std::size_t row, std::string_view heading) const {
     const int c = m_layout.find(heading);
     return c < 0 ? std::string() : cell(row, c);
 }

@@ -26,8 +26,9 @@ struct SearchRow {
 
 class SearchResult {
 public:
-    explicit SearchResult(SearchMode mode = SearchMode::ArtistCd);
+    explicit SearchResult(SearchScope scope = SearchScope::Japanese, SearchMode mode = SearchMode::ArtistCd);
 
+    SearchScope scope() const { return m_scope; }
     SearchMode mode() const { return m_mode; }
     const SearchLayout& layout() const { return m_layout; }
 
@@ -38,30 +39,41 @@ public:
     // Drops albums added last that got no rows.
     void dropAlbum();
 
-    int rowCount() const { return int(m_rows.size()); }
+    std::size_t rowCount() const { return m_rows.size(); }
     // Albums with at least one row.
     int albumCount() const { return int(m_albums.size()); }
     const AlbumRecord& album(uint32_t i) const { return m_albums[i]; }
-    const std::vector<SearchRow>& rows() const { return m_rows; }
-    std::vector<SearchRow>& rows() { return m_rows; }
-
     // Album record of a row.
-    const AlbumRecord& albumOf(int row) const { return m_albums[m_rows[std::size_t(row)].album]; }
-    // Cell text: Shift-JIS for stored text, ASCII for numbers.
-    std::string cell(int row, int column) const;
+    const AlbumRecord& albumOf(std::size_t row) const { return m_albums[m_rows[row].album]; }
+    // Heading of a column, Shift-JIS (empty for column 0).
+    std::string header(int column) const;
+    // Cell text: Shift-JIS for stored text, ASCII for numbers; empty out
+    // of range.
+    std::string cell(std::size_t row, int column) const;
     // As cell(), by heading (UTF-8); empty when the layout has no such column.
-    std::string cell(int row, std::string_view heading) const;
+    std::string cell(std::size_t row, std::string_view heading) const;
+    // Afterwards row i is the row that stood at order[i].
+    void reorder(const std::vector<std::size_t>& order);
+
+    // Sorts by order 1..8 (the key columns by heading, readings in the
+    // Japanese scope). Returns false and does nothing when the order is
+    // invalid, not available in this layout, or already in force.
+    bool sortBy(int order);
+    // The order the rows are in; 0 when unsorted.
+    int sortOrder() const { return m_sortOrder; }
 
     // The count as the status panel shows it (UTF-8): "N枚", "N枚（M曲）",
     // "M曲".
     std::string countText() const;
 
 private:
+    SearchScope m_scope;
     SearchMode m_mode;
     SearchLayout m_layout;
     std::vector<AlbumRecord> m_albums;
     std::vector<SearchTrack> m_tracks;
     std::vector<SearchRow> m_rows;
+    int m_sortOrder = 0;
 };
 
 // Length in milliseconds as "m:ss" minutes and seconds ("%.2d:%.2d",

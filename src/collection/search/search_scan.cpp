@@ -22,7 +22,7 @@ public:
     Scanner(const std::string& folder, const SearchRequest& request, const SearchProgress& progress)
         : m_folder(folder), m_request(request), m_term(request.text, request.fullName),
           m_filter(request.scope, request.categories), m_progress(progress), m_dir(folder),
-          m_result(request.mode) {}
+          m_result(request.scope, request.mode) {}
 
     SearchResult run() {
         if (m_term.empty())

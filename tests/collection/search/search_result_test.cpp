@@ -75,7 +75,7 @@ TEST(SearchResult, LayoutsAndCells) {
          {16, 275, 175, 275, 80, 34, 50, 98, 68, 100, 300, 185, -1, -1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
-        dm::SearchResult r(c.mode);
+        dm::SearchResult r(dm::SearchScope::Western, c.mode);
         const uint32_t a = r.addAlbum(Album());
         if (dm::IsCdMode(c.mode))
             r.addAlbumRow(a);
@@ -91,7 +91,7 @@ TEST(SearchResult, LayoutsAndCells) {
 }
 
 TEST(SearchResult, AlbumWithoutRowsIsDropped) {
-    dm::SearchResult r(SearchMode::ArtistSong);
+    dm::SearchResult r(dm::SearchScope::Western, SearchMode::ArtistSong);
     r.addAlbum(Album());
     r.dropAlbum();
     EXPECT_EQ(r.albumCount(), 0);

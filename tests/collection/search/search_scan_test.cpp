@@ -29,7 +29,7 @@ dm::SearchRequest Request(SearchScope scope, SearchMode mode, const std::string&
 // Column values of every row, UTF-8.
 std::multiset<std::string> Column(const dm::SearchResult& r, std::string_view heading) {
     std::multiset<std::string> out;
-    for (int i = 0; i < r.rowCount(); ++i)
+    for (std::size_t i = 0; i < r.rowCount(); ++i)
         out.insert(dm::SjisToUtf8(r.cell(i, heading)));
     return out;
 }
@@ -71,7 +71,7 @@ TEST_F(SearchScan, TwoCheckedCategories) {
     const auto all = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "*"));
     // Every Western album with a known category; CD title mode keeps the
     // untitled album (only artist -> CDs skips it).
-    EXPECT_EQ(all.rowCount(), 5);
+    EXPECT_EQ(all.rowCount(), 5u);
     EXPECT_EQ(Column(all, "タイトル").count("No Category"), 0u);
 }
 
@@ -132,10 +132,10 @@ TEST_F(SearchScan, UnreadableHeadersAreSkipped) {
 }
 
 TEST_F(SearchScan, EmptyTextOrMissingFolderFindNothing) {
-    EXPECT_EQ(dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "  ")).rowCount(), 0);
+    EXPECT_EQ(dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "  ")).rowCount(), 0u);
     EXPECT_EQ(dm::ScanForSearch(dir.str() + "none/", Request(SearchScope::Western, SearchMode::TitleCd, "*"))
                   .rowCount(),
-              0);
+              0u);
 }
 
 TEST_F(SearchScan, ProgressAfterEveryAlbumAndTrack) {
