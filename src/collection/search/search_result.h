@@ -3,6 +3,7 @@
 // a row points at its album and, in the song layouts, at one track, and
 // its cells are made from them when asked for (a result of many thousand
 // rows holds no strings of its own).
+#include "collection/list/list_table.h"
 #include "collection/search/search_layout.h"
 #include "core/records.h"
 
@@ -24,7 +25,7 @@ struct SearchRow {
     int32_t track = -1; // index into tracks(), -1 in the CD layout
 };
 
-class SearchResult {
+class SearchResult final : public ListTable {
 public:
     explicit SearchResult(SearchScope scope = SearchScope::Japanese, SearchMode mode = SearchMode::ArtistCd);
 
@@ -39,21 +40,23 @@ public:
     // Drops albums added last that got no rows.
     void dropAlbum();
 
-    std::size_t rowCount() const { return m_rows.size(); }
+    // ListTable
+    int columnCount() const override { return m_layout.columnCount(); }
+    std::size_t rowCount() const override { return m_rows.size(); }
     // Albums with at least one row.
     int albumCount() const { return int(m_albums.size()); }
     const AlbumRecord& album(uint32_t i) const { return m_albums[i]; }
     // Album record of a row.
     const AlbumRecord& albumOf(std::size_t row) const { return m_albums[m_rows[row].album]; }
     // Heading of a column, Shift-JIS (empty for column 0).
-    std::string header(int column) const;
+    std::string header(int column) const override;
     // Cell text: Shift-JIS for stored text, ASCII for numbers; empty out
     // of range.
-    std::string cell(std::size_t row, int column) const;
+    std::string cell(std::size_t row, int column) const override;
     // As cell(), by heading (UTF-8); empty when the layout has no such column.
     std::string cell(std::size_t row, std::string_view heading) const;
     // Afterwards row i is the row that stood at order[i].
-    void reorder(const std::vector<std::size_t>& order);
+    void reorder(const std::vector<std::size_t>& order) override;
 
     // Sorts by order 1..8 (the key columns by heading, readings in the
     // Japanese scope). Returns false and does nothing when the order is

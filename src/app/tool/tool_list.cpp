@@ -1,0 +1,68 @@
+// The list command: the rows of a collection list in the window's order.
+#include "app/tool/tool_commands.h"
+
+#include "collection/list/collection_list.h"
+#include "core/sjis.h"
+
+#include <cstdio>
+#include <string>
+
+namespace dmtool {
+
+namespace {
+
+// One album a line, so a tab or line break inside a stored text would
+// split the columns: control bytes print as blanks.
+std::string Field(const std::string& sjis) {
+    std::string utf8 = dm::SjisToUtf8(sjis);
+    for (char& c : utf8)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    return utf8;
+}
+
+int CmdList(Args& args) {
+    const std::string folder = FolderArg(args.option("folder"));
+    const int64_t kind = Args::toInt(args.option("kind"), "--kind");
+    const auto sortText = args.optionalOption("sort");
+    const int64_t order = sortText ? Args::toInt(*sortText, "--sort") : dm::kDefaultSortOrder;
+    args.finish();
+    if (!dm::IsListKind(int(kind)))
+        throw UsageError{"--kind takes 1, 2, 3 or 4"};
+    if (!dm::FindCollectionSortOrder(int(order)))
+        throw UsageError{"--sort takes 1 to 6"};
+
+    dm::CollectionList list;
+    switch (list.load(folder, int(kind))) {
+    case dm::CollectionList::Load::NoAlbums: return Fail(dm::KindNoAlbumsMessage(int(kind)));
+    case dm::CollectionList::Load::NoMatch: return Fail(dm::NoMatchMessage());
+    case dm::CollectionList::Load::Unreadable: return Fail("no album header could be read");
+    case dm::CollectionList::Load::Loaded: break;
+    }
+    list.sortBy(int(order));
+
+    static const char* const kShown[] = {"タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "FileName"};
+    int columns[std::size(kShown)];
+    for (std::size_t i = 0; i < std::size(kShown); ++i)
+        columns[i] = list.findColumn(kShown[i]);
+    std::string line;
+    for (std::size_t r = 0; r < list.rowCount(); ++r) {
+        line.clear();
+        for (std::size_t i = 0; i < std::size(kShown); ++i) {
+            if (i != 0)
+                line += '\t';
+            line += Field(list.cell(r, columns[i]));
+        }
+        line += '\n';
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<Command> ListCommands() {
+    return {{"list", "--folder DIR --kind 1|2|3|4 [--sort 1..6]", CmdList}};
+}
+
+} // namespace dmtool
