@@ -27,13 +27,7 @@ public:
     SearchResult run() {
         if (m_term.empty())
             return std::move(m_result);
-        std::vector<std::string> names = fio::ListNames(m_folder);
-        m_allNames = &names;
-        std::vector<std::string> dix;
-        for (const std::string& n : names)
-            if (fio::IEndsWith(n, ".DIX"))
-                dix.push_back(n);
-        std::sort(dix.begin(), dix.end());
+        const std::vector<std::string> dix = ListAlbumFiles(m_folder);
         m_total = int(dix.size());
         for (const std::string& name : dix) {
             scanAlbum(name);
@@ -110,9 +104,8 @@ private:
     // A track file whose name differs from base + ".DCD" only in case.
     const std::string* otherCaseName(const std::string& base) {
         if (!m_dcdIndexed) {
-            for (const std::string& n : *m_allNames)
-                if (fio::IEndsWith(n, kDcd))
-                    m_dcdNames.emplace(AsciiLower(n), n);
+            for (std::string& n : fio::ListNames(m_folder, [](std::string_view n) { return fio::IEndsWith(n, kDcd); }))
+                m_dcdNames.emplace(AsciiLower(n), std::move(n));
             m_dcdIndexed = true;
         }
         const auto it = m_dcdNames.find(AsciiLower(base + std::string(kDcd)));
@@ -127,7 +120,6 @@ private:
     fio::Folder m_dir;
     SearchResult m_result;
     std::array<TrackRecord, kMaxSearchTracks> m_tracks{};
-    const std::vector<std::string>* m_allNames = nullptr;
     std::unordered_map<std::string, std::string> m_dcdNames;
     bool m_dcdIndexed = false;
     int m_done = 0;
