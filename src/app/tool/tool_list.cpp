@@ -12,13 +12,12 @@ namespace dmtool {
 namespace {
 
 // One album a line, so a tab or line break inside a stored text would
-// split the columns: control bytes print as blanks.
-std::string Field(const std::string& sjis) {
-    std::string utf8 = dm::SjisToUtf8(sjis);
-    for (char& c : utf8)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = ' ';
-    return utf8;
+// split the columns: control bytes print as blanks. Shift-JIS never uses
+// bytes below 0x40 as the second byte of a character, so this is safe
+// before decoding.
+void AppendField(std::string& line, const std::string& sjis) {
+    for (char c : sjis)
+        line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
 }
 
 int CmdList(Args& args) {
@@ -51,10 +50,11 @@ int CmdList(Args& args) {
         for (std::size_t i = 0; i < std::size(kShown); ++i) {
             if (i != 0)
                 line += '\t';
-            line += Field(list.cell(r, columns[i]));
+            AppendField(line, list.cell(r, columns[i]));
         }
-        line += '\n';
-        std::fwrite(line.data(), 1, line.size(), stdout);
+        // One conversion per line rather than per cell.
+        const std::string utf8 = dm::SjisToUtf8(line) + '\n';
+        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
     }
     return 0;
 }

@@ -70,11 +70,11 @@ std::string Upper(std::string_view text) {
 
 CollectionList::Load CollectionList::load(const std::string& folder, int kind) {
     clear();
-    if (CountAlbums(folder) == 0)
-        return Load::NoAlbums;
+    // Counting first would list the folder twice; only an empty read needs
+    // to know whether there were files at all.
     m_albums = ReadAllHeaders(folder);
     if (m_albums.empty())
-        return Load::Unreadable;
+        return CountAlbums(folder) == 0 ? Load::NoAlbums : Load::Unreadable;
     // Filtered in place: a second array of 100,000 records would double
     // the peak memory of a load.
     std::erase_if(m_albums, [kind](const AlbumRecord& a) { return !KindAccepts(kind, a); });
