@@ -7,9 +7,9 @@
 #include "online/link/network_link.h"
 #include "online/lookup/western_rule.h"
 #include "online/servers/server_order.h"
-#include "online/web_module.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
+#include "online/cddb_connection.h"
+#include "config/settings.h"
+#include "desktop/message_box.h"
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
     const std::string& folder = m_ctx.settings.CollectionFolder;
 
     CancellableLink lineOfDialog(link, view);
-    TWebModule web(lineOfDialog, nullptr, m_ctx.tickIntervalMs);
+    CddbConnection web(lineOfDialog, nullptr, m_ctx.tickIntervalMs);
     m_ctx.NetBusy = true;
     view.BeginWait();
     bool animating = false;
