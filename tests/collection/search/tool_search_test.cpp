@@ -1,6 +1,6 @@
 // discmind-tool search end to end on a small folder.
 #include "search_fixture.h"
-#include "tool/run_tool.h"
+#include "app/tool/run_tool.h"
 
 #include <gtest/gtest.h>
 
