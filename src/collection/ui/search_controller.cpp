@@ -22,6 +22,10 @@ SearchController::~SearchController() {
     delete m_dialog.data();
 }
 
+SearchDialog* SearchController::dialog() const { return m_dialog; }
+
+SearchResultsWindow* SearchController::resultsWindow() const { return m_results; }
+
 void SearchController::openFindDialog(SearchScope scope) {
     if (m_env.state.SearchBusy)
         return;

@@ -25,8 +25,8 @@ public:
     // RunSearch: the dialog's request, scanned, listed and sorted.
     void runSearch();
 
-    SearchDialog* dialog() const { return m_dialog; }
-    SearchResultsWindow* resultsWindow() const { return m_results; }
+    SearchDialog* dialog() const;
+    SearchResultsWindow* resultsWindow() const;
     // Closes the dialog and the result window (the player's close-all).
     void closeAll();
 

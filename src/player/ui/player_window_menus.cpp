@@ -87,7 +87,15 @@ void PlayerWindow::BuildMenus() {
     Disabled(PopOption, "ｵﾌﾟｼｮﾝ");
 
     PopSearch = new BannerMenu(QStringLiteral("Search"), this);
-    for (const char* t : {"邦盤", "洋盤", "DCDBﾛｰｶﾙ"}) Disabled(PopSearch, t);
+    const std::pair<const char*, const char*> finds[] = {{"PopFJ", "邦盤"}, {"PopFW", "洋盤"}, {"PopFK", "DCDBﾛｰｶﾙ"}};
+    for (int tag = 1; tag <= 3; ++tag) {
+        QAction* a = PopSearch->addAction(U(finds[tag - 1].second));
+        a->setObjectName(QString::fromLatin1(finds[tag - 1].first));
+        a->setEnabled(bool(m_hooks.openSearch));
+        connect(a, &QAction::triggered, this, [this, tag] {
+            if (m_hooks.openSearch) m_hooks.openSearch(tag);
+        });
+    }
 
     PopHelp = new BannerMenu(QStringLiteral("Help"), this);
     PopHelp->setObjectName(QStringLiteral("PopHelp"));
