@@ -88,7 +88,7 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     LsvCategory->setHeaderLabels({Ui("カテゴリー一覧")});
     LsvCategory->setRootIsDecorated(false);
     LsvCategory->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LsvCategory->setFixedSize(150, 190);
+    LsvCategory->setFixedSize(160, 250); // the twelve Japanese names without scrolling
     connect(LsvCategory, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { categoryClicked(item); });
 
     CboFind->setEditable(true);
