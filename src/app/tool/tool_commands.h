@@ -23,6 +23,8 @@ std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
 std::vector<Command> ListCommands();
+std::vector<Command> ImportCommands();
+std::vector<Command> ExportCommands();
 std::vector<Command> SearchCommands();
 
 } // namespace dmtool
