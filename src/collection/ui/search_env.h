@@ -40,13 +40,6 @@ struct SearchEnv {
     std::function<void(const AlbumRecord& album, const std::string& folder)> openProperties;
     // Thumbnail play from the result window (row, all rows from there on).
     std::function<void(const ListTable& rows, std::size_t row, bool all)> playThumbnails;
-    // Outputs of the result table: print, text file, CSV file (the window,
-    // its rows, the title panel's text in UTF-8), the clipboard copy of a row.
-    using TableOutput = std::function<void(QWidget* window, const ListTable& rows, const std::string& title)>;
-    TableOutput printList;
-    TableOutput writeText;
-    TableOutput writeCsv;
-    std::function<void(const ListTable& rows, std::size_t row)> copyRow;
 };
 
 } // namespace dm

@@ -7,6 +7,7 @@
 #include "collection/ui/list_progress_strip.h"
 #include "collection/ui/qt_sjis.h"
 #include "collection/ui/search_busy_guard.h"
+#include "collection/ui/search_outputs.h"
 #include "collection/ui/search_results_model.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
@@ -236,6 +237,11 @@ void SearchResultsWindow::selectRow(int row) {
 }
 
 const SearchResult& SearchResultsWindow::result() const { return m_model->result(); }
+
+ResultPanels SearchResultsWindow::exportPanels() const {
+    return ResultExportPanels(PnlContents->text().toStdString(), PnlTitle->text().toStdString(),
+                              PnlSearch->text().toStdString());
+}
 
 void SearchResultsWindow::rowChanged() {
     const int row = currentRow();

@@ -3,6 +3,7 @@
 // home-page picture, the animation strip, the grid of results, the status
 // bar and the menus. One window at a time; each search replaces its rows,
 // layout, panels and caption. RunSearch itself lives in SearchController.
+#include "collection/export/export_table.h"
 #include "collection/search/search_request.h"
 #include "collection/ui/search_env.h"
 
@@ -56,6 +57,8 @@ public:
     int currentRow() const;
     void selectRow(int row);
     const SearchResult& result() const;
+    // The heading panels as the exports print them.
+    ResultPanels exportPanels() const;
 
     // --- widgets, named as the window's controls -------------------------
     QLabel* PnlTitle;

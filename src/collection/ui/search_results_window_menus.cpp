@@ -1,9 +1,11 @@
 // The menu bar and the grid's pop-up menu of the result window. Commands
-// whose windows are built elsewhere stay disabled until the application
-// gives their hook.
+// whose windows are built elsewhere (properties, thumbnails) stay disabled
+// until the application gives their hook.
 #include "collection/search/search_result.h"
 #include "collection/search/search_texts.h"
+#include "collection/export/ui/export_commands.h"
 #include "collection/ui/qt_sjis.h"
+#include "collection/ui/search_outputs.h"
 #include "collection/ui/search_results_window.h"
 
 #include <QAction>
@@ -31,15 +33,21 @@ void SearchResultsWindow::buildMenus() {
             [this] { m_env.closeAllWindows(); });
 
     MnuOutput = menuBar()->addMenu(Ui("出力(&O)"));
-    auto output = [this](const char* text, const SearchEnv::TableOutput& run) {
-        connect(Add(MnuOutput, text, bool(run)), &QAction::triggered, this, [this, &run] {
-            if (!m_env.state.SearchBusy)
-                run(this, result(), PnlTitle->text().toStdString());
+    auto output = [this](const char* text, void (*run)(SearchResultsWindow&)) {
+        connect(Add(MnuOutput, text, true), &QAction::triggered, this, [this, run] {
+            if (!m_env.state.SearchBusy && result().rowCount() > 0)
+                run(*this);
         });
     };
-    output("一覧の印刷(&V)", m_env.printList);
-    output("一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)", m_env.writeText);
-    output("一覧のCSVﾌｧｲﾙ出力(&V)", m_env.writeCsv);
+    output("一覧の印刷(&V)", [](SearchResultsWindow& w) {
+        RunResultPrint(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
+    });
+    output("一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)", [](SearchResultsWindow& w) {
+        RunResultTextExport(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
+    });
+    output("一覧のCSVﾌｧｲﾙ出力(&V)", [](SearchResultsWindow& w) {
+        RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result()));
+    });
 
     MnuSort = menuBar()->addMenu(Ui("ｿｰﾄ(&S)"));
     for (int order = 1; order <= kSearchOrderCount; ++order) {
@@ -92,11 +100,11 @@ void SearchResultsWindow::buildMenus() {
     PopThumbPlay = Add(popup, "ｻﾑﾈｲﾙ再生", false);
     PopThumbPlay->setObjectName(QStringLiteral("PopThumbPlay"));
     connect(PopThumbPlay, &QAction::triggered, this, [play] { play(false); });
-    PopCopy = Add(popup, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", bool(m_env.copyRow));
+    PopCopy = Add(popup, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", true);
     connect(PopCopy, &QAction::triggered, this, [this] {
         const int row = currentRow();
-        if (row >= 0)
-            m_env.copyRow(result(), std::size_t(row));
+        if (row >= 0 && !m_env.state.SearchBusy)
+            CopyResultRowToClipboard(ResultExportTable(result()), std::size_t(row));
     });
     connect(StgFR, &QWidget::customContextMenuRequested, this,
             [this, popup](const QPoint& at) { popup->popup(StgFR->viewport()->mapToGlobal(at)); });

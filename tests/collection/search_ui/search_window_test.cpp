@@ -185,3 +185,24 @@ TEST_F(SearchWindows, CloseRefusedWhileBusyAndKeysMoveRows) {
 }
 
 } // namespace
+
+#include "collection/ui/search_outputs.h"
+
+namespace {
+
+TEST_F(SearchWindows, OutputsSeeEveryColumnAndThePanels) {
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    const dm::ExportTable t = dm::ResultExportTable(results()->result());
+    ASSERT_EQ(t.headers.size(), 17u);
+    EXPECT_TRUE(t.hasHeader(dm::Sjis("FileName")));
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.cell(0, 2), "Beat");
+    EXPECT_EQ(t.cell(0, 16), "00000002");
+    const dm::ResultPanels p = results()->exportPanels();
+    EXPECT_EQ(dm::SjisToUtf8(p.contents), "beat");
+    EXPECT_EQ(dm::SjisToUtf8(p.scope), "洋盤");
+    EXPECT_EQ(dm::SjisToUtf8(p.mode), "ｱｰﾃｨｽﾄ名からCD");
+    EXPECT_TRUE(results()->PopCopy->isEnabled());
+}
+
+} // namespace
