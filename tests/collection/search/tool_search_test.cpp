@@ -8,6 +8,7 @@ namespace {
 
 using dmtest::AddAlbum;
 using dmtest::RunTool;
+using dmtest::RunToolStdout;
 
 class ToolSearch : public ::testing::Test {
 protected:
@@ -41,18 +42,6 @@ TEST_F(ToolSearch, SongLayoutsAndCategories) {
     r = RunTool("search " + folder() + " --scope 1 --mode title-cd --text '***'");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out.substr(r.out.rfind('\t', r.out.size() - 5)), "\t0000000C\n1枚\n");
-}
-
-// Standard output alone, stderr dropped.
-dmtest::ToolResult RunToolStdout(const std::string& args) {
-    FILE* p = ::popen((std::string(DISCMIND_TOOL) + " " + args + " 2>/dev/null").c_str(), "r");
-    std::string out;
-    char buf[512];
-    std::size_t n;
-    while (p && (n = std::fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    const int status = p ? ::pclose(p) : -1;
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 TEST_F(ToolSearch, NoMatchAndBadArguments) {
