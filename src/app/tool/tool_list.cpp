@@ -22,9 +22,9 @@ void AppendField(std::string& line, const std::string& sjis) {
 
 int CmdList(Args& args) {
     const std::string folder = FolderArg(args.option("folder"));
-    const int64_t kind = Args::toInt(args.option("kind"), "--kind");
+    const int64_t kind = Args::toInt(args.option("kind"), "--kind", 1, 4);
     const auto sortText = args.optionalOption("sort");
-    const int64_t order = sortText ? Args::toInt(*sortText, "--sort") : dm::kDefaultSortOrder;
+    const int64_t order = sortText ? Args::toInt(*sortText, "--sort", 1, 6) : dm::kDefaultSortOrder;
     args.finish();
     if (!dm::IsListKind(int(kind)))
         throw UsageError{"--kind takes 1, 2, 3 or 4"};

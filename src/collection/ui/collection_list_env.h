@@ -13,14 +13,14 @@ class QWidget;
 
 namespace dm {
 
-class InsertWindowSlot;
+class AlbumEditorSlot;
 class ListTable;
 class MessageBox;
 
 struct CollectionListEnv {
     ProgramState& state;      // folders, fonts, sort order, busy flags, player state
     MessageBox& messages;
-    InsertWindowSlot* editor = nullptr; // "修正"; null: disabled
+    AlbumEditorSlot* editor = nullptr; // "修正"; null: disabled
 
     // The player window enabled or disabled during loads, sorts, deletes.
     std::function<void(bool enabled)> setPlayerEnabled;

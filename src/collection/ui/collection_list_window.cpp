@@ -53,72 +53,74 @@ void CollectionListWindow::buildControls() {
         l->setFixedHeight(24);
         return l;
     };
-    PnlTitle = panel("PnlTitle", 120);
-    PnlSort = panel("PnlSort", 140);
+    m_titlePanel = panel("PnlTitle", 120);
+    m_sortPanel = panel("PnlSort", 140);
     m_homePicture = new HomePagePicture(this);
     connect(m_homePicture, &HomePagePicture::clicked, this, &CollectionListWindow::OpenAlbumHomePage);
-    AniFind = new ListProgressStrip(this);
-    top->addWidget(PnlTitle);
-    top->addWidget(PnlSort);
+    m_progressStrip = new ListProgressStrip(this);
+    top->addWidget(m_titlePanel);
+    top->addWidget(m_sortPanel);
     top->addWidget(m_homePicture);
     top->addStretch(1);
-    top->addWidget(AniFind, 0, Qt::AlignVCenter);
+    top->addWidget(m_progressStrip, 0, Qt::AlignVCenter);
     column->addLayout(top);
 
     m_model = new CollectionListTableModel(m_list, this);
-    StgZosho = new QTableView(this);
-    StgZosho->setObjectName(QStringLiteral("StgZosho"));
-    StgZosho->setModel(m_model);
-    StgZosho->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StgZosho->setSelectionMode(QAbstractItemView::SingleSelection);
-    StgZosho->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StgZosho->setFocusPolicy(Qt::NoFocus); // the off-screen edit box keeps it
-    StgZosho->setWordWrap(false);
-    StgZosho->setContextMenuPolicy(Qt::CustomContextMenu);
-    StgZosho->verticalHeader()->hide();
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("StgZosho"));
+    m_table->setModel(m_model);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setFocusPolicy(Qt::NoFocus); // the off-screen edit box keeps it
+    m_table->setWordWrap(false);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->verticalHeader()->hide();
     // Fixed row heights: the view then never measures rows, which keeps
     // 100,000 of them fast.
-    StgZosho->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StgZosho->verticalHeader()->setDefaultSectionSize(20);
-    StgZosho->horizontalHeader()->setSectionsMovable(false);
-    StgZosho->horizontalHeader()->setHighlightSections(false);
-    StgZosho->horizontalHeader()->setMinimumSectionSize(8);
-    StgZosho->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(20);
+    m_table->horizontalHeader()->setSectionsMovable(false);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setMinimumSectionSize(8);
+    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     for (int c = 0; c < CollectionList::kColumnCount; ++c) {
         const int w = CollectionList::columnWidth(c);
         if (w < 0)
-            StgZosho->setColumnHidden(c, true);
+            m_table->setColumnHidden(c, true);
         else
-            StgZosho->setColumnWidth(c, w);
+            m_table->setColumnWidth(c, w);
     }
-    connect(StgZosho->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowUpdate(); });
-    connect(StgZosho, &QTableView::doubleClicked, this, [this] { OpenSelectedProperties(); });
-    connect(StgZosho, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const QModelIndex i = StgZosho->indexAt(at);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowUpdate(); });
+    connect(m_table, &QTableView::doubleClicked, this, [this] { OpenSelectedProperties(); });
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex i = m_table->indexAt(at);
         if (i.isValid())
             selectRow(i.row());
-        PopMenu->popup(StgZosho->viewport()->mapToGlobal(at));
+        m_popupMenu->popup(m_table->viewport()->mapToGlobal(at));
     });
-    column->addWidget(StgZosho, 1);
+    column->addWidget(m_table, 1);
     setCentralWidget(central);
 
-    StbZosho = new QStatusBar(this);
-    StbZosho->setObjectName(QStringLiteral("StbZosho"));
-    StbZosho->setSizeGripEnabled(true);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StbZosho"));
+    m_statusBar->setSizeGripEnabled(true);
     m_countPanel = new QLabel(this);
+    m_countPanel->setObjectName(QStringLiteral("StbZoshoPanel0"));
     m_countPanel->setFixedWidth(180);
     m_countPanel->setAlignment(Qt::AlignCenter);
     m_thumbPanel = new QLabel(this);
+    m_thumbPanel->setObjectName(QStringLiteral("StbZoshoPanel1"));
     m_thumbPanel->setMinimumWidth(50);
-    StbZosho->addWidget(m_countPanel);
-    StbZosho->addWidget(m_thumbPanel, 1);
-    setStatusBar(StbZosho);
+    m_statusBar->addWidget(m_countPanel);
+    m_statusBar->addWidget(m_thumbPanel, 1);
+    setStatusBar(m_statusBar);
 
     // Off the visible area, holding the keyboard focus for the arrow keys.
-    EdtDummy = new QLineEdit(this);
-    EdtDummy->setObjectName(QStringLiteral("EdtDummy"));
-    EdtDummy->setGeometry(-200, -200, 20, 20);
-    EdtDummy->installEventFilter(this);
+    m_focusBox = new QLineEdit(this);
+    m_focusBox->setObjectName(QStringLiteral("EdtDummy"));
+    m_focusBox->setGeometry(-200, -200, 20, 20);
+    m_focusBox->installEventFilter(this);
 }
 
 void CollectionListWindow::buildMenus() {
@@ -155,8 +157,8 @@ void CollectionListWindow::buildMenus() {
     const auto table = [this](const CollectionListEnv::TableOutput& out) {
         return [this, &out] {
             if (out)
-                out(this, m_list, PnlTitle->text().toStdString());
-            EdtDummy->setFocus();
+                out(this, m_list, m_titlePanel->text().toStdString());
+            m_focusBox->setFocus();
         };
     };
     add(output, "MnuPrint", "一覧の印刷(&P)", table(m_env.printList))->setEnabled(bool(m_env.printList));
@@ -206,21 +208,21 @@ void CollectionListWindow::buildMenus() {
     help->addSeparator();
     add(help, "MnuHelpHome", "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", [this] { OpenProductHomePage(); });
 
-    PopMenu = new QMenu(this);
-    PopMenu->setObjectName(QStringLiteral("PopMenu"));
-    add(PopMenu, "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [this] { OpenSelectedProperties(); })
+    m_popupMenu = new QMenu(this);
+    m_popupMenu->setObjectName(QStringLiteral("PopMenu"));
+    add(m_popupMenu, "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [this] { OpenSelectedProperties(); })
         ->setEnabled(bool(m_env.openProperties));
-    PopMenu->addSeparator();
-    add(PopMenu, "PopModify", "修正", [this] { EditSelected(); });
-    add(PopMenu, "PopDelete", "削除", [this] { DeleteSelected(); });
-    add(PopMenu, "PopToJapanese", "邦盤に変更", [this] { ChangeSelectedToJapanese(); });
-    PopMenu->addSeparator();
-    add(PopMenu, "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [this] { action("MnuThumbPlay")->trigger(); });
-    add(PopMenu, "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", [this] {
+    m_popupMenu->addSeparator();
+    add(m_popupMenu, "PopModify", "修正", [this] { EditSelected(); });
+    add(m_popupMenu, "PopDelete", "削除", [this] { DeleteSelected(); });
+    add(m_popupMenu, "PopToJapanese", "邦盤に変更", [this] { ChangeSelectedToJapanese(); });
+    m_popupMenu->addSeparator();
+    add(m_popupMenu, "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [this] { action("MnuThumbPlay")->trigger(); });
+    add(m_popupMenu, "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", [this] {
         const int r = currentRow();
         if (r >= 0 && m_env.copyRow)
             m_env.copyRow(m_list, std::size_t(r));
-        EdtDummy->setFocus();
+        m_focusBox->setFocus();
     })->setEnabled(bool(m_env.copyRow));
 }
 
@@ -237,32 +239,32 @@ QMenu* CollectionListWindow::menu(const char* objectName) const {
 void CollectionListWindow::applyFonts() {
     const OptionSettings& o = m_env.state.settings.option;
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
-    for (QLabel* l : {PnlTitle, PnlSort}) {
+    for (QLabel* l : {m_titlePanel, m_sortPanel}) {
         l->setFont(title);
         QPalette p = l->palette();
         p.setColor(QPalette::Window, Qt::black);
         p.setColor(QPalette::WindowText, ColorFromSetting(o.TitleFontColor, p));
         l->setPalette(p);
     }
-    StgZosho->setFont(FontFromSetting(o.ZoshoFontName, o.ZoshoFontSize, o.ZoshoBold, o.ZoshoItalic));
-    QPalette p = StgZosho->palette();
+    m_table->setFont(FontFromSetting(o.ZoshoFontName, o.ZoshoFontSize, o.ZoshoBold, o.ZoshoItalic));
+    QPalette p = m_table->palette();
     p.setColor(QPalette::Text, ColorFromSetting(o.ZoshoFontColor, p));
     p.setColor(QPalette::Base, ColorFromSetting(o.ZoshoBackColor, p));
-    StgZosho->setPalette(p);
+    m_table->setPalette(p);
 }
 
 int CollectionListWindow::currentRow() const {
-    const QModelIndex i = StgZosho->selectionModel()->currentIndex();
+    const QModelIndex i = m_table->selectionModel()->currentIndex();
     return i.isValid() && std::size_t(i.row()) < m_list.rowCount() ? i.row() : -1;
 }
 
 void CollectionListWindow::selectRow(int row) {
     if (row < 0 || std::size_t(row) >= m_list.rowCount())
         return;
-    const int column = std::max(1, StgZosho->horizontalHeader()->logicalIndexAt(0));
-    StgZosho->selectionModel()->setCurrentIndex(m_model->index(row, column),
+    const int column = std::max(1, m_table->horizontalHeader()->logicalIndexAt(0));
+    m_table->selectionModel()->setCurrentIndex(m_model->index(row, column),
                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    StgZosho->scrollTo(m_model->index(row, column));
+    m_table->scrollTo(m_model->index(row, column));
 }
 
 std::string CollectionListWindow::cellOf(int row, const char* header) const {
@@ -278,12 +280,12 @@ void CollectionListWindow::moveSelection(int delta) {
 
 void CollectionListWindow::scrollColumns(int delta) {
     // The first scrolling column stays between 1 and 12 ("FileName").
-    QScrollBar* bar = StgZosho->horizontalScrollBar();
+    QScrollBar* bar = m_table->horizontalScrollBar();
     bar->setValue(std::clamp(bar->value() + delta, 0, std::min(11, bar->maximum())));
 }
 
 bool CollectionListWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == EdtDummy && event->type() == QEvent::KeyPress) {
+    if (watched == m_focusBox && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Down: moveSelection(1); return true;
         case Qt::Key_Up: moveSelection(-1); return true;

@@ -55,18 +55,6 @@ public:
     void SendAllUnsent();
     void OpenSelectedProperties();
 
-    // Controls, named as the tests and a reader find them.
-    QTableView* StgZosho = nullptr;
-    QLabel* PnlTitle = nullptr;
-    QLabel* PnlSort = nullptr;
-    QStatusBar* StbZosho = nullptr;
-    QLabel* m_countPanel = nullptr; // StbZosho panel 0
-    QLabel* m_thumbPanel = nullptr; // StbZosho panel 1
-    ListProgressStrip* AniFind = nullptr;
-    HomePagePicture* m_homePicture = nullptr;
-    QLineEdit* EdtDummy = nullptr;
-    QMenu* PopMenu = nullptr;
-
     QAction* action(const char* objectName) const;
     QMenu* menu(const char* objectName) const;
 
@@ -105,6 +93,19 @@ private:
     std::string cellOf(int row, const char* header) const;
     void moveSelection(int delta);
     void scrollColumns(int delta);
+
+    // Widgets; each objectName is its form name (StgZosho, PnlTitle,
+    // PnlSort, StbZosho, AniFind, ImgHome, EdtDummy, PopMenu).
+    QTableView* m_table = nullptr;
+    QLabel* m_titlePanel = nullptr;
+    QLabel* m_sortPanel = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_countPanel = nullptr; // status panel 0: "N枚"
+    QLabel* m_thumbPanel = nullptr; // status panel 1
+    ListProgressStrip* m_progressStrip = nullptr;
+    HomePagePicture* m_homePicture = nullptr;
+    QLineEdit* m_focusBox = nullptr;
+    QMenu* m_popupMenu = nullptr;
 
     CollectionListEnv m_env;
     CollectionList m_list;

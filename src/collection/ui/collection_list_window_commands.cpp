@@ -5,7 +5,7 @@
 #include "collection/editor/grid_suggestions.h"
 #include "collection/list/list_commands.h"
 #include "collection/ui/collection_list_table_model.h"
-#include "collection/ui/insert_window_slot.h"
+#include "collection/ui/album_editor_slot.h"
 #include "collection/ui/qt_sjis.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
@@ -32,7 +32,7 @@ void CollectionListWindow::OpenSelectedProperties() {
         else
             m_env.messages.MsgBox(Sjis("ＣＤ情報が見つかりません。"), "", "", mkWarning, 0);
     }
-    EdtDummy->setFocus();
+    m_focusBox->setFocus();
 }
 
 void CollectionListWindow::EditSelected() {
@@ -54,7 +54,7 @@ void CollectionListWindow::DeleteSelected() {
         return;
     if (m_env.messages.MsgBox(Sjis("以下のアルバムを蔵書録より削除します。"),
                               Sjis("　・") + cellOf(row, "タイトル"), "", mkConfirm, 0) != 1) {
-        EdtDummy->setFocus();
+        m_focusBox->setFocus();
         return;
     }
     bool empty = false;
@@ -102,7 +102,7 @@ void CollectionListWindow::ChangeSelectedToJapanese() {
         ChangeToJapanese(m_env.state.settings.CollectionFolder, cellOf(row, "FileName"),
                          &m_env.state.player.CurrentAlbum);
     }
-    EdtDummy->setFocus();
+    m_focusBox->setFocus();
 }
 
 namespace {
@@ -126,7 +126,7 @@ void CollectionListWindow::OpenAlbumHomePage() {
         return;
     if (m_env.messages.MsgBox(address + Sjis("　へ接続します。"), "", "", mkConfirm, 0) == 1)
         m_env.openWebPage(address);
-    EdtDummy->setFocus();
+    m_focusBox->setFocus();
 }
 
 void CollectionListWindow::OpenProductHomePage() {
@@ -134,7 +134,7 @@ void CollectionListWindow::OpenProductHomePage() {
         return;
     if (m_env.messages.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, 0) == 1)
         m_env.openWebPage(m_env.productHomePage);
-    EdtDummy->setFocus();
+    m_focusBox->setFocus();
 }
 
 void CollectionListWindow::SendAllUnsent() {
@@ -144,7 +144,7 @@ void CollectionListWindow::SendAllUnsent() {
     // the new send states.
     if (m_env.openBatchSend(this, m_list.unsentCount()))
         Reload();
-    EdtDummy->setFocus();
+    m_focusBox->setFocus();
 }
 
 } // namespace dm

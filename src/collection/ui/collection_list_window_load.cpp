@@ -52,7 +52,7 @@ std::string CollectionListWindow::folderOf(int kind) const {
 
 void CollectionListWindow::setKindTexts(int kind) {
     setWindowTitle(Ui(KindCaption(kind)));
-    PnlTitle->setText(Ui(KindTitle(kind)));
+    m_titlePanel->setText(Ui(KindTitle(kind)));
     const bool thumbs = IsCollectionKind(kind);
     menu("MnuPlay")->menuAction()->setVisible(thumbs);
     action("PopThumbPlay")->setVisible(thumbs);
@@ -74,7 +74,7 @@ void CollectionListWindow::OpenKind(int kind) {
     }
     BusyScope busy(*this);
     const CollectionSortOrder* saved = FindCollectionSortOrder(m_env.state.settings.SortZosho);
-    PnlSort->setText(saved ? Ui(saved->panelText) : QString());
+    m_sortPanel->setText(saved ? Ui(saved->panelText) : QString());
     setKindTexts(kind);
     m_model->reset([this] { m_list.clear(); });
     m_countPanel->clear();
@@ -93,7 +93,7 @@ void CollectionListWindow::Reload() {
 }
 
 bool CollectionListWindow::loadKind(int kind) {
-    AniFind->Play(m_env.state.ProgramFolder, "dbopen.avi");
+    m_progressStrip->Play(m_env.state.ProgramFolder, "dbopen.avi");
     m_countPanel->setText(Ui("---枚"));
     LetEventsRun();
     CollectionList::Load result = CollectionList::Load::Loaded;
@@ -101,7 +101,7 @@ bool CollectionListWindow::loadKind(int kind) {
     switch (result) {
     case CollectionList::Load::NoAlbums:
     case CollectionList::Load::NoMatch:
-        AniFind->Stop();
+        m_progressStrip->Stop();
         m_env.messages.MsgBox(
             Sjis(result == CollectionList::Load::NoAlbums ? KindNoAlbumsMessage(kind) : NoMatchMessage()), "", "",
             mkInfo, 0);
@@ -109,7 +109,7 @@ bool CollectionListWindow::loadKind(int kind) {
         return false;
     case CollectionList::Load::Unreadable:
         // The window stays with its empty table and no kind.
-        AniFind->Stop();
+        m_progressStrip->Stop();
         m_countPanel->setText(Ui("0枚"));
         return true;
     case CollectionList::Load::Loaded:
@@ -117,10 +117,10 @@ bool CollectionListWindow::loadKind(int kind) {
     }
     m_unsentAtLoad = m_list.unsentCount();
     applySort(m_env.state.settings.SortZosho);
-    AniFind->Stop();
+    m_progressStrip->Stop();
     setCountPanel();
     applyMenusByKind();
-    if (StgZosho->selectionModel()->currentIndex().row() < 0)
+    if (m_table->selectionModel()->currentIndex().row() < 0)
         selectRow(0);
     rowUpdate();
     return true;
@@ -140,7 +140,7 @@ void CollectionListWindow::applySort(int order) {
         order = kDefaultSortOrder;
         o = FindCollectionSortOrder(order);
     }
-    AniFind->Play(m_env.state.ProgramFolder, "dbsort.avi");
+    m_progressStrip->Play(m_env.state.ProgramFolder, "dbsort.avi");
     LetEventsRun();
     // The selected album stays selected after the rows move.
     const int row = currentRow();
@@ -155,10 +155,10 @@ void CollectionListWindow::applySort(int order) {
             }
         }
     }
-    AniFind->Stop();
+    m_progressStrip->Stop();
     for (const CollectionSortOrder& each : CollectionSortOrders())
         action(each.objectName)->setChecked(each.order == order);
-    PnlSort->setText(Ui(o->panelText));
+    m_sortPanel->setText(Ui(o->panelText));
     m_env.state.settings.SortZosho = order;
 }
 
@@ -189,7 +189,7 @@ void CollectionListWindow::rowUpdate() {
     } else {
         m_thumbPanel->clear();
     }
-    EdtDummy->setFocus();
+    m_focusBox->setFocus();
 }
 
 void CollectionListWindow::closeLater() {

@@ -3,11 +3,15 @@
 #include "desktop/ui/japanese_fonts.h"
 #include "desktop/ui/kind_pictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace dm {
 namespace {
@@ -45,50 +49,64 @@ MessageDialog::MessageDialog(QWidget* parent)
     setPalette(pal);
     setFixedSize(MessageLayout::kDesignWidth, MessageLayout::kHeight);
 
-    ImgConfirm = Picture(this, mkConfirm);
-    ImgInfo = Picture(this, mkInfo);
-    ImgError = Picture(this, mkError);
-    ImgWarning = Picture(this, mkWarning);
+    m_confirmPicture = Picture(this, mkConfirm);
+    m_infoPicture = Picture(this, mkInfo);
+    m_errorPicture = Picture(this, mkError);
+    m_warningPicture = Picture(this, mkWarning);
+    m_confirmPicture->setObjectName(QStringLiteral("ImgConfirm"));
+    m_infoPicture->setObjectName(QStringLiteral("ImgInfo"));
+    m_errorPicture->setObjectName(QStringLiteral("ImgError"));
+    m_warningPicture->setObjectName(QStringLiteral("ImgWarning"));
 
-    LblAType = new QLabel(this);
-    LblAType->setGeometry(48, 8, 137, 33);
-    LblAType->setFont(PixelFont("ＭＳ Ｐ明朝", 19, true));
-    LblAType->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
-    LblAType->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LblAType->setTextFormat(Qt::PlainText);
+    m_kindLabel = new QLabel(this);
+    m_kindLabel->setObjectName(QStringLiteral("LblAType"));
+    m_kindLabel->setGeometry(48, 8, 137, 33);
+    m_kindLabel->setFont(PixelFont("ＭＳ Ｐ明朝", 19, true));
+    m_kindLabel->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    m_kindLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_kindLabel->setTextFormat(Qt::PlainText);
 
-    LblMsg1 = MessageLine(this, MessageLayout::kLineTop[0]);
-    LblMsg2 = MessageLine(this, MessageLayout::kLineTop[1]);
-    LblMsg3 = MessageLine(this, MessageLayout::kLineTop[2]);
+    m_line1Label = MessageLine(this, MessageLayout::kLineTop[0]);
+    m_line2Label = MessageLine(this, MessageLayout::kLineTop[1]);
+    m_line3Label = MessageLine(this, MessageLayout::kLineTop[2]);
+    m_line1Label->setObjectName(QStringLiteral("LblMsg1"));
+    m_line2Label->setObjectName(QStringLiteral("LblMsg2"));
+    m_line3Label->setObjectName(QStringLiteral("LblMsg3"));
 
-    LblLen = new QLabel(this);
-    LblLen->setTextFormat(Qt::PlainText);
-    LblLen->setFont(LblMsg1->font());
-    LblLen->move(0, 133);
-    LblLen->hide();
+    m_measureLabel = new QLabel(this);
+    m_measureLabel->setObjectName(QStringLiteral("LblLen"));
+    m_measureLabel->setTextFormat(Qt::PlainText);
+    m_measureLabel->setFont(m_line1Label->font());
+    m_measureLabel->move(0, 133);
+    m_measureLabel->hide();
 
-    BBtnOK = new QPushButton(QIcon(TickGlyph()), QStringLiteral("OK"), this);
-    BBtnOK->setGeometry(88, MessageLayout::kButtonTop, MessageLayout::kButtonWidth, MessageLayout::kButtonHeight);
-    BBtnOK->setIconSize(QSize(16, 16));
-    BBtnOK->setProperty("tag", 1);
-    BBtnOK->setDefault(true);
+    m_okButton = new QPushButton(QIcon(TickGlyph()), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BBtnOK"));
+    m_okButton->setGeometry(88, MessageLayout::kButtonTop, MessageLayout::kButtonWidth, MessageLayout::kButtonHeight);
+    m_okButton->setIconSize(QSize(16, 16));
+    m_okButton->setProperty("tag", 1);
+    // Enter answers the button that has the focus, the first one until the
+    // user moves it, as on every desktop.
+    m_okButton->setAutoDefault(true);
+    m_okButton->setDefault(true);
 
-    BBtnCancel = new QPushButton(QIcon(CrossGlyph()), QStringLiteral("ｷｬﾝｾﾙ"), this);
-    BBtnCancel->setGeometry(200, MessageLayout::kButtonTop, MessageLayout::kButtonWidth,
+    m_cancelButton = new QPushButton(QIcon(CrossGlyph()), QStringLiteral("ｷｬﾝｾﾙ"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BBtnCancel"));
+    m_cancelButton->setGeometry(200, MessageLayout::kButtonTop, MessageLayout::kButtonWidth,
                             MessageLayout::kButtonHeight);
-    BBtnCancel->setIconSize(QSize(16, 16));
-    BBtnCancel->setProperty("tag", -1);
-    BBtnCancel->setAutoDefault(false);
+    m_cancelButton->setIconSize(QSize(16, 16));
+    m_cancelButton->setProperty("tag", -1);
+    m_cancelButton->setAutoDefault(true);
 
-    connect(BBtnOK, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
-    connect(BBtnCancel, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
+    connect(m_okButton, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
 }
 
 int MessageDialog::MeasuredWidth(const QString& text) {
-    // LblLen sizes itself to its text, as the measuring label does.
-    LblLen->setText(text);
-    LblLen->adjustSize();
-    return text.isEmpty() ? 0 : LblLen->fontMetrics().horizontalAdvance(text);
+    // m_measureLabel sizes itself to its text, as the measuring label does.
+    m_measureLabel->setText(text);
+    m_measureLabel->adjustSize();
+    return text.isEmpty() ? 0 : m_measureLabel->fontMetrics().horizontalAdvance(text);
 }
 
 void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
@@ -97,41 +115,80 @@ void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std:
     const MessageLayout& l = m_layouter.layout({MeasuredWidth(t1), MeasuredWidth(t2), MeasuredWidth(t3)},
                                                line2.empty(), line3.empty(), kind, yesNo);
     setFixedSize(l.windowWidth, MessageLayout::kHeight);
-    for (QLabel* lbl : {LblMsg1, LblMsg2, LblMsg3}) lbl->resize(l.lineWidth, MessageLayout::kLineHeight);
-    LblMsg1->setAlignment((l.line1Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    for (QLabel* lbl : {m_line1Label, m_line2Label, m_line3Label}) lbl->resize(l.lineWidth, MessageLayout::kLineHeight);
+    m_line1Label->setAlignment((l.line1Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 
-    for (QLabel* img : {ImgWarning, ImgError, ImgInfo, ImgConfirm}) img->hide();
+    for (QLabel* img : {m_warningPicture, m_errorPicture, m_infoPicture, m_confirmPicture}) img->hide();
     switch (l.picture) {
-    case mkWarning: ImgWarning->show(); break;
-    case mkError: ImgError->show(); break;
-    case mkInfo: ImgInfo->show(); break;
-    case mkConfirm: ImgConfirm->show(); break;
+    case mkWarning: m_warningPicture->show(); break;
+    case mkError: m_errorPicture->show(); break;
+    case mkInfo: m_infoPicture->show(); break;
+    case mkConfirm: m_confirmPicture->show(); break;
     default: break;
     }
-    LblAType->setText(QString::fromStdString(l.title));
-    BBtnOK->setText(QString::fromStdString(l.okCaption));
-    BBtnCancel->setText(QString::fromStdString(l.cancelCaption));
-    BBtnOK->move(l.okLeft, MessageLayout::kButtonTop);
-    BBtnCancel->move(l.cancelLeft, MessageLayout::kButtonTop);
-    BBtnCancel->setVisible(l.cancelVisible);
+    m_kindLabel->setText(QString::fromStdString(l.title));
+    m_okButton->setText(QString::fromStdString(l.okCaption));
+    m_cancelButton->setText(QString::fromStdString(l.cancelCaption));
+    m_okButton->move(l.okLeft, MessageLayout::kButtonTop);
+    m_cancelButton->move(l.cancelLeft, MessageLayout::kButtonTop);
+    m_cancelButton->setVisible(l.cancelVisible);
 
-    LblMsg1->setText(t1);
-    LblMsg2->setText(t2);
-    LblMsg3->setText(t3);
+    m_line1Label->setText(t1);
+    m_line2Label->setText(t2);
+    m_line3Label->setText(t3);
 }
 
 int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
                         uint8_t yesNo) {
+    if (m_showing) {
+        if (kind == mkConfirm) return -1;
+        m_pending.push_back({std::string(line1), std::string(line2), std::string(line3), kind, yesNo});
+        return 1;
+    }
+    const int answer = Show(line1, line2, line3, kind, yesNo);
+    // What came in meanwhile, in its order; each may bring more.
+    while (!m_pending.empty()) {
+        const Pending next = m_pending.front();
+        m_pending.erase(m_pending.begin());
+        Show(next.line1, next.line2, next.line3, next.kind, next.yesNo);
+    }
+    return answer;
+}
+
+int MessageDialog::Show(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
+                        uint8_t yesNo) {
     Prepare(line1, line2, line3, kind, yesNo);
     m_answered = false;
     m_tag = 1;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
-    BBtnOK->setFocus();
+    PlaceOverOwner();
+    m_okButton->setFocus();
+    m_okButton->setDefault(true);
+    m_showing = true;
     exec();
+    m_showing = false;
     return m_tag;
+}
+
+// Transient for the window that asked, so that the window manager keeps
+// the two together (no minimising the box on its own), and centred on it;
+// centred on the screen when no window of ours is active.
+void MessageDialog::PlaceOverOwner() {
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == this) owner = nullptr;
+    // Not a Qt parent: the box outlives every window that asks.
+    winId();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(owner && owner->windowHandle() ? owner->windowHandle() : nullptr);
+    const QRect area = owner ? owner->frameGeometry()
+                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                 : QRect(0, 0, width(), height()));
+    QPoint at(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), r.left(), std::max(r.left(), r.right() - width())));
+        at.setY(std::clamp(at.y(), r.top(), std::max(r.top(), r.bottom() - height())));
+    }
+    move(at);
 }
 
 void MessageDialog::BBtnOKClick() {
@@ -142,7 +199,7 @@ void MessageDialog::BBtnOKClick() {
 }
 
 void MessageDialog::reject() {
-    if (m_layouter.current().cancelVisible) BBtnCancel->click();
+    if (m_layouter.current().cancelVisible) m_cancelButton->click();
 }
 
 void MessageDialog::closeEvent(QCloseEvent* e) {

@@ -46,8 +46,8 @@ TEST(ToolList, EmptyResultsAndBadArguments) {
     // A collection record is never listed as a DCDB one.
     r = dmtest::RunTool("list --folder " + dir.path() + " --kind 4");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(dmtest::RunTool("list --folder " + dir.path() + " --kind 5").code, 2);
-    EXPECT_EQ(dmtest::RunTool("list --folder " + dir.path() + " --kind 1 --sort 7").code, 2);
+    EXPECT_EQ(dmtest::RunTool("list --folder " + dir.path() + " --kind 5").code, 64); // EX_USAGE
+    EXPECT_EQ(dmtest::RunTool("list --folder " + dir.path() + " --kind 1 --sort 7").code, 64);
 }
 
 } // namespace

@@ -101,8 +101,14 @@ protected:
             s += (r ? "," : "") + dm::SjisToUtf8(window->list().cell(r, c));
         return s;
     }
-    QString Count() const { return window->m_countPanel->text(); }
-    void Key(int key) { QTest::keyClick(window->EdtDummy, Qt::Key(key)); }
+    template <typename W>
+    W* Find(const char* name) const {
+        W* w = window->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString Count() const { return Find<QLabel>("StbZoshoPanel0")->text(); }
+    void Key(int key) { QTest::keyClick(Find<QLineEdit>("EdtDummy"), Qt::Key(key)); }
 
     dmtest::TempDir dir;
     dm::ProgramState state;
@@ -124,17 +130,17 @@ TEST_F(ListWindowTest, OpensAKindSortedByTheSavedOrderWithItsTexts) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(state.windowOpen[dm::wfCollection]);
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("蔵書録一覧"));
-    EXPECT_EQ(window->PnlTitle->text(), QString::fromUtf8("邦盤"));
-    EXPECT_EQ(window->PnlSort->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ昇順"));
+    EXPECT_EQ(Find<QLabel>("PnlTitle")->text(), QString::fromUtf8("邦盤"));
+    EXPECT_EQ(Find<QLabel>("PnlSort")->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ昇順"));
     EXPECT_EQ(Titles(), "Alpha,Zeta"); // by Artist読み
     EXPECT_EQ(Count(), QString::fromUtf8("2枚"));
     EXPECT_TRUE(window->action("MnuSortAa")->isChecked());
     EXPECT_TRUE(window->menu("MnuSend")->menuAction()->isEnabled());
     EXPECT_TRUE(window->menu("MnuPlay")->menuAction()->isVisible());
     EXPECT_TRUE(busyWhileDisabled);
-    EXPECT_EQ(window->StgZosho->model()->data(window->StgZosho->model()->index(1, 0)).toString(), "*");
-    EXPECT_TRUE(window->StgZosho->isColumnHidden(window->list().findColumn("Sending")));
-    EXPECT_EQ(window->StgZosho->columnWidth(1), 275);
+    EXPECT_EQ(Find<QTableView>("StgZosho")->model()->data(Find<QTableView>("StgZosho")->model()->index(1, 0)).toString(), "*");
+    EXPECT_TRUE(Find<QTableView>("StgZosho")->isColumnHidden(window->list().findColumn("Sending")));
+    EXPECT_EQ(Find<QTableView>("StgZosho")->columnWidth(1), 275);
     EXPECT_TRUE(box.messages.empty());
 }
 
@@ -149,7 +155,7 @@ TEST_F(ListWindowTest, TheShownKindOnlyRaisesAnotherKindReloadsTheSameWindow) {
     Open(dm::kWesternList);
     EXPECT_EQ(window, first);
     EXPECT_EQ(Titles(), "W1");
-    EXPECT_EQ(window->PnlTitle->text(), QString::fromUtf8("洋盤"));
+    EXPECT_EQ(Find<QLabel>("PnlTitle")->text(), QString::fromUtf8("洋盤"));
     EXPECT_FALSE(window->menu("MnuSend")->menuAction()->isEnabled()); // nothing unsent
     window->Reload();
     Open(dm::kJapaneseList);
@@ -189,7 +195,7 @@ TEST_F(ListWindowTest, TheDcdbListHasNoEditSendOrThumbnailCommands) {
     ASSERT_TRUE(window);
     EXPECT_EQ(Titles(), "D1");
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ＤＣＤＢローカル一覧"));
-    EXPECT_EQ(window->PnlTitle->text(), QString::fromUtf8("DCDBﾛｰｶﾙ"));
+    EXPECT_EQ(Find<QLabel>("PnlTitle")->text(), QString::fromUtf8("DCDBﾛｰｶﾙ"));
     EXPECT_FALSE(window->menu("MnuEdit")->menuAction()->isEnabled());
     EXPECT_FALSE(window->menu("MnuSend")->menuAction()->isEnabled());
     EXPECT_FALSE(window->menu("MnuPlay")->menuAction()->isVisible());
@@ -208,7 +214,7 @@ TEST_F(ListWindowTest, SortMenuChecksTheOrderAndTheOrderInForceDoesNothing) {
     EXPECT_EQ(Titles(), "b,a");
     EXPECT_TRUE(window->action("MnuSortTie")->isChecked());
     EXPECT_FALSE(window->action("MnuSortAa")->isChecked());
-    EXPECT_EQ(window->PnlSort->text(), QString::fromUtf8("ﾀｲﾄﾙ降順"));
+    EXPECT_EQ(Find<QLabel>("PnlSort")->text(), QString::fromUtf8("ﾀｲﾄﾙ降順"));
     EXPECT_EQ(state.settings.SortZosho, 2);
     playerEnabled = true;
     busyWhileDisabled = false;
@@ -290,12 +296,12 @@ TEST_F(ListWindowTest, AlbumHomePagePutsHttpInFrontAfterConfirmation) {
     Store({0x01, "a", 1, dm::ssSent, 0, "", "www.band.example/"});
     Store({0x02, "b", 1});
     Open(dm::kWesternList);
-    EXPECT_STREQ(window->m_homePicture->pictureName(), "ImgHomeNo");
+    EXPECT_STREQ(Find<dm::HomePagePicture>("ImgHome")->pictureName(), "ImgHomeNo");
     window->OpenAlbumHomePage();
     EXPECT_EQ(box.messages.back().line1, "http://www.band.example/　へ接続します。");
     EXPECT_EQ(opened, std::vector<std::string>{"http://www.band.example/"});
     Key(Qt::Key_Down);
-    EXPECT_STREQ(window->m_homePicture->pictureName(), "ImgHomeDI");
+    EXPECT_STREQ(Find<dm::HomePagePicture>("ImgHome")->pictureName(), "ImgHomeDI");
     const std::size_t messages = box.messages.size();
     window->OpenAlbumHomePage(); // empty address: nothing
     EXPECT_EQ(box.messages.size(), messages);

@@ -23,7 +23,7 @@ void PressWhenShown(MessageDialog& box, std::vector<Qt::Key> keys, std::vector<b
             openAfter->push_back(box.isVisible());
             if (!box.isVisible()) return;
         }
-        if (box.isVisible()) box.BBtnOK->click(); // never leave the test hanging
+        if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click(); // never leave the test hanging
     });
 }
 
@@ -32,8 +32,8 @@ TEST(MessageDialog, ConfirmWithYesNoCaptionsAndEscapeAnswersMinusOne) {
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape}, &open);
     EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, 1), -1);
-    EXPECT_EQ(box.BBtnOK->text(), QStringLiteral("はい"));
-    EXPECT_EQ(box.BBtnCancel->text(), QStringLiteral("いいえ"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("はい"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("いいえ"));
     EXPECT_EQ(open, std::vector<bool>{false});
 }
 
@@ -50,25 +50,25 @@ TEST(MessageDialog, ConfirmEnterAnswersOne) {
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Return}, &open);
     EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, 0), 1);
-    EXPECT_EQ(box.BBtnOK->text(), QStringLiteral("OK"));
-    EXPECT_EQ(box.BBtnCancel->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("ｷｬﾝｾﾙ"));
 }
 
 TEST(MessageDialog, ShortLineCentredAndTheSecondButtonDoesNotLinger) {
     MessageDialog box;
     box.Prepare(Sjis("長い確認の文章をここに置いて幅を広げておきます。さらに長くします。"), Sjis("二行目"), "",
                 dm::mkConfirm, 1);
-    EXPECT_FALSE(box.BBtnCancel->isHidden());
+    EXPECT_FALSE(box.findChild<QPushButton*>("BBtnCancel")->isHidden());
     box.Prepare(Sjis("短い"), "", "", dm::mkWarning, 0);
     EXPECT_EQ(box.width(), 300);
     EXPECT_EQ(box.height(), 146);
-    EXPECT_EQ(box.LblMsg1->width(), 268);
-    EXPECT_TRUE(box.LblMsg1->alignment() & Qt::AlignHCenter);
-    EXPECT_TRUE(box.BBtnCancel->isHidden());
-    EXPECT_EQ(box.BBtnOK->x(), 106);
-    EXPECT_FALSE(box.ImgWarning->isHidden());
-    EXPECT_TRUE(box.ImgConfirm->isHidden());
-    EXPECT_EQ(box.LblAType->text(), QStringLiteral("警告！"));
+    EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->width(), 268);
+    EXPECT_TRUE(box.findChild<QLabel*>("LblMsg1")->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(box.findChild<QPushButton*>("BBtnCancel")->isHidden());
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->x(), 106);
+    EXPECT_FALSE(box.findChild<QLabel*>("ImgWarning")->isHidden());
+    EXPECT_TRUE(box.findChild<QLabel*>("ImgConfirm")->isHidden());
+    EXPECT_EQ(box.findChild<QLabel*>("LblAType")->text(), QStringLiteral("警告！"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("ディスクマインドプレーヤー"));
 }
 
@@ -76,18 +76,77 @@ TEST(MessageDialog, WideLineWidensTheWindowBy32) {
     MessageDialog box;
     const std::string wide = Sjis(std::string(60, 'W').c_str());
     box.Prepare(wide, "", "", dm::mkError, 0);
-    const int w = box.LblMsg1->fontMetrics().horizontalAdvance(QString(60, QChar('W')));
+    const int w = box.findChild<QLabel*>("LblMsg1")->fontMetrics().horizontalAdvance(QString(60, QChar('W')));
     ASSERT_GT(w, 268);
     EXPECT_EQ(box.width(), w + 32);
-    EXPECT_FALSE(box.LblMsg1->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(box.BBtnOK->x(), (w + 32) / 2 - 44);
+    EXPECT_FALSE(box.findChild<QLabel*>("LblMsg1")->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->x(), (w + 32) / 2 - 44);
 }
 
 TEST(MessageDialog, OutsideTextIsShownAsPlainText) {
     MessageDialog box;
     box.Prepare("<b>bold</b>", "", "", dm::mkInfo, 0);
-    EXPECT_EQ(box.LblMsg1->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box.LblMsg1->text(), QStringLiteral("<b>bold</b>"));
+    EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->text(), QStringLiteral("<b>bold</b>"));
+}
+
+// Keys go where a user's keys go: to the widget that has the focus.
+void Press(MessageDialog& box, Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target && box.isAncestorOf(target) ? target : &box, key);
+}
+
+TEST(MessageDialog, EnterAnswersTheFocusedButton) {
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Return}, 1},                           // focus untouched: the first button
+        {{Qt::Key_Tab, Qt::Key_Return}, -1},             // Tab to いいえ, then Enter
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1}, // and back to はい
+    };
+    MessageDialog box;
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, &box, [&box, keys = c.keys] {
+            QApplication::setActiveWindow(&box);
+            for (Qt::Key k : keys)
+                if (box.isVisible()) Press(box, k);
+            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+        });
+        EXPECT_EQ(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, 1), c.answer)
+            << c.keys.size();
+    }
+}
+
+// A message asked for while one is open (a timer's, another window's)
+// waits until the user has answered the open one; a question that cannot
+// wait is declined unseen.
+TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
+    MessageDialog box;
+    std::vector<std::string> seen; // what the box showed when each key came
+    int nestedInfo = 0, nestedQuestion = 0;
+    QTimer::singleShot(0, &box, [&] {
+        seen.push_back(box.findChild<QLabel*>("LblMsg1")->text().toStdString());
+        nestedInfo = box.MsgBox(Sjis("１曲目のＳＯＵＮＤサムネイル作成を中断しました。"), "", "", dm::mkInfo, 0);
+        nestedQuestion = box.MsgBox(Sjis("上書きしますか？"), "", "", dm::mkConfirm, 1);
+        // The question is still up, unchanged, and only the user answers it.
+        seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
+        QApplication::setActiveWindow(&box);
+        Press(box, Qt::Key_Tab);
+        Press(box, Qt::Key_Return);
+        QTimer::singleShot(0, &box, [&] {
+            seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
+            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+        });
+    });
+    const int answer = box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, 1);
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(nestedInfo, 1);
+    EXPECT_EQ(nestedQuestion, -1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"変更を保存せずに閉じますか？", "変更を保存せずに閉じますか？",
+                                              "１曲目のＳＯＵＮＤサムネイル作成を中断しました。"}));
+    EXPECT_FALSE(box.isVisible());
 }
 
 } // namespace
