@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
     editorWiring = &editor;
 
     // The search dialog and the result window ("探す").
-    dm::SearchEnv searchEnv{state, frmMessage};
+    dm::SearchEnv searchEnv{state, messageDialog};
     searchEnv.setPlayerEnabled = [&window](bool on) { window.setEnabled(on); };
     searchEnv.setTimerBusy = [&state](bool busy) { state.player.TimerBusy = busy; };
     searchEnv.openWebPage = hooks.openWebPage;

@@ -53,7 +53,7 @@ TEST_F(ToolSearch, NoMatchAndBadArguments) {
     for (const char* bad : {"--scope 4 --mode artist-cd --text x", "--scope 1 --mode songs --text x",
                             "--scope 1 --mode title-cd --text ' '", "--scope 1 --mode title-cd --text x --category rock"}) {
         r = RunTool("search " + folder() + " " + bad);
-        EXPECT_EQ(r.code, 2) << bad << ": " << r.out;
+        EXPECT_EQ(r.code, 64) << bad << ": " << r.out; // EX_USAGE
     }
 }
 
