@@ -94,7 +94,7 @@ void SearchController::runSearch() {
         }
     }
     if (!found) {
-        m_env.messages.MsgBox(Sjis(kNoMatchMessage), "", "", mkInfo, 0);
+        m_env.messages.MsgBox(Sjis(kNoMatchMessage), "", "", mkInfo, MsgButtons::OkCancel);
         window->hide();
         window->close();
         m_env.state.windowOpen[wfSearch] = true;

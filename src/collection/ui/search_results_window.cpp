@@ -296,7 +296,7 @@ void SearchResultsWindow::openProperties() {
         if (ReadAlbumHeader(folder, album))
             m_env.openProperties(album, folder);
         else
-            m_env.messages.MsgBox(Sjis(kNoAlbumMessage), "", "", mkWarning, 0);
+            m_env.messages.MsgBox(Sjis(kNoAlbumMessage), "", "", mkWarning, MsgButtons::OkCancel);
     }
     EdtDummy->setFocus();
 }
@@ -323,10 +323,10 @@ void SearchResultsWindow::openPageAsked(const std::string& question, const std::
         return;
     if (m_env.makingThumbnail && m_env.makingThumbnail()) {
         m_env.messages.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"),
-                              Sjis("作成終了までお待ち下さい。"), "", mkWarning, 0);
+                              Sjis("作成終了までお待ち下さい。"), "", mkWarning, MsgButtons::OkCancel);
         return;
     }
-    if (address.empty() || m_env.messages.MsgBox(question, "", "", mkConfirm, 0) != 1)
+    if (address.empty() || m_env.messages.MsgBox(question, "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_env.openWebPage(address);
