@@ -139,11 +139,12 @@ int main(int argc, char** argv) {
             if (editorWiring) editorWiring->slot().CloseDiscarding();
         };
         dm::PlayerShutdown shutdown(state, *player, messageDialog, device.get(), std::move(shutdownHooks));
-        switch (shutdown.CloseQuery()) {
-        case dm::ShutdownResult::Refused: return false;
-        case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
-        case dm::ShutdownResult::Closed: return true;
-        }
+        const dm::ShutdownResult result = shutdown.CloseQuery();
+        if (result == dm::ShutdownResult::Refused) return false;
+        // No wait outlives the window: a lookup or send that waits on a
+        // server (or on nmcli) ends now, and the program with it.
+        online.CancelNetworkActions();
+        if (result == dm::ShutdownResult::DeviceFailure) QCoreApplication::exit(1);
         return true;
     };
     hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
