@@ -75,14 +75,7 @@ void PlayerWindow::BuildMenus() {
     command(m_controlMenu, "前の曲へ", PlayerCommand::Prev, engine(&PlayerEngine::PrevClick));
     command(m_controlMenu, "次の曲へ", PlayerCommand::Next, engine(&PlayerEngine::NextClick));
     m_controlMenu->addSeparator();
-    command(m_controlMenu, "ﾎﾞﾘｭｰﾑ", PlayerCommand::Volume, [this] {
-        if (m_hooks.openVolume) {
-            m_hooks.openVolume();
-            return;
-        }
-        const QString mixer = QStandardPaths::findExecutable(QStringLiteral("pavucontrol"));
-        if (!mixer.isEmpty()) QProcess::startDetached(mixer, {});
-    });
+    command(m_controlMenu, "ﾎﾞﾘｭｰﾑ", PlayerCommand::Volume, [this] { PopVolumeClick(); });
 
     m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
