@@ -2,6 +2,7 @@
 // dialogs, guards against a second copy, runs start-up, the message loop
 // and shutdown.
 #include "app/discmind/app_state.h"
+#include "app/discmind/collection_list_wiring.h"
 #include "app/discmind/command_line.h"
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
+    dm::CollectionListWiring* listWiring = nullptr;
+    hooks.openCollectionList = [&](int kind) {
+        if (listWiring) listWiring->Open(kind);
+    };
     hooks.closeQuery = [&]() {
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
@@ -185,6 +190,11 @@ int main(int argc, char** argv) {
         QDesktopServices::openUrl(page);
     });
     editorWiring = &editor;
+
+    // The collection list window, opened from "蔵書録を開く".
+    dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
+                                  hooks.helpFile);
+    listWiring = &list;
 
     CloseOnTerminate(&window);
     window.show();
