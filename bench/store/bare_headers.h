@@ -2,6 +2,7 @@
 // The physical reference of the folder benchmarks: readdir plus
 // open/read(412)/close of every .DIX file, nothing else. Returns how many
 // headers yielded bytes.
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,6 +10,16 @@
 #include <unistd.h>
 
 namespace dmbench {
+
+// The folder of a benchmark: DISCMIND_BENCH_FOLDER, or `fallback`, with a
+// trailing "/".
+inline std::string BenchFolder(const char* fallback) {
+    const char* f = std::getenv("DISCMIND_BENCH_FOLDER");
+    std::string s = f && *f ? f : fallback;
+    if (s.back() != '/')
+        s += '/';
+    return s;
+}
 
 inline long BareHeaderLoop(const std::string& folder) {
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);

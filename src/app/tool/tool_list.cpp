@@ -1,6 +1,8 @@
 // The list command: the rows of a collection list in the window's order.
 #include "app/tool/tool_commands.h"
 
+#include "app/tool/tool_list_rows.h"
+
 #include "collection/list/collection_list.h"
 #include "core/sjis.h"
 
@@ -21,24 +23,9 @@ void AppendField(std::string& line, const std::string& sjis) {
 }
 
 int CmdList(Args& args) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const int64_t kind = Args::toInt(args.option("kind"), "--kind", 1, 4);
-    const auto sortText = args.optionalOption("sort");
-    const int64_t order = sortText ? Args::toInt(*sortText, "--sort", 1, 6) : dm::kDefaultSortOrder;
-    args.finish();
-    if (!dm::IsListKind(int(kind)))
-        throw UsageError{"--kind takes 1, 2, 3 or 4"};
-    if (!dm::FindCollectionSortOrder(int(order)))
-        throw UsageError{"--sort takes 1 to 6"};
-
     dm::CollectionList list;
-    switch (list.load(folder, int(kind))) {
-    case dm::CollectionList::Load::NoAlbums: return Fail(dm::KindNoAlbumsMessage(int(kind)));
-    case dm::CollectionList::Load::NoMatch: return Fail(dm::NoMatchMessage());
-    case dm::CollectionList::Load::Unreadable: return Fail("no album header could be read");
-    case dm::CollectionList::Load::Loaded: break;
-    }
-    list.sortBy(int(order));
+    if (const auto failed = LoadListRows(args, list))
+        return *failed;
 
     static const char* const kShown[] = {"タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "FileName"};
     int columns[std::size(kShown)];

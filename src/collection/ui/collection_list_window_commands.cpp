@@ -32,7 +32,7 @@ void CollectionListWindow::OpenSelectedProperties() {
         if (ReadAlbumHeader(folder, a))
             m_env.openProperties(a, folder);
         else
-            m_env.messages.MsgBox(Sjis("ＣＤ情報が見つかりません。"), "", "", mkWarning, 0);
+            m_env.messages.MsgBox(Sjis("ＣＤ情報が見つかりません。"), "", "", mkWarning, MsgButtons::OkCancel);
     }
     m_focusBox->setFocus();
 }
@@ -55,7 +55,7 @@ void CollectionListWindow::DeleteSelected() {
     if (m_env.state.SearchBusy || row < 0 || !IsCollectionKind(m_list.kind()))
         return;
     if (m_env.messages.MsgBox(Sjis("以下のアルバムを蔵書録より削除します。"),
-                              Sjis("　・") + cellOf(row, "タイトル"), "", mkConfirm, 0) != 1) {
+                              Sjis("　・") + cellOf(row, "タイトル"), "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) {
         m_focusBox->setFocus();
         return;
     }
@@ -87,7 +87,7 @@ void CollectionListWindow::DeleteSelected() {
         rowUpdate();
         return;
     }
-    m_env.messages.MsgBox(Sjis(KindNoAlbumsMessage(kAllList)), "", "", mkInfo, 0);
+    m_env.messages.MsgBox(Sjis(KindNoAlbumsMessage(kAllList)), "", "", mkInfo, MsgButtons::OkCancel);
     if (m_env.albumForgotten)
         m_env.albumForgotten();
     closeLater();
@@ -99,7 +99,7 @@ void CollectionListWindow::ChangeSelectedToJapanese() {
         return;
     if (m_env.messages.MsgBox(Sjis("アルバム「") + cellOf(row, "タイトル") + Sjis("」を邦盤に変更します。"),
                               Sjis("変更後はカテゴリーの確認と読みの設定をして下さい。"), "", mkConfirm,
-                              0) == 1) {
+                              MsgButtons::OkCancel) == MsgAnswer::Ok) {
         // The row stays as it was: the list is a snapshot until a reload.
         ChangeToJapanese(m_env.state.settings.CollectionFolder, cellOf(row, "FileName"),
                          &m_env.state.player.CurrentAlbum);
@@ -113,7 +113,7 @@ bool RefusedWhileMakingThumbnails(const CollectionListEnv& env) {
     if (!env.makingThumbnail || !env.makingThumbnail())
         return false;
     env.messages.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"),
-                        Sjis("作成終了までお待ち下さい。"), "", mkWarning, 0);
+                        Sjis("作成終了までお待ち下さい。"), "", mkWarning, MsgButtons::OkCancel);
     return true;
 }
 
@@ -126,7 +126,7 @@ void CollectionListWindow::OpenAlbumHomePage() {
     const std::string address = HomePageAddress(cellOf(row, "ホームページＵＲＬ"));
     if (address.empty() || !m_env.openWebPage)
         return;
-    if (m_env.messages.MsgBox(address + Sjis("　へ接続します。"), "", "", mkConfirm, 0) == 1)
+    if (m_env.messages.MsgBox(address + Sjis("　へ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) == MsgAnswer::Ok)
         m_env.openWebPage(address);
     m_focusBox->setFocus();
 }
@@ -134,7 +134,7 @@ void CollectionListWindow::OpenAlbumHomePage() {
 void CollectionListWindow::OpenProductHomePage() {
     if (m_env.state.NetBusy || RefusedWhileMakingThumbnails(m_env) || !m_env.openWebPage)
         return;
-    if (m_env.messages.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, 0) == 1)
+    if (m_env.messages.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) == MsgAnswer::Ok)
         m_env.openWebPage(m_env.productHomePage);
     m_focusBox->setFocus();
 }

@@ -104,7 +104,7 @@ bool CollectionListWindow::loadKind(int kind) {
         m_progressStrip->Stop();
         m_env.messages.MsgBox(
             Sjis(result == CollectionList::Load::NoAlbums ? KindNoAlbumsMessage(kind) : NoMatchMessage()), "", "",
-            mkInfo, 0);
+            mkInfo, MsgButtons::OkCancel);
         closeLater();
         return false;
     case CollectionList::Load::Unreadable:

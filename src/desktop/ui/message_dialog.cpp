@@ -138,12 +138,13 @@ void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std:
     m_line3Label->setText(t3);
 }
 
-int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
-                        uint8_t yesNo) {
+MsgAnswer MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3,
+                                 MsgKind kind, MsgButtons buttons) {
+    const uint8_t yesNo = uint8_t(buttons);
     if (m_showing) {
-        if (kind == mkConfirm) return -1;
+        if (kind == mkConfirm) return MsgAnswer::Cancel;
         m_pending.push_back({std::string(line1), std::string(line2), std::string(line3), kind, yesNo});
-        return 1;
+        return MsgAnswer::Ok;
     }
     const int answer = Show(line1, line2, line3, kind, yesNo);
     // What came in meanwhile, in its order; each may bring more.
@@ -152,7 +153,7 @@ int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::s
         m_pending.erase(m_pending.begin());
         Show(next.line1, next.line2, next.line3, next.kind, next.yesNo);
     }
-    return answer;
+    return answer == 1 ? MsgAnswer::Ok : MsgAnswer::Cancel;
 }
 
 int MessageDialog::Show(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,

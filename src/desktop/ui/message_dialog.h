@@ -26,8 +26,8 @@ class MessageDialog : public QDialog, public MessageBox {
 public:
     explicit MessageDialog(QWidget* parent = nullptr);
 
-    int MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
-               uint8_t yesNo) override;
+    MsgAnswer MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, MsgKind kind,
+                     MsgButtons buttons) override;
 
     // Steps 1 to 9 of a message without showing it (tests and MsgBox).
     void Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
@@ -44,7 +44,6 @@ private slots:
     void BBtnOKClick();
 
 private:
-    // Widgets; each has its spec name as objectName.
     // Controls, named as the form names them.
     QLabel* m_confirmPicture;
     QLabel* m_infoPicture;

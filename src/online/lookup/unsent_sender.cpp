@@ -35,20 +35,20 @@ enum ErrorState { kLineDropped = -1, kNoError = 0, kServerError = 1, kWesternRef
 void Report(int error, bool someSent, MessageBox& box) {
     switch (error) {
     case kLineDropped:
-        box.MsgBox(Sjis("ダイアルアップ接続が途中で切断しました。"), "", "", mkError, 0);
+        box.MsgBox(Sjis("ダイアルアップ接続が途中で切断しました。"), "", "", mkError, MsgButtons::OkCancel);
         break;
     case kServerError:
         if (someSent)
             box.MsgBox(Sjis("サーバー接続中にエラーが発生しましたが、"), Sjis("一部のデータは送信しました。"), "",
-                       mkWarning, 0);
+                       mkWarning, MsgButtons::OkCancel);
         else
-            box.MsgBox(Sjis("サーバー接続中にエラーが発生しました。"), "", "", mkError, 0);
+            box.MsgBox(Sjis("サーバー接続中にエラーが発生しました。"), "", "", mkError, MsgButtons::OkCancel);
         break;
     case kWesternRefused:
-        box.MsgBox(Sjis("一部の洋盤データに全角文字が含まれていたので送信しませんでした。"), "", "", mkWarning, 0);
+        box.MsgBox(Sjis("一部の洋盤データに全角文字が含まれていたので送信しませんでした。"), "", "", mkWarning, MsgButtons::OkCancel);
         break;
     default:
-        box.MsgBox(Sjis("サーバーへの登録が正常に終了しました。"), "", "", mkInfo, 0);
+        box.MsgBox(Sjis("サーバーへの登録が正常に終了しました。"), "", "", mkInfo, MsgButtons::OkCancel);
         break;
     }
 }

@@ -31,7 +31,7 @@ TEST(MessageDialog, ConfirmWithYesNoCaptionsAndEscapeAnswersMinusOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, 1), -1);
+    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo), dm::MsgAnswer::No);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("はい"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("いいえ"));
     EXPECT_EQ(open, std::vector<bool>{false});
@@ -41,7 +41,7 @@ TEST(MessageDialog, WarningIgnoresEscapeAndEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape, Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, 0), 1);
+    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
     EXPECT_EQ(open, (std::vector<bool>{true, false}));
 }
 
@@ -49,7 +49,7 @@ TEST(MessageDialog, ConfirmEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, 0), 1);
+    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("OK"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("ｷｬﾝｾﾙ"));
 }
@@ -114,7 +114,7 @@ TEST(MessageDialog, EnterAnswersTheFocusedButton) {
                 if (box.isVisible()) Press(box, k);
             if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
         });
-        EXPECT_EQ(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, 1), c.answer)
+        EXPECT_EQ(int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo)), c.answer)
             << c.keys.size();
     }
 }
@@ -128,8 +128,8 @@ TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
     int nestedInfo = 0, nestedQuestion = 0;
     QTimer::singleShot(0, &box, [&] {
         seen.push_back(box.findChild<QLabel*>("LblMsg1")->text().toStdString());
-        nestedInfo = box.MsgBox(Sjis("１曲目のＳＯＵＮＤサムネイル作成を中断しました。"), "", "", dm::mkInfo, 0);
-        nestedQuestion = box.MsgBox(Sjis("上書きしますか？"), "", "", dm::mkConfirm, 1);
+        nestedInfo = int(box.MsgBox(Sjis("１曲目のＳＯＵＮＤサムネイル作成を中断しました。"), "", "", dm::mkInfo, dm::MsgButtons::OkCancel));
+        nestedQuestion = int(box.MsgBox(Sjis("上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo));
         // The question is still up, unchanged, and only the user answers it.
         seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
         QApplication::setActiveWindow(&box);
@@ -140,7 +140,7 @@ TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
             if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
         });
     });
-    const int answer = box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, 1);
+    const int answer = int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo));
     EXPECT_EQ(answer, -1);
     EXPECT_EQ(nestedInfo, 1);
     EXPECT_EQ(nestedQuestion, -1);
