@@ -126,7 +126,8 @@ void CollectionListWindow::OpenAlbumHomePage() {
     const std::string address = HomePageAddress(cellOf(row, "ホームページＵＲＬ"));
     if (address.empty() || !m_env.openWebPage)
         return;
-    if (m_env.messages.MsgBox(address + Sjis("　へ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) == MsgAnswer::Ok)
+    if (m_env.messages.MsgBox(address + Sjis("　へ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) ==
+        MsgAnswer::Ok)
         m_env.openWebPage(address);
     m_focusBox->setFocus();
 }
@@ -134,7 +135,8 @@ void CollectionListWindow::OpenAlbumHomePage() {
 void CollectionListWindow::OpenProductHomePage() {
     if (m_env.state.NetBusy || RefusedWhileMakingThumbnails(m_env) || !m_env.openWebPage)
         return;
-    if (m_env.messages.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) == MsgAnswer::Ok)
+    if (m_env.messages.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm,
+                              MsgButtons::OkCancel) == MsgAnswer::Ok)
         m_env.openWebPage(m_env.productHomePage);
     m_focusBox->setFocus();
 }

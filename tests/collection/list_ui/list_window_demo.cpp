@@ -13,7 +13,9 @@ namespace {
 
 class NoMessages final : public dm::MessageBox {
 public:
-    int MsgBox(std::string_view, std::string_view, std::string_view, uint8_t, uint8_t) override { return 1; }
+    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind, dm::MsgButtons) override {
+        return dm::MsgAnswer::Ok;
+    }
 };
 
 } // namespace
