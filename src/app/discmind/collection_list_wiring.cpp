@@ -77,6 +77,7 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         AboutDialog about(m_state.ProgramFolder, m_window);
         about.exec();
     };
+    env.openSearch = m_openSearch;
     env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
         BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
         dialog.exec();

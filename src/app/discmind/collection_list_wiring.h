@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <string>
 
 namespace dm {
@@ -25,6 +26,8 @@ public:
     // Opens (or raises) the list of kind 1..4.
     void Open(int kind);
     CollectionListWindow* window() const { return m_window; }
+    // "探す": the search dialog for tag 1 (Japanese), 2 (Western), 3 (DCDB).
+    void SetSearch(std::function<void(int tag)> openSearch) { m_openSearch = std::move(openSearch); }
 
 private:
     CollectionListEnv MakeEnv();
@@ -36,6 +39,7 @@ private:
     PlayerEngine& m_engine;
     AlbumEditorSlot* m_editor;
     std::string m_helpFile;
+    std::function<void(int tag)> m_openSearch;
     QPointer<CollectionListWindow> m_window;
 };
 
