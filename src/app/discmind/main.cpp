@@ -13,6 +13,7 @@
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
 #include "collection/ui/album_editor_window.h"
+#include "collection/ui/search_controller.h"
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
 #include "desktop/desktop_integration.h"
@@ -23,6 +24,7 @@
 #include "online/server_lookup.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
+#include "player/ui/about_dialog.h"
 #include "player/ui/player_window.h"
 #include "player/ui/qt_player_timers.h"
 #include "player/ui/widgets/info_panel.h"
@@ -154,6 +156,10 @@ int main(int argc, char** argv) {
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
+    dm::SearchController* search = nullptr;
+    hooks.openSearch = [&](int tag) {
+        if (search) search->openFindDialog(dm::SearchScope(tag));
+    };
     hooks.closeQuery = [&]() {
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
@@ -210,6 +216,24 @@ int main(int argc, char** argv) {
         QDesktopServices::openUrl(page);
     });
     editorWiring = &editor;
+
+    // The search dialog and the result window ("探す").
+    dm::SearchEnv searchEnv{state, messageDialog};
+    searchEnv.setPlayerEnabled = [&window](bool on) { window.setEnabled(on); };
+    searchEnv.setTimerBusy = [&state](bool busy) { state.player.TimerBusy = busy; };
+    searchEnv.openWebPage = hooks.openWebPage;
+    searchEnv.productHomePage = hooks.homePageAddress;
+    searchEnv.makingThumbnail = hooks.makingThumbnail;
+    searchEnv.showHelp = [helpFile = hooks.helpFile] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile)));
+    };
+    searchEnv.showVersion = [&state](QWidget* parent) {
+        dm::AboutDialog about(state.ProgramFolder, parent);
+        about.exec();
+    };
+    searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
+    dm::SearchController searchController(searchEnv);
+    search = &searchController;
 
     CloseOnTerminate(&window);
     window.show();

@@ -86,6 +86,8 @@ struct PlayerWindowHooks {
     std::function<void(int track, const SjisText& caption)> openAttachment;
     // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
     std::function<void(int tag)> openEditor;
+    // "探す": "邦盤" (tag 1), "洋盤" (2), "DCDBﾛｰｶﾙ" (3) open the search dialog.
+    std::function<void(int tag)> openSearch;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address

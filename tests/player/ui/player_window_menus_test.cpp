@@ -6,6 +6,7 @@
 #include "fakes/fake_message_box.h"
 #include "support/temp_dir.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
@@ -183,6 +184,31 @@ TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
     dm::AboutDialog title(dir.str());
     QMetaObject::invokeMethod(&title, "TmrLogoTimer");
     EXPECT_TRUE(title.animating());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerWindowSearch, FindEntriesOpenTheDialogForTheirScope) {
+    dm::ProgramState state;
+    dmtest::FakeMessageBox msg;
+    dm::PlayerWindowHooks hooks;
+    {
+        // Without a search to open, the entries stay disabled.
+        dm::PlayerWindow w(state, msg, hooks);
+        ASSERT_NE(w.findChild<QAction*>(QStringLiteral("PopFW")), nullptr);
+        EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("PopFW"))->isEnabled());
+    }
+    std::vector<int> tags;
+    hooks.openSearch = [&](int tag) { tags.push_back(tag); };
+    dm::PlayerWindow w(state, msg, hooks);
+    for (const char* name : {"PopFJ", "PopFW", "PopFK"}) {
+        QAction* a = w.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_TRUE(a && a->isEnabled()) << name;
+        a->trigger();
+    }
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3}));
 }
 
 } // namespace
