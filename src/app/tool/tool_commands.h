@@ -22,5 +22,6 @@ std::vector<Command> DeviceCommands();
 std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
+std::vector<Command> LabelCommands();
 
 } // namespace dmtool
