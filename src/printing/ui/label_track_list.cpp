@@ -113,7 +113,7 @@ void LabelTrackList::dropEvent(QDropEvent* event) {
     // remove anything itself.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    emit rowsDropped(rowAt(event->position().toPoint()), event->mimeData(), source);
+    emit rowsDropped(rowAt(event->position().toPoint()), event->mimeData(), source, source ? source->dragRow() : -1);
 }
 
 void LabelTrackList::keyPressEvent(QKeyEvent* event) { event->accept(); }

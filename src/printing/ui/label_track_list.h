@@ -23,8 +23,9 @@ public:
 
 signals:
     // Rows dropped before `before` (-1: below the last row). `source` is
-    // the list a row was dragged from when it is one of ours, else null.
-    void rowsDropped(int before, const QMimeData* data, LabelTrackList* source);
+    // the list row `sourceRow` was dragged from when it is one of ours,
+    // else null.
+    void rowsDropped(int before, const QMimeData* data, LabelTrackList* source, int sourceRow);
 
 protected:
     void startDrag(Qt::DropActions actions) override;

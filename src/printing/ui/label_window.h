@@ -112,9 +112,10 @@ public:
     void PopMoveClick(LabelList which);
     // The strip's "OK".
     void BtnEditOKClick();
-    // Rows dropped on `which` before `before` (-1: at the end), from one
-    // of this window's lists (`source`) or from another window.
-    void RowsDropped(LabelList which, int before, const QMimeData* data, LabelTrackList* source);
+    // Rows dropped on `which` before `before` (-1: at the end): row
+    // `sourceRow` of one of this window's lists (`source`), or the rows of
+    // the payload from another window.
+    void RowsDropped(LabelList which, int before, const QMimeData* data, LabelTrackList* source, int sourceRow);
 
 signals:
     // The window has closed (it is deleted soon after): the print commands

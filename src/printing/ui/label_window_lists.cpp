@@ -62,8 +62,8 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
         m.menu->popup(lsv->viewport()->mapToGlobal(pos));
     });
     connect(lsv, &LabelTrackList::rowsDropped, this,
-            [this, which](int before, const QMimeData* data, LabelTrackList* source) {
-                RowsDropped(which, before, data, source);
+            [this, which](int before, const QMimeData* data, LabelTrackList* source, int sourceRow) {
+                RowsDropped(which, before, data, source, sourceRow);
             });
     return panel;
 }
@@ -167,9 +167,10 @@ void LabelWindow::PopMoveClick(LabelList which) {
     sync(which, std::min(row, m_lists.count(which) - 1));
 }
 
-void LabelWindow::RowsDropped(LabelList which, int before, const QMimeData* data, LabelTrackList* source) {
+void LabelWindow::RowsDropped(LabelList which, int before, const QMimeData* data, LabelTrackList* source,
+                              int sourceRow) {
     if (source) {
-        const int at = m_lists.moveRow(source->which(), source->dragRow(), which, before);
+        const int at = m_lists.moveRow(source->which(), sourceRow, which, before);
         if (at >= 0) sync(which, at);
         return;
     }
