@@ -32,6 +32,18 @@ template <class W> W* Named(W* w, const char* name) {
     return w;
 }
 
+// The installed faces and the Windows face names the program maps to
+// installed fonts: the settings' default "ＭＳ Ｐゴシック" is one of those,
+// and without it every saved default would fall back to the first face.
+QStringList InstalledLabelFaces() {
+    QStringList faces = QFontDatabase::families();
+    for (const char* windowsName : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ 明朝"}) {
+        const QString name = U(windowsName);
+        if (!QFont::substitutes(name).isEmpty() && !faces.contains(name)) faces.append(name);
+    }
+    return faces;
+}
+
 const TextMetrics& DefaultMetrics() {
     static const QtTextMetrics metrics;
     return metrics;
@@ -46,7 +58,7 @@ LabelWindow::LabelWindow(LabelKind kind, LabelWindowEnv env, QWidget* parent)
     setWindowTitle(kind == LabelKind::Cassette ? U("印刷 -ｶｾｯﾄ-") : U("印刷 -ＭＤ-"));
     if (!m_env.today) m_env.today = TodayLabelDate;
     if (!m_env.metrics) m_env.metrics = &DefaultMetrics();
-    if (m_env.fontFaces.isEmpty()) m_env.fontFaces = QFontDatabase::families();
+    if (m_env.fontFaces.isEmpty()) m_env.fontFaces = InstalledLabelFaces();
     build();
     setEditing(false);
     sync();
