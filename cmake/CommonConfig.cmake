@@ -12,12 +12,15 @@ target_compile_definitions(discmind_common INTERFACE
 target_include_directories(discmind_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # discmind_add_gtest(name SOURCES... LIBS...)
-# A test binary discovered per test by ctest. Tests that need a display set
-# QT_QPA_PLATFORM=offscreen in their own main before QApplication exists.
+# A test binary discovered per test by ctest, named <folder>[_<sub>]_tests
+# after the tests/ folder it lives in. Its includes start at src/ or tests/.
+# Widget tests link dm_test_widget_main (offscreen platform, Japanese fonts),
+# tests that need an event loop dm_test_qt_main, the others GTest::gtest_main.
 function(discmind_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE discmind_common ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     DISCMIND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     DISCMIND_SHARED_DATA="${PROJECT_SOURCE_DIR}/../shared/data")

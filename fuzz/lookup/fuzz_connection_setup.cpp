@@ -1,11 +1,11 @@
 // Any bytes as a server-list file (the first half) and as nmcli's terse
 // output (the second half): the list loads three entries and a lookup
 // order, the profiles and active connections parse, without a fault.
+#include "config/ini_file.h"
 #include "online/link/nmcli_dial_system.h"
 #include "online/link/nmcli_terse.h"
 #include "online/servers/server_list.h"
 #include "online/servers/server_order.h"
-#include "player/settings/ini_file.h"
 
 #include <cstdint>
 #include <random>

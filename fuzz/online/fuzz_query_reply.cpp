@@ -1,8 +1,8 @@
 // A `cddb query` reply from a server: collected in pieces, then parsed.
 // Whatever it holds, a word echoed back into `cddb read` is a plain word.
-#include "online/query_reply.h"
-#include "online/reply_buffer.h"
-#include "online/wire_encoding.h"
+#include "online/format/query_reply.h"
+#include "online/format/reply_buffer.h"
+#include "online/format/wire_encoding.h"
 
 #include <cstdint>
 #include <cstdlib>

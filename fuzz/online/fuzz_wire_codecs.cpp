@@ -1,7 +1,7 @@
 // The wire codecs, FitLine and the record writer on any bytes.
-#include "online/wire_encoding.h"
-#include "online/xmcd_text.h"
-#include "online/xmcd_writer.h"
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_text.h"
+#include "online/format/xmcd_writer.h"
 
 #include <algorithm>
 #include <cstdint>

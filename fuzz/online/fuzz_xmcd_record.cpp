@@ -1,7 +1,7 @@
 // A `cddb read` reply from a server: decoded and parsed into an album.
 #include "core/records.h"
-#include "online/wire_encoding.h"
-#include "online/xmcd_parser.h"
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_parser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,19 +1,19 @@
 // Any bytes as a disc's marks file (the first 16) and playlist file (the
 // rest): the player identifies the disc, plays it in Point and Program
 // mode, moves through it and lets it go without a fault.
+#include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/file_io.h"
-#include "player/clock.h"
-#include "player/device/read_toc.h"
-#include "player/device/sim_drive.h"
+#include "desktop/message_box.h"
+#include "device/clock.h"
+#include "device/read_toc.h"
+#include "device/sim_drive.h"
+#include "media/thumb_wave.h"
+#include "online/server_lookup.h"
 #include "player/engine/player_display.h"
 #include "player/engine/player_engine.h"
 #include "player/engine/player_timers.h"
-#include "player/engine/server_lookup.h"
-#include "player/engine/thumb_wave.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,10 +4,10 @@
 // RecordingInput() to the CD device's PCM tap); playback reads a WAV with
 // libsndfile and plays it through an audio sink. Lengths and positions are
 // milliseconds.
+#include "media/audio_sink.h"
+#include "media/thumb_wave.h"
 #include "media/wave_player.h"
 #include "media/wave_recorder.h"
-#include "platform/audio_sink.h"
-#include "player/engine/thumb_wave.h"
 
 #include <memory>
 #include <string>

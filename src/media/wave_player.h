@@ -1,8 +1,8 @@
 #pragma once
 // Plays a loaded WAV from one frame to another through an audio sink; the
 // position is what the sink has played, and it stays on the end once there.
+#include "media/audio_sink.h"
 #include "media/wave_file.h"
-#include "platform/audio_sink.h"
 
 #include <memory>
 #include <mutex>

@@ -6,7 +6,7 @@
 // CD's 44.1 kHz stereo is mixed down to mono and halved in rate by a
 // band-limiting half-band FIR (media/halfband_decimator.h), so nothing
 // above the new Nyquist folds back: 20 seconds take 882 KB, not 3.5 MB.
-#include "player/device/pcm_tap.h"
+#include "device/pcm_tap.h"
 
 #include <cstdint>
 #include <mutex>

@@ -1,13 +1,13 @@
 // The four operations of the client, each a fixed order of commands and
-// bounded waits (see web_module.h).
-#include "online/web_module.h"
+// bounded waits (see cddb_connection.h).
+#include "online/cddb_connection.h"
 
-#include "online/cddb_commands.h"
-#include "online/host_port.h"
-#include "online/query_reply.h"
-#include "online/wire_encoding.h"
-#include "online/xmcd_parser.h"
-#include "online/xmcd_writer.h"
+#include "online/format/cddb_commands.h"
+#include "online/format/host_port.h"
+#include "online/format/query_reply.h"
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_parser.h"
+#include "online/format/xmcd_writer.h"
 
 #include <QString>
 
@@ -33,7 +33,7 @@ private:
 
 } // namespace
 
-bool TWebModule::CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2) {
+bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2) {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return false;
@@ -90,7 +90,7 @@ bool TWebModule::CddbConnect(std::string_view host, std::string_view mail1, std:
     return true;
 }
 
-bool TWebModule::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode) {
+bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode) {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return false;
@@ -148,7 +148,7 @@ bool TWebModule::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode)
     return ok;
 }
 
-bool TWebModule::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter) {
+bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter) {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return false;
@@ -197,7 +197,7 @@ bool TWebModule::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, b
     return ok;
 }
 
-void TWebModule::CddbQuit() {
+void CddbConnection::CddbQuit() {
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return;
@@ -205,7 +205,7 @@ void TWebModule::CddbQuit() {
     Finish();
 }
 
-void TWebModule::CddbQuitLocked() {
+void CddbConnection::CddbQuitLocked() {
     if (isOpen())
         Send(kQuitCommand);
     TCPCDataArrive(); // whatever has already arrived is taken and dropped

@@ -4,8 +4,8 @@
 // stream; the null output alone on machines without any device or
 // without a QCoreApplication (command-line tool, tests). Setting the
 // environment variable DISCMIND_AUDIO=null forces silence.
-#include "player/clock.h"
-#include "platform/audio_sink.h"
+#include "device/clock.h"
+#include "media/audio_sink.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a disc layout and sectors through libcdio.
-#include "platform/disc_layout.h"
+#include "device/disc_layout.h"
 #include "platform/sector_reader.h"
 
 #include <cdio/cdio.h>

@@ -1,6 +1,6 @@
 #include "platform/digital_drive.h"
 
-#include "player/device/cd_time.h"
+#include "device/cd_time.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // says whether a disc is in a closed tray, loads its layout and a sector
 // reader, and moves the tray; this class keeps the millisecond scale, the
 // play ranges, the modes and the position.
-#include "player/clock.h"
-#include "player/device/cd_device.h"
+#include "device/cd_device.h"
+#include "device/clock.h"
+#include "device/disc_layout.h"
 #include "platform/digital_playback.h"
-#include "platform/disc_layout.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/digital_playback.h"
 
-#include "player/device/cd_time.h"
+#include "device/cd_time.h"
 
 #include <algorithm>
 #include <chrono>

@@ -6,10 +6,10 @@
 // sample has been played; the position then stays on the range's end.
 //
 // Samples are absolute: sample 0 is the start of frame 0, 150 frames
-// before LBA 0 (see player/device/cd_time.h).
-#include "player/clock.h"
-#include "player/device/pcm_tap.h"
-#include "platform/audio_sink.h"
+// before LBA 0 (see device/cd_time.h).
+#include "device/clock.h"
+#include "device/pcm_tap.h"
+#include "media/audio_sink.h"
 #include "platform/sector_reader.h"
 
 #include <condition_variable>

@@ -2,9 +2,9 @@
 // A device for a "--drive" word with a given audio output: a path ending
 // in ".cue" is a disc image in a virtual tray, any other path a physical
 // drive, and an empty word the system's default drive. Returned closed.
-#include "player/clock.h"
-#include "player/device/cd_device.h"
-#include "platform/audio_sink.h"
+#include "device/cd_device.h"
+#include "device/clock.h"
+#include "media/audio_sink.h"
 
 #include <memory>
 #include <string>

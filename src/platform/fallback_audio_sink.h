@@ -2,7 +2,7 @@
 // Plays through the preferred output and, when that cannot be opened (no
 // sound server, no device), through the second one, so the program plays
 // silently instead of failing.
-#include "platform/audio_sink.h"
+#include "media/audio_sink.h"
 
 #include <memory>
 

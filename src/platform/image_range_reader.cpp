@@ -1,7 +1,7 @@
 #include "platform/image_range_reader.h"
 
+#include "device/cd_time.h"
 #include "platform/cdio_layout.h"
-#include "player/device/cd_time.h"
 
 #include <algorithm>
 #include <memory>

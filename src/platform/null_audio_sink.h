@@ -2,8 +2,8 @@
 // The output of a machine without a sound server: it consumes PCM at the
 // pace of the clock and plays nothing. It pulls when asked how far it has
 // played, so under a ManualClock it moves only when the test moves time.
-#include "player/clock.h"
-#include "platform/audio_sink.h"
+#include "device/clock.h"
+#include "media/audio_sink.h"
 
 #include <mutex>
 #include <vector>

@@ -2,7 +2,7 @@
 // The desktop's sound server through Qt Multimedia's QAudioSink in pull
 // mode. The sink lives on its own thread with its own event loop, so a busy
 // window thread never starves the sound. Needs a QCoreApplication.
-#include "platform/audio_sink.h"
+#include "media/audio_sink.h"
 
 #include <atomic>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/test_image_writer.h"
 
-#include "player/device/cd_time.h"
-#include "player/device/test_tone.h"
+#include "device/cd_time.h"
+#include "device/test_tone.h"
 
 #include <cstdio>
 #include <filesystem>

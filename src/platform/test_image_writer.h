@@ -1,6 +1,6 @@
 #pragma once
 // Writes a CUE/BIN audio disc image whose tracks play the test tones
-// (player/device/test_tone.h): for tests, benchmarks and the demo disc.
+// (device/test_tone.h): for tests, benchmarks and the demo disc.
 // The BIN is "<cue name>.bin" beside the sheet, the name libcdio reads.
 #include <cstdint>
 #include <string>

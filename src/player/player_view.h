@@ -1,8 +1,8 @@
 #pragma once
-// What start-up and shutdown need of the player window. TFrmCD_Player
+// What start-up and shutdown need of the player window. PlayerWindow
 // implements it; tests use a recording fake, so the order of start-up
 // runs without a display.
-#include "player/settings/settings.h"
+#include "config/settings.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "printing/label_settings_io.h"
 
-#include "player/settings/settings.h"
+#include "config/settings.h"
 
 namespace dm {
 

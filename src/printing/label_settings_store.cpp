@@ -1,6 +1,6 @@
 #include "printing/label_settings_store.h"
 
-#include "player/settings/settings_file.h"
+#include "config/settings_file.h"
 #include "printing/label_settings_io.h"
 
 namespace dm {

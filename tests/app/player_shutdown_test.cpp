@@ -1,10 +1,10 @@
 #include "app/discmind/player_shutdown.h"
 
+#include "config/settings_file.h"
+#include "device/clock.h"
+#include "device/sim_drive.h"
 #include "fakes/fake_message_box.h"
 #include "fakes/fake_player_view.h"
-#include "player/clock.h"
-#include "player/device/sim_drive.h"
-#include "player/settings/settings_file.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

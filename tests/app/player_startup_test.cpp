@@ -2,12 +2,12 @@
 
 #include "app/discmind/first_run.h"
 #include "app/discmind/startup_dialogs.h"
+#include "config/ini_file.h"
 #include "core/legacy_conversion.h"
+#include "desktop/desktop_integration.h"
+#include "device/clock.h"
+#include "device/sim_drive.h"
 #include "fakes/fake_player_view.h"
-#include "player/clock.h"
-#include "player/device/sim_drive.h"
-#include "player/settings/ini_file.h"
-#include "settings/desktop_integration.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

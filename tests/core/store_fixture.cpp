@@ -1,4 +1,4 @@
-#include "store_fixture.h"
+#include "core/store_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "core/collection_store.h"
 #include "core/sjis.h"
 
-#include "store_fixture.h"
+#include "core/store_fixture.h"
 
 #include <gtest/gtest.h>
 

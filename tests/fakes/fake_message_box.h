@@ -2,7 +2,7 @@
 // A message box that records every message and answers from a script
 // (1 when the script is used up), for tests of windows' logic.
 #include "core/sjis.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 #include <deque>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // A chooser that answers with a fixed row (or cancels) and remembers the
 // rows it was shown.
-#include "online/match_chooser.h"
+#include "online/format/match_chooser.h"
 
 namespace dmtest {
 

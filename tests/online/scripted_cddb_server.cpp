@@ -1,4 +1,4 @@
-#include "scripted_cddb_server.h"
+#include "online/scripted_cddb_server.h"
 
 #include <QHostAddress>
 #include <QTimer>

@@ -1,9 +1,9 @@
+#include "device/cd_time.h"
+#include "device/disc_layout.h"
+#include "platform/cd_device_factory.h"
 #include "platform/digital_playback.h"
-#include "platform/disc_layout.h"
 #include "platform/fallback_audio_sink.h"
 #include "platform/null_audio_sink.h"
-#include "platform/cd_device_factory.h"
-#include "player/device/cd_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "image_fixture.h"
+#include "platform/image_fixture.h"
 
+#include "device/cd_time.h"
+#include "device/read_toc.h"
+#include "device/test_tone.h"
 #include "platform/image_drive.h"
 #include "platform/image_range_reader.h"
 #include "platform/null_audio_sink.h"
-#include "player/device/cd_time.h"
-#include "player/device/read_toc.h"
-#include "player/device/test_tone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The desktop output on this machine, whatever it offers: a sound server,
 // a device that refuses streams, or nothing. Playback must go on in every
 // case. Runs in real time for a fraction of a second.
-#include "image_fixture.h"
+#include "platform/image_fixture.h"
 
+#include "device/cd_time.h"
 #include "platform/audio_output.h"
 #include "platform/digital_playback.h"
 #include "platform/image_drive.h"
 #include "platform/qt_audio_sink.h"
-#include "player/device/cd_time.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // The cassette card: numbering, rows, fold lines, info items, spine title
 // and the three places on the sheet.
-#include "layout_fixture.h"
+#include "printing/layout_fixture.h"
 
 #include <gtest/gtest.h>
 

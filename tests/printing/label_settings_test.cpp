@@ -1,6 +1,6 @@
 // The label records and the settings file's two sections.
 #include "core/sjis.h"
-#include "player/settings/settings.h"
+#include "config/settings.h"
 #include "printing/label_settings_io.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Rows, contents and element look-ups for the layout tests.
 #include "core/sjis.h"
-#include "fixed_metrics.h"
+#include "printing/fixed_metrics.h"
 #include "printing/label_layout.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The MD label: the case front, the spine strip, the disc label's one- or
 // two-line title and the six places on the sheet.
-#include "layout_fixture.h"
+#include "printing/layout_fixture.h"
 
 #include <gtest/gtest.h>
 

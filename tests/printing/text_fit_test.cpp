@@ -1,6 +1,6 @@
 // Fitting a text into a box: bytes go from the end, whole characters only.
 #include "core/sjis.h"
-#include "fixed_metrics.h"
+#include "printing/fixed_metrics.h"
 #include "printing/label_layout.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // main() of widget tests: no display needed. The platform is chosen before
 // the QApplication exists (test discovery runs this binary too).
-#include "settings/ui/japanese_fonts.h"
+#include "desktop/ui/japanese_fonts.h"
 
 #include <QApplication>
 

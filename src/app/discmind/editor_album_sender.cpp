@@ -1,7 +1,7 @@
 #include "app/discmind/editor_album_sender.h"
 
+#include "app/discmind/online_services.h"
 #include "online/ui/net_animation.h"
-#include "online/ui/online_services.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The album editor's "送信＆登録" sent through the online services: the
 // player and the editor window are disabled during the send and the send
 // animations play over the editor's lower left corner (AniSend).
-#include "collection/editor/album_sender.h"
+#include "online/album_sender.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "app/discmind/first_run.h"
 
-#include "player/settings/xdg_paths.h"
+#include "config/xdg_paths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,31 +1,31 @@
 // discmind: the player program. Picks the concrete device, desktop and
 // dialogs, guards against a second copy, runs start-up, the message loop
 // and shutdown.
+#include "app/discmind/app_state.h"
 #include "app/discmind/command_line.h"
+#include "app/discmind/editor_album_sender.h"
+#include "app/discmind/editor_wiring.h"
 #include "app/discmind/first_run.h"
+#include "app/discmind/online_services.h"
+#include "app/discmind/player_engine_host.h"
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/player_startup.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
-#include "player/app_state.h"
-#include "player/clock.h"
-#include "player/device/cd_device.h"
-#include "player/settings/settings_file.h"
-#include "player/settings/xdg_paths.h"
-#include "app/discmind/player_engine_host.h"
-#include "online/ui/online_services.h"
-#include "app/discmind/editor_album_sender.h"
-#include "collection/ui/editor_wiring.h"
-#include "collection/ui/tfrm_insert.h"
+#include "collection/ui/album_editor_window.h"
+#include "config/settings_file.h"
+#include "config/xdg_paths.h"
+#include "desktop/desktop_integration.h"
+#include "desktop/ui/japanese_fonts.h"
+#include "desktop/ui/message_dialog.h"
+#include "device/cd_device.h"
+#include "device/clock.h"
+#include "online/server_lookup.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
-#include "player/engine/server_lookup.h"
-#include "player/ui/frm_cd_player.h"
-#include "player/ui/widgets/info_panel.h"
+#include "player/ui/player_window.h"
 #include "player/ui/qt_player_timers.h"
-#include "settings/desktop_integration.h"
-#include "settings/ui/frm_message.h"
-#include "settings/ui/japanese_fonts.h"
+#include "player/ui/widgets/info_panel.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     dm::FirstRunMarker firstRun(dm::FirstRunMarker::DefaultPath());
     state.FirstRun = firstRun.IsFirstRun();
 
-    dm::TFrmMessage frmMessage;
+    dm::MessageDialog frmMessage;
     dm::SteadyClock clock;
     std::unique_ptr<dm::CdDevice> device = dm::MakeCdDevice(state.drive, clock);
     dm::DesktopIntegration desktop(dm::DesktopPaths::FromEnvironment(),
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     hooks.mailAddress = online.servers().MailAddress;
     hooks.openWebPage = [&online](const std::string& address) { online.launcher().OpenWebPage(address, 0); };
     hooks.sendMailTo = [&online](const std::string& address) { online.launcher().SendMailTo(address); };
-    dm::TFrmCD_Player* player = nullptr;
+    dm::PlayerWindow* player = nullptr;
     dm::PlayerEngineHost* engineHost = nullptr;
     // The home page is refused while Thumb mode records.
     hooks.makingThumbnail = [&engineHost] { return engineHost && engineHost->engine().RecordingThumbs(); };
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
         return true;
     };
     hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
-    dm::TFrmCD_Player window(state, frmMessage, hooks);
+    dm::PlayerWindow window(state, frmMessage, hooks);
     player = &window;
 
     // The engine reports to the window and drives its timers. It is there

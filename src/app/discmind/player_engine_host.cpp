@@ -1,7 +1,7 @@
 #include "app/discmind/player_engine_host.h"
 
+#include "device/cd_device.h"
 #include "platform/audio_output.h"
-#include "player/device/cd_device.h"
 #include "player/engine/thumb_sequencer.h"
 
 namespace dm {

@@ -4,10 +4,10 @@
 // desktop's audio output, the window's display and timers, the message box
 // and the server lookup. Made after start-up has opened the device and
 // before the message loop delivers the first tick.
+#include "app/discmind/app_state.h"
 #include "app/discmind/player_shutdown.h"
+#include "device/sim_drive.h"
 #include "media/wave_device.h"
-#include "player/app_state.h"
-#include "player/device/sim_drive.h"
 #include "player/engine/player_engine.h"
 
 #include <memory>

@@ -1,9 +1,9 @@
 #include "app/discmind/player_shutdown.h"
 
+#include "config/settings_file.h"
 #include "core/sjis.h"
-#include "player/device/cd_device.h"
-#include "player/settings/settings_file.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
+#include "device/cd_device.h"
 
 namespace dm {
 

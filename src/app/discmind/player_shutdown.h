@@ -3,7 +3,7 @@
 // the thumbnail recording and device, the disc's marks, stopping or
 // leaving the disc playing, closing the CD device, the other windows and
 // the window state written back to the settings file.
-#include "player/app_state.h"
+#include "app/discmind/app_state.h"
 #include "player/player_view.h"
 
 #include <functional>

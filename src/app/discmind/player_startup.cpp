@@ -2,10 +2,10 @@
 
 #include "app/discmind/first_run.h"
 #include "app/discmind/startup_dialogs.h"
+#include "config/settings_file.h"
 #include "core/legacy_conversion.h"
-#include "player/device/cd_device.h"
-#include "player/settings/settings_file.h"
-#include "settings/desktop_integration.h"
+#include "desktop/desktop_integration.h"
+#include "device/cd_device.h"
 
 #include <filesystem>
 #include <system_error>

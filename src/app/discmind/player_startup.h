@@ -4,7 +4,7 @@
 // shortcut, the old-collection offer, the colour-depth warning, the
 // first-run association and the timer. The window, the dialogs, the
 // device and the desktop are passed in, so tests run it on fakes.
-#include "player/app_state.h"
+#include "app/discmind/app_state.h"
 #include "player/player_view.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/discmind/single_instance.h"
 
-#include "player/settings/xdg_paths.h"
+#include "config/xdg_paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,13 +2,13 @@
 #include "app/tool/tool_commands.h"
 
 #include "core/disc_id.h"
+#include "device/clock.h"
+#include "device/read_toc.h"
 #include "media/wave_recorder.h"
 #include "platform/drive_for_path.h"
 #include "platform/image_range_reader.h"
 #include "platform/null_audio_sink.h"
 #include "platform/test_image_writer.h"
-#include "player/clock.h"
-#include "player/device/read_toc.h"
 
 #include <cstdio>
 

@@ -4,15 +4,15 @@
 
 #include "app/tool/tool_album.h"
 #include "core/collection_store.h"
-#include "player/settings/settings_file.h"
-#include "player/settings/xdg_paths.h"
+#include "config/settings_file.h"
+#include "config/xdg_paths.h"
 #include "printing/album_label_content.h"
 #include "printing/label_page.h"
 #include "printing/label_settings_io.h"
 #include "printing/ui/label_date.h"
 #include "printing/ui/label_renderer.h"
 #include "printing/ui/qt_text_metrics.h"
-#include "settings/ui/japanese_fonts.h"
+#include "desktop/ui/japanese_fonts.h"
 
 #include <QGuiApplication>
 

@@ -2,11 +2,11 @@
 // it) and dial-entries (the dial-up layer of this machine).
 #include "app/tool/tool_commands.h"
 
+#include "config/settings.h"
 #include "core/sjis.h"
 #include "online/link/system_network_link.h"
 #include "online/servers/server_list.h"
 #include "online/servers/server_order.h"
-#include "player/settings/settings.h"
 
 #include <cstdio>
 

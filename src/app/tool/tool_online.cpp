@@ -4,15 +4,15 @@
 
 #include "app/tool/tool_album.h"
 
+#include "config/settings_file.h"
+#include "config/xdg_paths.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
-#include "online/match_chooser.h"
+#include "online/cddb_connection.h"
+#include "online/format/match_chooser.h"
+#include "online/format/xmcd_writer.h"
 #include "online/online_link.h"
-#include "online/web_module.h"
-#include "online/xmcd_writer.h"
-#include "player/settings/settings_file.h"
-#include "player/settings/xdg_paths.h"
 
 #include <QCoreApplication>
 
@@ -112,7 +112,7 @@ int CmdLookup(Args& args) {
     QCoreApplication app(argc, argv);
     dm::DirectLink link;
     ToolChooser chooser(choice);
-    dm::TWebModule web(link, &chooser);
+    dm::CddbConnection web(link, &chooser);
     if (!web.CddbConnect(server, mail.user, mail.host))
         return Fail("cannot connect to " + server);
     const bool found = web.CddbLookup(album, tracks, 1);

@@ -1,10 +1,10 @@
 // Settings and old-collection commands: settings, convert-legacy.
 #include "app/tool/tool_commands.h"
 
+#include "config/settings_file.h"
+#include "config/xdg_paths.h"
 #include "core/legacy_conversion.h"
 #include "core/sjis.h"
-#include "player/settings/settings_file.h"
-#include "player/settings/xdg_paths.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The album editor's logic: the working album, the state of every control,
 // the keyboard walk, track editing, readiness for sending and saving. The
-// window (TFrmInsert) forwards the user's actions here and shows the state;
+// window (AlbumEditorWindow) forwards the user's actions here and shows the state;
 // focus changes are requests the window carries out when FocusSerial moves.
 #include "collection/editor/editor_env.h"
 #include "collection/editor/editor_types.h"

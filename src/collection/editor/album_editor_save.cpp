@@ -1,12 +1,12 @@
 // Readiness for sending, saving, and closing.
 #include "collection/editor/album_editor.h"
 
-#include "collection/editor/album_sender.h"
 #include "collection/editor/editor_host.h"
 #include "collection/editor/editor_text.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
+#include "online/album_sender.h"
 
 namespace dm {
 

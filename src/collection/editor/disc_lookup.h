@@ -3,8 +3,6 @@
 // first?" question starts it.
 namespace dm {
 
-class MessageBox;
-
 class DiscLookup {
 public:
     virtual ~DiscLookup() = default;
@@ -12,16 +10,6 @@ public:
     // up and stores a found album in the collection and in CurrentAlbum.
     // Shows its own messages. True when an album was found.
     virtual bool LookUpCurrentDisc() = 0;
-};
-
-// Stands in until the server lookup exists: says so and finds nothing.
-class UnavailableDiscLookup : public DiscLookup {
-public:
-    explicit UnavailableDiscLookup(MessageBox& msg) : m_msg(msg) {}
-    bool LookUpCurrentDisc() override;
-
-private:
-    MessageBox& m_msg;
 };
 
 } // namespace dm

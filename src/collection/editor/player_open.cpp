@@ -3,7 +3,7 @@
 #include "collection/editor/disc_lookup.h"
 #include "collection/editor/editor_host.h"
 #include "core/sjis.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 namespace dm {
 

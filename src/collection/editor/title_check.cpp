@@ -1,7 +1,7 @@
 #include "collection/editor/title_check.h"
 
 #include "core/text_rules.h"
-#include "online/xmcd_text.h"
+#include "online/format/xmcd_text.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "collection/editor/album_sender.h"
-#include "collection/editor/disc_lookup.h"
+#include "collection/editor/unavailable_services.h"
+
 #include "core/sjis.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 namespace dm {
 

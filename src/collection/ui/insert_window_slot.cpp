@@ -1,9 +1,9 @@
 #include "collection/ui/insert_window_slot.h"
 
 #include "collection/editor/player_open.h"
-#include "collection/ui/tfrm_insert.h"
+#include "collection/ui/album_editor_window.h"
 #include "core/sjis.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,11 +13,11 @@ namespace dm {
 InsertWindowSlot::InsertWindowSlot(EditorEnv env, bool* openFlag)
     : m_env(std::move(env)), m_openFlag(openFlag) {}
 
-void InsertWindowSlot::adopt(TFrmInsert* w) {
+void InsertWindowSlot::adopt(AlbumEditorWindow* w) {
     m_window = w;
     if (m_openFlag)
         *m_openFlag = true;
-    QObject::connect(w, &TFrmInsert::Closed, w, [flag = m_openFlag] {
+    QObject::connect(w, &AlbumEditorWindow::Closed, w, [flag = m_openFlag] {
         if (flag)
             *flag = false;
     });
@@ -53,7 +53,7 @@ bool InsertWindowSlot::raiseOpen() {
 void InsertWindowSlot::OpenFromPlayer(EditorMode mode) {
     if (BeforeOpenFromPlayer(mode, m_env, [this] { return raiseOpen(); }) != PlayerOpenResult::Open)
         return;
-    auto* w = new TFrmInsert(currentEnv());
+    auto* w = new AlbumEditorWindow(currentEnv());
     w->LoadFromPlayer(mode);
     adopt(w);
 }
@@ -64,7 +64,7 @@ void InsertWindowSlot::OpenStored(uint32_t discId, const std::string& fileName,
         m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, 0);
         return;
     }
-    auto* w = new TFrmInsert(currentEnv());
+    auto* w = new AlbumEditorWindow(currentEnv());
     if (!w->LoadStored(discId, fileName, lists)) {
         delete w;
         m_env.msg->MsgBox(Sjis("データの読み込みに失敗しました。"), "", "", mkError, 0);
@@ -96,7 +96,7 @@ void InsertWindowSlot::AlbumDeleted(const std::string& fileName) {
         m_window->logic().ForgetFileName(fileName);
 }
 
-TFrmInsert* InsertWindowSlot::window() const {
+AlbumEditorWindow* InsertWindowSlot::window() const {
     return m_window.data();
 }
 

@@ -14,7 +14,7 @@ class QWidget;
 
 namespace dm {
 
-class TFrmInsert;
+class AlbumEditorWindow;
 
 class InsertWindowSlot {
 public:
@@ -40,7 +40,7 @@ public:
     void SetFolderSource(std::function<std::string()> source) { m_folderSource = std::move(source); }
     // How windows opened from now on show help (F1) for a topic.
     void SetHelp(std::function<void(int topic)> showHelp) { m_env.showHelp = std::move(showHelp); }
-    TFrmInsert* window() const;
+    AlbumEditorWindow* window() const;
 
     // Closes the window, asking first about unsaved changes. True when no
     // editor is open afterwards.
@@ -56,12 +56,12 @@ public:
 private:
     bool raiseOpen();
     EditorEnv currentEnv() const;
-    void adopt(TFrmInsert* w);
+    void adopt(AlbumEditorWindow* w);
 
     EditorEnv m_env;
     bool* m_openFlag;
     std::function<std::string()> m_folderSource;
-    QPointer<TFrmInsert> m_window;
+    QPointer<AlbumEditorWindow> m_window;
 };
 
 } // namespace dm

@@ -1,6 +1,6 @@
 #include "online/link/dial_up_link.h"
 
-#include "player/settings/settings.h"
+#include "config/settings.h"
 
 #include <chrono>
 #include <thread>

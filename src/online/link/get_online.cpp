@@ -1,7 +1,7 @@
 #include "online/link/get_online.h"
 
 #include "core/sjis.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 namespace dm {
 

@@ -2,8 +2,8 @@
 
 #include "core/sjis.h"
 #include "core/text_rules.h"
+#include "desktop/message_box.h"
 #include "online/link/get_online.h"
-#include "settings/message_box.h"
 
 #include <QString>
 #include <QUrl>

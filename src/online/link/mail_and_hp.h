@@ -2,8 +2,8 @@
 // Opening a web page (after getting online) and a new mail message with
 // the desktop's handlers. Addresses come from the server-list file, so
 // only plain web and mail addresses are handed on.
+#include "desktop/url_opener.h"
 #include "online/link/network_link.h"
-#include "online/link/url_opener.h"
 
 #include <optional>
 #include <string>

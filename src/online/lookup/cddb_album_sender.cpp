@@ -1,15 +1,15 @@
 #include "online/lookup/cddb_album_sender.h"
 
+#include "config/settings.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
+#include "desktop/message_box.h"
+#include "online/cddb_connection.h"
 #include "online/link/get_online.h"
 #include "online/link/network_link.h"
 #include "online/lookup/mail_check.h"
 #include "online/lookup/western_rule.h"
 #include "online/servers/server_order.h"
-#include "online/web_module.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
 
 namespace dm {
 
@@ -31,7 +31,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     if (!CheckMailAddress(options, messages))
         return false;
 
-    auto web = MakeWebModule(m_ctx);
+    auto web = MakeConnection(m_ctx);
     view.SetWindowsEnabled(false);
     view.BeginWait();
     m_ctx.NetBusy = true;

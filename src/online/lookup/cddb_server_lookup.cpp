@@ -1,15 +1,15 @@
 #include "online/lookup/cddb_server_lookup.h"
 
+#include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
+#include "desktop/message_box.h"
+#include "online/cddb_connection.h"
 #include "online/link/get_online.h"
 #include "online/link/network_link.h"
 #include "online/lookup/mail_check.h"
 #include "online/servers/server_order.h"
-#include "online/web_module.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ private:
 CddbServerLookup::CddbServerLookup(OnlineContext context, NetActionView& view)
     : m_ctx(std::move(context)), m_view(view) {}
 
-bool CddbServerLookup::Lookup(PlayerState& state) {
+bool CddbServerLookup::Lookup(DriveDisc disc) {
     m_contacted.clear();
     const OptionSettings& options = m_ctx.settings.option;
     MessageBox& messages = m_ctx.messages;
@@ -60,7 +60,7 @@ bool CddbServerLookup::Lookup(PlayerState& state) {
     if (!CheckMailAddress(options, messages))
         return false;
 
-    auto web = MakeWebModule(m_ctx);
+    auto web = MakeConnection(m_ctx);
     ActionScope scope(m_ctx.NetBusy, m_view);
     if (const std::string anim = AnimationPath(m_ctx.programFolder, "connect.avi"); !anim.empty())
         m_view.PlayAnimation(anim);
@@ -107,11 +107,11 @@ bool CddbServerLookup::Lookup(PlayerState& state) {
             return false;
         }
         reached = true;
-        AlbumRecord album = state.CurrentAlbum;
-        TrackList tracks = state.CurrentTracks;
+        AlbumRecord album = disc.CurrentAlbum;
+        TrackList tracks = disc.CurrentTracks;
         const bool found = web->CddbLookup(album, tracks, 1);
         web->CddbQuit();
-        state.AlbumKnown = true;
+        disc.AlbumKnown = true;
         if (!found)
             continue;
 
@@ -124,8 +124,8 @@ bool CddbServerLookup::Lookup(PlayerState& state) {
         // the album.
         WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,
                    /*writeTracks=*/true);
-        state.CurrentAlbum = album;
-        state.CurrentTracks = std::move(tracks);
+        disc.CurrentAlbum = album;
+        disc.CurrentTracks = std::move(tracks);
         return true;
     }
 

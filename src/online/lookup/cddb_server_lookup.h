@@ -6,7 +6,7 @@
 // list from the found album is the caller's (the engine's) part.
 #include "online/lookup/net_action_view.h"
 #include "online/lookup/online_action.h"
-#include "player/engine/server_lookup.h"
+#include "online/server_lookup.h"
 
 namespace dm {
 
@@ -18,7 +18,7 @@ public:
     // CurrentTracks then hold its data (Sending = ssSent, FileName the new
     // base name) and the album is in the collection. AlbumKnown is set
     // once a server was asked.
-    bool Lookup(PlayerState& state) override;
+    bool Lookup(DriveDisc disc) override;
 
     // Hosts contacted by the last lookup, in order (for the tool's report).
     const std::vector<std::string>& contactedHosts() const { return m_contacted; }

@@ -1,9 +1,9 @@
 #include "online/lookup/mail_check.h"
 
+#include "config/settings.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 namespace dm {
 

@@ -1,15 +1,15 @@
 #include "online/lookup/online_action.h"
 
+#include "online/cddb_connection.h"
 #include "online/link/network_link.h"
-#include "online/web_module.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace dm {
 
-std::unique_ptr<TWebModule> MakeWebModule(const OnlineContext& context) {
-    return std::make_unique<TWebModule>(context.link, context.chooser, context.tickIntervalMs);
+std::unique_ptr<CddbConnection> MakeConnection(const OnlineContext& context) {
+    return std::make_unique<CddbConnection>(context.link, context.chooser, context.tickIntervalMs);
 }
 
 std::string AnimationPath(const std::string& programFolder, const char* name) {

@@ -11,7 +11,7 @@ namespace dm {
 class MatchChooser;
 class MessageBox;
 class NetworkLink;
-class TWebModule;
+class CddbConnection;
 struct ServerConfig;
 struct Settings;
 
@@ -26,8 +26,8 @@ struct OnlineContext {
     int tickIntervalMs = 1000;    // one tick of the protocol's waits
 };
 
-// A fresh protocol module for one action (TWebModule lives for one action).
-std::unique_ptr<TWebModule> MakeWebModule(const OnlineContext& context);
+// A fresh protocol module for one action (CddbConnection lives for one action).
+std::unique_ptr<CddbConnection> MakeConnection(const OnlineContext& context);
 
 // programFolder + name when that file exists, else empty.
 std::string AnimationPath(const std::string& programFolder, const char* name);

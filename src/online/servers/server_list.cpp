@@ -1,8 +1,8 @@
 #include "online/servers/server_list.h"
 
+#include "config/ini_file.h"
+#include "config/xdg_paths.h"
 #include "core/text_rules.h"
-#include "player/settings/ini_file.h"
-#include "player/settings/xdg_paths.h"
 
 #include <chrono>
 #include <memory>

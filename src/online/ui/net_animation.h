@@ -4,7 +4,7 @@
 // optional. A file of the simple kind an animation control plays shows its
 // own frames; any other file present gives a drawn animation of a turning
 // disc with signal arcs.
-#include "player/ui/widgets/avi_frames.h"
+#include "media/ui/avi_frames.h"
 
 #include <QTimer>
 #include <QWidget>

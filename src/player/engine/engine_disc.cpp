@@ -3,20 +3,20 @@
 // about the loaded album, and shutdown.
 #include "player/engine/player_engine.h"
 
+#include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "player/device/cd_device.h"
-#include "player/device/read_toc.h"
+#include "device/cd_device.h"
+#include "device/read_toc.h"
+#include "online/server_lookup.h"
 #include "player/engine/album_identification.h"
 #include "player/engine/album_observer.h"
 #include "player/engine/player_display.h"
 #include "player/engine/point_file.h"
 #include "player/engine/program_file.h"
-#include "player/engine/server_lookup.h"
 #include "player/engine/thumb_sequencer.h"
-#include "player/settings/settings.h"
 
 namespace dm {
 

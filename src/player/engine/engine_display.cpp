@@ -2,14 +2,14 @@
 // track list, and the stopped and playing looks.
 #include "player/engine/player_engine.h"
 
+#include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
-#include "player/device/cd_device.h"
+#include "device/cd_device.h"
 #include "player/engine/display_math.h"
 #include "player/engine/player_display.h"
-#include "player/settings/settings.h"
 
 #include <cstdio>
 

@@ -2,17 +2,17 @@
 // a mode, the shuffle, and Thumb mode's recording.
 #include "player/engine/player_engine.h"
 
+#include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
-#include "player/device/cd_device.h"
+#include "desktop/message_box.h"
+#include "device/cd_device.h"
+#include "media/thumb_wave.h"
 #include "player/engine/album_observer.h"
 #include "player/engine/player_display.h"
 #include "player/engine/program_file.h"
 #include "player/engine/thumb_sequencer.h"
-#include "player/engine/thumb_wave.h"
-#include "player/settings/settings.h"
-#include "settings/message_box.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,11 +4,11 @@
 #include "player/engine/player_engine.h"
 
 #include "core/sjis.h"
-#include "player/device/cd_device.h"
+#include "device/cd_device.h"
+#include "media/thumb_wave.h"
 #include "player/engine/display_math.h"
 #include "player/engine/player_display.h"
 #include "player/engine/player_timers.h"
-#include "player/engine/thumb_wave.h"
 
 #include <algorithm>
 

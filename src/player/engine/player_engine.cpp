@@ -2,12 +2,12 @@
 // the end of a play range, readiness.
 #include "player/engine/player_engine.h"
 
-#include "player/device/cd_device.h"
+#include "config/settings.h"
+#include "device/cd_device.h"
 #include "player/engine/album_observer.h"
 #include "player/engine/player_display.h"
 #include "player/engine/player_timers.h"
 #include "player/engine/thumb_sequencer.h"
-#include "player/settings/settings.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,8 +2,8 @@
 // Plays the sound thumbnails of an album one after the other for a list
 // window. Each tick of the player timer runs one Step before anything else;
 // the end of a file is found by polling its position, not by notification.
+#include "media/thumb_wave.h"
 #include "player/engine/player_state.h"
-#include "player/engine/thumb_wave.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "printing/ui/label_track_list.h"
 #include "printing/ui/medium_picture.h"
 #include "printing/ui/qt_text_metrics.h"
-#include "settings/message_box.h"
+#include "desktop/message_box.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

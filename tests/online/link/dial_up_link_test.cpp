@@ -1,10 +1,10 @@
+#include "config/settings.h"
+#include "core/sjis.h"
+#include "fakes/fake_message_box.h"
 #include "online/link/dial_up_link.h"
 #include "online/link/get_online.h"
 #include "online/link/scripted_dial_system.h"
 #include "online/link/system_network_link.h"
-#include "player/settings/settings.h"
-#include "core/sjis.h"
-#include "fakes/fake_message_box.h"
 
 #include <gtest/gtest.h>
 

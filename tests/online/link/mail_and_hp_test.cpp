@@ -1,9 +1,9 @@
-#include "online/link/mail_and_hp.h"
-#include "online/link/dial_up_link.h"
-#include "online/link/scripted_dial_system.h"
-#include "player/settings/settings.h"
+#include "config/settings.h"
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
+#include "online/link/dial_up_link.h"
+#include "online/link/mail_and_hp.h"
+#include "online/link/scripted_dial_system.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "core/sjis.h"
 #include "online/link/nmcli_dial_system.h"
 #include "online/link/nmcli_terse.h"
-#include "core/sjis.h"
 
 #include <gtest/gtest.h>
 

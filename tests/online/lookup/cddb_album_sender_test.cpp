@@ -1,4 +1,4 @@
-#include "lookup_fixture.h"
+#include "online/lookup/lookup_fixture.h"
 
 #include "core/sjis.h"
 #include "online/lookup/cddb_album_sender.h"

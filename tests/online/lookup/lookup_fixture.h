@@ -2,18 +2,18 @@
 // The world of a lookup or send scenario: three scripted servers on
 // loopback, a scripted dial-up line, a collection folder, a recording
 // window side and message box, and fast protocol ticks.
-#include "album_fixture.h"
-#include "fake_chooser.h"
 #include "fakes/fake_message_box.h"
-#include "scripted_cddb_server.h"
+#include "online/album_fixture.h"
+#include "online/fake_chooser.h"
+#include "online/scripted_cddb_server.h"
 #include "support/temp_dir.h"
 
+#include "config/settings.h"
 #include "online/link/dial_up_link.h"
 #include "online/link/scripted_dial_system.h"
 #include "online/lookup/net_action_view.h"
 #include "online/lookup/online_action.h"
 #include "online/servers/server_list.h"
-#include "player/settings/settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

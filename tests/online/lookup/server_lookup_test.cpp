@@ -1,9 +1,9 @@
-#include "lookup_fixture.h"
+#include "online/lookup/lookup_fixture.h"
 
 #include "core/collection_store.h"
 #include "core/sjis.h"
+#include "online/format/wire_encoding.h"
 #include "online/lookup/cddb_server_lookup.h"
-#include "online/wire_encoding.h"
 #include "player/engine/player_state.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "album_fixture.h"
+#include "online/album_fixture.h"
 
+#include "config/settings.h"
 #include "core/sjis.h"
 #include "online/lookup/mail_check.h"
 #include "online/lookup/western_rule.h"
-#include "player/settings/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "config/ini_file.h"
 #include "online/servers/server_list.h"
 #include "online/servers/server_order.h"
-#include "player/settings/ini_file.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include "core/collection_store.h"
 
@@ -29,6 +29,7 @@ EngineHarness::EngineHarness() : settings(dm::DefaultSettings(dir.path())) {
         std::filesystem::create_directories(f);
     drive.Open();
     settings.option.AttachAuto = false;
+    lookup.player = &state;
 }
 
 dm::PlayerEngine& EngineHarness::engine() {

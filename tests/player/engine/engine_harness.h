@@ -2,19 +2,19 @@
 // A player with a simulated drive, a virtual clock and recording fakes:
 // the stage of the engine's scenario tests. Time moves only through
 // Wait(), which ticks TmrBar every 500 ms as the real timer would.
+#include "config/settings.h"
 #include "core/disc_id.h"
 #include "core/records.h"
 #include "core/store_fixture.h"
-#include "fake_player_display.h"
-#include "fake_thumb_wave.h"
+#include "device/clock.h"
+#include "device/sim_drive.h"
 #include "fakes/fake_message_box.h"
-#include "player/clock.h"
-#include "player/device/sim_drive.h"
+#include "online/server_lookup.h"
 #include "player/engine/album_observer.h"
+#include "player/engine/fake_player_display.h"
+#include "player/engine/fake_thumb_wave.h"
 #include "player/engine/player_engine.h"
 #include "player/engine/player_timers.h"
-#include "player/engine/server_lookup.h"
-#include "player/settings/settings.h"
 
 #include <functional>
 #include <memory>
@@ -38,15 +38,17 @@ public:
 
 class FakeLookup : public dm::ServerLookup {
 public:
-    bool Lookup(dm::PlayerState& state) override {
+    bool Lookup(dm::DriveDisc disc) override {
         ++calls;
-        timerBusyDuringCall = state.TimerBusy;
-        state.AlbumKnown = true;
+        timerBusyDuringCall = player && player->TimerBusy;
+        disc.AlbumKnown = true;
         if (!find) return false;
-        state.CurrentAlbum.Title.set("From Server");
-        state.CurrentAlbum.Artist.set("Server Artist");
+        disc.CurrentAlbum.Title.set("From Server");
+        disc.CurrentAlbum.Artist.set("Server Artist");
         return true;
     }
+    // The state whose timer flag the lookup watches.
+    const dm::PlayerState* player = nullptr;
     bool find = false;
     int calls = 0;
     bool timerBusyDuringCall = false;

@@ -2,7 +2,7 @@
 // A wave device for tests: recordings are saved as small files where the
 // real one would write WAVs; playback lasts `playLength` ms and advances
 // only when the test moves `position`.
-#include "player/engine/thumb_wave.h"
+#include "media/thumb_wave.h"
 
 #include <fstream>
 #include <string>

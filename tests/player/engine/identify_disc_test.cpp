@@ -1,5 +1,5 @@
 // A user puts a disc into the drive; the player finds out what it is.
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include "core/collection_store.h"
 #include "core/disc_id.h"

@@ -1,5 +1,5 @@
 // A user switches play modes and listens to what each one plays.
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // A user plays a disc in Normal mode and lets it run to its end.
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include <gtest/gtest.h>
 

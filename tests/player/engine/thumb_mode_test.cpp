@@ -1,5 +1,5 @@
 // A user has the player record a sound thumbnail of every track.
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include <gtest/gtest.h>
 

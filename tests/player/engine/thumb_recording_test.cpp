@@ -1,6 +1,6 @@
 // Thumb mode with the real wave device: the simulated drive plays its test
 // tones into the recorder, and each track's snippet lands as a WAV.
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include "media/wave_device.h"
 #include "media/wave_file.h"

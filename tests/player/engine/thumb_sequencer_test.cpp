@@ -2,8 +2,8 @@
 #include "player/engine/thumb_sequencer.h"
 
 #include "core/store_fixture.h"
-#include "fake_player_display.h"
-#include "fake_thumb_wave.h"
+#include "player/engine/fake_player_display.h"
+#include "player/engine/fake_thumb_wave.h"
 
 #include <gtest/gtest.h>
 

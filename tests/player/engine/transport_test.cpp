@@ -1,6 +1,6 @@
 // A user works the transport controls: Back/Step, Prev/Next, the marker,
 // Repeat and the time panel.
-#include "engine_harness.h"
+#include "player/engine/engine_harness.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "player_window_harness.h"
+#include "player/ui/player_window_harness.h"
 
 #include "player/ui/widgets/position_bar.h"
 
@@ -17,7 +17,7 @@ PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
         std::filesystem::create_directories(f);
     app.settings.option.AttachAuto = false;
     drive.Open();
-    window = std::make_unique<dm::TFrmCD_Player>(app, msg, hooks);
+    window = std::make_unique<dm::PlayerWindow>(app, msg, hooks);
     // Past the first tick, and so slow that the real timer never fires
     // during a test: whether it runs says whether the engine wants ticks.
     window->StartTimer(3'600'000);

@@ -2,14 +2,14 @@
 // The player window over the real engine, a simulated drive and a virtual
 // clock: a disc plays in no time while the window is driven as a user
 // would drive it.
+#include "device/clock.h"
+#include "device/sim_drive.h"
 #include "fakes/fake_message_box.h"
-#include "player/app_state.h"
-#include "player/clock.h"
-#include "player/device/sim_drive.h"
+#include "online/server_lookup.h"
 #include "player/engine/fake_thumb_wave.h"
 #include "player/engine/player_engine.h"
-#include "player/engine/server_lookup.h"
-#include "player/ui/frm_cd_player.h"
+#include "player/program_state.h"
+#include "player/ui/player_window.h"
 #include "player/ui/qt_player_timers.h"
 #include "support/temp_dir.h"
 
@@ -45,13 +45,13 @@ public:
     dm::ManualClock clock{1'000'000};
     dm::SimDrive drive{clock};
     TempDir dir;
-    dm::AppState app;
+    dm::ProgramState app;
     FakeMessageBox msg;
     FakeThumbWave wave;
     dm::NoServerLookup lookup;
     dm::PlayerWindowHooks hooks;
     dm::SimDisc disc;
-    std::unique_ptr<dm::TFrmCD_Player> window;
+    std::unique_ptr<dm::PlayerWindow> window;
     std::unique_ptr<dm::PlayerEngine> engine;
 };
 

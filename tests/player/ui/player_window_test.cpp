@@ -1,14 +1,14 @@
 // The player window over the real engine, driven with the mouse and keys.
-#include "player_window_harness.h"
+#include "player/ui/player_window_harness.h"
 
 #include "core/sjis.h"
 #include "player/ui/player_tray.h"
+#include "player/ui/widgets/banner_menu.h"
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
 #include "player/ui/widgets/mini_title_bar.h"
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
-#include "player/ui/widgets/banner_menu.h"
 #include "player/ui/widgets/strip_area.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 // sharp on HiDPI screens. Nothing is loaded from files.
 #include "player/engine/player_display.h"
 #include "player/ui/art/glyphs.h"
-#include "player/ui/widgets/strip_zones.h"
+#include "player/ui/layout/strip_zones.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 // The 256 x 13 title strip of mini mode: highlighted while the application
 // is active; a left click at x 0..16 asks for normal size, at 240..255 to
 // close, anywhere else starts moving the window.
-#include "player/ui/widgets/mini_geometry.h"
+#include "player/ui/layout/mini_geometry.h"
 
 #include <QPixmap>
 #include <QWidget>

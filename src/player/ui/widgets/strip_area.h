@@ -4,8 +4,8 @@
 // indicator of the current mode, the covers of unavailable modes). Clicks
 // are hit-tested by zone; the switch zones change the strip here, with a
 // short transition, everything else is reported.
-#include "player/ui/widgets/avi_frames.h"
-#include "player/ui/widgets/strip_zones.h"
+#include "media/ui/avi_frames.h"
+#include "player/ui/layout/strip_zones.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,0 +1,26 @@
+// Any bytes as a settings file: reading never fails, writing a key keeps
+// every other key readable with the same value, and a written value reads
+// back as written.
+#include "config/ini_file.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    dm::IniFile ini;
+    ini.setText(bytes);
+    const int32_t before = ini.readInteger("Option", "Stop", 7);
+    (void)ini.readBool("Option", "Mini", true);
+    (void)ini.readString("Dir", "MyZosho", "");
+    for (const auto& k : ini.keys("Option")) (void)ini.value("Option", k);
+
+    ini.writeString("Option", "Provide", bytes.substr(0, 40));
+    ini.writeInteger("Sort", "Zosho", int32_t(size));
+    dm::IniFile again;
+    again.setText(ini.text());
+    if (again.readInteger("Sort", "Zosho", -1) != int32_t(size)) std::abort();
+    if (again.readInteger("Option", "Stop", 7) != before) std::abort();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#include "app/discmind/editor_wiring.h"
+#include "collection/editor/unavailable_services.h"
+
+#include "app/discmind/app_state.h"
+#include "app/discmind/player_disc_lookup.h"
+#include "player/engine/player_engine.h"
+
+namespace dm {
+
+EditorWiring::EditorWiring(AppState& app, PlayerEngine& engine, PlayerDisplay& display, MessageBox& msg,
+                           ServerLookup* serverLookup, std::function<void()> refreshCollectionList,
+                           std::function<void()> showKnownPicture, AlbumSender* sender)
+    : m_host(app.player, engine, display, std::move(refreshCollectionList), std::move(showKnownPicture)),
+      m_sender(msg) {
+    if (serverLookup) {
+        m_lookup = std::make_unique<PlayerDiscLookup>(
+            app.player, *serverLookup, [&app, &engine] { engine.ModeIndicatorClick(app.player.playMode); });
+    } else {
+        m_lookup = std::make_unique<UnavailableDiscLookup>(msg);
+    }
+    EditorEnv env;
+    env.msg = &msg;
+    env.host = &m_host;
+    env.lookup = m_lookup.get();
+    env.sender = sender ? sender : &m_sender;
+    env.mailAddresses = [&app] { return std::make_pair(app.settings.option.Mail1, app.settings.option.Mail2); };
+    env.modifiedFlag = &app.editorModified;
+    m_slot = std::make_unique<InsertWindowSlot>(env, &app.windowOpen[wfEditor]);
+    m_slot->SetFolderSource([&app] { return app.settings.CollectionFolder; });
+}
+
+EditorWiring::~EditorWiring() = default;
+
+void EditorWiring::AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) {
+    m_slot->AlbumRekeyed(oldId, newId, sending);
+}
+
+} // namespace dm

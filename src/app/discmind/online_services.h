@@ -1,0 +1,82 @@
+#pragma once
+// The online part of the program in one place: the server list of this
+// run, the dial-up layer, the launcher, the chooser, the server lookup of
+// the disc in the drive and the send of an album. The application makes it
+// once, before the player window, and hands its parts to the engine, the
+// player window, the options dialog and the album editor.
+#include "desktop/ui/desktop_url_opener.h"
+#include "online/link/mail_and_hp.h"
+#include "online/link/system_network_link.h"
+#include "online/lookup/cddb_album_sender.h"
+#include "online/lookup/cddb_server_lookup.h"
+#include "online/servers/server_list.h"
+#include "online/ui/match_chooser_dialog.h"
+#include "online/ui/net_animation.h"
+#include "online/ui/widget_action_view.h"
+
+#include <QPointer>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace dm {
+
+class DialSystem;
+class MessageBox;
+struct AppState;
+
+class OnlineServices {
+public:
+    struct Options {
+        std::string serverListPath = ServerListFile::DefaultPath();
+        // null: NetworkManager through nmcli when it runs, else a direct line.
+        std::unique_ptr<DialSystem> dialSystem;
+        int tickIntervalMs = 1000;
+    };
+
+    // Loads the server list and picks this run's three mirrors.
+    OnlineServices(AppState& state, MessageBox& messages, Options options);
+    OnlineServices(AppState& state, MessageBox& messages);
+    ~OnlineServices();
+
+    // The player window: disabled during a lookup, parent of the chooser,
+    // with the animation area AniInternet laid over `animationArea` (the
+    // display panel, in the window's coordinates, asked at each animation).
+    void AttachPlayerWindow(QWidget* player, std::function<QRect()> animationArea);
+    void AttachPlayerWindow(QWidget* player, QRect animationArea) {
+        AttachPlayerWindow(player, [animationArea] { return animationArea; });
+    }
+    NetAnimation* playerAnimation() const { return m_playerAnimation; }
+
+    const ServerConfig& servers() const { return m_servers; }
+    NetworkLink& link() { return *m_link; }
+    MailAndHP& launcher() { return *m_launcher; }
+    // For the engine's automatic lookup, the menu strip's connect zone and
+    // the editor's new-album question.
+    ServerLookup& lookup() { return *m_lookup; }
+
+    // The editor's "送信＆登録": disables the player and `editor`, plays
+    // the send animations in `editorArea` (may be null).
+    bool SendAlbum(const AlbumRecord& album, const TrackList& tracks, QWidget* editor,
+                   NetAnimation* editorArea);
+
+private:
+    OnlineContext Context();
+
+    AppState& m_state;
+    MessageBox& m_messages;
+    int m_tickIntervalMs;
+    ServerConfig m_servers;
+    std::unique_ptr<SystemNetworkLink> m_link;
+    DesktopUrlOpener m_opener;
+    std::unique_ptr<MailAndHP> m_launcher;
+    std::unique_ptr<ResultChooser> m_chooser;
+    WidgetActionView m_playerView;
+    std::unique_ptr<CddbServerLookup> m_lookup;
+    QPointer<QWidget> m_player;
+    QPointer<NetAnimation> m_playerAnimation;
+};
+
+} // namespace dm

@@ -1,0 +1,150 @@
+#include "desktop/desktop_integration.h"
+
+#include "config/ini_file.h"
+#include "config/xdg_paths.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace dm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDefaultApps = "Default Applications";
+constexpr const char* kRegistry = "Registry";
+
+bool WriteText(const std::string& path, const std::string& text, bool executable) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        if (!out.flush()) return false;
+    }
+    if (executable)
+        fs::permissions(tmp, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::add, ec);
+    fs::rename(tmp, path, ec);
+    if (ec) fs::remove(tmp, ec);
+    return !ec;
+}
+
+// The value of a string key of a desktop entry: "\" is written "\\".
+std::string EscapeEntryValue(const std::string& v) {
+    std::string out;
+    for (char c : v) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+std::string EntryText(const std::string& exec, const std::string& folder, bool autoPlay) {
+    std::string t = "[Desktop Entry]\n"
+                    "Type=Application\n"
+                    "Version=1.0\n"
+                    "Name=ディスクマインドプレーヤー\n"
+                    "Name[ja]=ディスクマインドプレーヤー\n"
+                    "Comment=Audio CD player and CD catalogue\n"
+                    "Exec=" + EscapeEntryValue(exec) + "\n";
+    if (!folder.empty()) t += "Path=" + EscapeEntryValue(folder) + "\n";
+    t += "Terminal=false\n"
+         "Categories=AudioVideo;Audio;Player;\n";
+    if (autoPlay) t += std::string("MimeType=") + kAudioCdMimeType + ";\n";
+    return t;
+}
+
+} // namespace
+
+DesktopPaths DesktopPaths::FromEnvironment() {
+    return {XdgDesktopDir(), XdgDataHome() + "applications/", XdgConfigHome() + "mimeapps.list",
+            DiscMindConfigFolder() + "DiscMindREG.INI"};
+}
+
+std::string QuoteExecArgument(const std::string& arg) {
+    std::string out = "\"";
+    for (char c : arg) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+        if (c == '%') out += '%'; // a literal percent sign is "%%"
+        out += c;
+    }
+    return out + "\"";
+}
+
+DesktopIntegration::DesktopIntegration(DesktopPaths paths, std::string executable, std::string programFolder,
+                                       Runner runner)
+    : m_paths(std::move(paths)), m_executable(std::move(executable)),
+      m_programFolder(std::move(programFolder)), m_runner(std::move(runner)) {}
+
+std::string DesktopIntegration::ShortcutEntry() const {
+    return EntryText(QuoteExecArgument(m_executable), m_programFolder, false);
+}
+
+std::string DesktopIntegration::AutoPlayExec() const {
+    return QuoteExecArgument(m_executable) + " /play " + QuoteExecArgument("/" + m_programFolder);
+}
+
+std::string DesktopIntegration::AutoPlayEntry() const {
+    return EntryText(AutoPlayExec(), m_programFolder, true);
+}
+
+bool DesktopIntegration::CreateDesktopShortcut() const {
+    std::error_code ec;
+    if (m_paths.desktopFolder.empty() || !fs::is_directory(m_paths.desktopFolder, ec)) return false;
+    const std::string path = m_paths.desktopFolder + kShortcutName;
+    if (!WriteText(path, ShortcutEntry(), true)) return false;
+    // Without gvfs this fails; the launcher still works after one question.
+    if (m_runner) m_runner({"gio", "set", path, "metadata::trusted", "true"});
+    return true;
+}
+
+bool DesktopIntegration::RegisterDefaultPlayer() const {
+    if (!WriteText(m_paths.applicationsFolder + kDesktopEntryId, AutoPlayEntry(), false)) return false;
+
+    IniFile mime(m_paths.mimeappsFile);
+    mime.load();
+    mime.setLineEnd("\n");
+    const std::string previous = mime.readString(kDefaultApps, kAudioCdMimeType, "");
+    // Registering again must not store ourselves as the handler to restore.
+    if (previous != kDesktopEntryId) {
+        IniFile backup(m_paths.backupFile);
+        backup.load();
+        backup.writeString(kRegistry, "DefaultIcon", "");
+        backup.writeString(kRegistry, "Shell", kAudioCdMimeType);
+        backup.writeString(kRegistry, "Play", "");
+        backup.writeString(kRegistry, "Command", previous);
+        if (!backup.save()) return false;
+    }
+    mime.writeString(kDefaultApps, kAudioCdMimeType, kDesktopEntryId);
+    return mime.save();
+}
+
+DesktopIntegration::RestoreResult DesktopIntegration::RestoreDefaultPlayer() const {
+    IniFile backup(m_paths.backupFile);
+    backup.load();
+    const char* keys[] = {"DefaultIcon", "Shell", "Play", "Command"};
+    bool any = false;
+    for (const char* k : keys) any = any || !backup.readString(kRegistry, k, "").empty();
+    const std::string mimeType = backup.readString(kRegistry, "Shell", "");
+    const std::string previous = backup.readString(kRegistry, "Command", "");
+    for (const char* k : keys) backup.writeString(kRegistry, k, "");
+    if (!backup.save()) return RestoreResult::Failed;
+    if (!any) return RestoreResult::NoBackup;
+
+    IniFile mime(m_paths.mimeappsFile);
+    mime.load();
+    mime.setLineEnd("\n");
+    const std::string type = mimeType.empty() ? std::string(kAudioCdMimeType) : mimeType;
+    if (previous.empty())
+        mime.eraseKey(kDefaultApps, type);
+    else
+        mime.writeString(kDefaultApps, type, previous);
+    return mime.save() ? RestoreResult::Restored : RestoreResult::Failed;
+}
+
+} // namespace dm

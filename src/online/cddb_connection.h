@@ -1,0 +1,98 @@
+#pragma once
+// The connection to one CDDB server: greeting and hello, query and read,
+// write, quit. Every wait counts ticks of TmrTCP and keeps the event loop
+// running until its reply has arrived, the connection failed, the tick
+// limit passed or the line went offline. Failures are false results only.
+#include "core/records.h"
+#include "online/format/reply_buffer.h"
+#include "online/online_link.h"
+
+#include <QObject>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace dm {
+
+class MatchChooser;
+
+// Tick limits of the waits (one tick = one TmrTCP interval).
+struct CddbTickLimits {
+    static constexpr int kConnect = 20;
+    static constexpr int kGreeting = 20;
+    static constexpr int kHello = 20;
+    static constexpr int kQuery = 60;
+    static constexpr int kRead = 60;
+    static constexpr int kWrite = 60;
+    static constexpr int kRecord = 30;
+};
+
+// Needs a QCoreApplication. The caller creates the module for one user
+// action and frees it afterwards, never from inside an operation (the
+// waits run the event loop, so a handler that deletes it would pull the
+// module away under its own wait).
+class CddbConnection : public QObject {
+    Q_OBJECT
+public:
+    // `tickIntervalMs` is one second in the program; tests pass a few ms.
+    // `chooser` may be null: several matches then count as cancelled.
+    CddbConnection(OnlineLink& link, MatchChooser* chooser, int tickIntervalMs = 1000,
+               QObject* parent = nullptr);
+    ~CddbConnection() override;
+
+    // Opens the connection to "host" or "host:port" (888 without a port),
+    // takes the greeting and greets with the two halves of the mail address.
+    bool CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2);
+    // Queries the album's DiscID; read mode 1 also reads and applies the
+    // record. Always closes the connection.
+    bool CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode);
+    bool CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter);
+    void CddbQuit();
+
+    // Connection variables.
+    int32_t ConnState = 0;    // 1 connected, 0 closed, -1 error
+    int32_t ArrivedBytes = 0; // size of the latest arrival
+    int32_t TickCount = 0;    // ticks since the current wait began
+    uint32_t FoundDiscID = 0;
+    std::string FoundCategory;
+    bool ChooserDone = false;
+
+    // Ticks over the module's life, for checking the bounds of the waits.
+    int64_t totalTicks() const { return m_totalTicks; }
+    bool isOpen() const;
+
+public slots:
+    void TCPCConnect();
+    void TCPCClose();
+    void TCPCErrorEvent(QAbstractSocket::SocketError error);
+    void TCPCDataArrive();
+    void TmrTCPTimer();
+
+private:
+    enum class WaitEnd { Done, Timeout, Closed, Error, Offline };
+
+    WaitEnd Wait(int maxTicks, const std::function<bool()>& done);
+    // Discards bytes that answer nothing we sent, then sends.
+    bool Send(std::string_view bytes, bool startReply = true);
+    // A single-line reply: complete at its first line end.
+    WaitEnd WaitLine(int maxTicks);
+    void Close();
+    void CddbQuitLocked();
+    void Abort(bool hangUp);
+    void Finish();
+
+    OnlineLink& m_link;
+    MatchChooser* m_chooser;
+    QTimer TmrTCP;
+    QTcpSocket TCPC;
+    ReplyBuffer m_reply;
+    bool m_peerClosed = false;
+    bool m_busy = false;
+    int64_t m_totalTicks = 0;
+};
+
+} // namespace dm

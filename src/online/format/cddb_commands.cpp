@@ -1,0 +1,61 @@
+#include "online/format/cddb_commands.h"
+
+#include "core/disc_id.h"
+#include "core/text_rules.h"
+#include "online/format/category_codes.h"
+#include "online/format/query_reply.h"
+#include "online/format/xmcd_writer.h"
+
+namespace dm {
+
+namespace {
+
+bool IsPlainWord(std::string_view s) {
+    if (s.empty())
+        return false;
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> HelloCommand(std::string_view mail1, std::string_view mail2) {
+    const std::string_view user = Trim(mail1);
+    const std::string_view host = Trim(mail2);
+    if (!IsPlainWord(user) || !IsPlainWord(host))
+        return std::nullopt;
+    return "cddb hello " + std::string(user) + " " + std::string(host) + " " +
+           std::string(kClientNameVersion) + "\r\n";
+}
+
+long long QueryDiscSeconds(const AlbumRecord& album, const TrackList& tracks) {
+    const long long first = tracks.empty() ? 0 : int32_t(tracks[0].StartFrame);
+    return RoundHalfEvenDiv(album.TotalLength, 1000) + RoundHalfEvenDiv(first, 75);
+}
+
+std::optional<std::string> QueryCommand(const AlbumRecord& album, const TrackList& tracks) {
+    const int n = TrackCountOf(album);
+    if (n <= 0 || tracks.size() < std::size_t(n))
+        return std::nullopt;
+    std::string line = "cddb query " + DiscIdText(album.DiscID) + " " + std::to_string(n);
+    for (int i = 0; i < n; ++i)
+        line += " " + std::to_string(int32_t(tracks[std::size_t(i)].StartFrame));
+    line += " " + std::to_string(QueryDiscSeconds(album, tracks)) + "\r\n";
+    return line;
+}
+
+std::string ReadCommand(std::string_view category, uint32_t discId) {
+    return "cddb read " + std::string(category) + " " + DiscIdText(discId) + "\r\n";
+}
+
+std::optional<std::string> WriteCommand(const AlbumRecord& album) {
+    const std::string code = CategoryToCode(album.Category.view()).text;
+    const std::string cut = code.substr(0, code.size() < 20 ? code.size() : 20);
+    if (!IsSafeCategoryWord(cut))
+        return std::nullopt;
+    return "cddb write " + cut + " " + DiscIdText(album.DiscID) + "\r\n";
+}
+
+} // namespace dm

@@ -1,0 +1,49 @@
+#pragma once
+// A server reply as it arrives: the raw bytes are counted against a bound
+// and decoded as one stream, so a character split between two chunks is
+// still one character. The decoded text is what EucToSjis gives for the
+// bytes collected so far (less an incomplete character at the end).
+#include "online/format/wire_encoding.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dm {
+
+// The 8192-byte receive buffer grows up to this bound; a longer reply fails.
+inline constexpr std::size_t kMaxReplyBytes = 1024 * 1024;
+
+class ReplyBuffer {
+public:
+    explicit ReplyBuffer(std::size_t maxBytes = kMaxReplyBytes) : m_max(maxBytes) {}
+
+    // False once the reply has grown past the bound; the bytes are not kept.
+    bool append(std::string_view raw);
+    void clear();
+
+    bool empty() const { return m_raw == 0; }
+    std::size_t rawSize() const { return m_raw; }
+    bool overflowed() const { return m_overflow; }
+
+    // Decoded text (CR LF line ends).
+    const std::string& text() const { return m_text; }
+    // The first line has arrived complete.
+    bool hasFirstLine() const { return m_firstLineEnd != std::string::npos; }
+    // The first line, without its line end (the whole text when incomplete).
+    std::string_view firstLine() const;
+    // The terminating "." line has arrived (CR LF "." CR LF).
+    bool hasTerminator() const { return m_terminated; }
+    int code() const;
+
+private:
+    std::size_t m_max;
+    std::size_t m_raw = 0;
+    bool m_overflow = false;
+    bool m_terminated = false;
+    std::size_t m_firstLineEnd = std::string::npos;
+    std::string m_text;
+    EucDecoder m_decoder;
+};
+
+} // namespace dm

@@ -1,0 +1,144 @@
+#include "online/ui/match_chooser_dialog.h"
+
+#include "core/sjis.h"
+#include "desktop/message_box.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+
+namespace dm {
+
+namespace {
+
+QString FromSjis(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
+
+// The small CD before each row.
+QIcon CdIcon() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(8, 8), 8);
+    g.setColorAt(0.0, QColor(230, 230, 240));
+    g.setColorAt(0.6, QColor(170, 190, 220));
+    g.setColorAt(1.0, QColor(120, 130, 170));
+    p.setBrush(g);
+    p.setPen(QColor(90, 90, 110));
+    p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(6, 6, 4, 4));
+    return QIcon(pm);
+}
+
+} // namespace
+
+MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : QDialog(parent), m_messages(messages) {
+    setObjectName("FrmResult");
+    setWindowTitle(QString::fromUtf8("[ＣＤ検索結果]"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(true);
+
+    LblGuide = new QLabel(QString::fromUtf8("複数のタイトルが見つかりました。登録するものを選択して下さい。"), this);
+    LblGuide->setTextFormat(Qt::PlainText);
+    LblGuide->setStyleSheet("color: blue;");
+
+    LsvSearchResult = new QTreeWidget(this);
+    LsvSearchResult->setObjectName("LsvSearchResult");
+    LsvSearchResult->setRootIsDecorated(false);
+    LsvSearchResult->setItemsExpandable(false);
+    LsvSearchResult->setSelectionMode(QAbstractItemView::SingleSelection);
+    LsvSearchResult->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LsvSearchResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LsvSearchResult->setSortingEnabled(false);
+    LsvSearchResult->setAllColumnsShowFocus(true);
+    LsvSearchResult->setHeaderLabels({QString::fromUtf8("タイトル"), QString::fromUtf8("アーティスト"),
+                                      QString::fromUtf8("カテゴリー"), QStringLiteral("DiscID")});
+    LsvSearchResult->header()->setSectionsClickable(false);
+    LsvSearchResult->header()->setStretchLastSection(false);
+    LsvSearchResult->setColumnWidth(0, 190);
+    LsvSearchResult->setColumnWidth(1, 110);
+    LsvSearchResult->setColumnWidth(2, 100);
+    // The DiscID column is there for the choice, not for the eye.
+    LsvSearchResult->setColumnHidden(3, true);
+    connect(LsvSearchResult, &QTreeWidget::itemDoubleClicked, this, [this] { BBtnCdSelectClick(); });
+
+    BBtnCdSelect = new QPushButton(QStringLiteral("OK"), this);
+    BBtnCdSelect->setDefault(true);
+    BBtnCdSelect->setAutoDefault(true);
+    BBtnCdCancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+    BBtnCdSelect->setFixedSize(89, 25);
+    BBtnCdCancel->setFixedSize(89, 25);
+    connect(BBtnCdSelect, &QPushButton::clicked, this, &MatchChooserDialog::BBtnCdSelectClick);
+    connect(BBtnCdCancel, &QPushButton::clicked, this, &MatchChooserDialog::BBtnCdCancelClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BBtnCdSelect);
+    buttons->addSpacing(24);
+    buttons->addWidget(BBtnCdCancel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(LblGuide);
+    layout->addWidget(LsvSearchResult);
+    layout->addLayout(buttons);
+    resize(440, 260);
+}
+
+void MatchChooserDialog::SetRows(const std::vector<QueryMatch>& rows) {
+    LsvSearchResult->clear();
+    const QIcon icon = CdIcon();
+    for (const QueryMatch& r : rows) {
+        auto* item = new QTreeWidgetItem(LsvSearchResult, {FromSjis(r.title), FromSjis(r.artist),
+                                                           FromSjis(r.category),
+                                                           QString::fromStdString(r.discId)});
+        item->setIcon(0, icon);
+    }
+}
+
+uint32_t MatchChooserDialog::FoundDiscID() const {
+    if (!m_chosen)
+        return 0;
+    const QTreeWidgetItem* item = LsvSearchResult->topLevelItem(int(*m_chosen));
+    bool ok = false;
+    const uint32_t id = item ? item->text(3).toUInt(&ok, 16) : 0;
+    return ok ? id : 0;
+}
+
+void MatchChooserDialog::BBtnCdSelectClick() {
+    const QList<QTreeWidgetItem*> selected = LsvSearchResult->selectedItems();
+    if (selected.isEmpty()) {
+        m_messages.MsgBox(Sjis("ＣＤが選択されていません。"), "", "", mkWarning, 0);
+        return;
+    }
+    m_chosen = std::size_t(LsvSearchResult->indexOfTopLevelItem(selected.front()));
+    ChooserDone = true;
+    accept();
+}
+
+void MatchChooserDialog::BBtnCdCancelClick() { reject(); }
+
+void MatchChooserDialog::reject() {
+    m_chosen.reset();
+    ChooserDone = true;
+    QDialog::reject();
+}
+
+std::optional<std::size_t> ResultChooser::Choose(const std::vector<QueryMatch>& rows) {
+    MatchChooserDialog form(m_messages, m_parent);
+    form.SetRows(rows);
+    if (onShow)
+        QTimer::singleShot(0, &form, [this, &form] { onShow(form); });
+    form.exec();
+    return form.chosenRow();
+}
+
+} // namespace dm

@@ -1,0 +1,101 @@
+#include "player/ui/about_dialog.h"
+
+#include "desktop/ui/japanese_fonts.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QScreen>
+#include <QTimer>
+
+namespace dm {
+
+QPixmap ProgramPicture(int size, double angle) {
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter g(&pix);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QPointF c(size / 2.0, size / 2.0);
+    const double r = size / 2.0 - 1;
+    QConicalGradient shine(c, angle);
+    shine.setColorAt(0.0, QColor(200, 210, 255));
+    shine.setColorAt(0.25, QColor(255, 220, 240));
+    shine.setColorAt(0.5, QColor(190, 255, 230));
+    shine.setColorAt(0.75, QColor(255, 250, 200));
+    shine.setColorAt(1.0, QColor(200, 210, 255));
+    g.setPen(QPen(QColor(90, 90, 120), 1));
+    g.setBrush(shine);
+    g.drawEllipse(c, r, r);
+    g.setBrush(QColor(0, 0, 128));
+    g.drawEllipse(c, r * 0.36, r * 0.36);
+    g.setBrush(Qt::white);
+    g.drawEllipse(c, r * 0.12, r * 0.12);
+    return pix;
+}
+
+AboutDialog::AboutDialog(const std::string& programFolder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_programFolder(programFolder) {
+    setObjectName(QStringLiteral("FrmTitle"));
+    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(360, 180);
+
+    ImgTitle = new QLabel(this);
+    ImgTitle->setGeometry(16, 16, 64, 64);
+    ImgTitle->setPixmap(ProgramPicture(64));
+
+    LblCaption = new QLabel(QStringLiteral("ディスクマインドプレーヤー"), this);
+    LblCaption->setGeometry(96, 20, 248, 28);
+    LblCaption->setFont(PixelFont("ＭＳ Ｐゴシック", 20, true));
+
+    LblVersion = new QLabel(QStringLiteral("Version 1.51   September 1998"), this);
+    LblVersion->setGeometry(96, 56, 248, 20);
+    LblVersion->setFont(PixelFont("ＭＳ Ｐゴシック", 13));
+
+    AniLogo = new QLabel(this);
+    AniLogo->setGeometry(16, 96, 64, 64);
+
+    BtnOK = new QPushButton(QStringLiteral("OK"), this);
+    BtnOK->setGeometry(254, 136, 89, 25);
+    BtnOK->setDefault(true);
+    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    TmrLogo = new QTimer(this);
+    TmrLogo->setSingleShot(true);
+    TmrLogo->setInterval(1000);
+    connect(TmrLogo, &QTimer::timeout, this, &AboutDialog::TmrLogoTimer);
+
+    m_frames = new QTimer(this);
+    m_frames->setInterval(40);
+    connect(m_frames, &QTimer::timeout, this, &AboutDialog::NextFrame);
+}
+
+void AboutDialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+    }
+    TmrLogo->start();
+}
+
+bool AboutDialog::animating() const { return m_frames->isActive(); }
+
+void AboutDialog::TmrLogoTimer() {
+    // The animation file is the signal to play; its frames are drawn here
+    // rather than decoded, so no media backend is needed.
+    if (!QFileInfo::exists(QString::fromStdString(m_programFolder + "verlogo.avi"))) return;
+    m_frame = 0;
+    m_frames->start();
+}
+
+void AboutDialog::NextFrame() {
+    ++m_frame;
+    AniLogo->setPixmap(ProgramPicture(64, m_frame * 12.0));
+    if (m_frame >= 30) m_frames->stop(); // once round
+}
+
+} // namespace dm

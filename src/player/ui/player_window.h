@@ -1,0 +1,257 @@
+#pragma once
+// PlayerWindow: the player window. It shows what the engine reports
+// (PlayerDisplay), forwards every user action to the engine, and keeps the
+// presentation to itself: the strips and their transition, mini mode, the
+// tray icon, the background pattern, the pop-up menus. Start-up and
+// shutdown reach it through PlayerView.
+#include "player/engine/player_display.h"
+#include "player/player_view.h"
+#include "player/program_state.h"
+#include "player/ui/layout/mini_geometry.h"
+#include "player/ui/layout/strip_zones.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QTimer;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace dm {
+
+class BannerMenu;
+class ImageButton;
+class InfoPanel;
+class MessageBox;
+class MiniTitleBar;
+class PlayerEngine;
+class PlayerTray;
+class PointMarkStrip;
+class PositionBar;
+class QtPlayerTimers;
+class ServerLookup;
+class StripArea;
+
+// The smallest normal-size client: the panels stay readable.
+inline constexpr int kPlayerMinWidth = 392;
+inline constexpr int kPlayerMinHeight = 136;
+
+// A picture painted for the screen it is on (the control panel, the mini
+// background), so it stays sharp when the device pixel ratio changes.
+class PictureWidget : public QWidget {
+public:
+    explicit PictureWidget(QWidget* parent);
+    void setPicture(std::function<QPixmap(qreal dpr)> paint);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::function<QPixmap(qreal)> m_paint;
+    QPixmap m_cache;
+};
+
+// What the window asks of the rest of the program.
+struct PlayerWindowHooks {
+    // Shutdown; false keeps the window open.
+    std::function<bool()> closeQuery;
+    // Each tick of TmrBar when no engine is attached.
+    std::function<void()> onTimer;
+    // The window became active (true) or inactive: the mini title strip's
+    // highlight, the track list refresh, the label commands.
+    std::function<void(bool active)> onActivation;
+    // A sound thumbnail is being made (play mode Thumb).
+    std::function<bool()> makingThumbnail;
+    // Opens a web page through the dial-up layer (mode 0); default: the
+    // desktop's handler.
+    std::function<void(const std::string& url)> openWebPage;
+    // Opens a new mail to the address; default: the desktop's handler.
+    std::function<void(const std::string& address)> sendMailTo;
+    // Starts the volume control program.
+    std::function<void()> openVolume;
+    // Opens the attachment of `track` (lyrics window); caption = its title.
+    std::function<void(int track, const std::string& caption)> openAttachment;
+    // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
+    std::function<void(int tag)> openEditor;
+    std::string helpFile;        // the HTML help page
+    std::string homePageAddress; // support home page
+    std::string mailAddress;     // support mail address
+};
+
+class PlayerWindow : public QMainWindow, public PlayerView, public PlayerDisplay {
+    Q_OBJECT
+public:
+    PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
+    ~PlayerWindow() override;
+
+    // The engine and the lookup, made after the window (the engine reports
+    // here); until then the controls do nothing.
+    void AttachEngine(PlayerEngine* engine, ServerLookup* lookup);
+    // TmrBar and TmrStep, for the engine.
+    QtPlayerTimers& timers() { return *m_timers; }
+
+    // PlayerView
+    ScreenInfo Screen() const override;
+    void SetClientHeight(int height) override;
+    int ClientHeight() const override;
+    int ClientWidth() const override;
+    void MoveTo(WindowPosition p) override;
+    WindowPosition Position() const override;
+    // Both interfaces name the time hint: start-up passes UTF-8, the engine
+    // Shift-JIS; either form of a mode name is understood.
+    void SetTimeHint(const std::string& text) override;
+    void BuildControlTables() override;
+    void ShowDeviceUnavailable() override;
+    void ApplyColumnWidths(const std::array<int32_t, 4>& widths) override;
+    std::array<int32_t, 4> ColumnWidths() const override;
+    void ShowMiniMode(bool on) override;
+    void StartTimer(int intervalMs) override;
+    void CloseSecondaryWindows() override;
+
+    // PlayerDisplay
+    void SetTimeText(const std::string& text) override;
+    void SetTrackNoText(const std::string& text) override;
+    void SetTrackTitle(const std::string& text) override;
+    void SetMiniMusic(const std::string& text) override;
+    void SetModeCaption(const std::string& text) override;
+    void SetAlbumTexts(const std::string& title, const std::string& artist) override;
+    void SetTrayTip(const std::string& text) override;
+    void SetMarker(int left, MarkerLook look) override;
+    void SetMarkerLook(MarkerLook look) override;
+    void FillTrackList(const std::vector<PlayRow>& rows) override;
+    void SelectRow(int row) override;
+    void SetRowIcon(int row, int icon) override;
+    void ScrollToSelected() override;
+    void SetButton(PlayerButton button, ButtonLook look) override;
+    void SetCommandEnabled(PlayerCommand command, bool enabled) override;
+    void SetPauseCaption(const std::string& text) override;
+    void ShowPointMarks(const PointMarks& marks) override;
+    void ShowModeIndicator(PlayMode mode, bool visible) override;
+    void SetModeAvailable(PlayMode mode, bool available) override;
+    void SetStripsEnabled(bool enabled) override;
+    void SetSearchEnabled(bool enabled) override;
+    void SetTrayAnimation(TrayAnimation animation) override;
+    void SetWaitCursor(bool on) override;
+    void StartInTray() override;
+    void OpenAttachment(int track, const std::string& caption) override;
+    void UpdateLyrics(int track, int32_t position) override;
+
+    // Applies the title and list fonts and colours of the settings, and the
+    // background pattern (start-up and after the options changed).
+    void ApplyFonts();
+    void LoadBackPattern();
+    bool backPatternShown() const { return !m_tile.isNull(); }
+
+    // Hides the window into the task tray / brings it back.
+    void HideToTray();
+    void ShowFromTray(bool mini);
+
+    // Information panels.
+    InfoPanel* PnlTime;
+    InfoPanel* PnlTrackNo;
+    InfoPanel* PnlMode;
+    InfoPanel* PnlCDTitle;
+    InfoPanel* PnlMusicName;
+    InfoPanel* PnlArtist;
+    InfoPanel* PnlMiniTitle;
+    InfoPanel* PnlMiniMusic;
+    // Control panel.
+    QWidget* ImgControlBack;
+    ImageButton* BtnEject;
+    ImageButton* BtnStop;
+    ImageButton* BtnPlay;
+    ImageButton* BtnPause;
+    ImageButton* BtnPrev;
+    ImageButton* BtnNext;
+    ImageButton* BtnRepeat;
+    ImageButton* BtnIn;
+    ImageButton* BtnOut;
+    ImageButton* BtnBack;
+    ImageButton* BtnStep;
+    PointMarkStrip* ImgPoints;
+    PositionBar* PnlIndiBack;
+    StripArea* PnlStrip;
+    MiniTitleBar* ImgMiniBackOn;
+    QTreeWidget* LsvCDData = nullptr;
+    // Pop-up menus.
+    BannerMenu* PopFile;
+    BannerMenu* PopPrint;
+    BannerMenu* PopControl;
+    BannerMenu* PopOption;
+    BannerMenu* PopSearch;
+    BannerMenu* PopHelp;
+    BannerMenu* PopTray;
+    QTimer* TmrBar;
+    QTimer* TmrStep;
+
+    ImageButton* button(PlayerButton b) const;
+    QAction* commandAction(PlayerCommand c) const;
+    PlayerTray& tray() { return *m_tray; }
+    bool miniMode() const { return m_state.miniMode; }
+    // The strip area's click at (x, y) or the keys, as a user would.
+    void StripAction(dm::StripAction action, int zoneLeft);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private slots:
+    void TmrBarTimer();
+    void PopHelpContentsClick();
+    void PopHelpVersionClick();
+    void PopHelpHomePageClick();
+    void PopHelpMailClick();
+
+private:
+    void BuildPanels(QWidget* top);
+    void BuildControlPanel(QWidget* top);
+    void BuildTrackList();
+    void BuildMenus();
+    void ConnectControls();
+    void Layout();
+    void PaintBackground(QWidget* top);
+    void ApplyActivation(bool active);
+    void ServerLookupClick();
+    void OpenStripMenu(QMenu* menu, int zoneLeft);
+    bool HandleAltKey(QKeyEvent* e);
+    void ApplyMenuStates();
+    void SetHint(QWidget* w, MiniHint hint);
+    // Calls the engine when one is attached.
+    template <class F> void Engine(F&& f) {
+        if (m_engine) f(*m_engine);
+    }
+
+    ProgramState& m_state;
+    MessageBox& m_msg;
+    PlayerWindowHooks m_hooks;
+    PlayerEngine* m_engine = nullptr;
+    ServerLookup* m_lookup = nullptr;
+    QtPlayerTimers* m_timers = nullptr;
+    PlayerTray* m_tray = nullptr;
+    QWidget* m_central;
+    QWidget* m_top;
+    PictureWidget* m_controlPicture; // the 256 x 80 picture / the mini background
+    std::vector<std::pair<QWidget*, MiniHint>> m_hinted;
+    std::map<PlayerCommand, QAction*> m_commands;
+    std::map<PlayerCommand, bool> m_engineEnabled;
+    QPixmap m_tile;  // the background pattern; null for none
+    MiniPositions m_positions;
+    int m_savedWidth = 0;
+    int m_savedHeight = 0;
+    Qt::WindowStates m_savedState;
+    bool m_firstTick = true;
+    int m_lastRowClicked = 0;
+};
+
+} // namespace dm

@@ -1,0 +1,167 @@
+// What the engine reports, put on screen.
+#include "player/ui/player_window.h"
+
+#include "core/sjis.h"
+#include "desktop/ui/japanese_fonts.h"
+#include "player/ui/art/glyphs.h"
+#include "player/ui/player_tray.h"
+#include "player/ui/widgets/image_button.h"
+#include "player/ui/widgets/info_panel.h"
+#include "player/ui/widgets/point_mark_strip.h"
+#include "player/ui/widgets/position_bar.h"
+#include "player/ui/widgets/strip_area.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QTreeWidget>
+
+namespace dm {
+namespace {
+
+// Icon 3 of the track list: the track has a sound thumbnail.
+QIcon ThumbnailIcon() {
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int s : {16, 32}) {
+            QPixmap pm(s, s);
+            pm.fill(Qt::transparent);
+            QPainter p(&pm);
+            art::PaintGlyph(p, art::Glyph::Thumb, QRectF(0, 0, s, s), QColor(0x7f, 0xe0, 0xff));
+            p.end();
+            i.addPixmap(pm);
+        }
+        return i;
+    }();
+    return icon;
+}
+
+QIcon RowIcon(int icon) { return icon == 3 ? ThumbnailIcon() : QIcon(); }
+
+} // namespace
+
+void PlayerWindow::SetTimeText(const std::string& text) { PnlTime->setText(FromSjis(text)); }
+
+void PlayerWindow::SetTrackNoText(const std::string& text) { PnlTrackNo->setText(FromSjis(text)); }
+
+// Captions arrive with "&" doubled for the toolkit that draws mnemonics; a
+// plain-text label shows them as they are meant.
+static QString Caption(const std::string& sjis) { return FromSjis(sjis).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+
+void PlayerWindow::SetTrackTitle(const std::string& text) { PnlMusicName->setText(Caption(text)); }
+
+void PlayerWindow::SetMiniMusic(const std::string& text) { PnlMiniMusic->setText(Caption(text)); }
+
+void PlayerWindow::SetModeCaption(const std::string& text) { PnlMode->setText(FromSjis(text)); }
+
+void PlayerWindow::SetAlbumTexts(const std::string& title, const std::string& artist) {
+    PnlCDTitle->setText(Caption(title));
+    PnlArtist->setText(Caption(artist));
+    PnlMiniTitle->setText(PnlCDTitle->text());
+}
+
+void PlayerWindow::SetTrayTip(const std::string& text) { m_tray->setTip(Caption(text)); }
+
+void PlayerWindow::SetMarker(int left, MarkerLook look) { PnlIndiBack->setMarker(left, look); }
+
+void PlayerWindow::SetMarkerLook(MarkerLook look) { PnlIndiBack->setMarkerLook(look); }
+
+void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
+    LsvCDData->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const PlayRow& row : rows) {
+        auto* item = new QTreeWidgetItem(
+            {FromSjis(row.text.title), FromSjis(row.text.number), FromSjis(row.text.length), FromSjis(row.text.subArtist)});
+        item->setIcon(0, RowIcon(row.icon));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        items.append(item);
+    }
+    LsvCDData->addTopLevelItems(items);
+}
+
+void PlayerWindow::SelectRow(int row) {
+    QTreeWidgetItem* item = row >= 1 ? LsvCDData->topLevelItem(row - 1) : nullptr;
+    QSignalBlocker block(LsvCDData);
+    if (!item) {
+        LsvCDData->clearSelection();
+        LsvCDData->setCurrentItem(nullptr);
+        return;
+    }
+    LsvCDData->setCurrentItem(item);
+    item->setSelected(true);
+}
+
+void PlayerWindow::SetRowIcon(int row, int icon) {
+    if (QTreeWidgetItem* item = row >= 1 ? LsvCDData->topLevelItem(row - 1) : nullptr) item->setIcon(0, RowIcon(icon));
+}
+
+void PlayerWindow::ScrollToSelected() {
+    if (QTreeWidgetItem* item = LsvCDData->currentItem()) LsvCDData->scrollToItem(item);
+}
+
+ImageButton* PlayerWindow::button(PlayerButton b) const {
+    switch (b) {
+    case PlayerButton::Eject: return BtnEject;
+    case PlayerButton::Stop: return BtnStop;
+    case PlayerButton::Play: return BtnPlay;
+    case PlayerButton::Pause: return BtnPause;
+    case PlayerButton::Prev: return BtnPrev;
+    case PlayerButton::Next: return BtnNext;
+    case PlayerButton::Repeat: return BtnRepeat;
+    case PlayerButton::In: return BtnIn;
+    case PlayerButton::Out: return BtnOut;
+    case PlayerButton::Back: return BtnBack;
+    case PlayerButton::Step: return BtnStep;
+    }
+    return nullptr;
+}
+
+void PlayerWindow::SetButton(PlayerButton b, ButtonLook look) {
+    if (ImageButton* w = button(b)) w->setLook(look);
+}
+
+QAction* PlayerWindow::commandAction(PlayerCommand c) const {
+    auto it = m_commands.find(c);
+    return it == m_commands.end() ? nullptr : it->second;
+}
+
+void PlayerWindow::SetCommandEnabled(PlayerCommand command, bool enabled) {
+    m_engineEnabled[command] = enabled;
+    ApplyMenuStates();
+}
+
+void PlayerWindow::SetPauseCaption(const std::string& text) {
+    if (QAction* a = commandAction(PlayerCommand::Pause)) a->setText(FromSjis(text));
+}
+
+void PlayerWindow::ShowPointMarks(const PointMarks& marks) { ImgPoints->setMarks(marks); }
+
+void PlayerWindow::ShowModeIndicator(PlayMode mode, bool visible) { PnlStrip->setIndicator(int(mode), visible); }
+
+void PlayerWindow::SetModeAvailable(PlayMode mode, bool available) { PnlStrip->setModeAvailable(int(mode), available); }
+
+void PlayerWindow::SetStripsEnabled(bool enabled) { PnlStrip->setStripsEnabled(enabled); }
+
+void PlayerWindow::SetSearchEnabled(bool enabled) { PnlStrip->setSearchEnabled(enabled); }
+
+void PlayerWindow::SetTrayAnimation(TrayAnimation animation) { m_tray->setAnimation(animation); }
+
+void PlayerWindow::SetWaitCursor(bool on) {
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void PlayerWindow::StartInTray() { HideToTray(); }
+
+void PlayerWindow::OpenAttachment(int track, const std::string& caption) {
+    if (m_hooks.openAttachment) m_hooks.openAttachment(track, caption);
+}
+
+void PlayerWindow::UpdateLyrics(int, int32_t) {
+    // The lyrics window follows the position once it exists.
+}
+
+} // namespace dm

@@ -1,0 +1,288 @@
+// The user's side of the player window: controls forwarded to the engine,
+// the strips, the menus, the keys and the tray.
+#include "player/ui/player_window.h"
+
+#include "core/sjis.h"
+#include "desktop/message_box.h"
+#include "online/server_lookup.h"
+#include "player/engine/player_engine.h"
+#include "player/ui/about_dialog.h"
+#include "player/ui/player_tray.h"
+#include "player/ui/widgets/banner_menu.h"
+#include "player/ui/widgets/image_button.h"
+#include "player/ui/widgets/info_panel.h"
+#include "player/ui/widgets/mini_title_bar.h"
+#include "player/ui/widgets/position_bar.h"
+#include "player/ui/widgets/strip_area.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace dm {
+
+void PlayerWindow::AttachEngine(PlayerEngine* engine, ServerLookup* lookup) {
+    m_engine = engine;
+    m_lookup = lookup;
+    disconnect(TmrStep, nullptr, this, nullptr);
+    connect(TmrStep, &QTimer::timeout, this, [this] { Engine([](PlayerEngine& e) { e.StepTimerTick(); }); });
+}
+
+void PlayerWindow::TmrBarTimer() {
+    if (m_engine) {
+        m_engine->Tick(); // the engine sets the interval after its first tick
+        return;
+    }
+    if (m_firstTick) {
+        m_firstTick = false;
+        TmrBar->setInterval(500);
+    }
+    if (m_hooks.onTimer) m_hooks.onTimer();
+}
+
+void PlayerWindow::ConnectControls() {
+    auto onClick = [this](ImageButton* b, void (PlayerEngine::*command)()) {
+        connect(b, &ImageButton::clicked, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
+    };
+    onClick(BtnEject, &PlayerEngine::EjectClick);
+    onClick(BtnStop, &PlayerEngine::StopClick);
+    onClick(BtnPlay, &PlayerEngine::PlayClick);
+    onClick(BtnPause, &PlayerEngine::PauseClick);
+    onClick(BtnPrev, &PlayerEngine::PrevClick);
+    onClick(BtnNext, &PlayerEngine::NextClick);
+    auto onPress = [this](ImageButton* b, void (PlayerEngine::*command)()) {
+        connect(b, &ImageButton::pressed, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
+    };
+    onPress(BtnRepeat, &PlayerEngine::RepeatPress);
+    onPress(BtnIn, &PlayerEngine::InClick);
+    onPress(BtnOut, &PlayerEngine::OutClick);
+    onPress(BtnBack, &PlayerEngine::BackPress);
+    onPress(BtnStep, &PlayerEngine::StepPress);
+    connect(BtnRepeat, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.RepeatRelease(); }); });
+    for (ImageButton* b : {BtnBack, BtnStep})
+        connect(b, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.BackStepRelease(); }); });
+
+    connect(PnlIndiBack, &PositionBar::markerPressed, this, [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
+    connect(PnlIndiBack, &PositionBar::markerMoved, this,
+            [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
+    connect(PnlIndiBack, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
+
+    connect(PnlTime, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+        if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return;
+        if (button == Qt::LeftButton || button == Qt::RightButton) {
+            const bool left = button == Qt::LeftButton;
+            Engine([left](PlayerEngine& e) { e.TimePanelClick(left); });
+        }
+    });
+
+    connect(LsvCDData, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const int row = LsvCDData->indexOfTopLevelItem(item) + 1;
+        Engine([row](PlayerEngine& e) { e.ListClick(row); });
+    });
+    connect(LsvCDData, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int row = LsvCDData->indexOfTopLevelItem(item) + 1;
+        Engine([row](PlayerEngine& e) { e.ListDoubleClick(row); });
+    });
+    connect(LsvCDData->header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section != 0 || !m_engine) return;
+        const PlayerState& s = m_engine->state();
+        const int track = s.TrackOfRow(s.selectedRow);
+        if (track >= 1 && track <= int(s.CurrentTracks.size()))
+            OpenAttachment(track, s.CurrentTracks[std::size_t(track - 1)].Title.str());
+    });
+
+    connect(PnlStrip, &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
+    connect(PnlStrip, &StripArea::indicatorClicked, this, [this](int mode) {
+        Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); });
+    });
+
+    connect(ImgMiniBackOn, &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
+    connect(ImgMiniBackOn, &MiniTitleBar::closeRequested, this, &QWidget::close);
+
+    connect(m_tray, &PlayerTray::leftClicked, this, [this] { PopControl->popup(QCursor::pos()); });
+    connect(m_tray, &PlayerTray::rightClicked, this, [this] { PopTray->popup(QCursor::pos()); });
+    connect(m_tray, &PlayerTray::doubleClicked, this, [this] { ShowFromTray(m_state.miniMode); });
+}
+
+// ---- strips --------------------------------------------------------------------
+
+void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
+    using A = dm::StripAction;
+    switch (action) {
+    case A::ToggleMini: ShowMiniMode(!m_state.miniMode); break;
+    case A::Lookup: ServerLookupClick(); break;
+    case A::Tray:
+        if (m_state.player.playMode != PlayMode::Thumb) HideToTray();
+        break;
+    case A::MenuFile: OpenStripMenu(PopFile, zoneLeft); break;
+    case A::MenuPrint: OpenStripMenu(PopPrint, zoneLeft); break;
+    case A::MenuControl: OpenStripMenu(PopControl, zoneLeft); break;
+    case A::MenuOption: OpenStripMenu(PopOption, zoneLeft); break;
+    case A::MenuSearch: OpenStripMenu(PopSearch, zoneLeft); break;
+    case A::MenuHelp: OpenStripMenu(PopHelp, zoneLeft); break;
+    case A::SwitchLeft:
+    case A::SwitchRight: PnlStrip->switchBy(action); break;
+    case A::None: break;
+    default:
+        if (const int mode = PlayModeOf(action)) Engine([mode](PlayerEngine& e) { e.EnterMode(PlayMode(mode)); });
+        break;
+    }
+}
+
+void PlayerWindow::OpenStripMenu(QMenu* menu, int zoneLeft) {
+    menu->popup(PnlStrip->mapToGlobal(QPoint(zoneLeft, PnlStrip->height())));
+}
+
+void PlayerWindow::ServerLookupClick() {
+    if (!m_engine || !m_lookup) return;
+    PlayerState& s = m_engine->state();
+    if (s.TimerBusy) return;
+    // The player's ticks wait until the lookup has ended, whichever way.
+    s.TimerBusy = true;
+    if (s.playMode == PlayMode::Thumb) {
+        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はサーバー接続できません。"), Sjis("作成終了までお待ち下さい。"), "",
+                     mkWarning, 0);
+        s.TimerBusy = false;
+        return;
+    }
+    if (m_msg.MsgBox(Sjis("サーバーへ接続し、ＣＤ情報を検索します。"), "", "", mkConfirm, 0) != 1) {
+        s.TimerBusy = false;
+        return;
+    }
+    // The track list in disc order before the found titles fill it.
+    if (s.playMode == PlayMode::Random || s.playMode == PlayMode::Program) m_engine->ModeIndicatorClick(s.playMode);
+    repaint();
+    const bool found = m_lookup->Lookup(s);
+    s.TimerBusy = false;
+    if (found) m_engine->ApplyLookupResult();
+}
+
+// ---- keys ------------------------------------------------------------------------
+
+bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
+    if (e->modifiers() != Qt::AltModifier) return false;
+    const dm::StripAction a = AltKeyAction(PnlStrip->strip(), e->key());
+    if (a == dm::StripAction::None) return false;
+    if (a == dm::StripAction::SwitchLeft || a == dm::StripAction::SwitchRight) {
+        PnlStrip->switchBy(a);
+    } else if (const auto zone = ZoneOf(PnlStrip->strip(), a)) {
+        StripAction(a, zone->left);
+    }
+    return true;
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* e) {
+    if (HandleAltKey(e)) return;
+    QMainWindow::keyPressEvent(e);
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_top && e->type() == QEvent::Paint) {
+        PaintBackground(m_top);
+        return false;
+    }
+    if (!LsvCDData) return QMainWindow::eventFilter(watched, e);
+    if (watched == LsvCDData && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e))) return true;
+    if (watched == LsvCDData->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        // A click beside the rows while none is selected selects the current one.
+        auto* me = static_cast<QMouseEvent*>(e);
+        if (!LsvCDData->itemAt(me->position().toPoint()) && LsvCDData->selectedItems().isEmpty())
+            Engine([](PlayerEngine& en) { en.ListClick(0); });
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---- activation and closing -------------------------------------------------------------
+
+void PlayerWindow::ApplyActivation(bool active) {
+    if (m_state.miniMode) ImgMiniBackOn->setActive(active);
+    if (active) {
+        LsvCDData->viewport()->update();
+        ApplyMenuStates();
+        m_top->update();
+    }
+}
+
+void PlayerWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange) return;
+    ApplyActivation(isActiveWindow());
+    if (m_hooks.onActivation) m_hooks.onActivation(isActiveWindow());
+}
+
+void PlayerWindow::closeEvent(QCloseEvent* e) {
+    if (m_hooks.closeQuery && !m_hooks.closeQuery()) {
+        e->ignore();
+        return;
+    }
+    TmrBar->stop();
+    TmrStep->stop();
+    PnlStrip->finishSwitch();
+    m_tray->hide();
+    e->accept();
+}
+
+// ---- tray --------------------------------------------------------------------------------
+
+void PlayerWindow::HideToTray() {
+    if (!m_tray->available()) {
+        // No tray on this desktop: a hidden window could never come back.
+        showMinimized();
+        return;
+    }
+    m_tray->show();
+    hide();
+}
+
+void PlayerWindow::ShowFromTray(bool mini) {
+    m_tray->hide();
+    if (mini != m_state.miniMode) ShowMiniMode(mini);
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- help menu ------------------------------------------------------------------------
+
+void PlayerWindow::PopHelpContentsClick() {
+    if (!m_hooks.helpFile.empty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_hooks.helpFile)));
+}
+
+void PlayerWindow::PopHelpVersionClick() {
+    auto* title = new AboutDialog(m_state.ProgramFolder, this);
+    title->exec();
+}
+
+void PlayerWindow::PopHelpHomePageClick() {
+    if (m_state.NetBusy) return;
+    if (m_hooks.makingThumbnail && m_hooks.makingThumbnail()) {
+        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"), Sjis("作成終了までお待ち下さい。"),
+                     "", mkWarning, 0);
+        return;
+    }
+    if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, 0) != 1) return;
+    repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_hooks.openWebPage)
+        m_hooks.openWebPage(m_hooks.homePageAddress);
+    else
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
+    QApplication::restoreOverrideCursor();
+}
+
+void PlayerWindow::PopHelpMailClick() {
+    if (m_hooks.sendMailTo)
+        m_hooks.sendMailTo(m_hooks.mailAddress);
+    else
+        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
+}
+
+} // namespace dm

@@ -1,0 +1,84 @@
+// The editor as the program builds it: the application's flags and
+// settings, the player's engine, the not-yet-available server lookup.
+#include "app/discmind/app_state.h"
+#include "app/discmind/editor_wiring.h"
+#include "collection/ui/album_editor_window.h"
+#include "player/engine/engine_harness.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace dm;
+using namespace dmtest;
+
+namespace {
+
+struct Program {
+    Program() {
+        app.settings = h.settings;
+        engine = std::make_unique<PlayerEngine>(app.player, h.drive, app.settings, h.display, h.timers,
+                                                h.messages, h.lookup, h.wave);
+        wiring = std::make_unique<EditorWiring>(app, *engine, h.display, msg, nullptr);
+        engine->AddObserver(wiring.get());
+        h.Insert(SimDisc::FromLengths({200000, 185000}));
+        engine->Tick();
+    }
+    EngineHarness h;
+    AppState app;
+    FakeMessageBox msg;
+    std::unique_ptr<PlayerEngine> engine;
+    std::unique_ptr<EditorWiring> wiring;
+};
+
+} // namespace
+
+TEST(EditorWiring, ServerQuestionSaysTheLookupIsNotAvailable) {
+    Program p;
+    ASSERT_FALSE(p.app.player.AlbumKnown);
+    p.msg.answers = {1}; // はい
+    p.wiring->slot().OpenFromPlayer(EditorMode::AddJapanese);
+    ASSERT_EQ(p.msg.messages.size(), 2u);
+    EXPECT_NE(p.msg.messages[1].line1.find("利用できません"), std::string::npos);
+    EXPECT_FALSE(p.wiring->slot().IsOpen());
+    EXPECT_FALSE(p.app.windowOpen[wfEditor]);
+}
+
+TEST(EditorWiring, KeepsTheApplicationsFlagsAndReadsTheFolderWhenOpening) {
+    Program p;
+    p.msg.answers = {-1}; // いいえ: open the editor
+    p.wiring->slot().OpenFromPlayer(EditorMode::AddWestern);
+    ASSERT_TRUE(p.wiring->slot().IsOpen());
+    EXPECT_TRUE(p.app.windowOpen[wfEditor]);
+    AlbumEditorWindow* w = p.wiring->slot().window();
+    QTest::keyClicks(w->EdtAlbum, "x");
+    EXPECT_TRUE(p.app.editorModified);
+    // Shutdown asked already: the window goes without a question.
+    p.app.editorModified = false;
+    p.wiring->slot().CloseDiscarding();
+    EXPECT_FALSE(p.app.windowOpen[wfEditor]);
+    EXPECT_EQ(p.msg.messages.size(), 1u);
+
+    // The options dialog moved the collection; the next editor saves there.
+    const std::string moved = p.h.dir.sub("moved");
+    p.app.settings.CollectionFolder = moved;
+    p.app.player.AlbumKnown = true;
+    p.wiring->slot().OpenFromPlayer(EditorMode::AddWestern);
+    w = p.wiring->slot().window();
+    ASSERT_NE(w, nullptr);
+    w->logic().SetText(Ctl::EdtAlbum, "Album");
+    w->logic().SetText(Ctl::CboArtist, "Artist");
+    w->logic().SelectCategory(0);
+    ASSERT_EQ(w->logic().Save(false), SaveOutcome::Close);
+    EXPECT_EQ(CountAlbums(moved), 1);
+    EXPECT_EQ(SjisToUtf8(p.h.display.albumTitle), " Album");
+}
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,50 @@
+// discmind-tool's catalogue commands, run as a script would run them.
+#include "core/collection_store.h"
+#include "core/sjis.h"
+
+#include "app/tool/run_tool.h"
+#include "core/store_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/wait.h>
+
+
+TEST(ToolDiscId, PrintsCurrentAndOldIdentifiers) {
+    const dmtest::ToolResult r = dmtest::RunTool("discid --length 3123456 --starts 2000,185000,412360");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "170C3103 170C3303\n");
+}
+
+TEST(ToolDiscId, BadArgumentsGiveOneLineAndNonZero) {
+    for (const char* args : {"discid --length x --starts 1", "discid --starts 1", "discid --length 1 --starts 1,,2"}) {
+        const dmtest::ToolResult r = dmtest::RunTool(args);
+        EXPECT_NE(r.code, 0) << args;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+        EXPECT_EQ(r.out.rfind("discmind-tool: ", 0), 0u) << r.out;
+    }
+    EXPECT_NE(dmtest::RunTool("nosuch").code, 0);
+}
+
+TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
+    dmtest::TempDir dir;
+    dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000, 227360, 2713096}, dm::Sjis("夏の歌"));
+    dm::TrackList t = dmtest::MakeTracks({183000, 227360, 2713096});
+    t[0].Title.set(dm::Sjis("ひまわり"));
+    ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, t, true, true));
+
+    dmtest::ToolResult r = dmtest::RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3125000 --lengths 183000,227360,2713096");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "170C3103\n");
+    r = dmtest::RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3130000 --lengths 183000,227360,2713096");
+    EXPECT_EQ(r.code, 1);
+
+    r = dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("Title: 夏の歌\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Track 01: 03：03 | ひまわり"), std::string::npos) << r.out;
+    r = dmtest::RunTool("show --folder " + dir.path() + " --name ../etc");
+    EXPECT_EQ(r.code, 1);
+}

@@ -1,0 +1,153 @@
+// discmind-tool's xmcd and lookup commands, run as a script runs them; the
+// lookup talks to the scripted server of this process.
+#include "core/collection_store.h"
+#include "core/disc_id.h"
+#include "core/sjis.h"
+#include "online/album_fixture.h"
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_writer.h"
+#include "online/scripted_cddb_server.h"
+#include "support/temp_dir.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dmtest::ReadReply;
+using dmtest::ServerReply;
+
+struct Result {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the tool while this process's event loop keeps serving.
+Result RunTool(const QStringList& args, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QString::fromUtf8(DISCMIND_TOOL), args);
+    if (!p.waitForStarted(5000))
+        return {};
+    while (p.state() != QProcess::NotRunning)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const QByteArray out = p.readAllStandardOutput();
+    const QByteArray err = p.readAllStandardError();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, out.toStdString(), err.toStdString()};
+}
+
+// A disc of three tracks (device milliseconds) and its identifier.
+const QStringList kDisc = {"--length", "3123456", "--starts", "2000,185000,412360"};
+
+dm::AlbumRecord DiscAlbum() {
+    dm::Toc toc;
+    toc.discLength = 3123456;
+    toc.starts = {2000, 185000, 412360};
+    toc.lengths = {183000, 227360, 2713096};
+    dm::AlbumRecord a = dmtest::MakeAlbum(*dm::CurrentDiscID(toc), 3, 3123456);
+    return a;
+}
+
+std::string Lower(std::string s) {
+    for (auto& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+class ToolOnline : public ::testing::Test {
+protected:
+    void SetUp() override {
+        id = dm::DiscIdText(DiscAlbum().DiscID);
+        env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(config.str()));
+        env.insert("XDG_DATA_HOME", QString::fromStdString(config.str()));
+        const std::string record = dm::SjisToEuc(dm::Sjis(
+            "DTITLE=青空楽団 / 夏の日\nTTITLE0=ひまわり\nTTITLE1=Two\nTTITLE2=Three\nEXTT1=ゲスト\n"));
+        server.script.read = ServerReply{ReadReply("jpops", Lower(id), record)};
+    }
+    QStringList Lookup(const QStringList& extra) {
+        return QStringList{"lookup", "--server", QString::fromStdString(server.hostText())} + kDisc + extra;
+    }
+
+    dmtest::TempDir config;
+    QProcessEnvironment env;
+    dmtest::ScriptedCddbServer server;
+    std::string id;
+};
+
+TEST_F(ToolOnline, LookupPrintsTheAlbumAsUtf8) {
+    server.script.query = ServerReply{"200 jpops " + Lower(id) + " Aozora / Natsu\r\n"};
+    const Result r = RunTool(Lookup({"--mail", "me@example.com"}), env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Title: 夏の日\nArtist: 青空楽団\nCategory: ﾎﾟｯﾌﾟｽ\n"
+              "Track 01: ひまわり\nTrack 02: Two / ゲスト\nTrack 03: Three\n");
+    EXPECT_EQ(server.linesStartingWith("cddb hello"),
+              std::vector<std::string>{"cddb hello me example.com DiscMind v1.50a"});
+    EXPECT_EQ(server.linesStartingWith("cddb query").at(0).rfind("cddb query " + id + " 3 150 ", 0), 0u);
+}
+
+TEST_F(ToolOnline, SeveralMatchesAreListedUnlessOneIsChosen) {
+    server.script.query = ServerReply{"211 close\r\nrock 11111111 Band / First\r\njpops " + Lower(id) +
+                                      " Aozora / Natsu\r\n.\r\n"};
+    Result r = RunTool(Lookup({"--mail", "me@example.com"}), env);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "1: First / Band (rock) 11111111\n2: Natsu / Aozora (ﾎﾟｯﾌﾟｽ) " + Lower(id) + "\n");
+    EXPECT_NE(r.err.find("--choose"), std::string::npos);
+    EXPECT_TRUE(server.linesStartingWith("cddb read").empty());
+
+    r = RunTool(Lookup({"--mail", "me@example.com", "--choose", "2"}), env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Title: 夏の日");
+    EXPECT_EQ(server.linesStartingWith("cddb read").back(), "cddb read jpops " + id);
+}
+
+TEST_F(ToolOnline, MailAddressComesFromTheSettings) {
+    server.script.query = ServerReply{"200 jpops " + Lower(id) + " Aozora / Natsu\r\n"};
+    Result r = RunTool(Lookup({}), env);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("no mail address"), std::string::npos) << r.err;
+    EXPECT_TRUE(server.lines.empty());
+
+    std::filesystem::create_directories(config.str() + "DiscMind");
+    dmtest::TempDir::Write(config.str() + "DiscMind/DiscMind.INI", "[Option]\r\nMail1=taro\r\nMail2=example.jp\r\n");
+    r = RunTool(Lookup({}), env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(server.linesStartingWith("cddb hello").back(), "cddb hello taro example.jp DiscMind v1.50a");
+}
+
+TEST_F(ToolOnline, NotFoundAndNoServerFailWithOneLine) {
+    Result r = RunTool(Lookup({"--mail", "me@example.com"}), env); // 202
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("not found"), std::string::npos);
+    server.stopListening();
+    r = RunTool(Lookup({"--mail", "me@example.com"}), env);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("cannot connect"), std::string::npos);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+TEST_F(ToolOnline, XmcdPrintsTheRecordAsItGoesOnTheWire) {
+    dmtest::TempDir store;
+    dm::AlbumRecord a = DiscAlbum();
+    a.Title = dm::Sjis("夏の日");
+    a.Artist = dm::Sjis("青空 楽団");
+    a.Category = dm::Sjis("ﾎﾟｯﾌﾟｽ");
+    dm::TrackList t = dmtest::MakeTracks({150, 13725, 30777});
+    t[0].Title = dm::Sjis("ひまわり");
+    ASSERT_TRUE(dm::WriteAlbum(store.str(), a, t, true, true));
+    const Result r = RunTool({"xmcd", "--folder", QString::fromStdString(store.str()), "--name",
+                              QString::fromStdString(a.FileName.str())});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, dm::XmcdWireText(dm::XmcdRecordLines(a, t)));
+    EXPECT_NE(r.out.find("DTITLE=" + dm::SjisToEuc(dm::Sjis("青空楽団 / 夏の日")) + "\n"), std::string::npos);
+
+    EXPECT_NE(RunTool({"xmcd", "--folder", QString::fromStdString(store.str()), "--name", "12345678"}).code, 0);
+    EXPECT_NE(RunTool({"xmcd", "--folder", QString::fromStdString(store.str()), "--name", "../x"}).code, 0);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// IsEditorReady and the send button.
+#include "collection/editor/editor_fixture.h"
+
+using namespace dm;
+using namespace dmtest;
+
+TEST_F(EditorTest, JapaneseAlbumBecomesReadyAndUnsentWhenComplete) {
+    InsertDisc(2);
+    AlbumEditor& e = Open(EditorMode::AddJapanese);
+    FillJapanese(e);
+    EXPECT_TRUE(e.SendEnabled());
+    EXPECT_EQ(e.Album().Sending, ssUnsent);
+
+    e.SetText(Ctl::EdtUrl, S("例.jp")); // a double-byte address
+    EXPECT_FALSE(e.SendEnabled());
+    EXPECT_EQ(e.Album().Sending, ssIncomplete);
+    e.SetText(Ctl::EdtUrl, "example.jp");
+    EXPECT_TRUE(e.SendEnabled());
+
+    e.SetText(Ctl::EdtArtistY, S("ソラ")); // full-width reading
+    EXPECT_FALSE(e.SendEnabled());
+    e.SetText(Ctl::EdtArtistY, S("ｿﾗ"));
+    e.ListPressed(1, true);
+    e.SetText(Ctl::EdtTitle, " ");
+    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter); // a blank track title
+    EXPECT_FALSE(e.SendEnabled());
+}
+
+TEST_F(EditorTest, WesternAlbumNeedsAsciiTitles) {
+    InsertDisc(2);
+    AlbumEditor& e = Open(EditorMode::AddWestern);
+    FillWestern(e);
+    EXPECT_TRUE(e.SendEnabled());
+    e.SetText(Ctl::EdtAlbum, S("Ｂｌｕｅ")); // folds to ASCII but is not typed as ASCII
+    EXPECT_FALSE(e.SendEnabled());
+    e.SetText(Ctl::EdtAlbum, "Blue");
+    e.ListPressed(0, true);
+    e.SetText(Ctl::EdtTitle, S("ｿﾝｸﾞ"));
+    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    EXPECT_FALSE(e.SendEnabled());
+}
+
+TEST_F(EditorTest, SentAlbumEnablesSendOnlyAfterAChangeTheServerHolds) {
+    InsertDisc(2);
+    host.known = true;
+    host.album.Title = S("青い空");
+    host.album.TitleReading = S("ｱｵｲｿﾗ");
+    host.album.Artist = S("空色楽団");
+    host.album.ArtistReading = S("ｿﾗｲﾛ");
+    host.album.Category = S("ﾛｯｸ");
+    host.album.FileName = "7A0C3E0C";
+    host.album.Sending = ssSent;
+    host.tracks[0].Title = "One";
+    host.tracks[1].Title = "Two";
+    AlbumEditor& e = Open(EditorMode::Correct);
+    EXPECT_FALSE(e.SendEnabled());
+    e.SetText(Ctl::EdtYear, "2001"); // not on the server
+    e.SetText(Ctl::EdtProduct, "Label");
+    EXPECT_FALSE(e.SendEnabled());
+    EXPECT_EQ(e.Album().Sending, ssSent);
+
+    e.SetText(Ctl::EdtTitle, "One!");
+    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    EXPECT_TRUE(e.SendEnabled());
+    e.KeyDown(Ctl::EdtSubArtist, EditorKey::Up);
+    e.SetText(Ctl::EdtTitle, "One");
+    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    EXPECT_FALSE(e.SendEnabled());
+
+    e.SelectCategory(1);
+    EXPECT_TRUE(e.SendEnabled());
+    e.SelectCategory(0);
+    e.SetText(Ctl::EdtArtistY, S("ｿﾗ"));
+    EXPECT_TRUE(e.SendEnabled());
+}
+
+TEST_F(EditorTest, SendingASentAlbumSkipsTheReadinessTest) {
+    InsertDisc(1);
+    host.known = true;
+    host.album.Title = "T";
+    host.album.Artist = "A";
+    host.album.Category = S("ﾛｯｸ");
+    host.album.TitleReading = S("ﾃｨ");
+    host.album.ArtistReading = S("ｴｰ");
+    host.album.FileName = "7A0C3E0C";
+    host.album.Sending = ssSent;
+    AlbumEditor& e = Open(EditorMode::Correct);
+    e.SetText(Ctl::EdtTitle, "New");
+    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    ASSERT_TRUE(e.SendEnabled());
+    EXPECT_EQ(e.Save(true), SaveOutcome::Close);
+    EXPECT_EQ(sender.calls, 1);
+    EXPECT_EQ(e.Album().Sending, ssSent);
+}
+
+TEST_F(EditorTest, BlockedAlbumNeverEnablesSend) {
+    InsertDisc(1);
+    host.known = true;
+    host.album.Sending = ssBlocked;
+    host.album.FileName = "7A0C3E0C";
+    AlbumEditor& e = Open(EditorMode::Correct);
+    FillJapanese(e);
+    EXPECT_FALSE(e.SendEnabled());
+    EXPECT_EQ(e.Album().Sending, ssBlocked);
+    ASSERT_EQ(e.Save(false), SaveOutcome::Close);
+    EXPECT_EQ(e.Album().Sending, ssBlocked);
+}
+
+TEST_F(EditorTest, UnsentAlbumThatNoLongerPassesGoesBackToIncomplete) {
+    InsertDisc(1);
+    host.known = true;
+    host.album.Sending = ssUnsent; // stored as unsent, but its readings are missing
+    host.album.Title = "T";
+    host.album.Artist = "A";
+    host.album.Category = S("ﾛｯｸ");
+    host.album.FileName = "7A0C3E0C";
+    host.tracks[0].Title = "x";
+    AlbumEditor& e = Open(EditorMode::Correct);
+    EXPECT_FALSE(e.SendEnabled());
+    EXPECT_EQ(e.Album().Sending, ssIncomplete);
+}

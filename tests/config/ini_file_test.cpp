@@ -1,0 +1,143 @@
+#include "config/ini_file.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::IniFile;
+
+IniFile FromText(const std::string& text) {
+    IniFile ini;
+    ini.setText(text);
+    return ini;
+}
+
+TEST(IniFile, ReadsWindowsLayoutCaseInsensitiveFirstOccurrenceWins) {
+    const IniFile ini = FromText(
+        "; comment\r\n"
+        "[Option]\r\n"
+        "  Stop = 0 \r\n"
+        "stop=1\r\n"
+        "Provide=\"my line\"\r\n"
+        "[option]\r\n"
+        "Start=1\r\n");
+    EXPECT_EQ(ini.value("OPTION", "stop"), "0");
+    EXPECT_EQ(ini.value("Option", "Provide"), "my line");
+    // Only the first section of a name is read.
+    EXPECT_FALSE(ini.value("Option", "Start").has_value());
+    EXPECT_FALSE(ini.value("Missing", "Stop").has_value());
+}
+
+TEST(IniFile, IntegerParsing) {
+    struct Case { const char* text; std::optional<int32_t> want; };
+    const Case cases[] = {
+        {"0", 0}, {"42", 42}, {"-5", -5}, {"+7", 7}, {" 12 ", 12},
+        {"-2147483640", int32_t(0x80000008u)}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+        {"0x80000005", int32_t(0x80000005u)}, {"$FF", 255}, {"0X1f", 31},
+        {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1.5", std::nullopt},
+        {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt}, {"0x123456789", std::nullopt},
+        {"-", std::nullopt}, {"0x", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IniFile::ParseInteger(c.text), c.want) << c.text;
+}
+
+TEST(IniFile, BooleanIsAnyNonZeroIntegerAndGarbageGivesDefault) {
+    const IniFile ini = FromText("[S]\nA=1\nB=0\nC=-3\nD=yes\nE=\n");
+    EXPECT_TRUE(ini.readBool("S", "A", false));
+    EXPECT_FALSE(ini.readBool("S", "B", true));
+    EXPECT_TRUE(ini.readBool("S", "C", false));
+    EXPECT_TRUE(ini.readBool("S", "D", true));
+    EXPECT_FALSE(ini.readBool("S", "D", false));
+    EXPECT_TRUE(ini.readBool("S", "E", true));
+    EXPECT_TRUE(ini.readBool("S", "Missing", true));
+}
+
+TEST(IniFile, WritingKeepsEverythingElseByteForByte) {
+    // Shift-JIS bytes including 0x5C as a trail byte, a comment, an unknown
+    // key and a blank line between sections.
+    const std::string before =
+        "[Option]\r\n"
+        "TitleFontName=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
+        "Provide=\x95\x5c\x8e\xa6\r\n"
+        "Unknown=keep me\r\n"
+        "\r\n"
+        "; note\r\n"
+        "[Sort]\r\n"
+        "Zosho=3\r\n";
+    IniFile ini = FromText(before);
+    ini.writeInteger("Option", "Stop", 0);     // new key: end of its section
+    ini.writeInteger("sort", "ZOSHO", 5);      // existing key: replaced in place
+    ini.writeString("Mode", "Time", "2");      // new section: appended
+    EXPECT_EQ(ini.text(),
+              "[Option]\r\n"
+              "TitleFontName=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
+              "Provide=\x95\x5c\x8e\xa6\r\n"
+              "Unknown=keep me\r\n"
+              "Stop=0\r\n"
+              "\r\n"
+              "; note\r\n"
+              "[Sort]\r\n"
+              "ZOSHO=5\r\n"
+              "[Mode]\r\n"
+              "Time=2\r\n");
+    EXPECT_EQ(ini.readString("Option", "Provide", ""), "\x95\x5c\x8e\xa6");
+}
+
+TEST(IniFile, EraseSectionRemovesEveryCopyAndOnlyThatSection) {
+    IniFile ini = FromText("[Color]\nA=1\n[Option]\nB=2\n[COLOR]\nC=3\n");
+    ini.eraseSection("Color");
+    EXPECT_EQ(ini.text(), "[Option]\nB=2\n");
+}
+
+TEST(IniFile, BareLfFilesStayBareLf) {
+    IniFile ini = FromText("[A]\nx=1\n");
+    ini.writeInteger("A", "y", 2);
+    EXPECT_EQ(ini.text(), "[A]\nx=1\ny=2\n");
+}
+
+TEST(IniFile, ValueWithLineBreakCannotInjectALine) {
+    IniFile ini;
+    ini.writeString("Option", "Provide", "a\r\n[Dir]\r\nMyZosho=/etc/");
+    IniFile again = FromText(ini.text());
+    EXPECT_FALSE(again.hasSection("Dir"));
+}
+
+TEST(IniFile, SaveAndLoadThroughTheDisk) {
+    dmtest::TempDir dir;
+    const std::string path = dir.file("sub/DiscMind.INI");
+    IniFile missing(path);
+    EXPECT_FALSE(missing.load());
+    missing.writeString("Option", "Mail1", "user");
+    ASSERT_TRUE(missing.save()); // creates the folder
+    IniFile again(path);
+    ASSERT_TRUE(again.load());
+    EXPECT_EQ(again.value("Option", "Mail1"), "user");
+    EXPECT_EQ(dmtest::TempDir::Read(path), "[Option]\r\nMail1=user\r\n");
+}
+
+TEST(IniFile, SavingThroughALinkReplacesTheLinkedFile) {
+    dmtest::TempDir dir;
+    dmtest::TempDir::Write(dir.file("real.ini"), "[A]\r\nx=1\r\n");
+    std::filesystem::create_symlink(dir.file("real.ini"), dir.file("DiscMind.INI"));
+    IniFile ini(dir.file("DiscMind.INI"));
+    ASSERT_TRUE(ini.load());
+    ini.writeInteger("A", "y", 2);
+    ASSERT_TRUE(ini.save());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("DiscMind.INI")));
+    EXPECT_EQ(dmtest::TempDir::Read(dir.file("real.ini")), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+TEST(IniFile, GarbageBytesNeverBreakReading) {
+    std::string junk;
+    for (int i = 0; i < 4096; ++i) junk += char((i * 131 + 7) % 256);
+    junk += "\n[Option\n=value\n[]\nkey\n\x00\x01=\x02\n";
+    IniFile ini = FromText(junk);
+    EXPECT_EQ(ini.readInteger("Option", "Stop", 7), 7);
+    ini.writeInteger("Option", "Stop", 1);
+    IniFile again = FromText(ini.text());
+    EXPECT_EQ(again.readInteger("Option", "Stop", 7), 1);
+}
+
+} // namespace

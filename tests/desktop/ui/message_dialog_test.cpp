@@ -1,0 +1,93 @@
+#include "desktop/ui/message_dialog.h"
+
+#include "core/sjis.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::Sjis;
+using dm::MessageDialog;
+
+// Presses keys on the box once it is up; stops when it has closed.
+void PressWhenShown(MessageDialog& box, std::vector<Qt::Key> keys, std::vector<bool>* openAfter) {
+    QTimer::singleShot(0, &box, [&box, keys, openAfter] {
+        for (Qt::Key k : keys) {
+            QTest::keyClick(&box, k);
+            openAfter->push_back(box.isVisible());
+            if (!box.isVisible()) return;
+        }
+        if (box.isVisible()) box.BBtnOK->click(); // never leave the test hanging
+    });
+}
+
+TEST(MessageDialog, ConfirmWithYesNoCaptionsAndEscapeAnswersMinusOne) {
+    MessageDialog box;
+    std::vector<bool> open;
+    PressWhenShown(box, {Qt::Key_Escape}, &open);
+    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, 1), -1);
+    EXPECT_EQ(box.BBtnOK->text(), QStringLiteral("はい"));
+    EXPECT_EQ(box.BBtnCancel->text(), QStringLiteral("いいえ"));
+    EXPECT_EQ(open, std::vector<bool>{false});
+}
+
+TEST(MessageDialog, WarningIgnoresEscapeAndEnterAnswersOne) {
+    MessageDialog box;
+    std::vector<bool> open;
+    PressWhenShown(box, {Qt::Key_Escape, Qt::Key_Return}, &open);
+    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, 0), 1);
+    EXPECT_EQ(open, (std::vector<bool>{true, false}));
+}
+
+TEST(MessageDialog, ConfirmEnterAnswersOne) {
+    MessageDialog box;
+    std::vector<bool> open;
+    PressWhenShown(box, {Qt::Key_Return}, &open);
+    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, 0), 1);
+    EXPECT_EQ(box.BBtnOK->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box.BBtnCancel->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+}
+
+TEST(MessageDialog, ShortLineCentredAndTheSecondButtonDoesNotLinger) {
+    MessageDialog box;
+    box.Prepare(Sjis("長い確認の文章をここに置いて幅を広げておきます。さらに長くします。"), Sjis("二行目"), "",
+                dm::mkConfirm, 1);
+    EXPECT_FALSE(box.BBtnCancel->isHidden());
+    box.Prepare(Sjis("短い"), "", "", dm::mkWarning, 0);
+    EXPECT_EQ(box.width(), 300);
+    EXPECT_EQ(box.height(), 146);
+    EXPECT_EQ(box.LblMsg1->width(), 268);
+    EXPECT_TRUE(box.LblMsg1->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(box.BBtnCancel->isHidden());
+    EXPECT_EQ(box.BBtnOK->x(), 106);
+    EXPECT_FALSE(box.ImgWarning->isHidden());
+    EXPECT_TRUE(box.ImgConfirm->isHidden());
+    EXPECT_EQ(box.LblAType->text(), QStringLiteral("警告！"));
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("ディスクマインドプレーヤー"));
+}
+
+TEST(MessageDialog, WideLineWidensTheWindowBy32) {
+    MessageDialog box;
+    const std::string wide = Sjis(std::string(60, 'W').c_str());
+    box.Prepare(wide, "", "", dm::mkError, 0);
+    const int w = box.LblMsg1->fontMetrics().horizontalAdvance(QString(60, QChar('W')));
+    ASSERT_GT(w, 268);
+    EXPECT_EQ(box.width(), w + 32);
+    EXPECT_FALSE(box.LblMsg1->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(box.BBtnOK->x(), (w + 32) / 2 - 44);
+}
+
+TEST(MessageDialog, OutsideTextIsShownAsPlainText) {
+    MessageDialog box;
+    box.Prepare("<b>bold</b>", "", "", dm::mkInfo, 0);
+    EXPECT_EQ(box.LblMsg1->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.LblMsg1->text(), QStringLiteral("<b>bold</b>"));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "online/format/cddb_commands.h"
+#include "online/format/host_port.h"
+
+#include "core/sjis.h"
+#include "online/album_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace dm {
+namespace {
+
+using dmtest::MakeAlbum;
+using dmtest::MakeTracks;
+
+TEST(QueryCommand, LineOfANineTrackDisc) {
+    const AlbumRecord a = MakeAlbum(0x7A0B1C09, 9, 2590000);
+    const TrackList t = MakeTracks({150, 18400, 36000, 54000, 72000, 90000, 108000, 126000, 144000});
+    EXPECT_EQ(QueryCommand(a, t),
+              "cddb query 7A0B1C09 9 150 18400 36000 54000 72000 90000 108000 126000 144000 2592\r\n");
+}
+
+TEST(QueryCommand, EachQuotientIsRoundedBeforeTheSum) {
+    // 2.5 s rounds to 2 and 112 / 75 = 1.49 rounds to 1: 3, where the exact
+    // sum 3.99 would round to 4.
+    EXPECT_EQ(QueryDiscSeconds(MakeAlbum(1, 1, 2500), MakeTracks({112})), 3);
+    EXPECT_EQ(QueryDiscSeconds(MakeAlbum(1, 1, 3500), MakeTracks({187})), 4 + 2); // 2.49 -> 2
+    EXPECT_EQ(QueryDiscSeconds(MakeAlbum(1, 1, 1000), MakeTracks({225})), 1 + 3);
+}
+
+TEST(QueryCommand, AlbumWithoutEnoughTracksGivesNoLine) {
+    EXPECT_FALSE(QueryCommand(MakeAlbum(1, 0, 1000), {}));
+    EXPECT_FALSE(QueryCommand(MakeAlbum(1, 3, 1000), MakeTracks({150, 300})));
+}
+
+TEST(HelloCommand, TwoHalvesOfTheMailAddress) {
+    EXPECT_EQ(HelloCommand("user", "example.com"), "cddb hello user example.com DiscMind v1.50a\r\n");
+    EXPECT_EQ(HelloCommand(" user ", "example.com "), "cddb hello user example.com DiscMind v1.50a\r\n");
+    EXPECT_FALSE(HelloCommand("", "example.com"));
+    EXPECT_FALSE(HelloCommand("us er", "example.com"));
+    EXPECT_FALSE(HelloCommand("user", "example.com\r\nquit"));
+    EXPECT_FALSE(HelloCommand(Sjis("ユーザー"), "example.com"));
+}
+
+TEST(ReadAndWriteCommands, UseTheCodeAndUpperCaseHex) {
+    EXPECT_EQ(ReadCommand("jpops", 0x0A0B0C0D), "cddb read jpops 0A0B0C0D\r\n");
+    AlbumRecord a = MakeAlbum(0x7A0B1C09, 1, 1000);
+    a.Category = Sjis("ﾎﾟｯﾌﾟｽ");
+    EXPECT_EQ(WriteCommand(a), "cddb write jpops 7A0B1C09\r\n");
+    a.Category = "rock";
+    EXPECT_EQ(WriteCommand(a), "cddb write rock 7A0B1C09\r\n");
+    a.Category = "rock 12345678\r\nquit";
+    EXPECT_FALSE(WriteCommand(a));
+    a.Category = "";
+    EXPECT_FALSE(WriteCommand(a));
+}
+
+struct HostCase {
+    const char* text;
+    const char* host; // nullptr: rejected
+    int port;
+};
+
+class HostPortCases : public ::testing::TestWithParam<HostCase> {};
+
+TEST_P(HostPortCases, Parse) {
+    const auto hp = ParseHostPort(GetParam().text);
+    if (!GetParam().host) {
+        EXPECT_FALSE(hp) << GetParam().text;
+        return;
+    }
+    ASSERT_TRUE(hp) << GetParam().text;
+    EXPECT_EQ(hp->host, GetParam().host);
+    EXPECT_EQ(hp->port, GetParam().port);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostPortCases,
+    ::testing::Values(HostCase{"cddb.example.jp", "cddb.example.jp", 888},
+                      HostCase{"gnudb.example.org:8880", "gnudb.example.org", 8880},
+                      HostCase{" 192.0.2.1:8880 ", "192.0.2.1", 8880},
+                      HostCase{"[2001:db8::1]:8880", "2001:db8::1", 8880},
+                      HostCase{"[2001:db8::1]", "2001:db8::1", 888},
+                      HostCase{"2001:db8::1", "2001:db8::1", 888},
+                      HostCase{"host:65535", "host", 65535},
+                      HostCase{"host:0", nullptr, 0},
+                      HostCase{"host:65536", nullptr, 0},
+                      HostCase{"host:cddbp", nullptr, 0},
+                      HostCase{"host:", nullptr, 0},
+                      HostCase{":888", nullptr, 0},
+                      HostCase{"", nullptr, 0},
+                      HostCase{"bad host", nullptr, 0},
+                      HostCase{"[::1", nullptr, 0}));
+
+} // namespace
+} // namespace dm

@@ -1,0 +1,211 @@
+#include "online/format/xmcd_parser.h"
+
+#include "core/sjis.h"
+#include "online/album_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace dm {
+namespace {
+
+using dmtest::MakeAlbum;
+using dmtest::MakeTracks;
+
+// A read reply from UTF-8 record lines (Shift-JIS after conversion).
+std::string Reply(const std::vector<std::string>& lines) {
+    std::string r = "210 misc 12345678 CD database entry follows\r\n";
+    for (const auto& l : lines)
+        r += Sjis(l) + "\r\n";
+    return r + ".\r\n";
+}
+
+struct Parsed {
+    AlbumRecord album;
+    TrackList tracks;
+    bool ok;
+};
+
+Parsed Parse(const std::vector<std::string>& lines, int trackCount = 10) {
+    Parsed p{MakeAlbum(0x12345678, trackCount, 1000), MakeTracks(std::vector<int>(std::size_t(trackCount), 150)), false};
+    p.ok = ParseXmcdRecord(Reply(lines), p.album, p.tracks);
+    return p;
+}
+
+std::string U(std::string_view sjis) { return SjisToUtf8(sjis); }
+
+TEST(ClassifyXmcdLine, ByKeywordCaseSensitive) {
+    EXPECT_EQ(ClassifyXmcdLine("# Revision: 1"), XmcdLineKind::Comment);
+    EXPECT_EQ(ClassifyXmcdLine("DTITLE=a"), XmcdLineKind::Title);
+    EXPECT_EQ(ClassifyXmcdLine("TTITLE3=a"), XmcdLineKind::TrackTitle);
+    EXPECT_EQ(ClassifyXmcdLine("EXTT3=a"), XmcdLineKind::TrackExtra);
+    EXPECT_EQ(ClassifyXmcdLine("EXTD=a"), XmcdLineKind::DiscExtra);
+    EXPECT_EQ(ClassifyXmcdLine("XEXTD=a"), XmcdLineKind::DiscExtra);
+    EXPECT_EQ(ClassifyXmcdLine("dtitle=a"), XmcdLineKind::Ignored);
+    EXPECT_EQ(ClassifyXmcdLine("DISCID=12345678"), XmcdLineKind::Ignored);
+    EXPECT_EQ(ClassifyXmcdLine("PLAYORDER="), XmcdLineKind::Ignored);
+    EXPECT_EQ(ClassifyXmcdLine("210 rock 12345678"), XmcdLineKind::Ignored);
+}
+
+struct DtitleCase {
+    std::vector<std::string> lines;
+    const char* artist;
+    const char* title;
+};
+
+class DtitleCases : public ::testing::TestWithParam<DtitleCase> {};
+
+TEST_P(DtitleCases, GiveArtistAndTitle) {
+    const Parsed p = Parse(GetParam().lines);
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(U(p.album.Artist.view()), GetParam().artist);
+    EXPECT_EQ(U(p.album.Title.view()), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DtitleCases,
+    ::testing::Values(
+        DtitleCase{{"DTITLE=Artist / Title"}, "Artist", "Title"},
+        DtitleCase{{"DTITLE=Title only"}, "", "Title only"},
+        DtitleCase{{"DTITLE=Artist /   "}, "", "Artist"},
+        DtitleCase{{"DTITLE="}, "", ""},
+        DtitleCase{{"DTITLE=A / B", "DTITLE=/"}, "A", "B"},          // a bare "/" is ignored
+        DtitleCase{{"DTITLE=AC/DC / Live"}, "AC", "DC / Live"},      // the first "/" splits
+        DtitleCase{{"DTITLE=A / B", "DTITLE=C"}, "A/B", "C"},        // continued DTITLE
+        DtitleCase{{"DTITLE=A / B", "DTITLE=C / D"}, "A/B", "C/D"},
+        DtitleCase{{"DTITLE=B", "DTITLE=C"}, "B", "C"},              // old artist empty
+        DtitleCase{{"DTITLE=山田 / 夏の日", "DTITLE=の思い出"}, "山田/夏の日", "の思い出"}));
+
+TEST(ParseXmcdRecord, TitlesAreCutTo64BytesAtACharacterBoundary) {
+    const Parsed p = Parse({"DTITLE=" + std::string(70, 'a') + " / x" + std::string(30, 'b') +
+                            std::string(40, 'c')});
+    EXPECT_EQ(p.album.Artist.view(), std::string(64, 'a'));
+    EXPECT_EQ(p.album.Title.view(), "x" + std::string(30, 'b') + std::string(33, 'c'));
+    std::string kanji;
+    for (int i = 0; i < 40; ++i)
+        kanji += "青";
+    const Parsed k = Parse({"DTITLE=a" + kanji});
+    EXPECT_EQ(k.album.Title.view().size(), 63u); // 'a' and 31 kanji; no half character
+}
+
+TEST(ParseXmcdRecord, ReadingsUrlAndRemarks) {
+    const Parsed p = Parse({"EXTD=x@$@ｱｲｳ@$@ｴｵ@$@", "EXTD=$$abc$$", "EXTD=first", "EXTD= second"});
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(U(p.album.TitleReading.view()), "ｱｲｳ");
+    EXPECT_EQ(U(p.album.ArtistReading.view()), "ｴｵ");
+    EXPECT_EQ(p.album.Url.view(), "abc");
+    EXPECT_EQ(p.album.Remarks.view(), "first second");
+}
+
+TEST(ParseXmcdRecord, DiscExtraKinds) {
+    EXPECT_EQ(U(Parse({"EXTD=@$@ｱｲｳ@$@ｴｵ"}).album.ArtistReading.view()), "");
+    EXPECT_EQ(U(Parse({"EXTD=@$@ｱｲｳ@$@ｴｵ"}).album.TitleReading.view()), "ｱｲｳ");
+    EXPECT_EQ(Parse({"EXTD=@$@abcdefghijkl@$@@$@"}).album.TitleReading.view(), "abcdefghij");
+    // One "@$@" only, or one "$$" only: plain remarks.
+    EXPECT_EQ(Parse({"EXTD=a@$@b$$c$$"}).album.Remarks.view(), "a@$@b$$c$$");
+    EXPECT_EQ(Parse({"EXTD=cost $$5"}).album.Remarks.view(), "cost $$5");
+    EXPECT_EQ(Parse({"EXTD= YEAR: 1995"}).album.Remarks.view(), " YEAR: 1995"); // not trimmed
+    EXPECT_EQ(Parse({"EXTD=" + std::string(40, 'a'), "EXTD=" + std::string(40, 'b')}).album.Remarks.view(),
+              std::string(40, 'a') + std::string(24, 'b'));
+}
+
+TEST(ParseXmcdRecord, RemarksStartEmpty) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Remarks = "old remarks";
+    TrackList t = MakeTracks({150});
+    ASSERT_TRUE(ParseXmcdRecord(Reply({"DTITLE=a / b"}), a, t));
+    EXPECT_TRUE(a.Remarks.empty());
+}
+
+TEST(ParseXmcdRecord, TrackLinesOutsideTheAlbumAreIgnored) {
+    const Parsed p = Parse({"TTITLE0=first", "TTITLE9=tenth", "TTITLE10=eleventh", "TTITLE12=x",
+                            "TTITLE-1=minus", "EXTT99999999999=y", "EXTT9=sub"});
+    ASSERT_TRUE(p.ok);
+    EXPECT_EQ(p.tracks.size(), 10u);
+    EXPECT_EQ(p.tracks[0].Title.view(), "first");
+    EXPECT_EQ(p.tracks[9].Title.view(), "tenth");
+    EXPECT_EQ(p.tracks[9].SubArtist.view(), "sub");
+    EXPECT_EQ(p.tracks[0].SubArtist.view(), "y"); // too big to be a number: counts as 0
+}
+
+TEST(ParseXmcdRecord, TrackNumberThatIsNotANumberCountsAsZero) {
+    const Parsed p = Parse({"TTITLEx=odd"});
+    EXPECT_EQ(p.tracks[0].Title.view(), "odd");
+}
+
+TEST(ParseXmcdRecord, ContinuedTrackLineReplaces) {
+    const Parsed p = Parse({"TTITLE2=  Long title part one ", "TTITLE2=part two", "EXTT2=a", "EXTT2=b"});
+    EXPECT_EQ(p.tracks[2].Title.view(), "part two");
+    EXPECT_EQ(p.tracks[2].SubArtist.view(), "b");
+}
+
+TEST(ParseXmcdRecord, StopsAtTheDotLineAndAtATextWithoutLineEnd) {
+    AlbumRecord a = MakeAlbum(1, 2, 1000);
+    TrackList t = MakeTracks({150, 300});
+    ASSERT_TRUE(ParseXmcdRecord("210 rock 1\r\nTTITLE0=a\r\n.\r\nTTITLE1=after\r\n", a, t));
+    EXPECT_EQ(t[0].Title.view(), "a");
+    EXPECT_TRUE(t[1].Title.empty());
+    ASSERT_TRUE(ParseXmcdRecord("210 rock 1\r\nTTITLE0=b\r\nTTITLE1=unfinished", a, t));
+    EXPECT_EQ(t[0].Title.view(), "b");
+    EXPECT_TRUE(t[1].Title.empty());
+}
+
+TEST(ParseXmcdRecord, AReplyOtherThan210ChangesNothing) {
+    for (const char* reply : {"401 rock 12345678 No such CD entry\r\n", "21\r\n", "", "2100"}) {
+        AlbumRecord a = MakeAlbum(1, 1, 1000);
+        a.Title = "kept";
+        TrackList t = MakeTracks({150});
+        const AlbumRecord before = a;
+        if (std::string_view(reply) == "2100") {
+            EXPECT_TRUE(ParseXmcdRecord(reply, a, t)); // "210" followed by anything
+            continue;
+        }
+        EXPECT_FALSE(ParseXmcdRecord(reply, a, t)) << reply;
+        EXPECT_EQ(std::memcmp(a.bytes(), before.bytes(), AlbumRecord::kSize), 0);
+    }
+}
+
+TEST(ParseXmcdRecord, AlbumWithoutTracksTakesNoTrackLine) {
+    AlbumRecord a = MakeAlbum(1, 0, 1000);
+    TrackList t;
+    EXPECT_TRUE(ParseXmcdRecord("210 rock 1\r\nTTITLE0=a\r\nEXTT0=b\r\n.\r\n", a, t));
+    EXPECT_TRUE(t.empty());
+}
+
+TEST(CompleteAlbumFromCategory, JapaneseCodeGivesTheDisplayName) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Url = "example.jp";
+    a.TitleReading = Sjis("ｱ");
+    CompleteAlbumFromCategory(a, "jenka");
+    EXPECT_EQ(U(a.Category.view()), "演歌");
+    EXPECT_EQ(a.Foreign, 0);
+    EXPECT_EQ(a.Url.view(), "example.jp");
+    EXPECT_EQ(U(a.TitleReading.view()), "ｱ");
+}
+
+TEST(CompleteAlbumFromCategory, WesternCodeIsStoredAsItIs) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Title = "A Long Album Title";
+    a.Artist = "Band";
+    a.Url = "example.com";
+    CompleteAlbumFromCategory(a, "rock");
+    EXPECT_EQ(a.Category.view(), "rock");
+    EXPECT_EQ(a.Foreign, 1);
+    EXPECT_EQ(a.TitleReading.view(), "A Long A");
+    EXPECT_EQ(a.ArtistReading.view(), "Band");
+    EXPECT_TRUE(a.Url.empty());
+    CompleteAlbumFromCategory(a, "a-category-code-longer-than-twenty");
+    EXPECT_EQ(a.Category.view(), "a-category-code-long");
+}
+
+TEST(ReplyCode, FirstThreeCharactersAsANumber) {
+    EXPECT_EQ(ReplyCode("210 ok"), 210);
+    EXPECT_EQ(ReplyCode("2"), 0);
+    EXPECT_EQ(ReplyCode("x10"), 0);
+    EXPECT_EQ(ReplyCode(" 21"), 0);
+    EXPECT_EQ(ReplyCode("0999"), 99);
+}
+
+} // namespace
+} // namespace dm

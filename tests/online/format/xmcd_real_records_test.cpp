@@ -1,0 +1,147 @@
+// Real and published sample records, read from the shared data folder at
+// test time, go through the wire decoding and the parser as a server's
+// `cddb read` reply would.
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_parser.h"
+
+#include "core/sjis.h"
+#include "online/album_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace dm {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRecords = fs::path(DISCMIND_SHARED_DATA) / "xmcd";
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Offset comment lines ("#", blanks, digits) give the track count.
+int CountOffsets(const std::string& text) {
+    int n = 0;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] != '#')
+            continue;
+        std::size_t i = 1;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const std::size_t digits = i;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])))
+            ++i;
+        if (i > digits && (i == line.size() || line[i] == '\r'))
+            ++n;
+    }
+    return n;
+}
+
+struct Read {
+    AlbumRecord album;
+    TrackList tracks;
+    bool ok;
+};
+
+Read ReadRecord(const fs::path& p) {
+    const std::string raw = ReadBytes(p);
+    const int n = CountOffsets(raw);
+    Read r{dmtest::MakeAlbum(1, n, 1000), dmtest::MakeTracks(std::vector<int>(std::size_t(n), 150)), false};
+    const std::string reply = EucToSjis("210 misc 12345678 entry follows\n" + raw + "\n.\n");
+    r.ok = ParseXmcdRecord(reply, r.album, r.tracks);
+    return r;
+}
+
+std::string U(std::string_view s) { return SjisToUtf8(s); }
+
+#define REQUIRE_RECORDS()                                   \
+    if (!fs::exists(kRecords))                              \
+        GTEST_SKIP() << "no shared records at " << kRecords
+
+TEST(RealRecords, EveryRecordParsesWithinItsTracks) {
+    REQUIRE_RECORDS();
+    int files = 0;
+    for (const auto& e : fs::recursive_directory_iterator(kRecords)) {
+        if (!e.is_regular_file() || e.path().extension() == ".md")
+            continue;
+        const Read r = ReadRecord(e.path());
+        EXPECT_TRUE(r.ok) << e.path();
+        EXPECT_EQ(r.tracks.size(), std::size_t(TrackCountOf(r.album))) << e.path();
+        ++files;
+    }
+    EXPECT_GT(files, 30);
+}
+
+TEST(RealRecords, WesternRecordWithoutSlash) {
+    REQUIRE_RECORDS();
+    const Read r = ReadRecord(kRecords / "freedb-parser-sample" / "12025d03");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.album.Artist.view(), "");
+    EXPECT_EQ(r.album.Title.view(), "Ernest Ray Everett - Single CD");
+    ASSERT_EQ(r.tracks.size(), 3u);
+    EXPECT_EQ(r.tracks[0].Title.view(), "I'm Your Puppet");
+    EXPECT_EQ(r.tracks[2].Title.view(), "If You Don't Like Country");
+}
+
+TEST(RealRecords, ContinuedTrackTitleReplaces) {
+    REQUIRE_RECORDS();
+    const Read r = ReadRecord(kRecords / "alrs-freedb" / "7908090a");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.album.Artist.view(), "Gladys Knight & The Pips");
+    EXPECT_EQ(r.album.Title.view(), "All The Greatest Hits");
+    EXPECT_EQ(r.tracks[5].Title.view(), ")");
+}
+
+TEST(RealRecords, LongRecordAndItsYearRemark) {
+    REQUIRE_RECORDS();
+    const Read r = ReadRecord(kRecords / "cddb-scala" / "2f0d8939");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.tracks.size(), 57u);
+    EXPECT_EQ(r.album.Artist.view(), "Dan Levenson");
+    EXPECT_EQ(r.album.Title.view(), "Old Time Festival Tunes For Clawhammer Banjo (Disc 2)");
+    EXPECT_EQ(r.album.Remarks.view(), " YEAR: 2007");
+}
+
+TEST(RealRecords, JapaneseRecordWithContinuations) {
+    REQUIRE_RECORDS();
+    const Read r = ReadRecord(kRecords / "synthetic-ja" / "jpops" / "7a0a1b0a");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(U(r.album.Artist.view()), "山田花子/夏の日の思い");
+    EXPECT_EQ(U(r.album.Title.view()), "出 ～ベスト・セレクション～");
+    EXPECT_EQ(U(r.tracks[0].Title.view()), "夏の日の思い出");
+    EXPECT_EQ(U(r.tracks[2].Title.view()), "（アルバム・バージョン）");
+    EXPECT_EQ(U(r.tracks[2].SubArtist.view()), "嵐」主題歌");
+    EXPECT_EQ(U(r.album.Remarks.view()), "作詞：山田花子\\n作曲：鈴木一郎\\n編曲：佐藤次郎");
+}
+
+TEST(RealRecords, HalfWidthKanaAndSupplementaryKanjiOfAnEucJpRecord) {
+    REQUIRE_RECORDS();
+    const Read r = ReadRecord(kRecords / "synthetic-ja" / "jrock" / "8a0b020c");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(U(r.album.Artist.view()), "ｻﾝﾌﾟﾙ･ﾊﾞﾝﾄﾞ");
+    EXPECT_EQ(U(r.album.Title.view()), "鋼鉄の魂");
+    EXPECT_EQ(U(r.tracks[0].Title.view()), "ｶﾞﾝﾀﾞﾑ ﾛｯｸ");
+    EXPECT_EQ(U(r.tracks[10].Title.view()), "〓（補助漢字テスト）");
+    EXPECT_EQ(U(r.tracks[11].Title.view()), "エンディング");
+}
+
+TEST(RealRecords, RemarksOverSeveralLinesJoinAndAreCut) {
+    REQUIRE_RECORDS();
+    const Read r = ReadRecord(kRecords / "cddb-file-perl" / "af10420e");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.album.Remarks.view().size(), 64u);
+    EXPECT_EQ(r.album.Remarks.view().substr(0, 24), "Recorded Live In Germany");
+}
+
+} // namespace
+} // namespace dm

@@ -1,0 +1,139 @@
+#include "online/format/xmcd_writer.h"
+
+#include "core/sjis.h"
+#include "online/album_fixture.h"
+#include "online/format/wire_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace dm {
+namespace {
+
+using dmtest::MakeAlbum;
+using dmtest::MakeTracks;
+
+std::vector<std::string> Utf8(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+        out.push_back(SjisToUtf8(l));
+    return out;
+}
+
+TEST(XmcdWriter, JapaneseAlbumGivesEveryLineInOrder) {
+    AlbumRecord a = MakeAlbum(0x0A1B2C3D, 2, 2745520);
+    a.Artist = Sjis("青空 楽団 ");
+    a.Title = Sjis("ＡＢＣの歌");
+    a.TitleReading = Sjis("ｱｵｿﾞﾗ");
+    a.ArtistReading = Sjis("ｶﾞｸﾀﾞﾝ");
+    a.Url = "www.example.jp/";
+    a.Remarks = Sjis("初回盤");
+    TrackList t = MakeTracks({150, 18400});
+    t[0].Title = Sjis("一曲目（１）");
+    t[1].SubArtist = Sjis("ゲスト");
+    const std::vector<std::string> expected = {
+        "# xmcd CD database file",
+        "#",
+        "# Track frame offsets:",
+        "# 150",
+        "# 18400",
+        "#",
+        "# Disc length: 2746 seconds",
+        "#",
+        "# Revision: 1",
+        "# Submitted via: DiscMind 1.50a",
+        "#",
+        "DISCID=0A1B2C3D",
+        "DTITLE=青空楽団 / ABCの歌",
+        "TTITLE0=一曲目(1)",
+        "TTITLE1=",
+        "EXTD=@$@ｱｵｿﾞﾗ@$@ｶﾞｸﾀﾞﾝ@$@",
+        "EXTD=$$www.example.jp/$$",
+        "EXTD=初回盤",
+        "EXTT0=",
+        "EXTT1=ゲスト",
+        "PLAYORDER=",
+        ".",
+    };
+    EXPECT_EQ(Utf8(XmcdRecordLines(a, t)), expected);
+}
+
+TEST(XmcdWriter, WesternAlbumHasNoReadingOrUrlLine) {
+    AlbumRecord a = MakeAlbum(0x12345678, 1, 100000, true);
+    a.Artist = "The Band";
+    a.Title = "Songs";
+    a.TitleReading = "Songs";
+    a.Url = "example.com";
+    const auto lines = XmcdRecordLines(a, MakeTracks({150}));
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.find("@$@"), std::string::npos) << l;
+        EXPECT_EQ(l.find("$$"), std::string::npos) << l;
+    }
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DTITLE=The Band / Songs"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "EXTD="), lines.end());
+}
+
+TEST(XmcdWriter, JapaneseAlbumWithEmptyFieldsStillGetsItsLines) {
+    const auto lines = XmcdRecordLines(MakeAlbum(1, 4, 1000), MakeTracks({150, 200, 300, 400}));
+    for (const char* want : {"EXTD=@$@@$@@$@", "EXTD=$$$$", "TTITLE3=", "EXTT3=", "DTITLE= / "})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
+}
+
+TEST(XmcdWriter, TenTracksGiveTenOffsetLinesAndTheRoundedLength) {
+    TrackList t = MakeTracks({150, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000});
+    const auto lines = XmcdRecordLines(MakeAlbum(1, 10, 2745520), t);
+    EXPECT_EQ(lines[3], "# 150");
+    EXPECT_EQ(lines[12], "# 9000");
+    EXPECT_EQ(lines[13], "#");
+    EXPECT_EQ(lines[14], "# Disc length: 2746 seconds");
+}
+
+TEST(XmcdWriter, DiscLengthRoundsHalvesToEven) {
+    EXPECT_EQ(RoundHalfEvenDiv(2500, 1000), 2);
+    EXPECT_EQ(RoundHalfEvenDiv(3500, 1000), 4);
+    EXPECT_EQ(RoundHalfEvenDiv(3499, 1000), 3);
+    EXPECT_EQ(RoundHalfEvenDiv(3501, 1000), 4);
+    EXPECT_EQ(RoundHalfEvenDiv(-1500, 1000), -2);
+    EXPECT_EQ(XmcdRecordLines(MakeAlbum(1, 1, 2500), MakeTracks({150}))[5], "# Disc length: 2 seconds");
+}
+
+TEST(XmcdWriter, LongValuesAreCutAndFitted) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Remarks = std::string(64, 'r');
+    a.Url = std::string(64, 'u');
+    TrackList t = MakeTracks({150});
+    t[0].Title = std::string(64, 't');
+    t[0].SubArtist = Sjis("ｻﾌﾞｻﾌﾞ") + std::string(58, 's');
+    const auto lines = XmcdRecordLines(a, t);
+    EXPECT_EQ(lines[12], "TTITLE0=" + std::string(54, 't'));
+    EXPECT_EQ(lines[14], "EXTD=$$" + std::string(60, 'u') + "$$"); // not fitted
+    EXPECT_EQ(lines[15], "EXTD=" + std::string(57, 'r'));
+    EXPECT_EQ(SjisToEuc(lines[16]).size(), 62u);
+    for (const auto& l : lines) {
+        if (l.rfind("EXTD=$$", 0) != 0) {
+            EXPECT_LE(SjisToEuc(l).size(), 62u) << l;
+        }
+    }
+}
+
+TEST(XmcdWriter, LineBreaksInsideAFieldCannotEndTheRecord) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Remarks = "one\r\n.\nDTITLE=x";
+    const auto lines = XmcdRecordLines(a, MakeTracks({150}));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "."), 1);
+    const std::string wire = XmcdWireText(lines);
+    EXPECT_EQ(wire.find("\n.\n"), wire.size() - 3);
+    EXPECT_EQ(wire.find('\r'), std::string::npos);
+}
+
+TEST(XmcdWriter, WireTextIsEucJpWithLfEndings) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Title = Sjis("ｱ亜");
+    const std::string wire = XmcdWireText(XmcdRecordLines(a, MakeTracks({150})));
+    EXPECT_NE(wire.find("DTITLE= / \xAA\xB1\xB0\xA1\n"), std::string::npos);
+    EXPECT_EQ(wire.rfind("PLAYORDER=\n.\n"), wire.size() - 13);
+}
+
+} // namespace
+} // namespace dm

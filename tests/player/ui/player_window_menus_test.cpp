@@ -1,0 +1,139 @@
+#include "player/ui/about_dialog.h"
+#include "player/ui/player_window.h"
+#include "player/ui/widgets/image_button.h"
+#include "player/ui/widgets/info_panel.h"
+
+#include "fakes/fake_message_box.h"
+#include "support/temp_dir.h"
+
+#include <QLabel>
+#include <QMetaObject>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlayerWindowTest : public ::testing::Test {
+protected:
+    dm::ProgramState state;
+    dmtest::FakeMessageBox msg;
+    dm::PlayerWindowHooks hooks;
+};
+
+TEST_F(PlayerWindowTest, DeviceUnavailableShowsTheTitleTextAndDisablesEject) {
+    dm::PlayerWindow w(state, msg, hooks);
+    ASSERT_TRUE(w.BtnEject->isEnabled());
+    w.ShowDeviceUnavailable();
+    EXPECT_EQ(w.PnlCDTitle->text(), QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
+    EXPECT_FALSE(w.BtnEject->isEnabled());
+    EXPECT_EQ(w.PnlCDTitle->textFormat(), Qt::PlainText);
+}
+
+TEST_F(PlayerWindowTest, ClientHeightColumnsAndTimeHint) {
+    dm::PlayerWindow w(state, msg, hooks);
+    w.SetClientHeight(343);
+    EXPECT_EQ(w.ClientHeight(), 343);
+    w.ApplyColumnWidths({274, 34, 56, 200});
+    EXPECT_EQ(w.ColumnWidths(), (std::array<int32_t, 4>{274, 34, 56, 200}));
+    EXPECT_EQ(w.LsvCDData->headerItem()->text(3), QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考"));
+    w.SetTimeHint("曲時間");
+    EXPECT_EQ(w.PnlTime->toolTip(), QStringLiteral("曲時間"));
+    EXPECT_EQ(w.PnlTime->text(), QStringLiteral("--：--"));
+}
+
+TEST_F(PlayerWindowTest, MiniModeSwapsPanelsAndKeepsBothPositions) {
+    state.settings.miniPosition = {40, 50};
+    dm::PlayerWindow w(state, msg, hooks);
+    w.SetClientHeight(343);
+    state.normalClientHeight = 343;
+    w.MoveTo({100, 200});
+    w.show();
+    w.ShowMiniMode(true);
+    EXPECT_TRUE(state.miniMode);
+    EXPECT_TRUE(w.LsvCDData->isHidden());
+    EXPECT_FALSE(w.PnlMiniTitle->isHidden());
+    EXPECT_EQ(state.settings.mainPosition, (dm::WindowPosition{100, 200}));
+    EXPECT_EQ(w.Position(), (dm::WindowPosition{40, 50}));
+
+    w.MoveTo({60, 70});
+    w.ShowMiniMode(false);
+    EXPECT_FALSE(state.miniMode);
+    EXPECT_FALSE(w.LsvCDData->isHidden());
+    EXPECT_TRUE(w.PnlMiniTitle->isHidden());
+    EXPECT_EQ(state.settings.miniPosition, (dm::WindowPosition{60, 70}));
+    EXPECT_EQ(w.Position(), (dm::WindowPosition{100, 200}));
+    EXPECT_EQ(w.ClientHeight(), 343);
+}
+
+TEST_F(PlayerWindowTest, RefusedCloseKeepsTheWindowAndTheTimer) {
+    bool allow = false;
+    hooks.closeQuery = [&] { return allow; };
+    dm::PlayerWindow w(state, msg, hooks);
+    w.show();
+    w.StartTimer(1);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.TmrBar->isActive());
+    allow = true;
+    EXPECT_TRUE(w.close());
+    EXPECT_FALSE(w.TmrBar->isActive());
+}
+
+TEST_F(PlayerWindowTest, HomePageAsksFirstAndRefusesWhileAThumbnailIsMade) {
+    std::vector<std::string> opened;
+    bool thumb = true;
+    hooks.makingThumbnail = [&] { return thumb; };
+    hooks.openWebPage = [&](const std::string& url) { opened.push_back(url); };
+    hooks.homePageAddress = "http://home.example/";
+    dm::PlayerWindow w(state, msg, hooks);
+
+    QMetaObject::invokeMethod(&w, "PopHelpHomePageClick");
+    ASSERT_EQ(msg.messages.size(), 1u);
+    EXPECT_EQ(msg.messages[0].line1, "ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。");
+    EXPECT_EQ(msg.messages[0].kind, dm::mkWarning);
+    EXPECT_TRUE(opened.empty());
+
+    thumb = false;
+    msg.answers = {-1, 1};
+    QMetaObject::invokeMethod(&w, "PopHelpHomePageClick");
+    EXPECT_TRUE(opened.empty());
+    QMetaObject::invokeMethod(&w, "PopHelpHomePageClick");
+    EXPECT_EQ(msg.messages.back().line1, "「ディスクマインド」ホームページへ接続します。");
+    EXPECT_EQ(msg.messages.back().kind, dm::mkConfirm);
+    EXPECT_EQ(opened, std::vector<std::string>{"http://home.example/"});
+
+    state.NetBusy = true;
+    QMetaObject::invokeMethod(&w, "PopHelpHomePageClick");
+    EXPECT_EQ(msg.messages.size(), 3u);
+}
+
+TEST_F(PlayerWindowTest, ClosingSecondaryWindowsLeavesThePlayerAndTheMessageForm) {
+    dm::PlayerWindow w(state, msg, hooks);
+    w.show();
+    QWidget lyrics;
+    lyrics.show();
+    EXPECT_TRUE(lyrics.isVisible());
+    w.CloseSecondaryWindows();
+    EXPECT_FALSE(lyrics.isVisible());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
+    dmtest::TempDir dir;
+    {
+        dm::AboutDialog title(dir.str());
+        EXPECT_EQ(title.LblVersion->text(), QStringLiteral("Version 1.51   September 1998"));
+        EXPECT_EQ(title.TmrLogo->interval(), 1000);
+        QMetaObject::invokeMethod(&title, "TmrLogoTimer");
+        EXPECT_FALSE(title.animating());
+    }
+    dmtest::TempDir::Write(dir.file("verlogo.avi"), "RIFF");
+    dm::AboutDialog title(dir.str());
+    QMetaObject::invokeMethod(&title, "TmrLogoTimer");
+    EXPECT_TRUE(title.animating());
+}
+
+} // namespace
