@@ -81,6 +81,8 @@ struct PlayerWindowHooks {
     std::function<void(int track, const std::string& caption)> openAttachment;
     // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
     std::function<void(int tag)> openEditor;
+    // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1) opens the label window.
+    std::function<void(int kind)> openLabel;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address
@@ -115,6 +117,9 @@ public:
     void ShowMiniMode(bool on) override;
     void StartTimer(int intervalMs) override;
     void CloseSecondaryWindows() override;
+
+    // The menus' enabled states again, after a window-open flag changed.
+    void ApplyMenuStates();
 
     // PlayerDisplay
     void SetTimeText(const std::string& text) override;
@@ -225,7 +230,6 @@ private:
     void ServerLookupClick();
     void OpenStripMenu(QMenu* menu, int zoneLeft);
     bool HandleAltKey(QKeyEvent* e);
-    void ApplyMenuStates();
     void SetHint(QWidget* w, MiniHint hint);
     // Calls the engine when one is attached.
     template <class F> void Engine(F&& f) {
