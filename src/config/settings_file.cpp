@@ -153,6 +153,7 @@ struct Lister {
     void integer(const char* key, const int32_t& v) { out.push_back({section, key, std::to_string(v)}); }
     void boolean(const char* key, const bool& v) { out.push_back({section, key, v ? "1" : "0"}); }
     void string(const char* key, const std::string& v) { out.push_back({section, key, v}); }
+    void folder(const char* key, const std::string& v) { out.push_back({section, key, v, true}); }
 };
 
 } // namespace
@@ -165,10 +166,10 @@ std::vector<SettingEntry> SettingEntries(const Settings& s) {
     top.integer("Mini", s.miniPosition.top);
     left.integer("Mini", s.miniPosition.left);
     for (int i = 0; i < 4; ++i) width.integer(ColumnKey(i).c_str(), s.columnWidths[std::size_t(i)]);
-    dir.string("MyZosho", s.CollectionFolder);
-    dir.string("MyDcdb", s.DcdbFolder);
-    dir.string("MyRecord", s.RecordFolder);
-    dir.string("MyAttach", s.AttachFolder);
+    dir.folder("MyZosho", s.CollectionFolder);
+    dir.folder("MyDcdb", s.DcdbFolder);
+    dir.folder("MyRecord", s.RecordFolder);
+    dir.folder("MyAttach", s.AttachFolder);
     mode.integer("Time", s.TimeMode);
     Lister option{out, kOption};
     VisitConnection(option, s.option);

@@ -55,6 +55,7 @@ struct SettingEntry {
     std::string section;
     std::string key;
     std::string value; // as stored (Shift-JIS text, decimal numbers)
+    bool path = false; // a folder: file-system bytes, not Shift-JIS text
 };
 std::vector<SettingEntry> SettingEntries(const Settings& s);
 

@@ -1,5 +1,6 @@
 #include "core/collection_store.h"
 
+#include "core/album_commit.h"
 #include "core/categories.h"
 #include "core/file_io.h"
 #include "core/text_rules.h"
@@ -55,12 +56,38 @@ std::string BaseNameOf(std::string_view fileName) {
 }
 
 std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
-    std::vector<std::string> names = fio::ListNames(folder, [&](std::string_view n) {
-        return fio::IEndsWith(n, kDix) && fio::IStartsWith(n, prefix);
-    });
+    // The same pass notices what an interrupted write left behind; the
+    // folder is set right first and listed again.
+    std::vector<std::string> leftovers;
+    auto list = [&] {
+        return fio::ListNames(folder, [&](std::string_view n) {
+            if (fio::IEndsWith(n, kDix))
+                return fio::IStartsWith(n, prefix);
+            if (IsWriteLeftover(n))
+                leftovers.emplace_back(n);
+            return false;
+        });
+    };
+    std::vector<std::string> names = list();
+    if (!leftovers.empty()) {
+        RecoverFolder(folder, leftovers);
+        leftovers.clear();
+        names = list();
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
+
+namespace {
+
+// Completes an interrupted replacement of this one album before it is
+// read or written.
+void RecoverIfMarked(const std::string& folder, const std::string& base) {
+    if (fio::Exists(folder + base + std::string(kCommitExt)))
+        RecoverAlbum(folder, base);
+}
+
+} // namespace
 
 int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out) {
     out.clear();
@@ -70,6 +97,7 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
     const std::string base = album.FileName.str();
     if (!IsSafeBaseName(base))
         return -1;
+    RecoverIfMarked(folder, base);
     try {
         out.assign(std::size_t(n), EmptyTrack());
     } catch (const std::bad_alloc&) {
@@ -90,6 +118,7 @@ bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
     const std::string base = album.FileName.str();
     if (!IsSafeBaseName(base))
         return false;
+    RecoverIfMarked(folder, base);
     AlbumRecord scratch;
     if (!ReadHeaderFile(folder + ResolveName(folder, base, kDix), scratch))
         return false;
@@ -164,35 +193,41 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     if (!IsSafeBaseName(base))
         return false;
 
+    RecoverIfMarked(folder, base);
+
+    // Both files are written in full before either replaces its old one,
+    // so a failed write (a full disk) leaves the old album as it was.
+    std::vector<StagedFile> staged(writeTracks ? 2 : 1);
     const AlbumRecord header = Normalized(album);
-    bool ok = fio::ReplaceFile(folder + ResolveName(folder, base, kDix), header.bytes(), AlbumRecord::kSize);
+    staged[0].target = ResolveName(folder, base, kDix);
+    if (!staged[0].temp.write(folder + staged[0].target, header.bytes(), AlbumRecord::kSize))
+        return false;
     if (writeTracks) {
         const std::size_t n = std::size_t(TrackCountOf(album));
         TrackList out;
         out.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             out.push_back(i < tracks.size() ? Normalized(tracks[i]) : EmptyTrack());
-        ok = fio::ReplaceFile(folder + ResolveName(folder, base, kDcd), out.data(), n * TrackRecord::kSize) && ok;
+        staged[1].target = ResolveName(folder, base, kDcd);
+        if (!staged[1].temp.write(folder + staged[1].target, out.data(), n * TrackRecord::kSize))
+            return false;
     }
-    return ok;
+    return CommitAlbumFiles(folder, base, staged);
 }
 
 void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder,
                  const std::string& fileName) {
     if (!IsSafeBaseName(fileName))
         return;
+    // A half-done replacement would bring the album back after the delete.
+    RecoverIfMarked(collectionFolder, fileName);
     for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG"}) {
         if (auto n = fio::FindName(collectionFolder, fileName + std::string(ext)))
             fio::RemoveFile(collectionFolder + *n);
     }
-    const std::string thumbs = recordFolder + fileName;
-    if (!fio::IsDirectory(thumbs))
-        return;
-    auto names = fio::ListNames(thumbs);
-    std::sort(names.begin(), names.end());
-    for (const auto& n : names)
-        fio::RemoveFile(thumbs + "/" + n);
-    ::rmdir(thumbs.c_str());
+    // A link in the thumbnail folder's place goes as a link: the files of
+    // the folder it points to stay.
+    fio::RemoveFolderFiles(recordFolder + fileName);
 }
 
 int CountAlbums(const std::string& folder) { return int(ListAlbumFiles(folder).size()); }

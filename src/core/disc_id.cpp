@@ -1,5 +1,6 @@
 #include "core/disc_id.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -78,6 +79,37 @@ int32_t TrackLength(const Toc& toc, int i) {
     if (LengthsToEnd(toc) && i < n && std::size_t(i) < toc.lengths.size())
         return toc.lengths[std::size_t(i - 1)] - toc.lengths[std::size_t(i)];
     return toc.lengths[std::size_t(i - 1)];
+}
+
+namespace {
+
+bool IsDataTrack(const Toc& toc, int i) {
+    return std::find(toc.dataTracks.begin(), toc.dataTracks.end(), i) != toc.dataTracks.end();
+}
+
+} // namespace
+
+int32_t AudioEndPosition(const Toc& toc) {
+    const int32_t leadOut = LeadOutPosition(toc);
+    if (toc.audioEnd > 0) return toc.audioEnd < leadOut ? toc.audioEnd : leadOut;
+    // Without the device's word: the first data track after music.
+    bool audio = false;
+    for (int i = 1; i <= toc.trackCount(); ++i) {
+        if (!IsDataTrack(toc, i)) audio = true;
+        else if (audio) return toc.starts[std::size_t(i - 1)];
+    }
+    return leadOut;
+}
+
+bool IsAudioTrack(const Toc& toc, int i) {
+    if (i < 1 || i > toc.trackCount() || IsDataTrack(toc, i)) return false;
+    return toc.starts[std::size_t(i - 1)] < AudioEndPosition(toc);
+}
+
+bool HasAudio(const Toc& toc) {
+    for (int i = 1; i <= toc.trackCount(); ++i)
+        if (IsAudioTrack(toc, i)) return true;
+    return false;
 }
 
 int32_t StartFrame(const Toc& toc, int i) {

@@ -15,6 +15,12 @@ struct Toc {
     int32_t discLength = 0;              // DL
     std::vector<int32_t> starts;         // P(1..N)
     std::vector<int32_t> lengths;        // TL(1..N) as reported
+    // Tracks that hold data, not music (1-based); they count for the
+    // identifier but are never played.
+    std::vector<int> dataTracks;
+    // Absolute ms where the disc's audio ends (an enhanced CD's data
+    // session lies beyond it); 0 when the device did not say: the lead-out.
+    int32_t audioEnd = 0;
     int trackCount() const { return int(starts.size()); }
 };
 
@@ -38,6 +44,13 @@ int32_t StartFrame(const Toc& toc, int i);
 
 inline int32_t FirstTrackStart(const Toc& toc) { return toc.starts.empty() ? 0 : toc.starts[0]; }
 inline int32_t LeadOutPosition(const Toc& toc) { return toc.discLength + FirstTrackStart(toc); }
+
+// Track i (1-based) holds music: an audio track that starts before the end
+// of audio.
+bool IsAudioTrack(const Toc& toc, int i);
+bool HasAudio(const Toc& toc);
+// The last audio millisecond + 1, never past the lead-out.
+int32_t AudioEndPosition(const Toc& toc);
 
 // Identifiers; nullopt when the track count does not fit a signed byte.
 std::optional<uint32_t> CurrentDiscID(const Toc& toc);

@@ -1,8 +1,10 @@
 #include "core/file_io.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +33,77 @@ public:
 private:
     int m_fd;
 };
+
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempTokenLen = 8;
+
+bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+std::string RandomToken() {
+    unsigned char raw[kTempTokenLen / 2];
+    if (::getrandom(raw, sizeof raw, 0) != ssize_t(sizeof raw)) {
+        // Uniqueness comes from O_EXCL; the token only makes clashes rare.
+        static unsigned counter = 0;
+        const unsigned v = unsigned(::getpid()) * 2654435761u + ++counter;
+        for (std::size_t i = 0; i < sizeof raw; ++i) raw[i] = (unsigned char)(v >> (8 * i));
+    }
+    static const char* hex = "0123456789abcdef";
+    std::string t;
+    for (unsigned char b : raw) {
+        t += hex[b >> 4];
+        t += hex[b & 15];
+    }
+    return t;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t n) {
+    const auto* p = static_cast<const char*>(data);
+    std::size_t put = 0;
+    while (put < n) {
+        const ssize_t w = ::write(fd, p + put, n - put);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        put += std::size_t(w);
+    }
+    return true;
+}
+
+// Reads up to n bytes; a folder opened by mistake fails its first read.
+long ReadUpTo(int fd, void* buf, std::size_t n) {
+    std::size_t got = 0;
+    auto* p = static_cast<char*>(buf);
+    while (got < n) {
+        const ssize_t r = ::read(fd, p + got, n - got);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return got > 0 ? long(got) : -1;
+        }
+        if (r == 0)
+            break;
+        got += std::size_t(r);
+    }
+    return long(got);
+}
+
+// Keeps only a regular file open, in blocking mode again.
+int KeepRegular(int fd) {
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
 
 } // namespace
 
@@ -74,33 +147,62 @@ std::vector<std::string> ListNames(const std::string& folder) {
     return ListNames(folder, [](std::string_view) { return true; });
 }
 
-namespace {
-
-// Reads up to n bytes; a folder opened by mistake fails its first read.
-long ReadUpTo(int fd, void* buf, std::size_t n) {
-    std::size_t got = 0;
-    auto* p = static_cast<char*>(buf);
-    while (got < n) {
-        const ssize_t r = ::read(fd, p + got, n - got);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return got > 0 ? long(got) : -1;
-        }
-        if (r == 0)
-            break;
-        got += std::size_t(r);
-    }
-    return long(got);
+int OpenRegular(const std::string& path) {
+    return KeepRegular(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
 }
 
-} // namespace
+int OpenRegularAt(int dirFd, const char* name) {
+    return KeepRegular(::openat(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+}
 
 long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(OpenRegular(path));
     if (fd.get() < 0)
         return -1;
     return ReadUpTo(fd.get(), buf, n);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status) {
+    ReadStatus dummy;
+    ReadStatus& why = status ? *status : dummy;
+    Fd fd(OpenRegular(path));
+    if (fd.get() < 0) {
+        why = errno == ENOENT ? ReadStatus::Missing : errno == EINVAL ? ReadStatus::NotRegular : ReadStatus::Unreadable;
+        return std::nullopt;
+    }
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) {
+        why = ReadStatus::Unreadable;
+        return std::nullopt;
+    }
+    if (std::size_t(st.st_size) > maxBytes) {
+        why = ReadStatus::TooLarge;
+        return std::nullopt;
+    }
+    // One byte more than allowed tells a file that grew since fstat.
+    std::string bytes(std::size_t(st.st_size) + 1, '\0');
+    long got = ReadUpTo(fd.get(), bytes.data(), bytes.size());
+    if (got < 0) {
+        why = ReadStatus::Unreadable;
+        return std::nullopt;
+    }
+    if (std::size_t(got) == bytes.size()) {
+        char more[4096];
+        while (std::size_t(got) <= maxBytes) {
+            const long r = ReadUpTo(fd.get(), more, sizeof more);
+            if (r <= 0)
+                break;
+            bytes.append(more, std::size_t(r));
+            got += r;
+        }
+        if (std::size_t(got) > maxBytes) {
+            why = ReadStatus::TooLarge;
+            return std::nullopt;
+        }
+    }
+    bytes.resize(std::size_t(got));
+    why = ReadStatus::Ok;
+    return bytes;
 }
 
 Folder::Folder(const std::string& path)
@@ -114,51 +216,177 @@ Folder::~Folder() {
 long Folder::readPrefix(const char* name, void* buf, std::size_t n) const {
     if (m_fd < 0)
         return -1;
-    Fd fd(::openat(m_fd, name, O_RDONLY | O_CLOEXEC));
+    Fd fd(OpenRegularAt(m_fd, name));
     if (fd.get() < 0)
         return -1;
     return ReadUpTo(fd.get(), buf, n);
 }
 
-bool ReplaceFile(const std::string& path, const void* data, std::size_t n) {
-    const std::string tmp = path + ".tmp";
-    Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0)
-        return false;
-    const auto* p = static_cast<const char*>(data);
-    std::size_t put = 0;
-    while (put < n) {
-        const ssize_t w = ::write(fd.get(), p + put, n - put);
-        if (w < 0) {
-            if (errno == EINTR)
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool SyncFolder(const std::string& folder) {
+    Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+}
+
+TempFile::~TempFile() {
+    if (!m_path.empty())
+        ::unlink(m_path.c_str());
+}
+
+TempFile::TempFile(TempFile&& other) noexcept : m_path(std::move(other.m_path)), m_name(std::move(other.m_name)) {
+    other.m_path.clear();
+    other.m_name.clear();
+}
+
+TempFile& TempFile::operator=(TempFile&& other) noexcept {
+    if (this != &other) {
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+        m_path = std::move(other.m_path);
+        m_name = std::move(other.m_name);
+        other.m_path.clear();
+        other.m_name.clear();
+    }
+    return *this;
+}
+
+bool TempFile::write(const std::string& path, const void* data, std::size_t n, mode_t mode, bool exact) {
+    *this = TempFile();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string candidate = path + "." + RandomToken() + std::string(kTempSuffix);
+        const int raw = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (raw < 0) {
+            if (errno == EEXIST)
                 continue;
-            ::unlink(tmp.c_str());
             return false;
         }
-        put += std::size_t(w);
+        Fd fd(raw);
+        m_path = candidate;
+        m_name = candidate.substr(FolderOf(candidate).size());
+        if ((exact && ::fchmod(fd.get(), mode) != 0) || !WriteAll(fd.get(), data, n) || ::fsync(fd.get()) != 0 ||
+            ::close(fd.release()) != 0) {
+            *this = TempFile();
+            return false;
+        }
+        return true;
     }
-    if (::fsync(fd.get()) != 0 || ::close(fd.release()) != 0) {
-        ::unlink(tmp.c_str());
+    return false;
+}
+
+bool TempFile::renameTo(const std::string& target) {
+    if (m_path.empty() || ::rename(m_path.c_str(), target.c_str()) != 0)
         return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+    m_path.clear();
+    m_name.clear();
     return true;
+}
+
+bool IsTempName(std::string_view name, std::string* target) {
+    const std::size_t tail = 1 + kTempTokenLen + kTempSuffix.size();
+    if (name.size() <= tail || name.substr(name.size() - kTempSuffix.size()) != kTempSuffix)
+        return false;
+    const std::size_t dot = name.size() - tail;
+    if (name[dot] != '.')
+        return false;
+    for (std::size_t i = dot + 1; i < dot + 1 + kTempTokenLen; ++i)
+        if (!IsLowerHex(name[i]))
+            return false;
+    if (target)
+        *target = std::string(name.substr(0, dot));
+    return true;
+}
+
+namespace {
+
+// Refuses to replace anything but a regular file or a link (a folder in
+// the way would fail the rename only after the data were written).
+bool Replaceable(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+bool Replace(const std::string& path, const void* data, std::size_t n, mode_t mode, bool exact) {
+    if (!Replaceable(path))
+        return false;
+    TempFile tmp;
+    if (!tmp.write(path, data, n, mode, exact) || !tmp.renameTo(path))
+        return false;
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+} // namespace
+
+bool ReplaceFile(const std::string& path, const void* data, std::size_t n) {
+    return Replace(path, data, n, 0644, false);
+}
+
+bool ReplaceFileKeepingMode(const std::string& path, const void* data, std::size_t n, mode_t freshMode) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        return Replace(path, data, n, st.st_mode & 07777, true);
+    return Replace(path, data, n, freshMode, true);
+}
+
+void RemoveStaleTemps(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    const std::string name = path.substr(folder.size());
+    for (const std::string& n : ListNames(folder, [&](std::string_view n) { return IsTempName(n); })) {
+        std::string target;
+        if (IsTempName(n, &target) && target == name)
+            ::unlink((folder + n).c_str());
+    }
 }
 
 bool Exists(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 bool IsDirectory(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+void RemoveFolderFiles(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return;
+    if (!S_ISDIR(st.st_mode)) {
+        ::unlink(path.c_str()); // a link (or file) in the folder's place goes as itself
+        return;
+    }
+    const int dfd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dfd < 0)
+        return;
+    DIR* d = ::fdopendir(dfd);
+    if (!d) {
+        ::close(dfd);
+        return;
+    }
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(d)) {
+        const std::string_view n = e->d_name;
+        if (n != "." && n != "..")
+            names.emplace_back(n);
+    }
+    // unlinkat never follows a link and refuses sub-folders.
+    for (const auto& n : names)
+        ::unlinkat(dfd, n.c_str(), 0);
+    ::closedir(d);
+    ::rmdir(path.c_str());
+}
 
 std::optional<std::string> FindName(const std::string& folder, const std::string& name) {
     if (Exists(folder + name))

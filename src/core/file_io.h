@@ -1,10 +1,12 @@
 #pragma once
 // Small POSIX file helpers for the stores: directory listing, bounded
-// reads, whole-file replacement by rename, case-insensitive name lookup.
+// reads of regular files only, whole-file replacement through exclusively
+// created temporary files, case-insensitive name lookup.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
 namespace dm::fileio {
@@ -19,6 +21,13 @@ bool IEndsWith(std::string_view text, std::string_view suffix);
 std::vector<std::string> ListNames(const std::string& folder);
 template <typename Keep>
 std::vector<std::string> ListNames(const std::string& folder, Keep keep);
+
+// Opens a file for reading only when it is a regular file. The open does
+// not block (a FIFO named like a record never stalls the caller); the
+// descriptor is switched back to blocking reads. -1 on failure, with errno
+// EINVAL for anything that is not a regular file.
+int OpenRegular(const std::string& path);
+int OpenRegularAt(int dirFd, const char* name);
 
 // An open folder, for reading many files in it without building paths.
 class Folder {
@@ -35,17 +44,80 @@ private:
     int m_fd;
 };
 
-// Reads at most `n` bytes of the file from offset 0. Returns the count
-// read, or -1 when the file cannot be opened.
+// Reads at most `n` bytes of the regular file from offset 0. Returns the
+// count read, or -1 when the file cannot be opened or is no regular file.
 long ReadPrefix(const std::string& path, void* buf, std::size_t n);
 
-// Replaces the file at `path` with `data`: written to a temporary file in
-// the same folder, flushed, then renamed over `path`.
+enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
+
+// The whole regular file when it holds at most `maxBytes`; otherwise
+// nullopt with the reason in `status` (the file is left untouched).
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
+                                         ReadStatus* status = nullptr);
+
+// A temporary file beside `path`, created exclusively (never through a
+// link, never over an existing file) under a unique name
+// path + "." + 8 hex digits + ".tmp", written in full and flushed to disk.
+// The destructor removes it unless it was renamed into place.
+class TempFile {
+public:
+    TempFile() = default;
+    ~TempFile();
+    TempFile(TempFile&& other) noexcept;
+    TempFile& operator=(TempFile&& other) noexcept;
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    // Creates, writes and flushes; false (nothing left behind) on failure.
+    // The file gets `mode` less the umask, or exactly `mode` with `exact`.
+    bool write(const std::string& path, const void* data, std::size_t n, mode_t mode = 0644,
+               bool exact = false);
+    // The temporary file's name within its folder, and its full path.
+    const std::string& name() const { return m_name; }
+    const std::string& path() const { return m_path; }
+    // Renames it over `target` (in the same folder).
+    bool renameTo(const std::string& target);
+    // Leaves the file in place for a later recovery to rename.
+    void keep() {
+        m_path.clear();
+        m_name.clear();
+    }
+
+private:
+    std::string m_path;
+    std::string m_name;
+};
+
+// True when `name` has the form our temporary files get: a name, a dot,
+// eight lower-case hexadecimal digits and ".tmp". `target` receives the
+// name it stands in for.
+bool IsTempName(std::string_view name, std::string* target = nullptr);
+
+// Replaces the file at `path` with `data`: written to an exclusive
+// temporary file in the same folder, flushed, renamed over `path`, and the
+// folder flushed. A link at `path` is replaced, never followed.
 bool ReplaceFile(const std::string& path, const void* data, std::size_t n);
 
-bool Exists(const std::string& path);
-bool IsDirectory(const std::string& path);
-bool RemoveFile(const std::string& path);
+// The same, keeping the permission bits of the file it replaces; a new file
+// gets exactly `freshMode`.
+bool ReplaceFileKeepingMode(const std::string& path, const void* data, std::size_t n, mode_t freshMode);
+
+// Removes temporary files that a killed writer left beside `path`.
+void RemoveStaleTemps(const std::string& path);
+
+// Flushes a folder's entries (after renames) to disk.
+bool SyncFolder(const std::string& folder);
+// The folder part of a path, with its trailing "/" ("" for a bare name).
+std::string FolderOf(const std::string& path);
+
+bool Exists(const std::string& path);      // without following a final link
+bool IsDirectory(const std::string& path); // a real folder, not a link to one
+bool RemoveFile(const std::string& path);  // removes a link itself, never its target
+
+// Removes the folder's files and then the folder, without following links:
+// a link in its place is removed as a link, files of other folders are
+// never touched, and sub-folders stay (and with them the folder).
+void RemoveFolderFiles(const std::string& folder);
 
 // The name in `folder` equal to `name` without regard to letter case: the
 // exact name when it exists, otherwise a case-insensitive match.

@@ -6,15 +6,17 @@
 #include "core/sjis.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace dm {
 namespace {
 
-namespace fs = std::filesystem;
+namespace fio = fileio;
 
 // A length-prefixed text of `capacity` bytes at `offset`; a length byte
 // beyond the capacity reads as the whole capacity.
@@ -29,40 +31,85 @@ uint32_t U32At(std::span<const uint8_t> r, std::size_t offset) {
            uint32_t(r[offset + 3]) << 24;
 }
 
-bool WriteWhole(const fs::path& path, const void* data, std::size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(static_cast<const char*>(data), std::streamsize(size));
-    return bool(out.flush());
+// The name on disk of `name` (letter case aside), or `name` when absent.
+std::string OnDisk(const std::string& folder, const std::string& name) {
+    return fio::FindName(folder, name).value_or(name);
+}
+
+bool IsRegular(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // The point file: OutTrack at byte 8, OutPosition at 12; a shorter file
 // leaves them unset (0 and -1).
-bool HasOutMark(const fs::path& dcp) {
-    std::ifstream in(dcp, std::ios::binary);
+bool HasOutMark(const std::string& dcp) {
     std::array<uint8_t, 16> b{};
-    in.read(reinterpret_cast<char*>(b.data()), std::streamsize(b.size()));
-    const std::size_t got = in ? b.size() : std::size_t(in.gcount());
+    const long got = fio::ReadPrefix(dcp, b.data(), b.size());
     const uint8_t outTrack = got > 8 ? b[8] : 0;
     const int32_t outPosition = got >= 16 ? int32_t(U32At(b, 12)) : -1;
     return outTrack != 0 && outPosition != -1;
 }
 
 void ConvertPointFile(const std::string& folder, const std::string& h) {
-    const fs::path dcp = folder + h + ".DCP";
-    std::error_code ec;
-    if (!fs::exists(dcp, ec)) return;
-    if (HasOutMark(dcp))
-        fs::rename(dcp, folder + h + ".DPT", ec);
+    const auto dcp = fio::FindName(folder, h + ".DCP");
+    if (!dcp) return;
+    const std::string from = folder + *dcp;
+    if (HasOutMark(from))
+        std::rename(from.c_str(), (folder + OnDisk(folder, h + ".DPT")).c_str());
     else
-        fs::remove(dcp, ec);
+        fio::RemoveFile(from);
+}
+
+// Renames without ever replacing an existing file.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the flag: a hard link is just as exclusive.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    return ::unlink(from.c_str()) == 0;
+}
+
+// Reads the next record; returns the bytes read (0 at the end).
+std::size_t ReadRecord(int fd, std::vector<uint8_t>& rec) {
+    std::size_t got = 0;
+    while (got < rec.size()) {
+        const ssize_t r = ::read(fd, rec.data() + got, rec.size() - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += std::size_t(r);
+    }
+    return got;
+}
+
+void ConvertAlbum(const std::string& folder, const AlbumRecord& album, LegacyConversionResult& result) {
+    const std::string h = DiscIdText(album.DiscID);
+    AlbumRecord named = album;
+    named.FileName = h;
+    TrackList tracks;
+    const auto dcd = fio::FindName(folder, h + ".DCD");
+    if (!dcd || !IsRegular(folder + *dcd) || ReadTracks(folder, named, tracks) < 0) {
+        ++result.skipped;
+        return;
+    }
+    const uint32_t id = album.DiscID;
+    const uint8_t idBytes[4] = {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
+    const bool marker = fio::ReplaceFile(folder + OnDisk(folder, h + ".DXC"), idBytes, 4);
+    const AlbumRecord stored = Normalized(album);
+    const bool header = fio::ReplaceFile(folder + OnDisk(folder, h + ".DIX"), stored.bytes(), AlbumRecord::kSize);
+    if (marker && header) ++result.converted;
+    ConvertPointFile(folder, h);
 }
 
 } // namespace
 
 bool LegacyCollectionExists(const std::string& collectionFolder) {
-    std::error_code ec;
-    return fs::is_regular_file(collectionFolder + kLegacyCollectionName, ec);
+    const auto name = fio::FindName(collectionFolder, kLegacyCollectionName);
+    return name && IsRegular(collectionFolder + *name);
+}
+
+std::string ExistingLegacyDoneName(const std::string& collectionFolder) {
+    return fio::FindName(collectionFolder, kLegacyDoneName).value_or(std::string());
 }
 
 std::string RenameLegacyCategory(std::string_view sjis) {
@@ -108,40 +155,28 @@ AlbumRecord AlbumFromLegacy(std::span<const uint8_t> record) {
 
 LegacyConversionResult ConvertLegacyCollection(const std::string& collectionFolder) {
     LegacyConversionResult result;
-    const fs::path legacy = collectionFolder + kLegacyCollectionName;
+    if (!ExistingLegacyDoneName(collectionFolder).empty()) {
+        result.refused = true;
+        return result;
+    }
+    const auto legacyName = fio::FindName(collectionFolder, kLegacyCollectionName);
+    if (!legacyName) return result;
+    const std::string legacy = collectionFolder + *legacyName;
     {
-        std::ifstream in(legacy, std::ios::binary);
-        if (!in) return result;
+        const int fd = fio::OpenRegular(legacy);
+        if (fd < 0) return result;
         result.opened = true;
         std::vector<uint8_t> rec(kLegacyAlbumSize);
         for (;;) {
-            in.read(reinterpret_cast<char*>(rec.data()), std::streamsize(rec.size()));
-            const std::size_t got = std::size_t(in.gcount());
+            const std::size_t got = ReadRecord(fd, rec);
             if (got == 0) break;
-            const AlbumRecord album = AlbumFromLegacy(std::span<const uint8_t>(rec.data(), got));
-            const std::string h = DiscIdText(album.DiscID);
-
-            AlbumRecord named = album;
-            named.FileName = h;
-            TrackList tracks;
-            std::error_code ec;
-            if (!fs::is_regular_file(collectionFolder + h + ".DCD", ec) ||
-                ReadTracks(collectionFolder, named, tracks) < 0) {
-                ++result.skipped;
-            } else {
-                const uint32_t id = album.DiscID;
-                const uint8_t idBytes[4] = {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
-                const bool marker = WriteWhole(collectionFolder + h + ".DXC", idBytes, 4);
-                const AlbumRecord stored = Normalized(album);
-                const bool header = fileio::ReplaceFile(collectionFolder + h + ".DIX", stored.bytes(), AlbumRecord::kSize);
-                if (marker && header) ++result.converted;
-                ConvertPointFile(collectionFolder, h);
-            }
+            ConvertAlbum(collectionFolder, AlbumFromLegacy(std::span<const uint8_t>(rec.data(), got)), result);
             if (got < kLegacyAlbumSize) break;
         }
+        ::close(fd);
     }
-    std::error_code ec;
-    fs::rename(legacy, collectionFolder + kLegacyDoneName, ec);
+    RenameNoReplace(legacy, collectionFolder + kLegacyDoneName);
+    fio::SyncFolder(collectionFolder);
     return result;
 }
 

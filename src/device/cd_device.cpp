@@ -70,6 +70,16 @@ int32_t CdDevice::TrackLength(int n) {
     return DoTrackLength(n);
 }
 
+bool CdDevice::TrackIsAudio(int n) {
+    RequireOpen();
+    return DoTrackIsAudio(n);
+}
+
+int32_t CdDevice::AudioEnd() {
+    RequireOpen();
+    return DoAudioEnd();
+}
+
 int32_t CdDevice::Position() {
     RequireOpen();
     return DoPosition();

@@ -49,6 +49,10 @@ public:
     int32_t DiscLength();               // ms, whole playing length
     int32_t TrackStart(int n);          // ms, absolute, 1-based n
     int32_t TrackLength(int n);         // ms; some drives report to the end of the disc
+    bool TrackIsAudio(int n);           // false for a data track
+    // Absolute ms where the disc's audio ends: the end of the audio session
+    // of an enhanced CD, else the lead-out. 0 when the device cannot say.
+    int32_t AudioEnd();
     int32_t Position();                 // ms, absolute
     DeviceMode Mode();
 
@@ -86,6 +90,8 @@ protected:
     virtual int32_t DoDiscLength() = 0;
     virtual int32_t DoTrackStart(int n) = 0;
     virtual int32_t DoTrackLength(int n) = 0;
+    virtual bool DoTrackIsAudio(int) { return true; }
+    virtual int32_t DoAudioEnd() { return 0; }
     virtual int32_t DoPosition() = 0;
     virtual DeviceMode DoMode() = 0;
     // start / end are absent when not set since the last play.

@@ -1,5 +1,7 @@
 #include "device/sim_disc.h"
 
+#include <algorithm>
+
 namespace dm {
 
 SimDisc SimDisc::FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firstStart) {
@@ -11,6 +13,20 @@ SimDisc SimDisc::FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firs
     }
     disc.leadOut = at;
     return disc;
+}
+
+bool SimDisc::isData(int n) const {
+    return std::find(dataTracks.begin(), dataTracks.end(), n) != dataTracks.end();
+}
+
+int32_t SimDisc::playableEnd() const {
+    if (sessionAudioEnd > 0) return sessionAudioEnd;
+    bool audioSeen = false;
+    for (int n = 1; n <= trackCount(); ++n) {
+        if (!isData(n)) audioSeen = true;
+        else if (audioSeen) return starts[std::size_t(n - 1)];
+    }
+    return leadOut;
 }
 
 } // namespace dm

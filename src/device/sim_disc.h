@@ -11,12 +11,20 @@ struct SimDisc {
     int32_t leadOut = 0;          // absolute ms of the end of the disc
     bool lengthsToEnd = false;    // the drive reports each length to the end of the disc
     bool audio = false;           // the tracks play their test tones through the PCM tap
+    std::vector<int> dataTracks;  // 1-based tracks that hold data; they play nothing
+    // Where the audio session ends (an enhanced CD), as the drive's session
+    // information gives it; 0: the drive gives none.
+    int32_t sessionAudioEnd = 0;
 
     // Track 1 at `firstStart`, each following track where the previous ends.
     static SimDisc FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firstStart = 2000);
 
     int trackCount() const { return int(starts.size()); }
     int32_t trackEnd(int n) const { return n < trackCount() ? starts[n] : leadOut; } // n 1-based
+    bool isData(int n) const;
+    // Where playback stops by itself at the latest: the session's end, else
+    // the first data track after audio, else the lead-out.
+    int32_t playableEnd() const;
 };
 
 } // namespace dm

@@ -63,11 +63,15 @@ int32_t SimDrive::DoTrackLength(int n) {
     return (m_disc->lengthsToEnd ? m_disc->leadOut : m_disc->trackEnd(n)) - start;
 }
 
+bool SimDrive::DoTrackIsAudio(int n) { return !Ready() || !m_disc->isData(n); }
+
+int32_t SimDrive::DoAudioEnd() { return Ready() ? m_disc->sessionAudioEnd : 0; }
+
 int32_t SimDrive::DoPosition() {
     Update();
     if (!Ready()) return 0;
     if (m_transport == Transport::Playing)
-        return int32_t(m_position + (m_clock.NowMs() - m_startedAt));
+        return int32_t(m_position + std::max<int64_t>(0, m_clock.NowMs() - m_startedAt));
     return m_position;
 }
 
@@ -93,14 +97,20 @@ void SimDrive::BeginPlay(int32_t from, int32_t end) {
     const int32_t first = m_disc->starts.empty() ? 0 : m_disc->starts.front();
     from = std::clamp(from, first, m_disc->leadOut);
     end = std::clamp(end, first, m_disc->leadOut);
+    // Audio only: a range stops at the end of audio and a data track plays nothing.
+    const int32_t audioEnd = m_disc->playableEnd();
+    end = std::min(end, audioEnd);
     m_position = from;
     m_emitted = MsToSample(from);
-    if (from >= end) {
+    int track = 0;
+    for (int i = 0; i < m_disc->trackCount(); ++i)
+        if (m_disc->starts[std::size_t(i)] <= from) track = i + 1;
+    if (from >= end || m_disc->isData(track)) {
         m_transport = Transport::Stopped;
         return;
     }
     m_end = end;
-    m_startedAt = m_clock.NowMs();
+    m_startedAt = m_clock.NowMs() + m_stallMs;
     m_transport = Transport::Playing;
 }
 
@@ -161,7 +171,7 @@ void SimDrive::DoSetPcmTap(PcmTap* tap) {
 
 void SimDrive::Update() {
     if (m_transport != Transport::Playing) return;
-    const int64_t reached = m_position + (m_clock.NowMs() - m_startedAt);
+    const int64_t reached = m_position + std::max<int64_t>(0, m_clock.NowMs() - m_startedAt);
     if (reached >= m_end) {
         EmitAudio(MsToSample(m_end));
         m_position = m_end;

@@ -26,6 +26,9 @@ public:
     void StartPlaying(int32_t fromMs);
     // The next Open fails with this text (empty: the unknown-error text).
     void FailOpen(std::string text);
+    // Every range starts only after `ms` of reading nothing (spin-up,
+    // retries): the position stands still while the mode says playing.
+    void SetReadStall(int ms) { m_stallMs = ms; }
     // Replaces the drive's answer to the readiness query; nullopt restores it.
     void SetReadyReply(std::optional<std::string> reply);
 
@@ -39,6 +42,8 @@ protected:
     int32_t DoDiscLength() override;
     int32_t DoTrackStart(int n) override;
     int32_t DoTrackLength(int n) override;
+    bool DoTrackIsAudio(int n) override;
+    int32_t DoAudioEnd() override;
     int32_t DoPosition() override;
     DeviceMode DoMode() override;
     void DoPlay(std::optional<int32_t> start, std::optional<int32_t> end) override;
@@ -71,7 +76,8 @@ private:
     Transport m_transport = Transport::Stopped;
     int32_t m_position = 0;    // while stopped or paused; the range start while playing
     int32_t m_end = 0;         // end of the range being played
-    int64_t m_startedAt = 0;   // clock time of the range start
+    int64_t m_startedAt = 0;   // clock time of the range start (after the stall)
+    int m_stallMs = 0;
     int64_t m_emitted = 0;     // absolute sample up to which audio went to the tap
     std::vector<int16_t> m_pcm;
 };

@@ -131,7 +131,9 @@ bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readM
                 Abort(true);
                 return false;
             }
-            if (!m_reply.empty() && !m_reply.overflowed()) {
+            // A record is whole only at its "." line: a server that closes
+            // or falls silent mid-record gives no album.
+            if (!m_reply.empty() && !m_reply.overflowed() && m_reply.hasTerminator()) {
                 AlbumRecord readAlbum = album;
                 TrackList readTracks = tracks;
                 if (ParseXmcdRecord(m_reply.text(), readAlbum, readTracks)) {

@@ -15,7 +15,9 @@ std::optional<DiscLayout> ReadCdioLayout(CdIo_t* cdio) {
     for (track_t t = first; t < first + count; ++t) {
         const lba_t lba = cdio_get_track_lba(cdio, t); // LSN + 150
         if (lba == CDIO_INVALID_LBA) return std::nullopt;
-        layout.tracks.push_back({lba, cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO});
+        const lba_t pregap = cdio_get_track_pregap_lba(cdio, t);
+        layout.tracks.push_back({lba, cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO,
+                                 pregap == CDIO_INVALID_LBA || pregap >= lba ? 0 : pregap});
     }
     const lba_t leadOut = cdio_get_track_lba(cdio, CDIO_CDROM_LEADOUT_TRACK);
     if (leadOut == CDIO_INVALID_LBA || leadOut <= layout.tracks.back().frame) return std::nullopt;

@@ -66,6 +66,16 @@ int32_t DigitalDrive::DoTrackLength(int n) {
     return end - StartMs(n - 1);
 }
 
+bool DigitalDrive::DoTrackIsAudio(int n) {
+    Refresh();
+    return !m_loaded || n < 1 || n > m_layout.trackCount() || m_layout.tracks[size_t(n - 1)].audio;
+}
+
+int32_t DigitalDrive::DoAudioEnd() {
+    Refresh();
+    return m_loaded ? int32_t(FrameToMs(m_layout.AudioEnd())) : 0;
+}
+
 int32_t DigitalDrive::DoPosition() {
     Refresh();
     return m_loaded ? int32_t(SampleToMs(m_playback.Position())) : 0;
@@ -97,7 +107,7 @@ void DigitalDrive::DoPlay(std::optional<int32_t> start, std::optional<int32_t> e
         m_playback.Park(from);
         return;
     }
-    to = std::min(to, m_layout.AudioEnd(track) * kSamplesPerFrame);
+    to = std::min(to, m_layout.RunEnd(track) * kSamplesPerFrame);
     m_playback.Play(from, to);
 }
 

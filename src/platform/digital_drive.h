@@ -43,6 +43,8 @@ protected:
     int32_t DoDiscLength() override;
     int32_t DoTrackStart(int n) override;
     int32_t DoTrackLength(int n) override;
+    bool DoTrackIsAudio(int n) override;
+    int32_t DoAudioEnd() override;
     int32_t DoPosition() override;
     DeviceMode DoMode() override;
     void DoPlay(std::optional<int32_t> start, std::optional<int32_t> end) override;

@@ -1,6 +1,7 @@
 #include "platform/image_drive.h"
 
 #include "platform/cdio_layout.h"
+#include "platform/cue_sessions.h"
 
 
 namespace dm {
@@ -26,6 +27,7 @@ bool ImageDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& re
         return false;
     }
     layout = std::move(*read);
+    layout.ApplyTrackSessions(CueTrackSessions(m_path));
     reader = std::make_shared<CdioSectorReader>(cdio);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "device/cd_time.h"
 #include "platform/cdio_layout.h"
+#include "platform/cue_sessions.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,11 +18,12 @@ bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32
         return false;
     }
     CdioSectorReader reader(cdio);
-    const auto layout = ReadCdioLayout(cdio);
+    auto layout = ReadCdioLayout(cdio);
     if (!layout) {
         error = "no tracks in " + cuePath;
         return false;
     }
+    layout->ApplyTrackSessions(CueTrackSessions(cuePath));
     if (track < 1 || track > layout->trackCount()) {
         error = "no track " + std::to_string(track) + " on the image";
         return false;
@@ -35,7 +37,7 @@ bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32
         return false;
     }
     const int64_t startMs = FrameToMs(layout->tracks[size_t(track - 1)].frame);
-    const int64_t trackEnd = layout->AudioEnd(track - 1) * kSamplesPerFrame;
+    const int64_t trackEnd = layout->RunEnd(track - 1) * kSamplesPerFrame;
     const int64_t nextTrack = track < layout->trackCount() ? layout->tracks[size_t(track)].frame * kSamplesPerFrame
                                                           : layout->leadOut * kSamplesPerFrame;
     const int64_t end = std::min({MsToSample(startMs + toMs), trackEnd, nextTrack});

@@ -75,6 +75,9 @@ bool PhysicalDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>&
         return false;
     }
     layout = std::move(*read);
+    lsn_t lastSession = 0;
+    if (cdio_get_last_session(cdio, &lastSession) == DRIVER_OP_SUCCESS && lastSession > 0)
+        layout.ApplyLastSession(int64_t(lastSession) + CDIO_PREGAP_SECTORS);
     if (auto paranoia = ParanoiaReader::Create(cdio))
         reader = std::move(paranoia);
     else

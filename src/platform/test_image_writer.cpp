@@ -3,6 +3,7 @@
 #include "device/cd_time.h"
 #include "device/test_tone.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,12 +34,19 @@ std::string Msf(int64_t frames) {
 } // namespace
 
 bool WriteTestImage(const std::string& cuePath, const std::vector<int64_t>& trackFrames, std::string& error) {
-    if (trackFrames.empty() || trackFrames.size() > 99) {
+    std::vector<TestImageTrack> tracks;
+    for (int64_t f : trackFrames) tracks.push_back({f, false});
+    return WriteTestImage(cuePath, tracks, false, error);
+}
+
+bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack>& tracks, bool sessions,
+                    std::string& error) {
+    if (tracks.empty() || tracks.size() > 99) {
         error = "an image needs 1 to 99 tracks";
         return false;
     }
-    for (int64_t f : trackFrames)
-        if (f < 4 * kFramesPerSecond) {
+    for (const TestImageTrack& t : tracks)
+        if (t.frames < 4 * kFramesPerSecond) {
             error = "every track must last at least 4 seconds";
             return false;
         }
@@ -49,26 +57,40 @@ bool WriteTestImage(const std::string& cuePath, const std::vector<int64_t>& trac
         return false;
     }
     std::string cue = "FILE \"" + std::filesystem::path(binPath).filename().string() + "\" BINARY\r\n";
+    if (sessions) cue += "  REM SESSION 01\r\n";
     std::vector<int16_t> pcm(size_t(kSamplesPerFrame) * 2 * 75);
     std::vector<char> bytes(pcm.size() * 2);
     int64_t at = 0;
-    for (size_t t = 0; t < trackFrames.size(); ++t) {
-        char line[64];
-        std::snprintf(line, sizeof line, "  TRACK %02d AUDIO\r\n    INDEX 01 %s\r\n", int(t + 1), Msf(at).c_str());
+    int session = 1;
+    bool audioSeen = false;
+    for (size_t t = 0; t < tracks.size(); ++t) {
+        const bool data = tracks[t].data;
+        if (sessions && data && audioSeen && session == 1) {
+            session = 2;
+            cue += "  REM SESSION 02\r\n";
+        }
+        audioSeen = audioSeen || !data;
+        char line[80];
+        std::snprintf(line, sizeof line, "  TRACK %02d %s\r\n    INDEX 01 %s\r\n", int(t + 1),
+                      data ? "MODE1/2352" : "AUDIO", Msf(at).c_str());
         cue += line;
-        const int64_t samples = trackFrames[t] * kSamplesPerFrame;
+        const int64_t samples = tracks[t].frames * kSamplesPerFrame;
         for (int64_t done = 0; done < samples;) {
             const int64_t n = std::min<int64_t>(int64_t(pcm.size() / 2), samples - done);
-            FillTestTone(int(t + 1), done, samples, pcm.data(), n);
-            for (int64_t i = 0; i < n * 2; ++i) {
-                const auto v = uint16_t(pcm[size_t(i)]);
-                bytes[size_t(i) * 2] = char(v & 0xFF);
-                bytes[size_t(i) * 2 + 1] = char(v >> 8);
+            if (data) {
+                std::fill(bytes.begin(), bytes.begin() + n * 4, char(kDataTrackByte));
+            } else {
+                FillTestTone(int(t + 1), done, samples, pcm.data(), n);
+                for (int64_t i = 0; i < n * 2; ++i) {
+                    const auto v = uint16_t(pcm[size_t(i)]);
+                    bytes[size_t(i) * 2] = char(v & 0xFF);
+                    bytes[size_t(i) * 2 + 1] = char(v >> 8);
+                }
             }
             bin.write(bytes.data(), std::streamsize(n * 4));
             done += n;
         }
-        at += trackFrames[t];
+        at += tracks[t].frames;
     }
     bin.close();
     if (!bin) {

@@ -14,6 +14,19 @@ std::vector<int64_t> SecondsToFrames(const std::vector<int64_t>& seconds);
 // Track 1 starts at LSN 0. Returns false with `error` set on failure.
 bool WriteTestImage(const std::string& cuePath, const std::vector<int64_t>& trackFrames, std::string& error);
 
+// A track of an image with data tracks: a data track is MODE1/2352 and
+// every byte of it is kDataTrackByte, so that data played as audio shows.
+struct TestImageTrack {
+    int64_t frames = 0;
+    bool data = false;
+};
+inline constexpr unsigned char kDataTrackByte = 0x5A;
+
+// With `sessions`, a data track that follows audio opens a second session
+// ("REM SESSION 02", as an enhanced CD's sheet names it).
+bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack>& tracks, bool sessions,
+                    std::string& error);
+
 // "<cue path without .cue>.bin"
 std::string BinPathFor(const std::string& cuePath);
 

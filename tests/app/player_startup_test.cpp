@@ -29,6 +29,7 @@ public:
         return answer;
     }
     void ShowStartAborted() override { shown.push_back("aborted"); }
+    void ShowLegacyConversionRefused(const std::string& path) override { shown.push_back("refused " + path); }
     void ShowColourDepthWarning() override { shown.push_back("colour"); }
     void BeginBusy() override { shown.push_back("busy"); }
     void EndBusy() override { shown.push_back("idle"); }
@@ -147,6 +148,17 @@ TEST_F(StartupTest, OkAtTheConversionOfferConvertsWithTheBusyCursor) {
     EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"legacy", "busy", "idle"}));
     EXPECT_TRUE(std::filesystem::exists(data + "Data/__Album.$$$"));
     EXPECT_FALSE(dm::LegacyCollectionExists(data + "Data/"));
+}
+
+TEST_F(StartupTest, AnEarlierConversionsFileRefusesTheOfferAndTheProgramStarts) {
+    std::filesystem::create_directories(data + "Data/");
+    const std::string old(dm::kLegacyAlbumSize, '\x01');
+    TempDir::Write(data + "Data/MyAlbum.DCD", old);
+    TempDir::Write(data + "Data/__Album.$$$", "skipped headers");
+    ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"refused " + data + "Data/__Album.$$$"}));
+    EXPECT_EQ(TempDir::Read(data + "Data/__Album.$$$"), "skipped headers");
+    EXPECT_EQ(TempDir::Read(data + "Data/MyAlbum.DCD"), old);
 }
 
 TEST_F(StartupTest, ColourDepthWarningAtEightBitsOnly) {

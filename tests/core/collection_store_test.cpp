@@ -209,16 +209,21 @@ TEST_F(StoreTest, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
-TEST_F(StoreTest, FailedWriteKeepsTheOldFile) {
+TEST_F(StoreTest, FailedWriteKeepsTheOldAlbumWhole) {
     AlbumRecord a = store("old");
-    // The temporary file cannot be created: a folder stands in its place.
-    dir.sub("170C3103.DIX.tmp");
+    // The track file cannot be replaced: a folder stands in its place. The
+    // header must not change either.
+    std::filesystem::remove(folder() + "170C3103.DCD");
+    dir.sub("170C3103.DCD");
     a.Title.set("new");
     EXPECT_FALSE(WriteAlbum(folder(), a, MakeTracks(kLengths), false, true));
     AlbumRecord back = EmptyAlbum();
     back.FileName.set("170C3103");
     ASSERT_TRUE(ReadAlbumHeader(folder(), back));
     EXPECT_EQ(back.Title.view(), "old");
+    EXPECT_EQ(CountAlbums(folder()), 1);
+    for (const auto& e : std::filesystem::directory_iterator(folder()))
+        EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(StoreTest, WriteFailsWhenTheFolderIsMissing) {

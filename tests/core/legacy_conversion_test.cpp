@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +191,63 @@ TEST_F(LegacyConversion, MissingLegacyFileDoesNothing) {
     const auto r = dm::ConvertLegacyCollection(folder);
     EXPECT_FALSE(r.opened);
     EXPECT_FALSE(FileExists(folder + "__Album.$$$"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LegacyConversion, AnExistingDoneFileRefusesTheConversion) {
+    for (const char* done : {"__Album.$$$", "__album.$$$"}) {
+        dmtest::TempDir d;
+        const std::string f = d.path();
+        const Legacy a{0xCAFE0001, 1, 0, "New", "A", "", "", "", "", "", "", 1};
+        WriteTrackFile(f, a.id, 1);
+        WriteBytes(f + "MyAlbum.DCD", LegacyRecord(a));
+        WriteBytes(f + done, "skipped headers");
+        EXPECT_EQ(dm::ExistingLegacyDoneName(f), done);
+        const auto r = dm::ConvertLegacyCollection(f);
+        EXPECT_TRUE(r.refused) << done;
+        EXPECT_EQ(r.converted, 0);
+        EXPECT_EQ(ReadBytes(f + done), "skipped headers") << done;
+        EXPECT_TRUE(FileExists(f + "MyAlbum.DCD"));
+        EXPECT_FALSE(FileExists(f + "CAFE0001.DIX"));
+    }
+}
+
+TEST_F(LegacyConversion, FilesAreFoundWithoutRegardToLetterCase) {
+    const Legacy a{0xCAFE0001, 1, 0, "Lower", "A", "", "", "", "", "", "", 1};
+    WriteTrackFile(folder, a.id, 1);
+    std::filesystem::rename(folder + "CAFE0001.DCD", folder + "cafe0001.dcd");
+    WriteBytes(folder + "cafe0001.dcp", PointFile(5, 123456));
+    WriteBytes(folder + "cafe0001.dxc", "old!");
+    WriteBytes(folder + "myalbum.dcd", LegacyRecord(a));
+    ASSERT_TRUE(dm::LegacyCollectionExists(folder));
+    EXPECT_EQ(dm::ConvertLegacyCollection(folder).converted, 1);
+    EXPECT_EQ(ReadDix(folder, a.id).Title.view(), "Lower");
+    EXPECT_EQ(ReadBytes(folder + "cafe0001.dxc"), std::string("\x01\x00\xFE\xCA", 4)) << "the marker found, not doubled";
+    EXPECT_FALSE(FileExists(folder + "CAFE0001.DXC"));
+    EXPECT_FALSE(FileExists(folder + "cafe0001.dcp"));
+    EXPECT_TRUE(FileExists(folder + "CAFE0001.DPT"));
+    EXPECT_TRUE(FileExists(folder + "__Album.$$$"));
+}
+
+TEST_F(LegacyConversion, TheMarkerIsNeverWrittenThroughALink) {
+    const Legacy a{0xCAFE0001, 1, 0, "T", "A", "", "", "", "", "", "", 1};
+    WriteTrackFile(folder, a.id, 1);
+    WriteBytes(folder + "MyAlbum.DCD", LegacyRecord(a));
+    const std::string victim = tmp.sub("elsewhere") + "victim";
+    WriteBytes(victim, "keep");
+    ::symlink(victim.c_str(), (folder + "CAFE0001.DXC").c_str());
+    ::symlink(victim.c_str(), (folder + "CAFE0001.DXC.tmp").c_str());
+    EXPECT_EQ(dm::ConvertLegacyCollection(folder).converted, 1);
+    EXPECT_EQ(ReadBytes(victim), "keep");
+}
+
+TEST_F(LegacyConversion, AFifoInsteadOfTheLegacyFileIsNotWaitedFor) {
+    ASSERT_EQ(::mkfifo((folder + "MyAlbum.DCD").c_str(), 0644), 0);
+    EXPECT_FALSE(dm::LegacyCollectionExists(folder));
+    EXPECT_FALSE(dm::ConvertLegacyCollection(folder).opened);
 }
 
 } // namespace

@@ -353,6 +353,25 @@ INSTANTIATE_TEST_SUITE_P(Phases, DroppedConnection,
                          ::testing::Values(Phase::Greeting, Phase::Hello, Phase::Query, Phase::Read,
                                            Phase::Write, Phase::Record));
 
+TEST_F(CddbClient, ARecordCutBeforeItsEndLineIsNotTaken) {
+    // The server closes, or falls silent until the bound, in the middle of
+    // the record: the album stays as it was instead of being half filled.
+    const std::string whole = ReadReply("jpops", "7a0b1c09", EucRecord(kRecord));
+    for (const bool close : {true, false}) {
+        for (const std::size_t cut : {whole.find("\r\n") + 2, whole.find("TTITLE1"), whole.size() - 3}) {
+            server.script.query = ServerReply{"200 jpops 7a0b1c09 Aozora / Natsu\r\n"};
+            server.script.read = ServerReply{whole.substr(0, cut), close};
+            auto web = Module(kFastTickMs);
+            ASSERT_TRUE(Connect(*web));
+            AlbumRecord a = album;
+            TrackList t = tracks;
+            EXPECT_FALSE(web->CddbLookup(a, t, 1)) << cut << (close ? " closed" : " silent");
+            EXPECT_EQ(a.Title.view(), album.Title.view());
+            EXPECT_EQ(t[0].Title.view(), tracks[0].Title.view());
+        }
+    }
+}
+
 TEST_F(CddbClient, RefusedConnectionFailsAtOnce) {
     server.stopListening();
     auto web = Module(kFastTickMs);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <cstring>
 
 namespace {
@@ -170,19 +172,118 @@ TEST(FallbackAudioSink, PlaybackGoesOnWhenTheOutputDiesMidway) {
     EXPECT_EQ(playback.GetState(), dm::DigitalPlayback::State::Stopped);
 }
 
-TEST(DiscLayout, EnhancedCdPlaysOnlyItsAudioSession) {
+// The desktop's output pulls from its own thread and never waits (as
+// QAudioSink does); here at the pace of the test's clock.
+class PullingSink : public dm::AudioSink {
+public:
+    explicit PullingSink(const dm::Clock& clock) : m_clock(clock) {}
+    bool Start(const dm::AudioFormat&, dm::PcmSource* source) override {
+        m_source = source;
+        m_start = m_clock.NowMs();
+        m_pulled = 0;
+        return true;
+    }
+    void Stop() override { m_source = nullptr; }
+    bool IsRunning() const override { return m_source != nullptr; }
+    int64_t PlayedFrames() override {
+        const int64_t due = (m_clock.NowMs() - m_start) * 44100 / 1000;
+        if (m_source && due > m_pulled) {
+            std::vector<int16_t> pcm(size_t(due - m_pulled) * 2);
+            m_source->Pull(pcm.data(), size_t(due - m_pulled), 0);
+            m_pulled = due;
+        }
+        return m_pulled;
+    }
+
+private:
+    const dm::Clock& m_clock;
+    dm::PcmSource* m_source = nullptr;
+    int64_t m_start = 0;
+    int64_t m_pulled = 0;
+};
+
+// Blocks its first read until released, as a drive spinning up does.
+class StallingReader : public ScriptedReader {
+public:
+    dm::ReadResult Read(int32_t lsn, int count, uint8_t* out) override {
+        while (stalled.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const dm::ReadResult r = ScriptedReader::Read(lsn, count, out);
+        readTo.store(lsn + count + dm::kLeadInFrames);
+        return r;
+    }
+    std::atomic<bool> stalled{true};
+    std::atomic<int64_t> readTo{0}; // absolute frame after the last read
+};
+
+TEST(DigitalPlaybackStall, APlayingRangeWaitsForItsSectorsAndThenPlaysWhole) {
+    dm::ManualClock clock;
+    auto reader = std::make_shared<StallingReader>();
+    CollectingTap tap;
+    dm::DigitalPlayback playback(std::make_unique<PullingSink>(clock), clock);
+    playback.SetReader(reader);
+    playback.SetTap(&tap);
+    const int64_t from = 200 * kFrame, to = from + 3 * 44100;
+    playback.Play(from, to);
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(500);
+        EXPECT_EQ(playback.Position(), from);
+        EXPECT_EQ(playback.GetState(), dm::DigitalPlayback::State::Playing);
+    }
+    reader->stalled = false;
+    // Small steps, each after the reader is a second ahead of what is heard.
+    for (int step = 0; step < 100 && playback.GetState() == dm::DigitalPlayback::State::Playing; ++step) {
+        const int64_t need = std::min(to / kFrame, playback.Position() / kFrame + 75);
+        for (int wait = 0; wait < 2000 && reader->readTo.load() < need; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clock.Advance(100);
+    }
+    EXPECT_EQ(playback.GetState(), dm::DigitalPlayback::State::Stopped);
+    EXPECT_EQ(playback.Position(), to);
+    // Every sample of the range was heard, in order.
+    ASSERT_EQ(int64_t(tap.samples.size()), (to - from) * 2);
+    for (int64_t s = from; s < to; s += 997) ASSERT_EQ(tap.samples[size_t(s - from) * 2], int16_t(s & 0x7FFF)) << s;
+}
+
+TEST(DiscLayout, TheAudioEndsWhereTheSessionOrTheFirstDataTrackSays) {
+    struct Case {
+        const char* what;
+        std::vector<dm::DiscLayout::Track> tracks;
+        int64_t lastSession;       // a drive's last-session frame, 0: none
+        std::vector<int> sessions; // an image's sessions per track
+        int64_t audioEnd;
+        std::vector<int64_t> runEnds;
+    };
+    const std::vector<Case> cases = {
+        {"audio only", {{150, true}, {20000, true}}, 0, {}, 90000, {90000, 90000}},
+        // A drive without session information: up to the data track.
+        {"enhanced, no sessions", {{150, true}, {20000, true}, {60000, false}}, 0, {}, 60000, {60000, 60000, 60000}},
+        // A drive's second session: its lead-out, lead-in and pre-gap are not audio.
+        {"enhanced on a drive", {{150, true}, {20000, true}, {60000, false}}, 60000, {}, 60000 - 11400,
+         {60000 - 11400, 60000 - 11400, 60000}},
+        // An image holds no gap between its sessions.
+        {"enhanced image", {{150, true}, {20000, true}, {60000, false}}, 0, {1, 1, 2}, 60000,
+         {60000, 60000, 60000}},
+        {"data track with INDEX 00", {{150, true}, {20000, true}, {60000, false, 59850}}, 0, {}, 59850,
+         {59850, 59850, 60000}},
+        // A session address that leaves no room for the last audio track is not believed.
+        {"implausible session", {{150, true}, {55000, true}, {60000, false}}, 60000, {}, 60000,
+         {60000, 60000, 60000}},
+        {"mixed mode (data first)", {{150, false}, {30000, true}, {50000, true}}, 0, {}, 90000, {150, 90000, 90000}},
+        {"data only", {{150, false}}, 0, {}, 150, {150}},
+    };
+    for (const Case& c : cases) {
+        dm::DiscLayout layout;
+        layout.tracks = c.tracks;
+        layout.leadOut = 90000;
+        if (c.lastSession) layout.ApplyLastSession(c.lastSession);
+        layout.ApplyTrackSessions(c.sessions);
+        EXPECT_EQ(layout.AudioEnd(), c.audioEnd) << c.what;
+        for (size_t i = 0; i < c.runEnds.size(); ++i) EXPECT_EQ(layout.RunEnd(int(i)), c.runEnds[i]) << c.what << i;
+    }
     dm::DiscLayout layout;
-    layout.tracks = {{150, true}, {20000, true}, {60000, false}};
-    layout.leadOut = 90000;
-    EXPECT_EQ(layout.AudioEnd(0), 60000 - 11400);
-    EXPECT_EQ(layout.AudioEnd(1), 60000 - 11400);
-    EXPECT_EQ(layout.AudioEnd(2), 60000); // a data track plays nothing
+    layout.tracks = {{150, true}, {20000, true}};
     EXPECT_EQ(layout.TrackAt(100), -1);
     EXPECT_EQ(layout.TrackAt(20000), 1);
-    dm::DiscLayout mixed;
-    mixed.tracks = {{150, false}, {30000, true}, {50000, true}};
-    mixed.leadOut = 70000;
-    EXPECT_EQ(mixed.AudioEnd(1), 70000);
 }
 
 TEST(CdDeviceFactory, CueSheetsAreImagesAnythingElseADrive) {

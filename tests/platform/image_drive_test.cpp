@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -185,6 +186,38 @@ TEST(ImageDrive, OpeningAMissingImageFailsWithItsName) {
         EXPECT_NE(e.text().find("/nonexistent/x.cue"), std::string::npos);
     }
     EXPECT_FALSE(drive.IsOpen());
+}
+
+// An enhanced CD's image: the second song is longer than the 152 s an
+// enhanced CD on a drive keeps between its sessions, so none of it may be
+// taken for that gap.
+TEST(ImageDrive, AnEnhancedImagePlaysAllItsAudioAndNoneOfItsData) {
+    for (const bool sessions : {true, false}) {
+        SCOPED_TRACE(sessions ? "REM SESSION" : "one session");
+        const std::vector<dm::TestImageTrack> tracks = {dm::TestImageTrack{5 * 75, false}, dm::TestImageTrack{160 * 75, false},
+                                                           dm::TestImageTrack{4 * 75, true}};
+        dmtest::TempImage image(sessions, tracks);
+        dm::ManualClock clock;
+        dm::ImageDrive drive(image.cue(), std::make_unique<dm::NullAudioSink>(clock), clock);
+        drive.Open();
+        const dm::Toc toc = dm::ReadToc(drive);
+        EXPECT_EQ(toc.dataTracks, (std::vector<int>{3}));
+        EXPECT_EQ(dm::AudioEndPosition(toc), 167000);
+        CollectingTap tap;
+        drive.SetPcmTap(&tap);
+        drive.SetStart(165000);
+        drive.Play(); // to the end of the disc: the drive stops where the audio does
+        clock.Advance(5000);
+        EXPECT_EQ(drive.Mode(), DeviceMode::Stopped);
+        EXPECT_EQ(drive.Position(), 167000);
+        EXPECT_EQ(int64_t(tap.samples.size()), (dm::MsToSample(167000) - dm::MsToSample(165000)) * 2);
+        drive.SetStart(168000);
+        drive.Play(); // the data track
+        clock.Advance(1000);
+        EXPECT_EQ(drive.Mode(), DeviceMode::Stopped);
+        const auto data = int16_t(dm::kDataTrackByte | dm::kDataTrackByte << 8);
+        EXPECT_EQ(std::count(tap.samples.begin(), tap.samples.end(), data), 0);
+    }
 }
 
 TEST(ImageDrive, BinNamedAfterTheSheetIsWhatIsRead) {

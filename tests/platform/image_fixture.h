@@ -14,14 +14,12 @@ namespace dmtest {
 class TempImage {
 public:
     explicit TempImage(const std::vector<int64_t>& seconds, const std::string& name = "disc") {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("dm-image-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
-        std::filesystem::create_directories(m_dir);
-        m_cue = (m_dir / (name + ".cue")).string();
-        std::string error;
-        ok = dm::WriteTestImage(m_cue, dm::SecondsToFrames(seconds), error);
-        EXPECT_TRUE(ok) << error;
+        std::vector<dm::TestImageTrack> tracks;
+        for (int64_t s : seconds) tracks.push_back({s * 75, false});
+        Write(tracks, false, name);
     }
+    // Tracks with data tracks among them; `sessions` as the writer takes it.
+    TempImage(bool sessions, const std::vector<dm::TestImageTrack>& tracks) { Write(tracks, sessions, "disc"); }
     ~TempImage() {
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
@@ -34,6 +32,16 @@ public:
     bool ok = false;
 
 private:
+    void Write(const std::vector<dm::TestImageTrack>& tracks, bool sessions, const std::string& name) {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("dm-image-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
+        std::filesystem::create_directories(m_dir);
+        m_cue = (m_dir / (name + ".cue")).string();
+        std::string error;
+        ok = dm::WriteTestImage(m_cue, tracks, sessions, error);
+        EXPECT_TRUE(ok) << error;
+    }
+
     static inline int s_counter = 0;
     std::filesystem::path m_dir;
     std::string m_cue;

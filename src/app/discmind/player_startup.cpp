@@ -86,7 +86,11 @@ StartupResult PlayerStartup::Run() {
     if (m_state.FirstRun && m_parts.desktop) m_parts.desktop->CreateDesktopShortcut();
 
     const std::string& collection = m_state.settings.CollectionFolder;
-    if (LegacyCollectionExists(collection)) {
+    const std::string done = LegacyCollectionExists(collection) ? ExistingLegacyDoneName(collection) : std::string();
+    if (!done.empty()) {
+        // Converting would replace the only copy of skipped albums.
+        m_parts.dialogs->ShowLegacyConversionRefused(collection + done);
+    } else if (LegacyCollectionExists(collection)) {
         if (!m_parts.dialogs->ConfirmLegacyConversion()) {
             m_parts.dialogs->ShowStartAborted();
             return StartupResult::Aborted;

@@ -44,6 +44,15 @@ void StandardStartupDialogs::ShowStartAborted() {
     box.exec();
 }
 
+void StandardStartupDialogs::ShowLegacyConversionRefused(const std::string& path) {
+    // The path is file-system bytes, shown as the file names they are.
+    QMessageBox box(QMessageBox::Warning, Title(), QString::fromStdString(LegacyRefusedText(path)), QMessageBox::Ok,
+                    m_parent);
+    box.setTextFormat(Qt::PlainText);
+    KeepLinesWhole(box);
+    box.exec();
+}
+
 void StandardStartupDialogs::ShowColourDepthWarning() {
     QMessageBox box(QMessageBox::Warning, Title(), QString::fromUtf8(ColourDepthWarningText()), QMessageBox::Ok,
                     m_parent);

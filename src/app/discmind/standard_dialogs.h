@@ -17,6 +17,7 @@ public:
     explicit StandardStartupDialogs(QWidget* parent) : m_parent(parent) {}
     bool ConfirmLegacyConversion() override;
     void ShowStartAborted() override;
+    void ShowLegacyConversionRefused(const std::string& path) override;
     void ShowColourDepthWarning() override;
     void BeginBusy() override;
     void EndBusy() override;

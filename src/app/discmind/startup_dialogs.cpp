@@ -31,4 +31,11 @@ const char* ColourDepthWarningText() {
 
 const char* AlreadyRunningText() { return "「ディスクマインドプレーヤー」は既に起動しています。"; }
 
+std::string LegacyRefusedText(const std::string& path) {
+    // The file holds the only copy of albums an earlier conversion skipped.
+    return "旧形式の蔵書録をコンバートできません。\r\n"
+           "「" + path + "」が既にあります。\r\n"
+           "このファイルを別の場所に移してから、もう一度起動して下さい。";
+}
+
 } // namespace dm

@@ -2,6 +2,8 @@
 // The standard dialogs start-up shows before the player runs (they are not
 // the program's message box). The program shows real dialogs, tests answer
 // from a script.
+#include <string>
+
 namespace dm {
 
 class StartupDialogs {
@@ -11,6 +13,9 @@ public:
     virtual bool ConfirmLegacyConversion() = 0;
     // "「ディスクマインドプレーヤー」の起動を中止します。"
     virtual void ShowStartAborted() = 0;
+    // The old collection cannot be converted: `path` exists and would be
+    // replaced (see LegacyRefusedText).
+    virtual void ShowLegacyConversionRefused(const std::string& path) = 0;
     // The HighColor recommendation for screens of 256 colours or fewer.
     virtual void ShowColourDepthWarning() = 0;
     // Busy cursor around a long step.
@@ -23,5 +28,6 @@ const char* LegacyOfferText();
 const char* StartAbortedText();
 const char* ColourDepthWarningText();
 const char* AlreadyRunningText();
+std::string LegacyRefusedText(const std::string& path);
 
 } // namespace dm

@@ -12,7 +12,7 @@ namespace {
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
     for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
-                       dmtool::LookupCommands, dmtool::LabelCommands}) {
+                       dmtool::LookupCommands, dmtool::ImportCommands, dmtool::LabelCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

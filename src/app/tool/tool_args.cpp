@@ -56,7 +56,7 @@ void Args::finish() {
         throw UsageError{"unexpected argument: " + m_words.front()};
 }
 
-int64_t Args::toInt(const std::string& text, const char* what) {
+int64_t Args::toInt(const std::string& text, const char* what, int64_t min, int64_t max) {
     if (text.empty())
         throw UsageError{std::string("empty ") + what};
     errno = 0;
@@ -64,16 +64,19 @@ int64_t Args::toInt(const std::string& text, const char* what) {
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || end == nullptr || *end != '\0')
         throw UsageError{std::string("not a number for ") + what + ": " + text};
+    if (v < min || v > max)
+        throw UsageError{std::string(what) + " must be " + std::to_string(min) + ".." + std::to_string(max) + ": " +
+                         text};
     return v;
 }
 
-std::vector<int64_t> Args::toIntList(const std::string& text, const char* what) {
+std::vector<int64_t> Args::toIntList(const std::string& text, const char* what, int64_t min, int64_t max) {
     std::vector<int64_t> out;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         const std::size_t comma = text.find(',', pos);
         const std::string part = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-        out.push_back(toInt(part, what));
+        out.push_back(toInt(part, what, min, max));
         if (comma == std::string::npos)
             break;
         pos = comma + 1;

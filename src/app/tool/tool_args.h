@@ -2,6 +2,7 @@
 // Small argument reader for discmind-tool: "--name value" options and
 // positional words.
 #include <cstdint>
+#include <climits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +26,10 @@ public:
     // Throws UsageError when words are left over.
     void finish();
 
-    static int64_t toInt(const std::string& text, const char* what);
-    static std::vector<int64_t> toIntList(const std::string& text, const char* what);
+    // Decimal numbers within [min, max]; anything else is a usage error.
+    static int64_t toInt(const std::string& text, const char* what, int64_t min = 0, int64_t max = INT32_MAX);
+    static std::vector<int64_t> toIntList(const std::string& text, const char* what, int64_t min = 0,
+                                          int64_t max = INT32_MAX);
 
 private:
     std::vector<std::string> m_words;

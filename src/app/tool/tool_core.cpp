@@ -9,6 +9,8 @@
 #include "core/track_row.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace dmtool {
 
@@ -46,12 +48,10 @@ int CmdFind(Args& args) {
     const auto id = dm::ParseDiscIdText(args.option("id"));
     if (!id)
         throw UsageError{"--id takes eight hexadecimal digits"};
-    const int64_t tracks = Args::toInt(args.option("tracks"), "--tracks");
+    const int64_t tracks = Args::toInt(args.option("tracks"), "--tracks", -128, 127);
     const int64_t length = Args::toInt(args.option("length"), "--length");
     const auto lengths = Args::toIntList(args.option("lengths"), "--lengths");
     args.finish();
-    if (tracks < -128 || tracks > 127)
-        throw UsageError{"--tracks out of range"};
     if (lengths.size() > 10)
         throw UsageError{"--lengths takes at most ten lengths"};
     dm::AlbumRecord album = dm::EmptyAlbum();
@@ -61,6 +61,10 @@ int CmdFind(Args& args) {
     dm::TocLengths toc{};
     for (std::size_t i = 0; i < lengths.size(); ++i)
         toc[i] = int32_t(lengths[i]);
+    std::error_code ec;
+    std::filesystem::directory_iterator readable(folder, ec);
+    if (ec)
+        return Fail("cannot read folder " + folder + ": " + ec.message(), 3);
     if (!dm::FindAlbum(folder, album, toc))
         return Fail("no matching album", 1);
     std::printf("%s\n", album.FileName.str().c_str());
@@ -113,6 +117,7 @@ int CmdShow(Args& args) {
 std::vector<Command> CoreCommands() {
     return {
         {"discid", "--length DL --starts P1,P2,...", CmdDiscId},
+        // Exit 1: no match; 3: the folder cannot be read.
         {"find", "--folder DIR --id HEX --tracks N --length DL --lengths L1,L2,...", CmdFind},
         {"show", "--folder DIR --name BASE", CmdShow},
     };

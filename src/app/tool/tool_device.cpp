@@ -2,6 +2,7 @@
 #include "app/tool/tool_commands.h"
 
 #include "core/disc_id.h"
+#include "device/cd_time.h"
 #include "device/clock.h"
 #include "device/read_toc.h"
 #include "media/wave_recorder.h"
@@ -31,7 +32,9 @@ int CmdToc(Args& args) {
         return Fail("no disc in " + source);
     const dm::Toc toc = dm::ReadToc(*device);
     for (int i = 0; i < toc.trackCount(); ++i)
-        std::printf("%d %d %d\n", i + 1, int(toc.starts[size_t(i)]), int(toc.lengths[size_t(i)]));
+        std::printf("%d %d %d %s\n", i + 1, int(toc.starts[size_t(i)]), int(toc.lengths[size_t(i)]),
+                    dm::IsAudioTrack(toc, i + 1) ? "audio" : "data");
+    std::printf("audio-end %d\n", int(dm::AudioEndPosition(toc)));
     const auto cur = dm::CurrentDiscID(toc);
     const auto old = dm::OldDiscID(toc);
     if (!cur || !old)
@@ -41,21 +44,39 @@ int CmdToc(Args& args) {
     return 0;
 }
 
+// "5,6,d10": seconds per track, a "d" before a data track.
+std::vector<dm::TestImageTrack> ImageTracks(const std::string& text) {
+    std::vector<dm::TestImageTrack> tracks;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t comma = text.find(',', pos);
+        std::string part = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+        const bool data = !part.empty() && (part[0] == 'd' || part[0] == 'D');
+        if (data) part.erase(0, 1);
+        const int64_t seconds = Args::toInt(part, "--tracks", 0, 99 * 60);
+        tracks.push_back({seconds * dm::kFramesPerSecond, data});
+        if (comma == std::string::npos) break;
+        pos = comma + 1;
+    }
+    return tracks;
+}
+
 int CmdMakeImage(Args& args) {
     const std::string cue = args.positional("OUT.cue");
-    const auto seconds = Args::toIntList(args.option("tracks"), "--tracks");
+    const auto tracks = ImageTracks(args.option("tracks"));
+    const bool sessions = args.flag("sessions");
     args.finish();
     if (!dm::IsCueImagePath(cue))
         throw UsageError{"the image name must end in .cue"};
     std::string error;
-    if (!dm::WriteTestImage(cue, dm::SecondsToFrames(seconds), error))
+    if (!dm::WriteTestImage(cue, tracks, sessions, error))
         return Fail(error);
     return 0;
 }
 
 int CmdExtract(Args& args) {
     const std::string image = args.positional("IMAGE");
-    const int64_t track = Args::toInt(args.positional("TRACK"), "TRACK");
+    const int64_t track = Args::toInt(args.positional("TRACK"), "TRACK", 1, 99);
     const int64_t from = Args::toInt(args.positional("FROM_MS"), "FROM_MS");
     const int64_t to = Args::toInt(args.positional("TO_MS"), "TO_MS");
     const std::string out = args.positional("OUT.wav");
@@ -79,7 +100,7 @@ int CmdExtract(Args& args) {
 std::vector<Command> DeviceCommands() {
     return {
         {"toc", "DEVICE_OR_IMAGE", CmdToc},
-        {"make-image", "OUT.cue --tracks SECONDS,SECONDS,...", CmdMakeImage},
+        {"make-image", "OUT.cue --tracks SECONDS,dSECONDS,... [--sessions]", CmdMakeImage},
         {"extract", "IMAGE TRACK FROM_MS TO_MS OUT.wav", CmdExtract},
     };
 }

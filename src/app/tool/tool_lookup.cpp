@@ -18,7 +18,7 @@ std::string U(std::string_view sjis) { return dm::SjisToUtf8(sjis); }
 
 int CmdServers(Args& args) {
     const std::string file = args.optionalOption("file").value_or(dm::ServerListFile::DefaultPath());
-    const int64_t search = Args::toInt(args.optionalOption("search").value_or("1"), "--search");
+    const int64_t search = Args::toInt(args.optionalOption("search").value_or("1"), "--search", 0, 1);
     args.finish();
     // Loads as start-up does: an empty list is rebuilt in the file.
     const dm::ServerConfig c = dm::ServerListFile(file).Load(dm::ClockSeededDraw());

@@ -89,7 +89,7 @@ int CmdLookup(Args& args) {
     const auto mailOption = args.optionalOption("mail");
     args.finish();
     const std::optional<int64_t> choice =
-        choose ? std::optional<int64_t>(Args::toInt(*choose, "--choose")) : std::nullopt;
+        choose ? std::optional<int64_t>(Args::toInt(*choose, "--choose", 1, INT32_MAX)) : std::nullopt;
     const Mail mail = MailAddress(mailOption);
     if (mail.user.empty() || mail.host.empty())
         return Fail("no mail address: give --mail user@host or set Mail1 and Mail2 in " +

@@ -4,5 +4,6 @@
 namespace dmtool {
 
 std::vector<Command> OnlineCommands() { return {}; }
+std::vector<Command> ImportCommands() { return {}; }
 
 } // namespace dmtool

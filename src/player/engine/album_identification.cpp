@@ -10,6 +10,11 @@ namespace dm {
 
 namespace {
 
+// Removes the folder's file `name`, found without regard to letter case.
+void RemoveAnyCase(const std::string& folder, const std::string& name) {
+    if (const auto n = fileio::FindName(folder, name)) fileio::RemoveFile(folder + *n);
+}
+
 // Moves a converted album from its old base name to a new one under the
 // current identifier. The old files go only once the new ones are written,
 // so a failed write never loses the album.
@@ -26,18 +31,18 @@ void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecor
     }
     const std::string newBase = album.FileName.str();
     if (!IsSafeBaseName(oldBase)) return;
-    fileio::RemoveFile(folder + oldBase + ".DIX");
-    fileio::RemoveFile(folder + oldBase + ".DCD");
+    RemoveAnyCase(folder, oldBase + ".DIX");
+    RemoveAnyCase(folder, oldBase + ".DCD");
     // The marks travel with the album instead of being dropped.
-    const std::string oldPoints = folder + oldBase + ".DPT";
-    const std::string newPoints = folder + newBase + ".DPT";
-    if (fileio::Exists(oldPoints)) {
-        if (fileio::Exists(newPoints) || std::rename(oldPoints.c_str(), newPoints.c_str()) != 0)
+    if (const auto oldName = fileio::FindName(folder, oldBase + ".DPT")) {
+        const std::string oldPoints = folder + *oldName;
+        const std::string newPoints = folder + newBase + ".DPT";
+        if (fileio::FindName(folder, newBase + ".DPT") || std::rename(oldPoints.c_str(), newPoints.c_str()) != 0)
             fileio::RemoveFile(oldPoints);
     }
     // The marker stays while another album still waits under the old identifier.
     const std::string oldText = DiscIdText(oldId);
-    if (ListAlbumFiles(folder, oldText).empty()) fileio::RemoveFile(folder + oldText + ".DXC");
+    if (ListAlbumFiles(folder, oldText).empty()) RemoveAnyCase(folder, oldText + ".DXC");
 }
 
 } // namespace
@@ -62,7 +67,7 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
         r = 1;
     } else {
         album.DiscID = oldId;
-        if (fileio::Exists(folders.collection + DiscIdText(oldId) + ".DXC") &&
+        if (fileio::FindName(folders.collection, DiscIdText(oldId) + ".DXC") &&
             FindAlbum(folders.collection, album, lengths)) {
             r = 1;
             result.rekeyedFrom = oldId;

@@ -18,6 +18,8 @@
 #include "player/engine/program_file.h"
 #include "player/engine/thumb_sequencer.h"
 
+#include <algorithm>
+
 namespace dm {
 
 namespace {
@@ -53,9 +55,11 @@ void PlayerEngine::Identify() {
     s.toc = ReadToc(m_device);
     const auto currentId = CurrentDiscID(s.toc);
     const auto oldId = OldDiscID(s.toc);
-    if (!currentId || !oldId || s.toc.trackCount() < 1) {
-        // No playable table of contents. Stay out of the way until the disc
-        // goes: stopped, every control still off, removal noticed by the tick.
+    if (!currentId || !oldId || s.toc.trackCount() < 1 || !HasAudio(s.toc)) {
+        // No playable table of contents, or a disc without music (data
+        // only): nothing to look up or play. Stay out of the way until the
+        // disc goes: stopped, every control still off, removal noticed by
+        // the tick.
         s.toc = Toc{};
         s.transportState = TransportState::Stopped;
         m_display.SetWaitCursor(false);
@@ -100,9 +104,9 @@ void PlayerEngine::Identify() {
     s.OutPosition = -1;
     ShowAlbumTitles();
 
-    s.CurrentTrack = 1;
+    s.CurrentTrack = FirstPlayableRow();
     s.transportState = TransportState::Stopped;
-    Select(1);
+    Select(s.CurrentTrack);
     m_markerLook = MarkerLook::Resting;
     ShowTime(s.FirstTrackStart);
     ShowTrackName();
@@ -157,8 +161,8 @@ void PlayerEngine::JoinPlayingDrive() {
         Select(track);
     }
     const int t = s.TrackOfRow(s.CurrentTrack);
-    s.WatchPosition = s.Start(t) + s.Stored(t) - 1;
-    PlayOnTo(s.LeadOutPosition);
+    s.WatchPosition = std::min(s.Start(t) + s.Stored(t), s.AudioEnd()) - 1;
+    PlayOnTo(s.AudioEnd());
     ShowPlaying();
     s.transportState = TransportState::Playing;
     m_display.SetTrayAnimation(TrayAnimation::Playing);

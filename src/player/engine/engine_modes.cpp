@@ -34,14 +34,14 @@ PlayRange ComputePlayRange(const PlayerState& s, int thumbTime, int thumbPos) {
     const bool byRow = s.playMode == PlayMode::Random || s.playMode == PlayMode::Program;
     const int t = byRow ? s.TrackOfRow(s.CurrentTrack) : s.CurrentTrack;
     const int32_t start = s.Start(t);
-    PlayRange r{t, start + s.ResumeOffset, start + s.Len(t)};
+    PlayRange r{t, start + s.ResumeOffset, s.PlayEnd(t)};
     switch (s.playMode) {
     case PlayMode::Random:
     case PlayMode::Program:
     case PlayMode::Once:
         break;
     case PlayMode::Normal:
-        r.to = s.LeadOutPosition;
+        r.to = s.AudioEnd();
         break;
     case PlayMode::Intro:
         r.to = start + (s.TL(t) >= 15000 ? 15000 : s.TL(t));
@@ -61,6 +61,9 @@ PlayRange ComputePlayRange(const PlayerState& s, int thumbTime, int thumbPos) {
         break;
     }
     }
+    // The drive plays no further than the end of audio; the engine must
+    // know the end the drive will stop at.
+    r.to = std::min(r.to, s.AudioEnd());
     return r;
 }
 
@@ -84,13 +87,17 @@ void PlayerEngine::PlayCurrent() {
         scroll = true;
     }
     s.CurrentTrack = std::clamp(s.CurrentTrack, 1, s.RowCount());
+    if (!s.Playable(s.TrackOfRow(s.CurrentTrack))) {
+        SkipUnplayableRow();
+        return;
+    }
     Select(s.CurrentTrack);
     ShowTrackName();
     ShowPoints();
     m_display.SetTrayAnimation(TrayAnimation::Playing);
 
     const PlayRange range = ComputePlayRange(s, m_settings.option.ThumbTime, m_settings.option.ThumbPos);
-    if (s.playMode == PlayMode::Normal) s.WatchPosition = s.Start(range.track) + s.Len(range.track) - 1;
+    if (s.playMode == PlayMode::Normal) s.WatchPosition = s.PlayEnd(range.track) - 1;
 
     if (s.playMode == PlayMode::Thumb) {
         s.ResumeOffset = 0;
@@ -188,8 +195,7 @@ void PlayerEngine::Enter(PlayMode mode) {
         SetPrevNext(false);
         if (playing && (previous == PlayMode::Intro || previous == PlayMode::Point ||
                         previous == PlayMode::Normal)) {
-            const int t = s.TrackOfRow(s.CurrentTrack);
-            PlayOnTo(s.Start(t) + s.Len(t));
+            PlayOnTo(s.PlayEnd(s.TrackOfRow(s.CurrentTrack)));
         }
         break;
     case PlayMode::Thumb:
@@ -285,9 +291,8 @@ void PlayerEngine::SwitchToNormal() {
     m_display.SetModeCaption("Normal");
     s.playMode = PlayMode::Normal;
     if (s.transportState == TransportState::Playing) {
-        PlayOnTo(s.LeadOutPosition);
-        const int t = s.TrackOfRow(s.CurrentTrack);
-        s.WatchPosition = s.Start(t) + s.Len(t) - 1;
+        PlayOnTo(s.AudioEnd());
+        s.WatchPosition = s.PlayEnd(s.TrackOfRow(s.CurrentTrack)) - 1;
     }
     m_display.ScrollToSelected();
 }

@@ -86,30 +86,67 @@ void PlayerEngine::PlayingStep() {
         m_display.ScrollToSelected();
         return;
     }
+    // A position that stands still while the drive still plays is a read
+    // that fell behind (spin-up, retries), not the end of the range.
+    if (m_device.Mode() == DeviceMode::Playing) return;
     RangeEnded();
 }
 
 // Normal mode: the position reached the last millisecond of the track.
 void PlayerEngine::NormalTrackChange() {
-    if (m_state.CurrentTrack >= m_state.RowCount()) {
-        m_state.CurrentTrack = 1;
-        if (m_state.RepeatOn) {
-            PlayCurrent();
-        } else {
-            m_state.transportState = TransportState::Stopped;
-            ShowStopped();
-            ShowTrack();
-        }
+    // The audio ends with the last row or before a data row.
+    if (m_state.CurrentTrack >= m_state.RowCount() ||
+        !m_state.Playable(m_state.TrackOfRow(m_state.CurrentTrack + 1))) {
+        EndOfDisc();
         return;
     }
     ++m_state.CurrentTrack;
     Select(m_state.CurrentTrack);
     const int t = m_state.TrackOfRow(m_state.CurrentTrack);
-    m_state.WatchPosition = m_state.Start(t) + m_state.Len(t) - 1;
+    m_state.WatchPosition = m_state.PlayEnd(t) - 1;
     if (m_settings.option.AttachAuto) OpenAttachment(t);
     ShowTrackName();
     ShowPoints();
     RecomputeRestLength();
+}
+
+// Normal mode past the last music: back to the first row, and again from
+// there with Repeat.
+void PlayerEngine::EndOfDisc() {
+    m_state.CurrentTrack = FirstPlayableRow();
+    if (m_state.RepeatOn) {
+        PlayCurrent();
+    } else {
+        m_state.transportState = TransportState::Stopped;
+        ShowStopped();
+        ShowTrack();
+    }
+}
+
+// A data row holds no music: its range ends at once, as the disc's end does
+// in Normal mode and as a range's end does in the other modes. Repeat over
+// rows that hold no music at all stops instead of going round for ever.
+void PlayerEngine::SkipUnplayableRow() {
+    PlayerState& s = m_state;
+    struct Depth {
+        int& n;
+        ~Depth() { --n; }
+    } depth{++m_skipDepth};
+    if (!HasAudio(s.toc) || m_skipDepth > s.RowCount() + 1) {
+        s.transportState = TransportState::Stopped;
+        ShowStopped();
+        ShowTrack();
+        return;
+    }
+    s.transportState = TransportState::Playing;
+    if (s.playMode == PlayMode::Normal) EndOfDisc();
+    else RangeEnded();
+}
+
+int PlayerEngine::FirstPlayableRow() const {
+    for (int r = 1; r <= m_state.RowCount(); ++r)
+        if (m_state.Playable(m_state.TrackOfRow(r))) return r;
+    return 1;
 }
 
 // The position stood still for a tick in a mode other than Normal.

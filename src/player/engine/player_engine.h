@@ -124,7 +124,10 @@ private:
     // tick
     void PlayingStep();
     void NormalTrackChange();
+    void EndOfDisc();
     void RangeEnded();
+    void SkipUnplayableRow();
+    int FirstPlayableRow() const;
     // disc
     void IdentifyDisc();
     void Identify();
@@ -190,6 +193,7 @@ private:
     int m_stepInterval = 300;     // ms of the step timer's next tick
     bool m_dragging = false;
     int32_t m_pendingEnd = 0;     // end of the range last issued
+    int m_skipDepth = 0;          // data rows passed over in one go
 };
 
 } // namespace dm

@@ -31,6 +31,11 @@ int32_t PlayerState::Len(int t) const {
     return t >= 1 && t <= toc.trackCount() ? TrackLength(toc, t) : 0;
 }
 
+int32_t PlayerState::PlayEnd(int t) const {
+    const int32_t end = Start(t) + Len(t);
+    return end < AudioEnd() ? end : AudioEnd();
+}
+
 int32_t PlayerState::Stored(int t) const {
     return t >= 1 && t <= int(CurrentTracks.size()) ? int32_t(CurrentTracks[std::size_t(t - 1)].Length) : 0;
 }

@@ -118,6 +118,11 @@ struct PlayerState {
     int32_t TL(int t) const;      // the length the drive reports
     int32_t Len(int t) const;     // len(t): corrected when LengthsToEnd
     int32_t Stored(int t) const;  // the track record's Length (what the list shows)
+    // Music only: a data track, or one past the end of audio, is never played.
+    bool Playable(int t) const { return IsAudioTrack(toc, t); }
+    int32_t AudioEnd() const { return AudioEndPosition(toc); }
+    // Where playing track t stops: its end, or the end of audio before it.
+    int32_t PlayEnd(int t) const;
 };
 
 } // namespace dm

@@ -19,7 +19,12 @@ TEST(ToolDiscId, PrintsCurrentAndOldIdentifiers) {
 }
 
 TEST(ToolDiscId, BadArgumentsGiveOneLineAndNonZero) {
-    for (const char* args : {"discid --length x --starts 1", "discid --starts 1", "discid --length 1 --starts 1,,2"}) {
+    for (const char* args : {"discid --length x --starts 1", "discid --starts 1", "discid --length 1 --starts 1,,2",
+                             "discid --length -5 --starts 2000", "discid --length 3123456 --starts 2000,-1",
+                             "discid --length 4294967296 --starts 2000",
+                             "find --folder /tmp --id 170C3103 --tracks 3 --length -1 --lengths 1",
+                             "find --folder /tmp --id 170C3103 --tracks 300 --length 1 --lengths 1",
+                             "find --folder /tmp --id 170C3103 --tracks 3 --length 1 --lengths 1,2147483648"}) {
         const dmtest::ToolResult r = dmtest::RunTool(args);
         EXPECT_NE(r.code, 0) << args;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
@@ -40,6 +45,13 @@ TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
     EXPECT_EQ(r.out, "170C3103\n");
     r = dmtest::RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3130000 --lengths 183000,227360,2713096");
     EXPECT_EQ(r.code, 1);
+
+    // A folder that cannot be read is not "no match".
+    for (const std::string& folder : {dir.path() + "missing", dir.path() + "170C3103.DIX"}) {
+        r = dmtest::RunTool("find --folder " + folder + " --id 170C3103 --tracks 3 --length 3125000 --lengths 183000");
+        EXPECT_EQ(r.code, 3) << folder;
+        EXPECT_NE(r.out.find("cannot read folder"), std::string::npos) << r.out;
+    }
 
     r = dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103");
     EXPECT_EQ(r.code, 0);

@@ -46,7 +46,8 @@ TEST_F(ToolDevice, MakeImageThenTocThenExtract) {
     EXPECT_TRUE(std::filesystem::exists(at("d.bin")));
     const ToolRun toc = Tool("toc " + at("d.cue"));
     EXPECT_EQ(toc.code, 0);
-    EXPECT_EQ(toc.out, "1 2000 5000\n2 7000 6000\n3 13000 4000\ndiscid 0D000D03 0D000F03\n");
+    EXPECT_EQ(toc.out, "1 2000 5000 audio\n2 7000 6000 audio\n3 13000 4000 audio\naudio-end 17000\n"
+                       "discid 0D000D03 0D000F03\n");
 
     ASSERT_EQ(Tool("extract " + at("d.cue") + " 2 1000 3500 " + at("x.wav")).code, 0);
     const auto info = dm::ReadWaveInfo(at("x.wav"));
@@ -56,13 +57,39 @@ TEST_F(ToolDevice, MakeImageThenTocThenExtract) {
     EXPECT_EQ(info->LengthMs(), 2500);
 }
 
+TEST_F(ToolDevice, DataTracksAndTheEndOfAudio) {
+    struct Case {
+        const char* tracks;
+        const char* lines; // the toc's lines before "discid"
+    };
+    const Case cases[] = {
+        // An enhanced CD's sheet: its data session follows the audio without a gap.
+        {"5,6,d10 --sessions", "1 2000 5000 audio\n2 7000 6000 audio\n3 13000 10000 data\naudio-end 13000\n"},
+        {"5,d10", "1 2000 5000 audio\n2 7000 10000 data\naudio-end 7000\n"},
+        {"d30", "1 2000 30000 data\naudio-end 2000\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Tool("make-image " + at("e.cue") + " --tracks " + c.tracks).code, 0) << c.tracks;
+        const ToolRun toc = Tool("toc " + at("e.cue"));
+        EXPECT_EQ(toc.code, 0) << c.tracks;
+        EXPECT_EQ(toc.out.substr(0, toc.out.find("discid")), c.lines) << c.tracks;
+    }
+    // Reading stops at the end of audio, whatever range is asked for.
+    ASSERT_EQ(Tool("make-image " + at("e.cue") + " --tracks 5,d10 --sessions").code, 0);
+    EXPECT_NE(Tool("extract " + at("e.cue") + " 2 0 1000 " + at("x.wav")).code, 0);
+}
+
 TEST_F(ToolDevice, FailuresAreOneLineAndNonZero) {
     ASSERT_EQ(Tool("make-image " + at("d.cue") + " --tracks 5").code, 0);
     for (const std::string& args : std::vector<std::string>{"toc " + at("none.cue"), "toc /nonexistent/sr9",
                                     "extract " + at("d.cue") + " 2 0 1000 " + at("x.wav"),
                                     "extract " + at("d.cue") + " 1 2000 1000 " + at("x.wav"),
                                     "make-image " + at("d.txt") + " --tracks 5",
-                                    "make-image " + at("e.cue") + " --tracks 1"}) {
+                                    "make-image " + at("e.cue") + " --tracks 1",
+                                    "make-image " + at("e.cue") + " --tracks 5,-6",
+                                    "make-image " + at("e.cue") + " --tracks 5,x6",
+                                    "extract " + at("d.cue") + " 1 -5 1000 " + at("x.wav"),
+                                    "extract " + at("d.cue") + " 1 0 4294968296 " + at("x.wav")}) {
         const ToolRun run = Tool(args);
         EXPECT_NE(run.code, 0) << args;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << args << ": " << run.out;

@@ -56,4 +56,13 @@ TEST(ToolSettings, ListsStoredTextAsUtf8AndDefaultsForTheRest) {
     EXPECT_NE(r.out.find("CstPrint/TitleFontName=ＭＳ Ｐゴシック\n"), std::string::npos);
 }
 
+TEST(ToolSettings, FoldersArePrintedAsTheirBytes) {
+    dmtest::TempDir dir;
+    // A UTF-8 folder name, as the file system holds it.
+    dmtest::WriteBytes(dir.path() + "DiscMind.INI", "[Dir]\r\nMyRecord=/home/u/音楽\r\n");
+    const Result r = RunTool("settings --file " + dir.path() + "DiscMind.INI");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("Dir/MyRecord=/home/u/音楽/\n"), std::string::npos) << r.out;
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/collection_store.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace dmtest {
@@ -87,6 +88,22 @@ void EngineHarness::HoldStepTimer(int ms) {
         next = now + timers.stepInterval;
     }
     clock.Advance(ms - now);
+}
+
+Trace PlayToTheEnd(EngineHarness& h, int maxMs) {
+    Trace trace;
+    int last = 0;
+    for (int t = 0; t < maxMs && h.Playing(); t += 500) {
+        const int track = h.PlayingTrack();
+        if (track != last) trace.order.push_back(track);
+        last = track;
+        h.clock.Advance(500);
+        const int32_t p = h.Position();
+        trace.furthest[track] = std::max(trace.furthest[track], p);
+        trace.highest = std::max(trace.highest, p);
+        h.engine().Tick();
+    }
+    return trace;
 }
 
 } // namespace dmtest

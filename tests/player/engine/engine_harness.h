@@ -17,6 +17,7 @@
 #include "player/engine/player_timers.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,5 +123,14 @@ private:
 
 // A disc of `count` tracks of `seconds` each.
 dm::SimDisc EvenDisc(int count, int seconds);
+
+// Plays until the player stops (or `maxMs`), noting for every disc track
+// the furthest position reached inside it and the order tracks came in.
+struct Trace {
+    std::vector<int> order;           // disc tracks in the order they played
+    std::map<int, int32_t> furthest;  // track -> furthest absolute position seen
+    int32_t highest = 0;              // furthest position of all
+};
+Trace PlayToTheEnd(EngineHarness& h, int maxMs = 3'600'000);
 
 } // namespace dmtest

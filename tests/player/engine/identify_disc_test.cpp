@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+
 using namespace dm;
 using namespace dmtest;
 using U = FakePlayerDisplay;
@@ -415,4 +418,25 @@ TEST(IdentifyDisc, LookupFromTheMenuRefillsTheWindow) {
     EXPECT_FALSE(h.display.command(PlayerCommand::NewJapanese));
     EXPECT_FALSE(h.display.searchEnabled);
     EXPECT_EQ(h.display.selectedRow, 1);
+}
+
+TEST(IdentifyDisc, AConvertedAlbumWithLowerCaseFileNamesIsRekeyed) {
+    EngineHarness h;
+    const uint32_t oldId = OldIdOf(kDisc);
+    const std::string c = h.settings.CollectionFolder;
+    std::vector<int32_t> lengths{200000, 185000, 242000, 61000};
+    AlbumRecord legacy = MakeAlbum(oldId, TocOf(kDisc).discLength, lengths, "Lower");
+    WriteAlbum(c, legacy, MakeTracks(lengths), true, true);
+    std::string lower = DiscIdText(oldId);
+    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    std::filesystem::rename(c + DiscIdText(oldId) + ".DIX", c + lower + ".dix");
+    std::filesystem::rename(c + DiscIdText(oldId) + ".DCD", c + lower + ".dcd");
+    WriteBytes(c + lower + ".dxc", "");
+
+    h.Insert(kDisc);
+    h.Tick();
+
+    EXPECT_EQ(h.display.albumTitle, " Lower");
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), DiscIdText(CurrentIdOf(kDisc)));
+    for (const char* ext : {".dix", ".dcd", ".dxc"}) EXPECT_FALSE(FileExists(c + lower + ext)) << ext;
 }

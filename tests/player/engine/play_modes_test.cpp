@@ -11,28 +11,6 @@ using namespace dmtest;
 
 namespace {
 
-// Plays until the player stops (or `maxMs`), noting for every disc track
-// the furthest position reached inside it and the order tracks came in.
-struct Trace {
-    std::vector<int> order;           // disc tracks in the order they played
-    std::map<int, int32_t> furthest;  // track -> furthest absolute position seen
-};
-
-Trace PlayToTheEnd(EngineHarness& h, int maxMs = 3'600'000) {
-    Trace trace;
-    int last = 0;
-    for (int t = 0; t < maxMs && h.Playing(); t += 500) {
-        const int track = h.PlayingTrack();
-        if (track != last) trace.order.push_back(track);
-        last = track;
-        h.clock.Advance(500);
-        const int32_t p = h.Position();
-        trace.furthest[track] = std::max(trace.furthest[track], p);
-        h.engine().Tick();
-    }
-    return trace;
-}
-
 void WriteProgram(EngineHarness& h, const std::string& base, std::vector<uint8_t> entries) {
     std::string block(100, '\0');
     block[0] = char(entries.size());

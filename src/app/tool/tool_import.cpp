@@ -1,0 +1,70 @@
+// import: xmcd record files stored as albums (restoring a backup, loading
+// a database dump; also the writer of the crash-consistency check).
+#include "app/tool/tool_commands.h"
+
+#include "app/tool/xmcd_import.h"
+#include "core/collection_store.h"
+#include "core/file_io.h"
+
+#include <cstdio>
+
+namespace dmtool {
+
+namespace {
+
+// Record files are a few kilobytes; anything far larger is not one.
+constexpr std::size_t kMaxRecordBytes = 1 << 20;
+
+int CmdImport(Args& args) {
+    const std::string folder = FolderArg(args.option("folder"));
+    const auto category = args.optionalOption("category");
+    std::vector<std::string> files;
+    try {
+        for (;;) files.push_back(args.positional("FILE"));
+    } catch (const UsageError&) {
+    }
+    args.finish();
+    if (files.empty()) throw UsageError{"give at least one record file"};
+    if (!dm::fileio::IsDirectory(folder)) return Fail("no folder " + folder);
+    int failed = 0;
+    for (const std::string& file : files) {
+        dm::fileio::ReadStatus status;
+        const auto bytes = dm::fileio::ReadWholeFile(file, kMaxRecordBytes, &status);
+        if (!bytes) {
+            Fail(file + (status == dm::fileio::ReadStatus::TooLarge    ? ": too large for a record"
+                         : status == dm::fileio::ReadStatus::NotRegular ? ": not a regular file"
+                                                                        : ": cannot be read"));
+            ++failed;
+            continue;
+        }
+        std::string error;
+        auto imported = ImportXmcdRecord(*bytes, category.value_or(CategoryCodeOf(file)), &error);
+        if (!imported) {
+            Fail(file + ": " + error);
+            ++failed;
+            continue;
+        }
+        // The same disc already in the collection is replaced under its own
+        // name, as the editor's correction does.
+        dm::AlbumRecord& album = imported->album;
+        dm::AlbumRecord existing = album;
+        const bool known = dm::FindAlbum(folder, existing, imported->lengths);
+        if (known) album.FileName = existing.FileName;
+        if (!dm::WriteAlbum(folder, album, imported->tracks, /*newName=*/!known, /*writeTracks=*/true)) {
+            Fail(file + ": cannot store the album in " + folder);
+            ++failed;
+            continue;
+        }
+        std::printf("%s\n", album.FileName.str().c_str());
+        std::fflush(stdout);
+    }
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+std::vector<Command> ImportCommands() {
+    return {{"import", "--folder DIR [--category CODE] FILE...", CmdImport}};
+}
+
+} // namespace dmtool
