@@ -5,6 +5,7 @@
 #include "app/discmind/command_line.h"
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
+#include "app/discmind/label_wiring.h"
 #include "app/discmind/first_run.h"
 #include "app/discmind/online_services.h"
 #include "app/discmind/player_engine_host.h"
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
+    dm::LabelWiring* labelWiring = nullptr;
+    hooks.openLabel = [&](int kind) {
+        if (labelWiring) labelWiring->OpenFromPlayer(kind == 0 ? dm::LabelKind::Cassette : dm::LabelKind::Md);
+    };
     hooks.closeQuery = [&]() {
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
@@ -149,6 +154,8 @@ int main(int argc, char** argv) {
     hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
     dm::PlayerWindow window(state, frmMessage, hooks);
     player = &window;
+    dm::LabelWiring labels(state, window, frmMessage);
+    labelWiring = &labels;
 
     // The engine reports to the window and drives its timers. It is there
     // before start-up starts TmrBar, so that the first (1 ms) tick reaches

@@ -106,7 +106,9 @@ void LabelWindow::build() {
     box->addLayout(buttons);
     connect(BtnOption, &QPushButton::clicked, this, &LabelWindow::BtnOptionClick);
     connect(BtnPrint, &QPushButton::clicked, this, &LabelWindow::BtnPrintClick);
-    connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(BtnClose, &QPushButton::clicked, this, [this] {
+        if (!refusedForPreview()) close();
+    });
     resize(620, kind() == LabelKind::Cassette ? 640 : 520);
 }
 
@@ -215,11 +217,14 @@ bool LabelWindow::CloseForCloseAll() {
     return close();
 }
 
+// The user's close waits for the preview; the program closing its windows
+// (shutdown) closes the preview first.
 void LabelWindow::closeEvent(QCloseEvent* event) {
-    if (refusedForPreview()) {
+    if (event->spontaneous() && refusedForPreview()) {
         event->ignore();
         return;
     }
+    if (m_preview) m_preview->close();
     m_env.settings->save(kind());
     if (m_options) m_options->close();
     emit Closed();

@@ -122,7 +122,7 @@ TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
     // only warn.
     QTest::mouseClick(d->BtnCancel, Qt::LeftButton);
     QTest::mouseClick(d->BtnOK, Qt::LeftButton);
-    EXPECT_FALSE(f.window->close());
+    QTest::mouseClick(f.window->BtnClose, Qt::LeftButton);
     ASSERT_EQ(f.messages.messages.size(), 3u);
     for (const auto& m : f.messages.messages) {
         EXPECT_EQ(m.line1, "先に「プレビューウインドウ」を閉じて下さい。");
@@ -139,6 +139,17 @@ TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
     QTest::mouseClick(d->BtnCancel, Qt::LeftButton);
     EXPECT_EQ(f.store.get(LabelKind::Cassette), before);
     EXPECT_TRUE(f.window->CloseForCloseAll());
+}
+
+TEST(LabelWindow, TheProgramClosingItsWindowsClosesThePreviewFirst) {
+    LabelWindowFixture f(LabelKind::Md);
+    OpenOptions(f);
+    QTest::mouseClick(f.window->optionsDialog()->BtnPreview, Qt::LeftButton);
+    ASSERT_TRUE(f.window->previewOpen());
+    EXPECT_TRUE(f.window->close()); // as shutdown closes every secondary window
+    EXPECT_FALSE(f.window->previewOpen());
+    EXPECT_EQ(f.store.saved, (std::vector<LabelKind>{LabelKind::Md}));
+    EXPECT_TRUE(f.messages.messages.empty());
 }
 
 TEST(LabelPreviewWindow, ZoomsAndPrintsAsTheLabelWindow) {
