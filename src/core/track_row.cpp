@@ -6,11 +6,13 @@
 
 namespace dm {
 
-int RoundedSeconds(int32_t ms) {
+int64_t RoundedSeconds(int64_t ms) {
     if (ms <= 0)
         return 0;
-    // Half a second rounds up: 59 500 ms is a minute.
-    return int((int64_t(ms) + 500) / 1000);
+    // An exact half goes to the even second, in the list and the time
+    // panel alike: 42 500 ms is 42 s, 43 500 ms is 44 s.
+    const int64_t whole = ms / 1000, rest = ms % 1000;
+    return rest > 500 || (rest == 500 && whole % 2 == 1) ? whole + 1 : whole;
 }
 
 std::string FormatMinSec(int seconds) {
@@ -27,7 +29,7 @@ std::string FormatMinSec(int seconds) {
 TrackRow MakeTrackRow(const TrackRecord& t) {
     char no[8];
     std::snprintf(no, sizeof no, "%.2d", int(t.TrackNo));
-    return TrackRow{t.Title.str(), no, FormatMinSec(RoundedSeconds(t.Length)), t.SubArtist.str()};
+    return TrackRow{t.Title.str(), no, FormatMinSec(int(RoundedSeconds(t.Length))), t.SubArtist.str()};
 }
 
 } // namespace dm

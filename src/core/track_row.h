@@ -2,6 +2,7 @@
 // The common row of the three track lists: title, "Tr", "長さ", sub-artist.
 #include "core/records.h"
 
+#include <cstdint>
 #include <string>
 
 namespace dm {
@@ -13,9 +14,9 @@ struct TrackRow {
     std::string subArtist; // Shift-JIS
 };
 
-// Whole seconds of a length: rounded to nearest; an exact half second
-// (a value ending in 500 ms) rounds up, so 59 500 ms shows 01：00.
-int RoundedSeconds(int32_t ms);
+// Whole seconds of a length, rounded to nearest with an exact half second
+// to even (42 500 ms shows 00：42, 59 500 ms 01：00); 0 for negative values.
+int64_t RoundedSeconds(int64_t ms);
 
 // "%.2d：%.2d" of minutes and seconds from whole seconds, Shift-JIS bytes.
 std::string FormatMinSec(int seconds);

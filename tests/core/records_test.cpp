@@ -109,11 +109,12 @@ TEST(TextField, DamagedLengthByteNeverReadsPastTheField) {
     EXPECT_EQ(a.FileName.view().size(), 12u);
 }
 
-TEST(TrackRowFormat, LengthColumnRoundsToNearestSecond) {
+TEST(TrackRowFormat, LengthColumnRoundsToNearestSecondHalvesToEven) {
     struct Case { int32_t ms; const char* shown; };
     const Case cases[] = {
         {59499, "00：59"}, {59501, "01：00"}, {754000, "12：34"},
-        {59500, "01：00"}, // an exact half second rounds up
+        // An exact half second rounds to even, as the time panel rounds it.
+        {59500, "01：00"}, {42500, "00：42"}, {43500, "00：44"}, {500, "00：00"}, {1500, "00：02"},
         {0, "00：00"}, {-5, "00：00"}, {6000000, "100：00"},
     };
     for (const auto& c : cases) {

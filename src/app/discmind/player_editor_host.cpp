@@ -43,17 +43,20 @@ void PlayerEditorHost::AlbumSaved() {
 
     const AlbumRecord& a = s.CurrentAlbum;
     m_display.SetAlbumTexts(" " + EscapeAmpersands(a.Title.view()), " " + EscapeAmpersands(a.Artist.view()));
-    m_display.SetTrayTip(std::string(Trim(a.Title.view())));
 
-    // The current track's display, as the player draws it.
+    // The current track's display and the tray tip, as the player draws them.
+    std::string tip(Trim(a.Title.view()));
     const int track = s.TrackOfRow(s.CurrentTrack);
     if (track >= 1 && track <= int(s.CurrentTracks.size())) {
         char number[16];
         std::snprintf(number, sizeof number, "Tr.%.2d", track);
-        const std::string title = " " + EscapeAmpersands(s.CurrentTracks[std::size_t(track - 1)].Title.view());
+        const std::string_view raw = s.CurrentTracks[std::size_t(track - 1)].Title.view();
+        const std::string title = " " + EscapeAmpersands(raw);
         m_display.SetTrackTitle(title);
         m_display.SetMiniMusic(" " + std::string(number) + title);
+        tip = std::string(Trim(raw));
     }
+    m_display.SetTrayTip(tip);
 
     m_display.SetCommandEnabled(PlayerCommand::NewJapanese, false);
     m_display.SetCommandEnabled(PlayerCommand::NewWestern, false);

@@ -12,7 +12,8 @@ namespace {
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
     for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
-                       dmtool::LookupCommands, dmtool::ImportCommands, dmtool::LabelCommands}) {
+                       dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands,
+                       dmtool::LabelCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

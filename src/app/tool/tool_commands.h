@@ -23,6 +23,7 @@ std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
 std::vector<Command> ImportCommands();
+std::vector<Command> ExportCommands();
 std::vector<Command> LabelCommands();
 
 } // namespace dmtool

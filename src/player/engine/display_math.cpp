@@ -13,7 +13,7 @@ std::optional<int> MarkerPixel(int32_t p, int32_t s, int32_t L) {
 }
 
 std::string MinSecText(int64_t ms) {
-    return FormatMinSec(int(RoundMilli(ms)));
+    return FormatMinSec(int(RoundedSeconds(ms)));
 }
 
 int RowSeconds(const PlayRow& row) {

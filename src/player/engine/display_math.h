@@ -17,7 +17,8 @@ inline constexpr int kMarkerDragMax = 171; // leftmost pixel the drag can reach 
 // is below 173 (the whole time update is then skipped) or x is out of range.
 std::optional<int> MarkerPixel(int32_t p, int32_t s, int32_t L);
 
-// "%.2d：%.2d" of round(ms * 0.001) seconds, Shift-JIS.
+// "%.2d：%.2d" of ms rounded to whole seconds as the list rounds them
+// (an exact half to even), Shift-JIS.
 std::string MinSecText(int64_t ms);
 
 // A row's "長さ" read back: minutes from its first two characters, seconds

@@ -51,15 +51,18 @@ void PlayerEngine::ShowTrackName() {
     char number[16];
     std::snprintf(number, sizeof number, "Tr.%.2d", t);
     m_display.SetTrackNoText(number);
-    std::string title;
+    std::string tip;
     if (t != 0) {
-        title = " " + EscapeAmpersands(s.CurrentTracks[std::size_t(t - 1)].Title.view());
+        const std::string_view raw = s.CurrentTracks[std::size_t(t - 1)].Title.view();
+        const std::string title = " " + EscapeAmpersands(raw);
         m_display.SetTrackTitle(title);
         m_display.SetMiniMusic(" " + std::string(number) + title);
+        // A tip has no mnemonics: the title as it is.
+        tip = std::string(Trim(raw));
     } else {
         m_display.SetMiniMusic({});
     }
-    m_display.SetTrayTip(std::string(Trim(title)));
+    m_display.SetTrayTip(tip);
 }
 
 void PlayerEngine::ShowTrack() {

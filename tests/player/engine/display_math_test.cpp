@@ -74,8 +74,8 @@ TEST(DisplayMath, TimeTextByMode) {
     s.CurrentAlbum.TotalLength = 3723400;
     s.RestLength = 100000;
     const int32_t start = 2000, len = 61500, p = 2000 + 20499;
-    // 61.5 s shows as 61: the product lands just below the half.
-    const char* want[] = {"62：03", "02：21", "01：01", "00：41", "00：20"};
+    // 61.5 s shows as 62: an exact half rounds to even, as in the list.
+    const char* want[] = {"62：03", "02：21", "01：02", "00：41", "00：20"};
     for (int m = 1; m <= 5; ++m) {
         s.TimeMode = m;
         EXPECT_EQ(SjisToUtf8(TimeText(s, p, start, len)), want[m - 1]) << m;
@@ -103,4 +103,14 @@ TEST(DisplayMath, RestLengthUsesStoredLengthsOrProgramRows) {
     EXPECT_EQ(ComputeRestLength(s), 60000); // read back in whole seconds
     s.CurrentTrack = 3;
     EXPECT_EQ(ComputeRestLength(s), 0);
+}
+
+// The list's "長さ" and the time panel round the same way, exact halves
+// included: a 42 500 ms track reads 00：42 in both.
+TEST(DisplayMath, ListLengthAndTimePanelAgreeOnEveryHalfSecond) {
+    for (int32_t ms = 0; ms <= 600000; ms += 500) {
+        dm::TrackRecord t = dm::EmptyTrack();
+        t.Length = ms;
+        ASSERT_EQ(dm::MakeTrackRow(t).length, dm::MinSecText(ms)) << ms;
+    }
 }

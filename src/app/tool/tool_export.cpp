@@ -1,0 +1,62 @@
+// The export command: the list and album writers of the windows, into a
+// file a script names. An existing file is replaced without a question;
+// the file is written whole or not at all.
+#include "app/tool/tool_commands.h"
+
+#include "app/tool/tool_album.h"
+#include "app/tool/tool_export_print.h"
+
+#include "collection/export/album_writer.h"
+#include "collection/export/csv_writer.h"
+#include "collection/export/export_file.h"
+#include "core/collection_store.h"
+#include "core/track_row.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace dmtool {
+
+namespace {
+
+void Save(const std::string& path, const std::string& bytes) {
+    if (!dm::WriteWholeFile(path, bytes))
+        throw std::runtime_error("cannot write " + path);
+    std::printf("%s\n", path.c_str());
+}
+
+int ExportAlbum(Args& args, bool csv, const std::string& out) {
+    const StoredAlbum stored = ReadStoredAlbum(args);
+    dm::TrackList tracks;
+    if (dm::ReadTracks(stored.folder, stored.album, tracks) < 0)
+        throw std::runtime_error("cannot read the tracks of " + stored.name);
+    std::vector<dm::TrackRow> rows;
+    for (const auto& t : tracks)
+        rows.push_back(dm::MakeTrackRow(t));
+    const std::string title = stored.album.Title.str();
+    const std::string artist = stored.album.Artist.str();
+    if (csv)
+        Save(dm::CsvFileName(out), dm::AlbumCsv(title, artist, rows));
+    else
+        Save(out, dm::AlbumText(title, artist, rows));
+    return 0;
+}
+
+int CmdExport(Args& args) {
+    const std::string format = args.option("format");
+    const std::string out = args.option("out");
+    if (format == "album-text" || format == "album-csv")
+        return ExportAlbum(args, format == "album-csv", out);
+    throw UsageError{"--format takes text, csv, print, album-text or album-csv"};
+}
+
+} // namespace
+
+std::vector<Command> ExportCommands() {
+    return {{"export",
+             "--folder DIR (--kind 1|2|3|4 [--sort 1..6] --format text|csv|print | --name BASE --format "
+             "album-text|album-csv) --out FILE",
+             CmdExport}};
+}
+
+} // namespace dmtool

@@ -1,0 +1,51 @@
+#pragma once
+// The file-name dialog of every file export (TFrmFile): a name box, the
+// "参照" button that opens the file picker, "OK" and "ｷｬﾝｾﾙ". "OK" with a
+// blank name does nothing; the dialog stays open.
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace dm {
+
+class ExportFileDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Format { Text, Csv };
+
+    explicit ExportFileDialog(Format format, QWidget* parent = nullptr);
+
+    // The name box's text without leading and trailing blanks, as
+    // file-system bytes.
+    std::string fileName() const;
+
+    // Asks for a name; nothing when cancelled.
+    static std::optional<std::string> Ask(Format format, QWidget* parent);
+
+    // "参照" asks this for a file; the file picker unless a test replaces it.
+    std::function<std::optional<QString>(QWidget*)> m_pickFile;
+
+    QLabel* LblGuide;
+    QLineEdit* EdtFileName;
+    QPushButton* BBtnOutFile;
+    QPushButton* BBtnOK;
+    QPushButton* BBtnCancel;
+
+public slots:
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private slots:
+    void BBtnOutFileClick();
+};
+
+} // namespace dm
