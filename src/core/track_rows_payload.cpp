@@ -14,6 +14,8 @@ void PutField(std::string& out, const std::string& field) {
 // Reads one field at `pos`, moving past it.
 std::optional<std::string> GetField(std::string_view bytes, std::size_t& pos) {
     std::size_t n = 0, digits = 0;
+    // One way to write each count: no leading zeros.
+    if (pos + 1 < bytes.size() && bytes[pos] == '0' && bytes[pos + 1] != ':') return std::nullopt;
     while (pos < bytes.size() && bytes[pos] >= '0' && bytes[pos] <= '9') {
         n = n * 10 + std::size_t(bytes[pos] - '0');
         ++pos;

@@ -17,8 +17,9 @@ inline constexpr const char* kTrackRowsMimeType = "application/x-discmind-track-
 
 std::string EncodeTrackRows(const std::vector<TrackRow>& rows);
 // Nothing for bytes that are not such a payload (wrong header, a field
-// cut short, a count that is not a number, more than kMaxPayloadRows
-// rows or a field longer than kMaxPayloadField bytes).
+// cut short, a count that is not a number or has leading zeros, more
+// than kMaxPayloadRows rows or a field longer than kMaxPayloadField
+// bytes).
 std::optional<std::vector<TrackRow>> DecodeTrackRows(std::string_view bytes);
 
 inline constexpr std::size_t kMaxPayloadRows = 999;

@@ -37,6 +37,7 @@ TEST(TrackRowsPayload, RefusesWhatIsNotAPayload) {
         "DMTR1\n1:t2:011:x1",              // no colon
         "DMTR1\n:t2:011:x1:s",             // no count
         "DMTR1\n-1:t2:011:x1:s",
+        "DMTR1\n01:t2:011:x1:s",          // a count with a leading zero
         "DMTR1\n9999:t",                   // longer than any field
         "DMTR1\n256:" + std::string(256, 'x') + "0:0:0:",
         "DMTR1\n99999999999999999999999:",

@@ -12,6 +12,8 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -73,6 +75,7 @@ private:
     QWidget* buildCassettePage();
     QWidget* buildMdPage();
     QWidget* buildPlaces(int count, int columns);
+    QWidget* assemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts);
     FontControls buildFont(const char* name, LabelFontRole role, bool sortedFaces);
     void load(const LabelSettings& s);
     void loadFont(const FontControls& c, const LabelFont& f, LabelFontRole role);

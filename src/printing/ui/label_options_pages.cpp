@@ -92,6 +92,31 @@ QComboBox* MarkBox(QWidget* parent) {
 
 } // namespace
 
+// The page's marks on the left, the sheet with its places and the
+// adjustment on the right, the font rows and the mark below.
+QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int places, int columns,
+                                          QGridLayout* fonts) {
+    EdtOffset = Named(new QLineEdit(page), "EdtOffset");
+    CboMark = MarkBox(page);
+    auto* place = new QVBoxLayout;
+    place->addWidget(buildPlaces(places, columns));
+    place->addWidget(new QLabel(U("縦方向微調整")));
+    auto* offset = new QHBoxLayout;
+    offset->addWidget(EdtOffset);
+    offset->addWidget(new QLabel(U("mm")));
+    place->addLayout(offset);
+    auto* top = new QHBoxLayout;
+    top->addLayout(marks, 1);
+    top->addLayout(place);
+    const int markRow = fonts->rowCount();
+    fonts->addWidget(new QLabel(U("ﾀｲﾄﾙ先頭のﾏｰｸ")), markRow, 0);
+    fonts->addWidget(CboMark, markRow, 1);
+    auto* box = new QVBoxLayout(page);
+    box->addLayout(top);
+    box->addLayout(fonts);
+    return page;
+}
+
 QWidget* LabelOptionsDialog::buildCassettePage() {
     auto* page = new QWidget(this);
     ChkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
@@ -108,10 +133,8 @@ QWidget* LabelOptionsDialog::buildCassettePage() {
     auto* caseLayout = new QHBoxLayout(caseBox);
     caseLayout->addWidget(RdoClassic);
     caseLayout->addWidget(RdoSlim);
-    EdtOffset = Named(new QLineEdit(page), "EdtOffset");
     title = buildFont("Title", LabelFontRole::Title, true);
     music = buildFont("Music", LabelFontRole::Music, false);
-    CboMark = MarkBox(page);
 
     auto* marks = new QGridLayout;
     marks->addWidget(ChkTrack, 0, 0);
@@ -121,61 +144,29 @@ QWidget* LabelOptionsDialog::buildCassettePage() {
     marks->addWidget(ChkTape, 2, 0);
     marks->addWidget(CboTape, 2, 1);
     marks->addWidget(caseBox, 3, 0, 1, 2);
-    auto* place = new QVBoxLayout;
-    place->addWidget(buildPlaces(3, 1));
-    place->addWidget(new QLabel(U("縦方向微調整")));
-    auto* offset = new QHBoxLayout;
-    offset->addWidget(EdtOffset);
-    offset->addWidget(new QLabel(U("mm")));
-    place->addLayout(offset);
-    auto* top = new QHBoxLayout;
-    top->addLayout(marks, 1);
-    top->addLayout(place);
     auto* fonts = new QGridLayout;
     AddFontRow(fonts, 0, "ﾀｲﾄﾙﾌｫﾝﾄ", "ﾀｲﾄﾙｻｲｽﾞ", title);
     AddFontRow(fonts, 1, "曲名ﾌｫﾝﾄ", "曲名ｻｲｽﾞ", music);
-    fonts->addWidget(new QLabel(U("ﾀｲﾄﾙ先頭のﾏｰｸ")), 2, 0);
-    fonts->addWidget(CboMark, 2, 1);
-    auto* box = new QVBoxLayout(page);
-    box->addLayout(top);
-    box->addLayout(fonts);
-    return page;
+    return assemblePage(page, marks, 3, 1, fonts);
 }
 
 QWidget* LabelOptionsDialog::buildMdPage() {
     auto* page = new QWidget(this);
     ChkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
     ChkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
-    EdtOffset = Named(new QLineEdit(page), "EdtOffset");
     title = buildFont("Title", LabelFontRole::Title, false);
     artist = buildFont("Artist", LabelFontRole::Artist, false);
     music = buildFont("Music", LabelFontRole::Music, false);
-    CboMark = MarkBox(page);
 
     auto* marks = new QVBoxLayout;
     marks->addWidget(ChkTrack);
     marks->addWidget(ChkDate);
     marks->addStretch(1);
-    auto* place = new QVBoxLayout;
-    place->addWidget(buildPlaces(6, 2));
-    place->addWidget(new QLabel(U("縦方向微調整")));
-    auto* offset = new QHBoxLayout;
-    offset->addWidget(EdtOffset);
-    offset->addWidget(new QLabel(U("mm")));
-    place->addLayout(offset);
-    auto* top = new QHBoxLayout;
-    top->addLayout(marks, 1);
-    top->addLayout(place);
     auto* fonts = new QGridLayout;
     AddFontRow(fonts, 0, "ﾗﾍﾞﾙﾀｲﾄﾙﾌｫﾝﾄ", "ﾗﾍﾞﾙﾀｲﾄﾙｻｲｽﾞ", title);
     AddFontRow(fonts, 1, "ﾗﾍﾞﾙｱｰﾃｨｽﾄﾌｫﾝﾄ", "ﾗﾍﾞﾙｱｰﾃｨｽﾄｻｲｽﾞ", artist);
     AddFontRow(fonts, 2, "曲名（ｹｰｽ）ﾌｫﾝﾄ", "曲名（ｹｰｽ）ｻｲｽﾞ", music);
-    fonts->addWidget(new QLabel(U("ﾀｲﾄﾙ先頭のﾏｰｸ")), 3, 0);
-    fonts->addWidget(CboMark, 3, 1);
-    auto* box = new QVBoxLayout(page);
-    box->addLayout(top);
-    box->addLayout(fonts);
-    return page;
+    return assemblePage(page, marks, 6, 2, fonts);
 }
 
 } // namespace dm
