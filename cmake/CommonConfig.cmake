@@ -11,6 +11,11 @@ target_compile_definitions(discmind_common INTERFACE
   QT_NO_FOREACH)
 target_include_directories(discmind_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
+# Real records and server transcripts, read by tests at run time (skipped
+# when absent); a worktree elsewhere points this at the shared folder.
+set(DISCMIND_SHARED_DATA_DIR "${PROJECT_SOURCE_DIR}/../shared/data" CACHE PATH
+    "Shared test data (xmcd records, server transcripts)")
+
 # discmind_add_gtest(name SOURCES... LIBS...)
 # A test binary discovered per test by ctest, named <folder>[_<sub>]_tests
 # after the tests/ folder it lives in. Its includes start at src/ or tests/.
@@ -23,7 +28,7 @@ function(discmind_add_gtest name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     DISCMIND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    DISCMIND_SHARED_DATA="${PROJECT_SOURCE_DIR}/../shared/data")
+    DISCMIND_SHARED_DATA="${DISCMIND_SHARED_DATA_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

@@ -1,4 +1,6 @@
-// The wire codecs, FitLine and the record writer on any bytes.
+// The wire codecs, the level-6 decoding, FitLine and the record writer on
+// any bytes.
+#include "online/format/utf8_reply.h"
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_text.h"
 #include "online/format/xmcd_writer.h"
@@ -36,6 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (pieces != whole)
         std::abort();
 
+    // A level-6 reply: as many line ends as the bytes hold, each CR LF, and
+    // never a "?" the server did not send.
+    const std::string level6 = dm::Utf8ReplyToSjis(in);
+    if (dm::RelabelledEucJp(in).empty()) {
+        const auto lfs = std::count(in.begin(), in.end(), '\n');
+        if (std::count(level6.begin(), level6.end(), '\n') != lfs ||
+            std::count(level6.begin(), level6.end(), '\r') != lfs)
+            std::abort();
+        if (std::count(level6.begin(), level6.end(), '?') > std::count(in.begin(), in.end(), '?'))
+            std::abort();
+    }
+
     // The writer: any album bytes give a record with one end line and no
     // line breaks inside a line.
     if (size >= dm::AlbumRecord::kSize) {
@@ -47,9 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const auto lines = dm::XmcdRecordLines(a, tracks);
         if (std::count(lines.begin(), lines.end(), ".") != 1 || lines.back() != ".")
             std::abort();
+        // No control byte of a field reaches the record.
         for (const auto& l : lines)
-            if (l.find('\n') != std::string::npos || l.find('\r') != std::string::npos)
-                std::abort();
+            for (const char c : l)
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                    std::abort();
     }
     return 0;
 }

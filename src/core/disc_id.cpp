@@ -120,15 +120,19 @@ int32_t StartFrame(const Toc& toc, int i) {
 
 namespace {
 
+uint32_t DigitSum(int64_t secs) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(secs < 0 ? -secs : secs));
+    uint32_t s = 0;
+    for (int k = 0; digits[k] != '\0' && k < 16; ++k)
+        s += uint32_t(digits[k] - '0');
+    return s;
+}
+
 uint32_t DigitChecksum(const Toc& toc) {
     uint32_t s = 0;
-    for (int32_t p : toc.starts) {
-        const int64_t secs = int64_t(p) / 1000;
-        char digits[32];
-        std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(secs < 0 ? -secs : secs));
-        for (int k = 0; digits[k] != '\0' && k < 16; ++k)
-            s += uint32_t(digits[k] - '0');
-    }
+    for (int32_t p : toc.starts)
+        s += DigitSum(int64_t(p) / 1000);
     return s % 255;
 }
 
@@ -148,6 +152,29 @@ std::optional<uint32_t> CurrentDiscID(const Toc& toc) {
 
 std::optional<uint32_t> OldDiscID(const Toc& toc) {
     return Assemble(toc, RoundMilli(toc.discLength));
+}
+
+std::optional<uint32_t> StandardDiscID(const std::vector<int32_t>& startFrames, int32_t leadOutFrame) {
+    const std::size_t n = startFrames.size();
+    if (n == 0 || n > 127)
+        return std::nullopt;
+    uint32_t s = 0;
+    for (const int32_t f : startFrames)
+        s += DigitSum(int64_t(f) / 75);
+    const int64_t t = int64_t(leadOutFrame) / 75 - int64_t(startFrames.front()) / 75;
+    return ((s % 255) << 24) | ((uint32_t(t) & 0xFFFFu) << 8) | uint32_t(n);
+}
+
+std::optional<uint32_t> StandardDiscID(const AlbumRecord& album, const TrackList& tracks) {
+    const int n = TrackCountOf(album);
+    if (n <= 0 || tracks.size() < std::size_t(n))
+        return std::nullopt;
+    std::vector<int32_t> frames;
+    frames.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        frames.push_back(tracks[std::size_t(i)].StartFrame);
+    const int64_t leadOut = int64_t(frames.front()) + RoundMilli(int64_t(album.TotalLength) * 75);
+    return StandardDiscID(frames, int32_t(leadOut));
 }
 
 std::string DiscIdText(uint32_t id) {

@@ -56,6 +56,16 @@ int32_t AudioEndPosition(const Toc& toc);
 std::optional<uint32_t> CurrentDiscID(const Toc& toc);
 std::optional<uint32_t> OldDiscID(const Toc& toc);
 
+// The identifier today's public servers key their records by (the freedb
+// disc id): digit sums of the start seconds, lead-out seconds less the
+// first track's seconds, track count, all taken from frame addresses
+// (seconds truncated). For the usual 2-second lead-in its time field is 2
+// more than CurrentDiscID's. nullopt without tracks or past 127 tracks.
+std::optional<uint32_t> StandardDiscID(const std::vector<int32_t>& startFrames, int32_t leadOutFrame);
+// The same for an album: its tracks' StartFrame and a lead-out frame of
+// the first StartFrame plus TotalLength in frames.
+std::optional<uint32_t> StandardDiscID(const AlbumRecord& album, const TrackList& tracks);
+
 // Eight upper-case hexadecimal digits.
 std::string DiscIdText(uint32_t id);
 // Parses eight (or fewer) hex digits; nullopt on anything else.

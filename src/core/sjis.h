@@ -19,6 +19,11 @@ std::string SjisToUtf8(std::string_view sjis);
 // replacement); `lossy` tells whether that happened.
 std::string Utf8ToSjis(std::string_view utf8, bool* lossy = nullptr);
 
+// For outside text (a server's UTF-8 reply): a character with no CP932
+// form, or a broken UTF-8 sequence, becomes the geta mark "〓" (0x81AC),
+// never "?" and never a stray byte.
+std::string Utf8ToSjisGeta(std::string_view utf8);
+
 // Convenience for UTF-8 source literals that must become stored bytes
 // ("ﾛｯｸ", "New CD", messages). Same as Utf8ToSjis.
 inline std::string Sjis(std::string_view utf8) { return Utf8ToSjis(utf8); }

@@ -13,12 +13,22 @@ bool WavePlayer::Play(WaveData data, int64_t from, int64_t to) {
         m_from = std::clamp<int64_t>(from, 0, m_data.info.frames);
         m_to = std::clamp<int64_t>(to, m_from, m_data.info.frames);
         m_next = m_from;
+        m_heard = 0;
         m_playing = true;
     }
-    if (m_sink.Start(AudioFormat{m_data.info.sampleRate, m_data.info.channels}, this)) return true;
+    if (StartSink()) return true;
     std::lock_guard lock(m_mutex);
     m_playing = false;
     return false;
+}
+
+bool WavePlayer::StartSink() {
+    AudioFormat format;
+    {
+        std::lock_guard lock(m_mutex);
+        format = AudioFormat{m_data.info.sampleRate, m_data.info.channels};
+    }
+    return m_sink.Start(format, this);
 }
 
 void WavePlayer::Stop() {
@@ -33,10 +43,36 @@ int32_t WavePlayer::LengthMs() const {
 }
 
 int32_t WavePlayer::PositionMs() {
-    const int64_t played = m_sink.IsRunning() ? m_sink.PlayedFrames() : 0;
+    if (m_sink.IsRunning()) {
+        const int64_t played = m_sink.PlayedFrames();
+        std::lock_guard lock(m_mutex);
+        m_heard = played;
+        return PositionOfLocked(m_from + played);
+    }
+    bool restart = false;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_playing && m_from + m_heard < m_to) {
+            // The output died: go on from what was heard.
+            m_from += m_heard;
+            m_next = m_from;
+            m_heard = 0;
+            restart = true;
+        }
+    }
+    if (restart && !StartSink()) {
+        std::lock_guard lock(m_mutex);
+        m_from = m_to;
+        m_playing = false;
+    }
     std::lock_guard lock(m_mutex);
+    if (!m_playing && m_from >= m_to) return m_data.info.LengthMs(); // no output: ended
+    return PositionOfLocked(m_from + m_heard);
+}
+
+int32_t WavePlayer::PositionOfLocked(int64_t frame) const {
     if (m_data.info.sampleRate <= 0) return 0;
-    const int64_t frame = std::min(m_from + played, m_to);
+    frame = std::min(frame, m_to);
     // The end reads as the full length, so "position reached length" holds.
     if (frame >= m_data.info.frames) return m_data.info.LengthMs();
     return int32_t(frame * 1000 / m_data.info.sampleRate);

@@ -31,6 +31,15 @@ struct CddbTickLimits {
     static constexpr int kRecord = 30;
 };
 
+// How the last CddbLookup ended, for callers that tell the cases apart.
+enum class LookupEnd {
+    Found,
+    NotFound,  // the server knows no such disc (202, an empty list)
+    Cancelled, // several matches and none chosen
+    NoAnswer,  // no reply, or the connection ended before it was complete
+    BadReply,  // a reply the protocol does not allow there
+};
+
 // Needs a QCoreApplication. The caller creates the module for one user
 // action and frees it afterwards, never from inside an operation (the
 // waits run the event loop, so a handler that deletes it would pull the
@@ -47,9 +56,16 @@ public:
     // Opens the connection to "host" or "host:port" (888 without a port),
     // takes the greeting and greets with the two halves of the mail address.
     bool CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2);
-    // Queries the album's DiscID; read mode 1 also reads and applies the
+    // Asks for level 6 (UTF-8) first, then queries the album's DiscID and,
+    // when that finds nothing, once more under the standard identifier of
+    // the same table of contents; read mode 1 also reads and applies the
     // record. Always closes the connection.
     bool CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode);
+    LookupEnd lastLookupEnd() const { return m_lookupEnd; }
+    // The first line of the reply that ended the last lookup.
+    const std::string& lastReplyLine() const { return m_lastReplyLine; }
+    // The protocol level of the conversation (1 or 6).
+    int protoLevel() const { return m_protoLevel; }
     bool CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter);
     void CddbQuit();
 
@@ -75,7 +91,18 @@ public slots:
 private:
     enum class WaitEnd { Done, Timeout, Closed, Error, Offline };
 
+    struct QueryStep {
+        WaitEnd end = WaitEnd::Error;
+        int code = 0;
+        bool complete = false;
+    };
+
     WaitEnd Wait(int maxTicks, const std::function<bool()>& done);
+    WaitEnd AskForUtf8();
+    // Sends one query and collects its reply; a list is complete at its
+    // "." line, any other reply however it ended.
+    QueryStep Query(const std::string& command);
+    bool ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline);
     // Discards bytes that answer nothing we sent, then sends.
     bool Send(std::string_view bytes, bool startReply = true);
     // A single-line reply: complete at its first line end.
@@ -93,6 +120,9 @@ private:
     bool m_peerClosed = false;
     bool m_busy = false;
     int64_t m_totalTicks = 0;
+    int m_protoLevel = 1;
+    LookupEnd m_lookupEnd = LookupEnd::NoAnswer;
+    std::string m_lastReplyLine;
 };
 
 } // namespace dm

@@ -2,6 +2,7 @@
 // bounded waits (see cddb_connection.h).
 #include "online/cddb_connection.h"
 
+#include "core/disc_id.h"
 #include "online/format/cddb_commands.h"
 #include "online/format/host_port.h"
 #include "online/format/query_reply.h"
@@ -41,6 +42,8 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     const auto hello = HelloCommand(mail1, mail2);
     TCPC.abort();
     m_reply.clear();
+    m_reply.setUtf8(false);
+    m_protoLevel = 1;
     m_peerClosed = false;
     ConnState = 0;
     ArrivedBytes = 0;
@@ -90,6 +93,72 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     return true;
 }
 
+CddbConnection::WaitEnd CddbConnection::AskForUtf8() {
+    m_protoLevel = 1;
+    m_reply.setUtf8(false);
+    if (!Send(kProtoCommand))
+        return WaitEnd::Error;
+    const WaitEnd end = WaitLine(CddbTickLimits::kHello);
+    if (end == WaitEnd::Done) {
+        // A server that refuses (501) or knows no "proto" (500) stays at
+        // level 1, whose records are EUC-JP.
+        m_protoLevel = ProtoLevelFromReply(m_reply.firstLine()) >= 6 ? 6 : 1;
+        m_reply.setUtf8(m_protoLevel == 6);
+    }
+    return end;
+}
+
+CddbConnection::QueryStep CddbConnection::Query(const std::string& command) {
+    QueryStep step;
+    if (!Send(command))
+        return step;
+    step.end = Wait(CddbTickLimits::kQuery, [this] {
+        return m_reply.hasFirstLine() && (!IsQueryList(m_reply.code()) || m_reply.hasTerminator());
+    });
+    step.code = m_reply.code();
+    step.complete = step.end == WaitEnd::Done ||
+                    ((step.end == WaitEnd::Timeout || step.end == WaitEnd::Closed) && m_reply.hasFirstLine() &&
+                     !IsQueryList(step.code) && !m_reply.overflowed());
+    if (m_reply.hasFirstLine())
+        m_lastReplyLine = std::string(m_reply.firstLine());
+    return step;
+}
+
+bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline) {
+    if (!Send(ReadCommand(FoundCategory, FoundDiscID)))
+        return false;
+    // Complete at the "." line; a reply other than 210 is one line.
+    const WaitEnd readEnd = Wait(CddbTickLimits::kRead, [this] {
+        return m_reply.hasTerminator() || (m_reply.hasFirstLine() && m_reply.code() != 210);
+    });
+    if (readEnd == WaitEnd::Offline) {
+        offline = true;
+        return false;
+    }
+    if (m_reply.empty() || m_reply.overflowed()) {
+        m_lookupEnd = m_reply.overflowed() ? LookupEnd::BadReply : LookupEnd::NoAnswer;
+        return false;
+    }
+    m_lastReplyLine = std::string(m_reply.firstLine());
+    // A record is whole only at its "." line: a server that closes or falls
+    // silent mid-record gives no album.
+    if (m_reply.code() == 210 && !m_reply.hasTerminator()) {
+        m_lookupEnd = LookupEnd::NoAnswer;
+        return false;
+    }
+    AlbumRecord readAlbum = album;
+    TrackList readTracks = tracks;
+    if (!ParseXmcdRecord(m_reply.text(), readAlbum, readTracks)) {
+        m_lookupEnd = LookupEnd::BadReply;
+        return false;
+    }
+    CompleteAlbumFromCategory(readAlbum, FoundCategory);
+    album = readAlbum;
+    tracks = std::move(readTracks);
+    m_lookupEnd = LookupEnd::Found;
+    return true;
+}
+
 bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode) {
     BusyGuard guard(m_busy);
     if (!guard.entered())
@@ -97,51 +166,52 @@ bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readM
     FoundDiscID = 0;
     FoundCategory.clear();
     ChooserDone = false;
+    m_lookupEnd = LookupEnd::NoAnswer;
+    m_lastReplyLine.clear();
     bool ok = false;
 
+    const WaitEnd protoEnd = AskForUtf8();
+    if (protoEnd == WaitEnd::Offline) {
+        Abort(true);
+        return false;
+    }
     const auto query = QueryCommand(album, tracks);
-    if (query && Send(*query)) {
-        const WaitEnd end = Wait(CddbTickLimits::kQuery, [this] {
-            return m_reply.hasFirstLine() && (m_reply.code() != 211 || m_reply.hasTerminator());
-        });
-        if (end == WaitEnd::Offline) {
+    if (protoEnd == WaitEnd::Done && query) {
+        QueryStep step = Query(*query);
+        // Servers of today key records by the standard identifier alone; a
+        // disc they know answers 202 under DiscID.
+        const auto standard = StandardDiscID(album, tracks);
+        if (step.end != WaitEnd::Offline && step.complete && step.code == 202 && standard &&
+            *standard != uint32_t(album.DiscID)) {
+            if (const auto again = QueryCommand(album, tracks, *standard))
+                step = Query(*again);
+        }
+        if (step.end == WaitEnd::Offline) {
             Abort(true);
             return false;
         }
-        // A reply that is not a list is complete however it ended.
-        const bool complete =
-            end == WaitEnd::Done ||
-            ((end == WaitEnd::Timeout || end == WaitEnd::Closed) && !m_reply.empty() &&
-             m_reply.code() != 211 && !m_reply.overflowed());
         QueryResult found;
-        if (complete) {
+        if (step.complete) {
             found = ParseQueryReply(m_reply.text(), readMode, m_chooser);
             ChooserDone = found.chooserShown;
             FoundDiscID = found.FoundDiscID;
             FoundCategory = found.FoundCategory;
+            if (!found.found())
+                m_lookupEnd = found.chooserShown                                     ? LookupEnd::Cancelled
+                              : step.code == 202 || IsQueryList(step.code)           ? LookupEnd::NotFound
+                                                                                     : LookupEnd::BadReply;
+        } else if (m_reply.overflowed()) {
+            m_lookupEnd = LookupEnd::BadReply;
         }
         if (found.found() && readMode == 0) {
+            m_lookupEnd = LookupEnd::Found;
             ok = true;
-        } else if (found.found() && Send(ReadCommand(FoundCategory, FoundDiscID))) {
-            // Complete at the "." line; a reply other than 210 is one line.
-            const WaitEnd readEnd = Wait(CddbTickLimits::kRead, [this] {
-                return m_reply.hasTerminator() || (m_reply.hasFirstLine() && m_reply.code() != 210);
-            });
-            if (readEnd == WaitEnd::Offline) {
+        } else if (found.found()) {
+            bool offline = false;
+            ok = ReadRecord(album, tracks, offline);
+            if (offline) {
                 Abort(true);
                 return false;
-            }
-            // A record is whole only at its "." line: a server that closes
-            // or falls silent mid-record gives no album.
-            if (!m_reply.empty() && !m_reply.overflowed() && m_reply.hasTerminator()) {
-                AlbumRecord readAlbum = album;
-                TrackList readTracks = tracks;
-                if (ParseXmcdRecord(m_reply.text(), readAlbum, readTracks)) {
-                    CompleteAlbumFromCategory(readAlbum, FoundCategory);
-                    album = readAlbum;
-                    tracks = std::move(readTracks);
-                    ok = true;
-                }
             }
         }
     }

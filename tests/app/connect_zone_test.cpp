@@ -81,8 +81,8 @@ TEST_F(ConnectZoneTest, AFindLeavesRandomModeAndFillsTheWindow) {
     EXPECT_FALSE(h.player().TimerBusy);
     EXPECT_EQ(h.player().playMode, PlayMode::Normal);
     EXPECT_EQ(h.msg.messages.size(), 1u); // the question only
-    EXPECT_EQ(h.window->PnlCDTitle->text(), " Found");
-    EXPECT_EQ(h.window->PnlArtist->text(), " Band");
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlCDTitle")->text(), " Found");
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlArtist")->text(), " Band");
     EXPECT_EQ(h.player().rows[1].track, 2); // disc order
     EXPECT_EQ(h.player().CurrentAlbum.Sending, dm::ssSent);
     EXPECT_EQ(dm::CountAlbums(h.app.settings.CollectionFolder), 1);
@@ -95,7 +95,7 @@ TEST_F(ConnectZoneTest, AnUnknownDiscIsLookedUpOnInsertionWhenDialUpIsOn) {
     EXPECT_EQ(japan.connections, 1);
     EXPECT_TRUE(late.timerBusySeen);
     EXPECT_TRUE(h.player().AlbumKnown);
-    EXPECT_EQ(h.window->PnlCDTitle->text(), " Found");
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlCDTitle")->text(), " Found");
     EXPECT_TRUE(h.msg.messages.empty()); // found: no message
 }
 

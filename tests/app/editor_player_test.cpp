@@ -33,15 +33,15 @@ struct Stage {
         AlbumEditor e(env);
         e.LoadFromPlayer(EditorMode::AddJapanese);
         e.Shown();
-        e.SetText(Ctl::EdtAlbum, Sjis("青い空 & 海"));
-        e.SetText(Ctl::EdtAlbumY, Sjis("ｱｵｲｿﾗ"));
-        e.SetText(Ctl::CboArtist, Sjis("空色楽団"));
-        e.SetText(Ctl::EdtArtistY, Sjis("ｿﾗｲﾛ"));
+        e.SetText(Field::Title, Sjis("青い空 & 海"));
+        e.SetText(Field::TitleReading, Sjis("ｱｵｲｿﾗ"));
+        e.SetText(Field::Artist, Sjis("空色楽団"));
+        e.SetText(Field::ArtistReading, Sjis("ｿﾗｲﾛ"));
         e.SelectCategory(0);
         for (int i = 0; i < 4; ++i) {
-            e.SetText(Ctl::EdtTitle, Sjis("曲") + std::to_string(i + 1));
-            e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
-            e.KeyDown(Ctl::EdtSubArtist, EditorKey::Enter);
+            e.SetText(Field::TrackTitle, Sjis("曲") + std::to_string(i + 1));
+            e.KeyDown(Field::TrackTitle, EditorKey::Enter);
+            e.KeyDown(Field::SubArtist, EditorKey::Enter);
         }
         ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     }

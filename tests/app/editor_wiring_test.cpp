@@ -53,7 +53,7 @@ TEST(EditorWiring, KeepsTheApplicationsFlagsAndReadsTheFolderWhenOpening) {
     ASSERT_TRUE(p.wiring->slot().IsOpen());
     EXPECT_TRUE(p.app.windowOpen[wfEditor]);
     AlbumEditorWindow* w = p.wiring->slot().window();
-    QTest::keyClicks(w->EdtAlbum, "x");
+    QTest::keyClicks(w->findChild<QLineEdit*>("EdtAlbum"), "x");
     EXPECT_TRUE(p.app.editorModified);
     // Shutdown asked already: the window goes without a question.
     p.app.editorModified = false;
@@ -68,8 +68,8 @@ TEST(EditorWiring, KeepsTheApplicationsFlagsAndReadsTheFolderWhenOpening) {
     p.wiring->slot().OpenFromPlayer(EditorMode::AddWestern);
     w = p.wiring->slot().window();
     ASSERT_NE(w, nullptr);
-    w->logic().SetText(Ctl::EdtAlbum, "Album");
-    w->logic().SetText(Ctl::CboArtist, "Artist");
+    w->logic().SetText(Field::Title, "Album");
+    w->logic().SetText(Field::Artist, "Artist");
     w->logic().SelectCategory(0);
     ASSERT_EQ(w->logic().Save(false), SaveOutcome::Close);
     EXPECT_EQ(CountAlbums(moved), 1);

@@ -51,7 +51,7 @@ TEST_F(EditorTest, ModifiedFlagIsMirroredForShutdown) {
     e.LoadFromPlayer(EditorMode::AddJapanese);
     e.Shown();
     EXPECT_FALSE(shared);
-    e.SetText(Ctl::EdtYear, "1");
+    e.SetText(Field::ReleaseYear, "1");
     EXPECT_TRUE(shared);
     EXPECT_TRUE(e.RequestClose()); // the fake answers OK
     EXPECT_FALSE(shared);

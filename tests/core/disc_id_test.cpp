@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 using namespace dm;
 
 namespace {
@@ -127,4 +132,69 @@ TEST(TrackGeometry, FillsLengthAndStartFrameOfEveryTrack) {
     EXPECT_EQ(int32_t(tracks[1].Length), 412360 - 185000);
     EXPECT_EQ(int32_t(tracks[1].StartFrame), 13875);
     EXPECT_EQ(int32_t(tracks[2].Length), 3125456 - 412360);
+}
+
+TEST(StandardDiscId, WorkedExampleFromFrames) {
+    // Frames of the worked example (2000, 185000, 412360 ms) and its lead-out.
+    const std::vector<int32_t> frames = {150, 13875, 30927};
+    // Start seconds 2, 185, 412: digit sum 23; 3125 - 2 seconds; 3 tracks.
+    EXPECT_EQ(StandardDiscID(frames, 234409), 0x170C3303u);
+    // Seconds are truncated, not rounded: a lead-out one frame short of a
+    // whole second keeps the second before.
+    EXPECT_EQ(StandardDiscID(frames, 234374), 0x170C3203u);
+    EXPECT_EQ(StandardDiscID({}, 1000), std::nullopt);
+    EXPECT_EQ(StandardDiscID(std::vector<int32_t>(128, 150), 1000), std::nullopt);
+}
+
+TEST(StandardDiscId, IsTwoAboveTheCurrentIdForTheUsualLeadIn) {
+    const Toc t = MakeToc(3123456, {2000, 185000, 412360});
+    AlbumRecord album = EmptyAlbum();
+    album.TrackCount = 3;
+    album.TotalLength = t.discLength;
+    TrackList tracks;
+    FillTrackGeometry(t, tracks);
+    ASSERT_TRUE(StandardDiscID(album, tracks));
+    EXPECT_EQ(*StandardDiscID(album, tracks), *CurrentDiscID(t) + (2u << 8));
+    tracks.pop_back(); // fewer track records than tracks
+    EXPECT_EQ(StandardDiscID(album, tracks), std::nullopt);
+}
+
+// Every real record names the identifier of its own offsets and length.
+TEST(StandardDiscId, MatchesTheIdentifierOfRealRecords) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(DISCMIND_SHARED_DATA) / "xmcd";
+    int checked = 0;
+    for (const char* dir : {"freedb-parser-sample", "cddb-file-perl", "cddb-scala", "synthetic-ja"}) {
+        if (!fs::exists(root / dir))
+            continue;
+        for (const auto& e : fs::recursive_directory_iterator(root / dir)) {
+            if (!e.is_regular_file() || e.path().parent_path().filename() == "corrupt")
+                continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::ostringstream whole;
+            whole << in.rdbuf();
+            const std::string text = whole.str();
+            // "#<blanks>digits" lines, "# Disc length: N", "DISCID=id[,id...]".
+            static const std::regex kOffset(R"(^#[ \t]+([0-9]+)\r?$)", std::regex::multiline);
+            static const std::regex kLength(R"(^# Disc length:\s*([0-9]+))", std::regex::multiline);
+            static const std::regex kIds(R"(^DISCID=([0-9a-fA-F,]+))", std::regex::multiline);
+            std::vector<int32_t> frames;
+            for (std::sregex_iterator m(text.begin(), text.end(), kOffset), end; m != end; ++m)
+                frames.push_back(std::stoi((*m)[1]));
+            std::smatch found;
+            const int64_t seconds = std::regex_search(text, found, kLength) ? std::stoll(found[1]) : -1;
+            const std::string ids = std::regex_search(text, found, kIds) ? std::string(found[1]) : "";
+            ASSERT_GE(seconds, 0) << e.path();
+            const auto id = StandardDiscID(frames, int32_t(seconds * 75));
+            ASSERT_TRUE(id) << e.path();
+            std::string want = DiscIdText(*id);
+            for (auto& c : want)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_NE(ids.find(want), std::string::npos) << e.path() << " " << want << " not in " << ids;
+            ++checked;
+        }
+    }
+    if (checked == 0)
+        GTEST_SKIP() << "no shared records at " << root;
+    EXPECT_GE(checked, 15);
 }

@@ -4,6 +4,7 @@
 #include "device/test_tone.h"
 #include "media/wave_device.h"
 #include "media/wave_file.h"
+#include "platform/fallback_audio_sink.h"
 #include "platform/image_drive.h"
 #include "platform/null_audio_sink.h"
 
@@ -140,6 +141,43 @@ TEST_F(WavePlaybackTest, PlaysFromAndTo) {
     EXPECT_EQ(wave.WavePosition(), 1400);
     clock.Advance(5000);
     EXPECT_EQ(wave.WavePosition(), 2000);
+}
+
+// An output that plays for a while, then dies as a sound server would.
+class DyingSink : public dm::AudioSink {
+public:
+    explicit DyingSink(const dm::Clock& clock) : m_inner(clock) {}
+    bool Start(const dm::AudioFormat& f, dm::PcmSource* s) override { return !dead && m_inner.Start(f, s); }
+    void Stop() override { m_inner.Stop(); }
+    bool IsRunning() const override { return !dead && m_inner.IsRunning(); }
+    int64_t PlayedFrames() override { return m_inner.PlayedFrames(); }
+    bool dead = false;
+
+private:
+    dm::NullAudioSink m_inner;
+};
+
+// As the CD's playback does: a fallback output takes over from what was
+// heard; with none the snippet counts as played, so the sequencer goes on.
+TEST_F(WavePlaybackTest, AnOutputThatDiesMidwayHandsOverOrEndsThePlayback) {
+    for (const bool fallback : {true, false}) {
+        SCOPED_TRACE(fallback ? "with a fallback output" : "without one");
+        auto dying = std::make_unique<DyingSink>(clock);
+        DyingSink* primary = dying.get();
+        std::unique_ptr<dm::AudioSink> sink = std::move(dying);
+        if (fallback)
+            sink = std::make_unique<dm::FallbackAudioSink>(std::move(sink), std::make_unique<dm::NullAudioSink>(clock));
+        dm::WaveDevice device(std::move(sink));
+        ASSERT_TRUE(device.PlayThumbnail(path(), 0, -1));
+        clock.Advance(1000);
+        ASSERT_EQ(device.WavePosition(), 1000);
+        primary->dead = true;
+        EXPECT_EQ(device.WavePosition(), fallback ? 1000 : 3000);
+        clock.Advance(1000);
+        EXPECT_EQ(device.WavePosition(), fallback ? 2000 : 3000);
+        clock.Advance(5000);
+        EXPECT_EQ(device.WavePosition(), device.WaveLength(path()));
+    }
 }
 
 TEST_F(WavePlaybackTest, MissingOrBrokenFilesDoNotPlay) {

@@ -274,6 +274,8 @@ TEST_F(CddbClient, AcceptedSubmissionSendsTheRecordLineByLine) {
     album.Category = Sjis("演歌");
     album.Title = Sjis("演歌の花道");
     album.TitleReading = Sjis("ｴﾝｶ");
+    // Even a server of level 6 gets the record in EUC-JP at level 1.
+    server.script.proto = ServerReply{"201 OK, CDDB protocol level now: 6\r\n"};
     server.script.write = ServerReply{"320 OK, input CDDB data (until terminating `.')\r\n"};
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
@@ -285,6 +287,7 @@ TEST_F(CddbClient, AcceptedSubmissionSendsTheRecordLineByLine) {
             expected.push_back(SjisToEuc(l));
     EXPECT_EQ(server.record, expected);
     EXPECT_EQ(server.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write jenka 7A0B1C09"});
+    EXPECT_TRUE(server.linesStartingWith("proto").empty());
 
     server.script.record = ServerReply{"501 Entry rejected: missing expected EXTD.\r\n"};
     EXPECT_FALSE(web->CddbSubmit(album, tracks, true));

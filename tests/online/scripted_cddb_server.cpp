@@ -105,6 +105,8 @@ void ScriptedCddbServer::onCommand(QTcpSocket* socket, const std::string& line) 
     }
     if (line.rfind("cddb hello", 0) == 0) {
         answer(script.hello);
+    } else if (line.rfind("proto", 0) == 0) {
+        answer(script.proto);
     } else if (line.rfind("cddb query", 0) == 0) {
         answer(script.query);
     } else if (line.rfind("cddb read", 0) == 0) {

@@ -26,6 +26,8 @@ struct ServerReply {
 struct CddbScript {
     std::optional<ServerReply> greeting{{"201 test CDDBP server v1.5.2PL0 ready\r\n"}};
     std::optional<ServerReply> hello{{"200 Hello and welcome, pleased to meet you.\r\n"}};
+    // A server of level 1 only, as the old ones are.
+    std::optional<ServerReply> proto{{"501 Illegal CDDB protocol level.\r\n"}};
     std::optional<ServerReply> query{{"202 No match for disc ID.\r\n"}};
     std::optional<ServerReply> read{{"401 No such CD entry in database.\r\n"}};
     std::optional<ServerReply> write{{"401 Permission denied.\r\n"}};

@@ -25,7 +25,7 @@ EditorWiring::EditorWiring(AppState& app, PlayerEngine& engine, PlayerDisplay& d
     env.sender = sender ? sender : &m_sender;
     env.mailAddresses = [&app] { return std::make_pair(app.settings.option.Mail1, app.settings.option.Mail2); };
     env.modifiedFlag = &app.editorModified;
-    m_slot = std::make_unique<InsertWindowSlot>(env, &app.windowOpen[wfEditor]);
+    m_slot = std::make_unique<AlbumEditorSlot>(env, &app.windowOpen[wfEditor]);
     m_slot->SetFolderSource([&app] { return app.settings.CollectionFolder; });
 }
 

@@ -13,7 +13,7 @@
 #include "app/discmind/player_editor_host.h"
 #include "collection/editor/disc_lookup.h"
 #include "collection/editor/unavailable_services.h"
-#include "collection/ui/insert_window_slot.h"
+#include "collection/ui/album_editor_slot.h"
 #include "online/album_sender.h"
 #include "player/engine/album_observer.h"
 
@@ -39,7 +39,7 @@ public:
                  std::function<void()> showKnownPicture = {}, AlbumSender* sender = nullptr);
     ~EditorWiring() override;
 
-    InsertWindowSlot& slot() { return *m_slot; }
+    AlbumEditorSlot& slot() { return *m_slot; }
 
     // AlbumObserver
     void AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) override;
@@ -50,7 +50,7 @@ private:
     PlayerEditorHost m_host;
     std::unique_ptr<DiscLookup> m_lookup;
     UnavailableAlbumSender m_sender;
-    std::unique_ptr<InsertWindowSlot> m_slot;
+    std::unique_ptr<AlbumEditorSlot> m_slot;
 };
 
 } // namespace dm

@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     dm::FirstRunMarker firstRun(dm::FirstRunMarker::DefaultPath());
     state.FirstRun = firstRun.IsFirstRun();
 
-    dm::MessageDialog frmMessage;
+    dm::MessageDialog messageDialog;
     dm::SteadyClock clock;
     std::unique_ptr<dm::CdDevice> device = dm::MakeCdDevice(state.drive, clock);
     dm::DesktopIntegration desktop(dm::DesktopPaths::FromEnvironment(),
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
                                    RunDetached);
 
     // The server list of this run, the dial-up layer and the launcher.
-    dm::OnlineServices online(state, frmMessage);
+    dm::OnlineServices online(state, messageDialog);
 
     dm::PlayerWindowHooks hooks;
     hooks.helpFile = exeFolder + "help/DiscMindj.html";
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
         shutdownHooks.discardEditor = [&] {
             if (editorWiring) editorWiring->slot().CloseDiscarding();
         };
-        dm::PlayerShutdown shutdown(state, *player, frmMessage, device.get(), std::move(shutdownHooks));
+        dm::PlayerShutdown shutdown(state, *player, messageDialog, device.get(), std::move(shutdownHooks));
         switch (shutdown.CloseQuery()) {
         case dm::ShutdownResult::Refused: return false;
         case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         return true;
     };
     hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
-    dm::PlayerWindow window(state, frmMessage, hooks);
+    dm::PlayerWindow window(state, messageDialog, hooks);
     player = &window;
     dm::LabelWiring labels(state, window, frmMessage);
     labelWiring = &labels;
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     // before start-up starts TmrBar, so that the first (1 ms) tick reaches
     // it even when a start-up dialog runs the event loop.
     dm::ServerLookup& lookup = online.lookup();
-    dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), frmMessage, lookup);
+    dm::PlayerEngineHost host(state, device.get(), clock, window, window.timers(), messageDialog, lookup);
     window.AttachEngine(&host.engine(), &lookup);
     engineHost = &host;
 
@@ -178,17 +178,13 @@ int main(int argc, char** argv) {
 
     // The lookup's animation area covers the display panels (in mini mode
     // the two title lines).
-    online.AttachPlayerWindow(&window, [&window, &state] {
-        QWidget* first = state.miniMode ? static_cast<QWidget*>(window.PnlMiniTitle) : window.PnlTime;
-        QWidget* last = state.miniMode ? static_cast<QWidget*>(window.PnlMiniMusic) : window.PnlArtist;
-        return QRect(first->mapTo(&window, QPoint(0, 0)), last->mapTo(&window, last->rect().bottomRight()));
-    });
+    online.AttachPlayerWindow(&window, [&window] { return window.displayPanelsArea(); });
 
     // The album editor opened from the player's "蔵書の追加・修正".
     dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
         return editorWiring ? editorWiring->slot().window() : nullptr;
     });
-    dm::EditorWiring editor(state, host.engine(), window, frmMessage, &lookup, {}, {}, &editorSender);
+    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup, {}, {}, &editorSender);
     host.engine().AddObserver(&editor);
     editor.slot().SetHelp([helpFile = hooks.helpFile](int topic) {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(helpFile));

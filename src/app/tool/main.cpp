@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     const auto commands = AllCommands();
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
         PrintUsage(commands);
-        return argc < 2 ? 2 : 0;
+        return argc < 2 ? dmtool::kExitUsage : 0;
     }
     const std::string name = argv[1];
     for (const auto& c : commands) {
@@ -41,12 +41,12 @@ int main(int argc, char** argv) {
             try {
                 return c.run(args);
             } catch (const dmtool::UsageError& e) {
-                return dmtool::Fail(e.message + " (usage: " + c.name + " " + c.usage + ")", 2);
+                return dmtool::Fail(e.message + " (usage: " + c.name + " " + c.usage + ")", dmtool::kExitUsage);
             } catch (const std::exception& e) {
                 return dmtool::Fail(e.what(), 1);
             }
         }
     }
     PrintUsage(commands);
-    return dmtool::Fail("unknown command: " + name, 2);
+    return dmtool::Fail("unknown command: " + name, dmtool::kExitUsage);
 }

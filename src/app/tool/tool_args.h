@@ -35,6 +35,13 @@ private:
     std::vector<std::string> m_words;
 };
 
+// Exit codes besides 0 and the command's own 1: a command used wrongly
+// (sysexits' EX_USAGE); the lookup's several matches and a server that did
+// not answer or broke the protocol.
+inline constexpr int kExitUsage = 64;
+inline constexpr int kExitSeveral = 2;
+inline constexpr int kExitServer = 3;
+
 // Writes "discmind-tool: MESSAGE" on stderr and returns `code`.
 int Fail(const std::string& message, int code = 1);
 

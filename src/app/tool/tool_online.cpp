@@ -9,7 +9,9 @@
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
+#include "core/text_rules.h"
 #include "online/cddb_connection.h"
+#include "online/format/cddb_commands.h"
 #include "online/format/match_chooser.h"
 #include "online/format/xmcd_writer.h"
 #include "online/online_link.h"
@@ -62,7 +64,10 @@ Mail MailAddress(const std::optional<std::string>& given) {
         const std::size_t at = given->find('@');
         if (at == std::string::npos)
             throw UsageError{"--mail takes user@host"};
-        return {given->substr(0, at), given->substr(at + 1)};
+        Mail m{given->substr(0, at), given->substr(at + 1)};
+        if (!dm::IsValidMailHalf(m.user) || !dm::IsValidMailHalf(m.host))
+            throw UsageError{"invalid mail address: " + *given};
+        return m;
     }
     const dm::Settings s =
         dm::SettingsFile(dm::SettingsFile::DefaultPath()).load(dm::DiscMindDataFolder());
@@ -91,14 +96,17 @@ int CmdLookup(Args& args) {
     const std::optional<int64_t> choice =
         choose ? std::optional<int64_t>(Args::toInt(*choose, "--choose", 1, INT32_MAX)) : std::nullopt;
     const Mail mail = MailAddress(mailOption);
-    if (mail.user.empty() || mail.host.empty())
+    if (dm::Trim(mail.user).empty() || dm::Trim(mail.host).empty())
         return Fail("no mail address: give --mail user@host or set Mail1 and Mail2 in " +
-                    dm::SettingsFile::DefaultPath());
+                        dm::SettingsFile::DefaultPath(),
+                    kExitUsage);
+    if (!dm::IsValidMailHalf(mail.user) || !dm::IsValidMailHalf(mail.host))
+        return Fail("invalid mail address in " + dm::SettingsFile::DefaultPath(), kExitUsage);
 
     const dm::Toc toc = TocFromStarts(length, starts);
     const auto id = dm::CurrentDiscID(toc);
     if (!id || toc.trackCount() < 1 || toc.trackCount() > 99)
-        return Fail("track count out of range");
+        return Fail("track count out of range", kExitUsage);
     dm::AlbumRecord album = dm::EmptyAlbum();
     album.DiscID = *id;
     album.TrackCount = int8_t(toc.trackCount());
@@ -114,17 +122,30 @@ int CmdLookup(Args& args) {
     ToolChooser chooser(choice);
     dm::CddbConnection web(link, &chooser);
     if (!web.CddbConnect(server, mail.user, mail.host))
-        return Fail("cannot connect to " + server);
-    const bool found = web.CddbLookup(album, tracks, 1);
-    if (!found) {
-        if (!chooser.shown.empty()) {
+        return Fail("no answer from " + server + " (cannot connect)", kExitServer);
+    if (!web.CddbLookup(album, tracks, 1)) {
+        switch (web.lastLookupEnd()) {
+        case dm::LookupEnd::Cancelled: {
             int n = 0;
             for (const auto& row : chooser.shown)
                 std::printf("%d: %s / %s (%s) %s\n", ++n, U(row.title).c_str(), U(row.artist).c_str(),
                             U(row.category).c_str(), U(row.discId).c_str());
-            return Fail("several matches: choose one with --choose N", 2);
+            return Fail("several matches: choose one with --choose N", kExitSeveral);
         }
-        return Fail("disc " + dm::DiscIdText(*id) + " not found on " + server);
+        case dm::LookupEnd::NotFound:
+            return Fail("disc " + dm::DiscIdText(*id) + " not found on " + server);
+        case dm::LookupEnd::NoAnswer:
+            return Fail("no answer from " + server + " (the reply did not come or was cut off)", kExitServer);
+        case dm::LookupEnd::Found:
+        case dm::LookupEnd::BadReply:
+            break;
+        }
+        // The server's words, on the one line of the message.
+        std::string said = U(web.lastReplyLine());
+        for (char& c : said)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                c = ' ';
+        return Fail(server + " broke the protocol: \"" + said + "\"", kExitServer);
     }
     std::printf("Title: %s\n", U(album.Title.view()).c_str());
     std::printf("Artist: %s\n", U(album.Artist.view()).c_str());

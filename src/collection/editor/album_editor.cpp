@@ -151,20 +151,20 @@ void AlbumEditor::fillCommon() {
             m_categoryItems.push_back(c.name);
     }
     m_text.fill({});
-    m_text[int(Ctl::EdtAlbum)] = m_album.Title.str();
-    m_text[int(Ctl::EdtAlbumY)] = m_album.TitleReading.str();
-    m_text[int(Ctl::EdtArtistY)] = m_album.ArtistReading.str();
-    m_text[int(Ctl::EdtYear)] = m_album.ReleaseYear.str();
-    m_text[int(Ctl::EdtProduct)] = m_album.Label.str();
-    m_text[int(Ctl::EdtComment)] = m_album.Remarks.str();
-    m_text[int(Ctl::EdtUrl)] = m_album.Url.str();
+    m_text[int(Field::Title)] = m_album.Title.str();
+    m_text[int(Field::TitleReading)] = m_album.TitleReading.str();
+    m_text[int(Field::ArtistReading)] = m_album.ArtistReading.str();
+    m_text[int(Field::ReleaseYear)] = m_album.ReleaseYear.str();
+    m_text[int(Field::Label)] = m_album.Label.str();
+    m_text[int(Field::Remarks)] = m_album.Remarks.str();
+    m_text[int(Field::Url)] = m_album.Url.str();
 
     m_artistIndex = IndexOf(m_artistItems, m_album.Artist.view());
-    m_text[int(Ctl::CboArtist)] = m_album.Artist.str();
+    m_text[int(Field::Artist)] = m_album.Artist.str();
     m_categoryIndex = IndexOf(m_categoryItems, m_album.Category.view());
-    m_text[int(Ctl::CboCategory)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
+    m_text[int(Field::Category)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
     m_keepIndex = IndexOf(m_keepItems, m_album.Location.view());
-    m_text[int(Ctl::CboKeep)] = m_album.Location.str();
+    m_text[int(Field::Location)] = m_album.Location.str();
 
     m_selectedRow = -1;
     m_scratch = EmptyTrack();
@@ -176,45 +176,45 @@ void AlbumEditor::Shown() {
     m_scratch.TrackNo = kNoTrack;
     if (!m_rows.empty())
         makeCurrent(0);
-    setFocus(Ctl::EdtAlbum);
+    setFocus(Field::Title);
     m_sendEnabled = IsEditorReady();
     setModified(false);
 }
 
-ImeMode AlbumEditor::InputMode(Ctl c) const {
+ImeMode AlbumEditor::InputMode(Field c) const {
     switch (c) {
-    case Ctl::EdtAlbumY:
-    case Ctl::EdtArtistY:
+    case Field::TitleReading:
+    case Field::ArtistReading:
         return ImeMode::HalfKatakana;
-    case Ctl::EdtYear:
-    case Ctl::EdtUrl:
+    case Field::ReleaseYear:
+    case Field::Url:
         return ImeMode::Off;
-    case Ctl::EdtAlbum:
-    case Ctl::CboArtist:
-    case Ctl::EdtProduct:
-    case Ctl::EdtComment:
-    case Ctl::EdtTitle:
-    case Ctl::EdtSubArtist:
+    case Field::Title:
+    case Field::Artist:
+    case Field::Label:
+    case Field::Remarks:
+    case Field::TrackTitle:
+    case Field::SubArtist:
         return IsWestern() ? ImeMode::Off : ImeMode::Hiragana;
     default:
         return ImeMode::Hiragana;
     }
 }
 
-const std::string& AlbumEditor::Text(Ctl c) const {
+const std::string& AlbumEditor::Text(Field c) const {
     static const std::string kNone;
     const int i = int(c);
-    return i >= 0 && i < kTextCtlCount ? m_text[std::size_t(i)] : kNone;
+    return i >= 0 && i < kTextFieldCount ? m_text[std::size_t(i)] : kNone;
 }
 
-void AlbumEditor::SetText(Ctl c, std::string_view sjis) {
+void AlbumEditor::SetText(Field c, std::string_view sjis) {
     const int i = int(c);
-    if (i < 0 || i >= kTextCtlCount || c == Ctl::CboCategory)
+    if (i < 0 || i >= kTextFieldCount || c == Field::Category)
         return;
     m_text[std::size_t(i)] = std::string(CutSjis(sjis, InputLimit(c)));
-    if (c == Ctl::CboArtist)
+    if (c == Field::Artist)
         m_artistIndex = IndexOf(m_artistItems, m_text[std::size_t(i)]);
-    if (c == Ctl::CboKeep)
+    if (c == Field::Location)
         m_keepIndex = IndexOf(m_keepItems, m_text[std::size_t(i)]);
     setModified(true);
     m_sendEnabled = IsEditorReady();
@@ -224,7 +224,7 @@ void AlbumEditor::SelectCategory(int index) {
     if (index < -1 || index >= int(m_categoryItems.size()))
         index = -1;
     m_categoryIndex = index;
-    m_text[int(Ctl::CboCategory)] = index >= 0 ? m_categoryItems[std::size_t(index)] : "";
+    m_text[int(Field::Category)] = index >= 0 ? m_categoryItems[std::size_t(index)] : "";
     setModified(true);
     m_sendEnabled = IsEditorReady();
 }
@@ -233,13 +233,13 @@ void AlbumEditor::PickArtist(int index) {
     if (index < 0 || index >= int(m_artistItems.size()))
         return;
     m_artistIndex = index;
-    m_text[int(Ctl::CboArtist)] = m_artistItems[std::size_t(index)];
+    m_text[int(Field::Artist)] = m_artistItems[std::size_t(index)];
     if (!IsWestern()) {
-        m_text[int(Ctl::EdtArtistY)] =
-            std::string(CutSjis(m_artistReadings[std::size_t(index)], InputLimit(Ctl::EdtArtistY)));
+        m_text[int(Field::ArtistReading)] =
+            std::string(CutSjis(m_artistReadings[std::size_t(index)], InputLimit(Field::ArtistReading)));
         const std::string& cat = m_artistCategories[std::size_t(index)];
         m_categoryIndex = cat.empty() ? -1 : IndexOf(m_categoryItems, cat);
-        m_text[int(Ctl::CboCategory)] =
+        m_text[int(Field::Category)] =
             m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
     }
     setModified(true);
@@ -270,7 +270,7 @@ void AlbumEditor::setModified(bool on) {
         *m_env.modifiedFlag = on;
 }
 
-void AlbumEditor::setFocus(Ctl c) {
+void AlbumEditor::setFocus(Field c) {
     m_focus = c;
     ++m_focusSerial;
 }

@@ -44,13 +44,13 @@ public:
 
     // --- the user's actions ----------------------------------------------
     // A text control was edited (Shift-JIS); cut to its input limit.
-    void SetText(Ctl c, std::string_view sjis);
+    void SetText(Field c, std::string_view sjis);
     // A category was chosen (-1: none).
     void SelectCategory(int index);
     // An artist was picked from the artist list.
     void PickArtist(int index);
     // A key went down in control `from`; true when the key was consumed.
-    bool KeyDown(Ctl from, EditorKey key);
+    bool KeyDown(Field from, EditorKey key);
     // Mouse press on the track list at `row` (0-based, -1: empty space).
     void ListPressed(int row, bool leftButton);
     // "上へ移動" (-1) / "下へ移動" (+1) on the selected row.
@@ -80,9 +80,9 @@ public:
     int HelpTopic() const { return IsWestern() ? 415 : 410; }
     int NameWidth() const { return IsWestern() ? 336 : 228; } // EdtAlbum, CboArtist
     bool ReadingsVisible() const { return !IsWestern(); }
-    ImeMode InputMode(Ctl c) const;
+    ImeMode InputMode(Field c) const;
 
-    const std::string& Text(Ctl c) const;
+    const std::string& Text(Field c) const;
     const std::vector<std::string>& CategoryItems() const { return m_categoryItems; }
     int CategoryIndex() const { return m_categoryIndex; }
     const std::vector<std::string>& ArtistItems() const { return m_artistItems; }
@@ -94,7 +94,7 @@ public:
     const std::vector<TrackRow>& Rows() const { return m_rows; }
     int SelectedRow() const { return m_selectedRow; } // 0-based, -1 none
     int CurrentTrackNo() const { return m_scratch.TrackNo; } // 1-based, 255 none
-    Ctl Focus() const { return m_focus; }
+    Field Focus() const { return m_focus; }
     unsigned FocusSerial() const { return m_focusSerial; }
     bool SendEnabled() const { return m_sendEnabled; }
     bool Modified() const { return m_modified; }
@@ -106,7 +106,7 @@ public:
 private:
     void fillCommon(); // opening steps 6, 7, 9 and the rows' lengths
     void setSuggestions(const EditorSuggestions& lists, bool ok);
-    void setFocus(Ctl c);
+    void setFocus(Field c);
     void setModified(bool on);
     void makeCurrent(int row);        // selects the row, loads both edits
     void commitTitle();               // EdtTitle -> current row and scratch
@@ -118,7 +118,7 @@ private:
     void copyControlsIntoAlbum();
     void updatePlayer();
     bool isDiscInDrive() const;
-    void warn(const char* utf8Line1, Ctl focus);
+    void warn(const char* utf8Line1, Field focus);
     int ask(const char* l1, const char* l2, const char* l3, uint8_t kind, uint8_t yesNo) const;
 
     EditorEnv m_env;
@@ -128,7 +128,7 @@ private:
     TrackList m_tracks;
     TrackRecord m_scratch;
 
-    std::array<std::string, kTextCtlCount> m_text;
+    std::array<std::string, kTextFieldCount> m_text;
     std::vector<std::string> m_categoryItems;
     int m_categoryIndex = -1;
     std::vector<std::string> m_artistItems, m_artistReadings, m_artistCategories;
@@ -138,7 +138,7 @@ private:
     std::vector<TrackRow> m_rows;
     int m_selectedRow = -1;
 
-    Ctl m_focus = Ctl::None;
+    Field m_focus = Field::None;
     unsigned m_focusSerial = 0;
     bool m_sendEnabled = false;
     bool m_modified = false;

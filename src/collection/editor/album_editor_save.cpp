@@ -13,8 +13,8 @@ namespace dm {
 bool AlbumEditor::IsEditorReady() {
     if (m_album.Sending == ssBlocked)
         return false;
-    const std::string_view title = Trim(Text(Ctl::EdtAlbum));
-    const std::string_view artist = Trim(Text(Ctl::CboArtist));
+    const std::string_view title = Trim(Text(Field::Title));
+    const std::string_view artist = Trim(Text(Field::Artist));
 
     bool ready = false;
     bool filled = m_categoryIndex >= 0 && !FoldToAscii(title).empty() && !FoldToAscii(artist).empty();
@@ -24,15 +24,15 @@ bool AlbumEditor::IsEditorReady() {
     }
     if (filled) {
         if (IsWestern()) {
-            ready = !HasNonAscii(Text(Ctl::EdtAlbum)) && !HasNonAscii(Text(Ctl::CboArtist));
+            ready = !HasNonAscii(Text(Field::Title)) && !HasNonAscii(Text(Field::Artist));
             for (const TrackRow& row : m_rows) {
                 if (HasNonAscii(row.title))
                     ready = false;
             }
         } else {
-            const std::string_view ty = Trim(Text(Ctl::EdtAlbumY));
-            const std::string_view ay = Trim(Text(Ctl::EdtArtistY));
-            const std::string_view url = Trim(Text(Ctl::EdtUrl));
+            const std::string_view ty = Trim(Text(Field::TitleReading));
+            const std::string_view ay = Trim(Text(Field::ArtistReading));
+            const std::string_view url = Trim(Text(Field::Url));
             ready = !ty.empty() && !ay.empty() && IsReadingText(ty) && IsReadingText(ay) &&
                     (url.empty() || !HasNonAscii(url));
         }
@@ -49,13 +49,13 @@ bool AlbumEditor::sentFieldsChanged() const {
     const auto differs = [](std::string_view typed, std::string_view stored) {
         return Trim(typed) != Trim(stored);
     };
-    if (differs(Text(Ctl::CboCategory), m_album.Category.view()) ||
-        differs(Text(Ctl::EdtAlbum), m_album.Title.view()) ||
-        differs(Text(Ctl::CboArtist), m_album.Artist.view()))
+    if (differs(Text(Field::Category), m_album.Category.view()) ||
+        differs(Text(Field::Title), m_album.Title.view()) ||
+        differs(Text(Field::Artist), m_album.Artist.view()))
         return true;
-    if (!IsWestern() && (differs(Text(Ctl::EdtAlbumY), m_album.TitleReading.view()) ||
-                         differs(Text(Ctl::EdtArtistY), m_album.ArtistReading.view()) ||
-                         differs(Text(Ctl::EdtUrl), m_album.Url.view())))
+    if (!IsWestern() && (differs(Text(Field::TitleReading), m_album.TitleReading.view()) ||
+                         differs(Text(Field::ArtistReading), m_album.ArtistReading.view()) ||
+                         differs(Text(Field::Url), m_album.Url.view())))
         return true;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const std::string_view title = i < m_tracks.size() ? m_tracks[i].Title.view() : "";
@@ -70,7 +70,7 @@ int AlbumEditor::ask(const char* l1, const char* l2, const char* l3, uint8_t kin
     return m_env.msg->MsgBox(Sjis(l1), Sjis(l2), Sjis(l3), kind, yesNo);
 }
 
-void AlbumEditor::warn(const char* line1, Ctl focus) {
+void AlbumEditor::warn(const char* line1, Field focus) {
     ask(line1, "", "", mkWarning, 0);
     setFocus(focus);
 }
@@ -78,24 +78,24 @@ void AlbumEditor::warn(const char* line1, Ctl focus) {
 bool AlbumEditor::lengthCheckFails() const {
     if (!m_env.titleWouldBeCut)
         return false;
-    return m_env.titleWouldBeCut(Text(Ctl::CboArtist), Text(Ctl::EdtAlbum));
+    return m_env.titleWouldBeCut(Text(Field::Artist), Text(Field::Title));
 }
 
 void AlbumEditor::copyControlsIntoAlbum() {
-    m_album.Title = Text(Ctl::EdtAlbum);
-    m_album.Artist = Text(Ctl::CboArtist);
+    m_album.Title = Text(Field::Title);
+    m_album.Artist = Text(Field::Artist);
     m_album.Category = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
-    m_album.ReleaseYear = Text(Ctl::EdtYear);
-    m_album.Location = Text(Ctl::CboKeep);
-    m_album.Label = Text(Ctl::EdtProduct);
-    m_album.Url = StripHttpScheme(Text(Ctl::EdtUrl));
-    m_album.Remarks = Text(Ctl::EdtComment);
+    m_album.ReleaseYear = Text(Field::ReleaseYear);
+    m_album.Location = Text(Field::Location);
+    m_album.Label = Text(Field::Label);
+    m_album.Url = StripHttpScheme(Text(Field::Url));
+    m_album.Remarks = Text(Field::Remarks);
     if (IsWestern()) {
         m_album.TitleReading = WesternReading(m_album.Title.view());
         m_album.ArtistReading = WesternReading(m_album.Artist.view());
     } else {
-        m_album.TitleReading = Trim(Text(Ctl::EdtAlbumY));
-        m_album.ArtistReading = Trim(Text(Ctl::EdtArtistY));
+        m_album.TitleReading = Trim(Text(Field::TitleReading));
+        m_album.ArtistReading = Trim(Text(Field::ArtistReading));
     }
 }
 
@@ -135,27 +135,27 @@ void AlbumEditor::updatePlayer() {
 SaveOutcome AlbumEditor::Save(bool sending) {
     // 1-4: validation, one warning and the focus on the faulty field.
     if (m_categoryIndex < 0) {
-        warn("カテゴリーを選択して下さい。", Ctl::CboCategory);
+        warn("カテゴリーを選択して下さい。", Field::Category);
         return SaveOutcome::StayOpen;
     }
-    if (Trim(Text(Ctl::EdtAlbum)).empty()) {
-        warn("「アルバム名」は必ず入力して下さい。", Ctl::EdtAlbum);
+    if (Trim(Text(Field::Title)).empty()) {
+        warn("「アルバム名」は必ず入力して下さい。", Field::Title);
         return SaveOutcome::StayOpen;
     }
-    if (Trim(Text(Ctl::CboArtist)).empty()) {
-        warn("「アーティスト」は必ず入力して下さい。", Ctl::CboArtist);
+    if (Trim(Text(Field::Artist)).empty()) {
+        warn("「アーティスト」は必ず入力して下さい。", Field::Artist);
         return SaveOutcome::StayOpen;
     }
     if (!IsWestern()) {
-        const std::string_view ty = Trim(Text(Ctl::EdtAlbumY));
-        const std::string_view ay = Trim(Text(Ctl::EdtArtistY));
+        const std::string_view ty = Trim(Text(Field::TitleReading));
+        const std::string_view ay = Trim(Text(Field::ArtistReading));
         if (ty.empty() || ay.empty()) {
-            warn("邦盤では「読み」は必須です。", ty.empty() ? Ctl::EdtAlbumY : Ctl::EdtArtistY);
+            warn("邦盤では「読み」は必須です。", ty.empty() ? Field::TitleReading : Field::ArtistReading);
             return SaveOutcome::StayOpen;
         }
         if (!IsReadingText(ty) || !IsReadingText(ay)) {
             warn("「読み」は半角カタカナで入力して下さい。",
-                 IsReadingText(ty) ? Ctl::EdtArtistY : Ctl::EdtAlbumY);
+                 IsReadingText(ty) ? Field::ArtistReading : Field::TitleReading);
             return SaveOutcome::StayOpen;
         }
     }
@@ -181,8 +181,8 @@ SaveOutcome AlbumEditor::Save(bool sending) {
     // 7-9: controls and rows into the working album.
     copyControlsIntoAlbum();
     if (m_selectedRow >= 0 && m_selectedRow < int(m_rows.size())) {
-        m_rows[std::size_t(m_selectedRow)].title = Text(Ctl::EdtTitle);
-        m_rows[std::size_t(m_selectedRow)].subArtist = Text(Ctl::EdtSubArtist);
+        m_rows[std::size_t(m_selectedRow)].title = Text(Field::TrackTitle);
+        m_rows[std::size_t(m_selectedRow)].subArtist = Text(Field::SubArtist);
     }
     for (std::size_t i = 0; i < m_rows.size() && i < m_tracks.size(); ++i) {
         m_tracks[i].Title = m_rows[i].title;

@@ -6,34 +6,34 @@ namespace dm {
 namespace {
 
 // The walk over the album fields; the two track edits are handled apart.
-Ctl NextField(Ctl from, bool western) {
+Field NextField(Field from, bool western) {
     switch (from) {
-    case Ctl::EdtAlbum: return western ? Ctl::CboArtist : Ctl::EdtAlbumY;
-    case Ctl::EdtAlbumY: return Ctl::CboArtist;
-    case Ctl::CboArtist: return western ? Ctl::CboCategory : Ctl::EdtArtistY;
-    case Ctl::EdtArtistY: return Ctl::CboCategory;
-    case Ctl::CboCategory: return Ctl::EdtYear;
-    case Ctl::EdtYear: return Ctl::CboKeep;
-    case Ctl::CboKeep: return Ctl::EdtProduct;
-    case Ctl::EdtProduct: return Ctl::EdtComment;
-    case Ctl::EdtComment: return Ctl::EdtUrl;
-    case Ctl::EdtUrl: return Ctl::EdtTitle;
+    case Field::Title: return western ? Field::Artist : Field::TitleReading;
+    case Field::TitleReading: return Field::Artist;
+    case Field::Artist: return western ? Field::Category : Field::ArtistReading;
+    case Field::ArtistReading: return Field::Category;
+    case Field::Category: return Field::ReleaseYear;
+    case Field::ReleaseYear: return Field::Location;
+    case Field::Location: return Field::Label;
+    case Field::Label: return Field::Remarks;
+    case Field::Remarks: return Field::Url;
+    case Field::Url: return Field::TrackTitle;
     default: return from;
     }
 }
 
-Ctl PreviousField(Ctl from, bool western) {
+Field PreviousField(Field from, bool western) {
     switch (from) {
-    case Ctl::EdtAlbum: return Ctl::EdtAlbum;
-    case Ctl::EdtAlbumY: return Ctl::EdtAlbum;
-    case Ctl::CboArtist: return western ? Ctl::EdtAlbum : Ctl::EdtAlbumY;
-    case Ctl::EdtArtistY: return Ctl::CboArtist;
-    case Ctl::CboCategory: return western ? Ctl::CboArtist : Ctl::EdtArtistY;
-    case Ctl::EdtYear: return Ctl::CboCategory;
-    case Ctl::CboKeep: return Ctl::EdtYear;
-    case Ctl::EdtProduct: return Ctl::CboKeep;
-    case Ctl::EdtComment: return Ctl::EdtProduct;
-    case Ctl::EdtUrl: return Ctl::EdtComment;
+    case Field::Title: return Field::Title;
+    case Field::TitleReading: return Field::Title;
+    case Field::Artist: return western ? Field::Title : Field::TitleReading;
+    case Field::ArtistReading: return Field::Artist;
+    case Field::Category: return western ? Field::Artist : Field::ArtistReading;
+    case Field::ReleaseYear: return Field::Category;
+    case Field::Location: return Field::ReleaseYear;
+    case Field::Label: return Field::Location;
+    case Field::Remarks: return Field::Label;
+    case Field::Url: return Field::Remarks;
     default: return from;
     }
 }
@@ -52,14 +52,14 @@ void AlbumEditor::makeCurrent(int row) {
     m_scratch.TrackNo = uint8_t(row + 1);
     m_scratch.Title = m_rows[std::size_t(row)].title;
     m_scratch.SubArtist = m_rows[std::size_t(row)].subArtist;
-    m_text[int(Ctl::EdtTitle)] = m_rows[std::size_t(row)].title;
-    m_text[int(Ctl::EdtSubArtist)] = m_rows[std::size_t(row)].subArtist;
+    m_text[int(Field::TrackTitle)] = m_rows[std::size_t(row)].title;
+    m_text[int(Field::SubArtist)] = m_rows[std::size_t(row)].subArtist;
 }
 
 void AlbumEditor::commitTitle() {
     if (m_scratch.TrackNo == kNoTrack)
         return;
-    const std::string& text = m_text[int(Ctl::EdtTitle)];
+    const std::string& text = m_text[int(Field::TrackTitle)];
     m_rows[std::size_t(m_scratch.TrackNo - 1)].title = text;
     m_scratch.Title = text;
 }
@@ -67,13 +67,13 @@ void AlbumEditor::commitTitle() {
 void AlbumEditor::commitSubArtist() {
     if (m_scratch.TrackNo == kNoTrack)
         return;
-    const std::string& text = m_text[int(Ctl::EdtSubArtist)];
+    const std::string& text = m_text[int(Field::SubArtist)];
     m_rows[std::size_t(m_scratch.TrackNo - 1)].subArtist = text;
     m_scratch.SubArtist = text;
 }
 
 void AlbumEditor::addKeepText() {
-    const std::string& text = m_text[int(Ctl::CboKeep)];
+    const std::string& text = m_text[int(Field::Location)];
     if (text.empty())
         return;
     for (const std::string& item : m_keepItems) {
@@ -84,43 +84,43 @@ void AlbumEditor::addKeepText() {
     m_keepIndex = int(m_keepItems.size()) - 1;
 }
 
-bool AlbumEditor::KeyDown(Ctl from, EditorKey key) {
+bool AlbumEditor::KeyDown(Field from, EditorKey key) {
     if (key == EditorKey::Other) {
-        if (from == Ctl::EdtTitle || from == Ctl::EdtSubArtist)
+        if (from == Field::TrackTitle || from == Field::SubArtist)
             setModified(true);
         return false;
     }
     const bool forward = key != EditorKey::Up;
     const bool western = IsWestern();
 
-    if (from == Ctl::EdtTitle) {
+    if (from == Field::TrackTitle) {
         commitTitle();
         if (forward) {
-            setFocus(Ctl::EdtSubArtist);
+            setFocus(Field::SubArtist);
         } else if (m_scratch.TrackNo != kNoTrack && m_scratch.TrackNo > 1) {
             makeCurrent(m_scratch.TrackNo - 2);
-            setFocus(Ctl::EdtSubArtist);
+            setFocus(Field::SubArtist);
         } else {
-            setFocus(Ctl::EdtUrl);
+            setFocus(Field::Url);
         }
         m_sendEnabled = IsEditorReady();
         return true;
     }
-    if (from == Ctl::EdtSubArtist) {
+    if (from == Field::SubArtist) {
         commitSubArtist();
         if (!forward) {
-            setFocus(Ctl::EdtTitle);
+            setFocus(Field::TrackTitle);
         } else if (!isLastTrack()) {
             makeCurrent(m_scratch.TrackNo); // row index of the next track
-            setFocus(Ctl::EdtTitle);
+            setFocus(Field::TrackTitle);
         } else {
-            setFocus(Ctl::EdtSubArtist); // the last track: stays
+            setFocus(Field::SubArtist); // the last track: stays
         }
         m_sendEnabled = IsEditorReady();
         return true;
     }
-    if (int(from) >= int(Ctl::EdtAlbum) && int(from) <= int(Ctl::EdtUrl)) {
-        if (from == Ctl::CboKeep)
+    if (int(from) >= int(Field::Title) && int(from) <= int(Field::Url)) {
+        if (from == Field::Location)
             addKeepText();
         setFocus(forward ? NextField(from, western) : PreviousField(from, western));
         return true;
@@ -134,7 +134,7 @@ void AlbumEditor::ListPressed(int row, bool leftButton) {
     if (row >= 0 && row < int(m_rows.size())) {
         makeCurrent(row);
         if (leftButton)
-            setFocus(Ctl::EdtTitle);
+            setFocus(Field::TrackTitle);
     } else if (m_scratch.TrackNo != kNoTrack) {
         m_selectedRow = m_scratch.TrackNo - 1;
     }
@@ -149,7 +149,7 @@ void AlbumEditor::MoveTitle(int delta) {
     std::swap(m_rows[std::size_t(from)].title, m_rows[std::size_t(to)].title);
     std::swap(m_rows[std::size_t(from)].subArtist, m_rows[std::size_t(to)].subArtist);
     makeCurrent(to);
-    setFocus(Ctl::EdtTitle);
+    setFocus(Field::TrackTitle);
     setModified(true);
     m_sendEnabled = IsEditorReady();
 }

@@ -14,25 +14,25 @@ enum class EditorMode {
     CorrectStored = 4, // a stored album opened from the collection list
 };
 
-// The editor's controls. The first twelve hold text; LsvInsert is the track
-// list.
-enum class Ctl {
-    EdtAlbum,
-    EdtAlbumY,
-    CboArtist,
-    EdtArtistY,
-    CboCategory,
-    EdtYear,
-    CboKeep,
-    EdtProduct,
-    EdtComment,
-    EdtUrl,
-    EdtTitle,
-    EdtSubArtist,
-    LsvInsert,
+// The fields of the editor. The first twelve hold text; TrackList is the
+// track list.
+enum class Field {
+    Title,
+    TitleReading,
+    Artist,
+    ArtistReading,
+    Category,
+    ReleaseYear,
+    Location,
+    Label,
+    Remarks,
+    Url,
+    TrackTitle,
+    SubArtist,
+    TrackList,
     None,
 };
-inline constexpr int kTextCtlCount = 12;
+inline constexpr int kTextFieldCount = 12;
 
 // Keys the editor's walk reacts to; everything else is Other.
 enum class EditorKey { Enter, Down, Up, Other };
@@ -45,19 +45,19 @@ enum class ImeMode {
 };
 
 // Input limit of a text control in Shift-JIS bytes (0: not a typed field).
-constexpr std::size_t InputLimit(Ctl c) {
+constexpr std::size_t InputLimit(Field c) {
     switch (c) {
-    case Ctl::EdtAlbum: return 64;
-    case Ctl::EdtAlbumY: return 8;
-    case Ctl::CboArtist: return 64;
-    case Ctl::EdtArtistY: return 8;
-    case Ctl::EdtYear: return 6;
-    case Ctl::CboKeep: return 32;
-    case Ctl::EdtProduct: return 32;
-    case Ctl::EdtComment: return 64;
-    case Ctl::EdtUrl: return 64;
-    case Ctl::EdtTitle: return 64;
-    case Ctl::EdtSubArtist: return 64;
+    case Field::Title: return 64;
+    case Field::TitleReading: return 8;
+    case Field::Artist: return 64;
+    case Field::ArtistReading: return 8;
+    case Field::ReleaseYear: return 6;
+    case Field::Location: return 32;
+    case Field::Label: return 32;
+    case Field::Remarks: return 64;
+    case Field::Url: return 64;
+    case Field::TrackTitle: return 64;
+    case Field::SubArtist: return 64;
     default: return 0;
     }
 }

@@ -40,7 +40,7 @@ QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w) {
     return l;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const char* name, Ctl c, int x, int y, int w) {
+QLineEdit* MakeEdit(QWidget* parent, const char* name, Field c, int x, int y, int w) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setGeometry(x, y, w, kRowH);
@@ -48,7 +48,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, Ctl c, int x, int y, int 
     return e;
 }
 
-QComboBox* MakeCombo(QWidget* parent, const char* name, Ctl c, int x, int y, int w, bool editable) {
+QComboBox* MakeCombo(QWidget* parent, const char* name, Field c, int x, int y, int w, bool editable) {
     auto* b = new QComboBox(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(x, y, w, kRowH);
@@ -90,130 +90,131 @@ void AlbumEditorWindow::build() {
     setFixedSize(kClientW, kClientH);
 
     MakeLabel(this, "アルバム名", kLabelX, RowY(0), 88);
-    EdtAlbum = MakeEdit(this, "EdtAlbum", Ctl::EdtAlbum, kFieldX, RowY(0), 228);
+    m_titleEdit = MakeEdit(this, "EdtAlbum", Field::Title, kFieldX, RowY(0), 228);
     m_readingLabels[0] = MakeLabel(this, "読み", kFieldX + 236, RowY(0), 28);
-    EdtAlbumY = MakeEdit(this, "EdtAlbumY", Ctl::EdtAlbumY, kFieldX + 264, RowY(0), kReadingW);
+    m_titleReadingEdit = MakeEdit(this, "EdtAlbumY", Field::TitleReading, kFieldX + 264, RowY(0), kReadingW);
 
     MakeLabel(this, "アーティスト", kLabelX, RowY(1), 88);
-    CboArtist = MakeCombo(this, "CboArtist", Ctl::CboArtist, kFieldX, RowY(1), 228, true);
+    m_artistCombo = MakeCombo(this, "CboArtist", Field::Artist, kFieldX, RowY(1), 228, true);
     m_readingLabels[1] = MakeLabel(this, "読み", kFieldX + 236, RowY(1), 28);
-    EdtArtistY = MakeEdit(this, "EdtArtistY", Ctl::EdtArtistY, kFieldX + 264, RowY(1), kReadingW);
+    m_artistReadingEdit = MakeEdit(this, "EdtArtistY", Field::ArtistReading, kFieldX + 264, RowY(1), kReadingW);
 
     MakeLabel(this, "カテゴリー", kLabelX, RowY(2), 88);
-    CboCategory = MakeCombo(this, "CboCategory", Ctl::CboCategory, kFieldX, RowY(2), 150, false);
+    m_categoryCombo = MakeCombo(this, "CboCategory", Field::Category, kFieldX, RowY(2), 150, false);
     MakeLabel(this, "リリース年", kFieldX + 168, RowY(2), 72);
-    EdtYear = MakeEdit(this, "EdtYear", Ctl::EdtYear, kFieldX + 264, RowY(2), kReadingW);
+    m_yearEdit = MakeEdit(this, "EdtYear", Field::ReleaseYear, kFieldX + 264, RowY(2), kReadingW);
 
     MakeLabel(this, "ありか", kLabelX, RowY(3), 88);
-    CboKeep = MakeCombo(this, "CboKeep", Ctl::CboKeep, kFieldX, RowY(3), 228, true);
+    m_locationCombo = MakeCombo(this, "CboKeep", Field::Location, kFieldX, RowY(3), 228, true);
     MakeLabel(this, "発売元", kLabelX, RowY(4), 88);
-    EdtProduct = MakeEdit(this, "EdtProduct", Ctl::EdtProduct, kFieldX, RowY(4), 228);
+    m_labelEdit = MakeEdit(this, "EdtProduct", Field::Label, kFieldX, RowY(4), 228);
     MakeLabel(this, "備考", kLabelX, RowY(5), 88);
-    EdtComment = MakeEdit(this, "EdtComment", Ctl::EdtComment, kFieldX, RowY(5), 336);
+    m_commentEdit = MakeEdit(this, "EdtComment", Field::Remarks, kFieldX, RowY(5), 336);
     MakeLabel(this, "関連URL", kLabelX, RowY(6), 88);
     m_lblHttp = MakeLabel(this, "http://", kFieldX, RowY(6), 44);
-    EdtUrl = MakeEdit(this, "EdtUrl", Ctl::EdtUrl, kFieldX + 44, RowY(6), 292);
+    m_urlEdit = MakeEdit(this, "EdtUrl", Field::Url, kFieldX + 44, RowY(6), 292);
 
-    BtnAdd = new QPushButton(Ui("登録"), this);
-    BtnAdd->setObjectName(QStringLiteral("BtnAdd"));
-    BtnAdd->setGeometry(kButtonX, RowY(0), 104, 30);
-    BtnSend = new QPushButton(Ui("送信＆登録"), this);
-    BtnSend->setObjectName(QStringLiteral("BtnSend"));
-    BtnSend->setProperty("tag", 1);
-    BtnSend->setGeometry(kButtonX, RowY(0) + 38, 104, 30);
-    BtnCancel = new QPushButton(Ui("閉じる"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnCancel->setGeometry(kButtonX, RowY(0) + 76, 104, 30);
-    for (QPushButton* b : {BtnAdd, BtnSend, BtnCancel}) {
+    m_storeButton = new QPushButton(Ui("登録"), this);
+    m_storeButton->setObjectName(QStringLiteral("BtnAdd"));
+    m_storeButton->setGeometry(kButtonX, RowY(0), 104, 30);
+    m_sendButton = new QPushButton(Ui("送信＆登録"), this);
+    m_sendButton->setObjectName(QStringLiteral("BtnSend"));
+    m_sendButton->setProperty("tag", 1);
+    m_sendButton->setGeometry(kButtonX, RowY(0) + 38, 104, 30);
+    m_cancelButton = new QPushButton(Ui("閉じる"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BtnCancel"));
+    m_cancelButton->setGeometry(kButtonX, RowY(0) + 76, 104, 30);
+    for (QPushButton* b : {m_storeButton, m_sendButton, m_cancelButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
 
-    LsvInsert = new QTreeWidget(this);
-    LsvInsert->setObjectName(QStringLiteral("LsvInsert"));
-    LsvInsert->setGeometry(kLabelX, RowY(7) + 6, kClientW - 2 * kLabelX, kListH);
-    LsvInsert->setColumnCount(4);
-    LsvInsert->setHeaderLabels({Ui("曲名"), Ui("Tr"), Ui("長さ"), Ui("ｻﾌﾞｱｰﾃｨｽﾄ/備考")});
-    LsvInsert->setRootIsDecorated(false);
-    LsvInsert->setUniformRowHeights(true);
-    LsvInsert->setItemsExpandable(false);
-    LsvInsert->setSelectionMode(QAbstractItemView::SingleSelection);
-    LsvInsert->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LsvInsert->setFocusPolicy(Qt::NoFocus); // no keyboard navigation in the list
-    LsvInsert->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LsvInsert->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    LsvInsert->setContextMenuPolicy(Qt::CustomContextMenu);
-    LsvInsert->header()->setSectionsMovable(false);
-    LsvInsert->header()->setStretchLastSection(true);
-    LsvInsert->setColumnWidth(0, 230);
-    LsvInsert->setColumnWidth(1, 36);
-    LsvInsert->setColumnWidth(2, 64);
-    LsvInsert->viewport()->installEventFilter(this);
+    m_trackList = new QTreeWidget(this);
+    m_trackList->setObjectName(QStringLiteral("LsvInsert"));
+    m_trackList->setGeometry(kLabelX, RowY(7) + 6, kClientW - 2 * kLabelX, kListH);
+    m_trackList->setColumnCount(4);
+    m_trackList->setHeaderLabels({Ui("曲名"), Ui("Tr"), Ui("長さ"), Ui("ｻﾌﾞｱｰﾃｨｽﾄ/備考")});
+    m_trackList->setRootIsDecorated(false);
+    m_trackList->setUniformRowHeights(true);
+    m_trackList->setItemsExpandable(false);
+    m_trackList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_trackList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_trackList->setFocusPolicy(Qt::NoFocus); // no keyboard navigation in the list
+    m_trackList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_trackList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_trackList->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_trackList->header()->setSectionsMovable(false);
+    m_trackList->header()->setStretchLastSection(true);
+    m_trackList->setColumnWidth(0, 230);
+    m_trackList->setColumnWidth(1, 36);
+    m_trackList->setColumnWidth(2, 64);
+    m_trackList->viewport()->installEventFilter(this);
 
-    PopMenu = new QMenu(this);
-    PopUp = PopMenu->addAction(Ui("上へ移動"));
-    PopUp->setObjectName(QStringLiteral("PopUp"));
-    PopDown = PopMenu->addAction(Ui("下へ移動"));
-    PopDown->setObjectName(QStringLiteral("PopDown"));
-    PopDown->setData(1);
+    m_rowMenu = new QMenu(this);
+    m_rowMenu->setObjectName(QStringLiteral("PopMenu"));
+    m_moveUpAction = m_rowMenu->addAction(Ui("上へ移動"));
+    m_moveUpAction->setObjectName(QStringLiteral("PopUp"));
+    m_moveDownAction = m_rowMenu->addAction(Ui("下へ移動"));
+    m_moveDownAction->setObjectName(QStringLiteral("PopDown"));
+    m_moveDownAction->setData(1);
 
     const int trackY = RowY(7) + 6 + kListH + 10;
     MakeLabel(this, "曲名", kLabelX, trackY, 104);
-    EdtTitle = MakeEdit(this, "EdtTitle", Ctl::EdtTitle, kTrackFieldX, trackY, kClientW - kTrackFieldX - kLabelX);
+    m_trackTitleEdit = MakeEdit(this, "EdtTitle", Field::TrackTitle, kTrackFieldX, trackY, kClientW - kTrackFieldX - kLabelX);
     MakeLabel(this, "ｻﾌﾞｱｰﾃｨｽﾄ/備考", kLabelX, trackY + kStep, 104);
-    EdtSubArtist = MakeEdit(this, "EdtSubArtist", Ctl::EdtSubArtist, kTrackFieldX, trackY + kStep,
+    m_subArtistEdit = MakeEdit(this, "EdtSubArtist", Field::SubArtist, kTrackFieldX, trackY + kStep,
                             kClientW - kTrackFieldX - kLabelX);
 
-    setTabOrder(EdtAlbum, EdtAlbumY);
-    setTabOrder(EdtAlbumY, CboArtist);
-    setTabOrder(CboArtist, EdtArtistY);
-    setTabOrder(EdtArtistY, CboCategory);
-    setTabOrder(CboCategory, EdtYear);
-    setTabOrder(EdtYear, CboKeep);
-    setTabOrder(CboKeep, EdtProduct);
-    setTabOrder(EdtProduct, EdtComment);
-    setTabOrder(EdtComment, EdtUrl);
-    setTabOrder(EdtUrl, EdtTitle);
-    setTabOrder(EdtTitle, EdtSubArtist);
-    setTabOrder(EdtSubArtist, BtnAdd);
-    setTabOrder(BtnAdd, BtnSend);
-    setTabOrder(BtnSend, BtnCancel);
+    setTabOrder(m_titleEdit, m_titleReadingEdit);
+    setTabOrder(m_titleReadingEdit, m_artistCombo);
+    setTabOrder(m_artistCombo, m_artistReadingEdit);
+    setTabOrder(m_artistReadingEdit, m_categoryCombo);
+    setTabOrder(m_categoryCombo, m_yearEdit);
+    setTabOrder(m_yearEdit, m_locationCombo);
+    setTabOrder(m_locationCombo, m_labelEdit);
+    setTabOrder(m_labelEdit, m_commentEdit);
+    setTabOrder(m_commentEdit, m_urlEdit);
+    setTabOrder(m_urlEdit, m_trackTitleEdit);
+    setTabOrder(m_trackTitleEdit, m_subArtistEdit);
+    setTabOrder(m_subArtistEdit, m_storeButton);
+    setTabOrder(m_storeButton, m_sendButton);
+    setTabOrder(m_sendButton, m_cancelButton);
 }
 
-QWidget* AlbumEditorWindow::control(Ctl c) const {
+QWidget* AlbumEditorWindow::control(Field c) const {
     switch (c) {
-    case Ctl::EdtAlbum: return EdtAlbum;
-    case Ctl::EdtAlbumY: return EdtAlbumY;
-    case Ctl::CboArtist: return CboArtist;
-    case Ctl::EdtArtistY: return EdtArtistY;
-    case Ctl::CboCategory: return CboCategory;
-    case Ctl::EdtYear: return EdtYear;
-    case Ctl::CboKeep: return CboKeep;
-    case Ctl::EdtProduct: return EdtProduct;
-    case Ctl::EdtComment: return EdtComment;
-    case Ctl::EdtUrl: return EdtUrl;
-    case Ctl::EdtTitle: return EdtTitle;
-    case Ctl::EdtSubArtist: return EdtSubArtist;
-    case Ctl::LsvInsert: return LsvInsert;
+    case Field::Title: return m_titleEdit;
+    case Field::TitleReading: return m_titleReadingEdit;
+    case Field::Artist: return m_artistCombo;
+    case Field::ArtistReading: return m_artistReadingEdit;
+    case Field::Category: return m_categoryCombo;
+    case Field::ReleaseYear: return m_yearEdit;
+    case Field::Location: return m_locationCombo;
+    case Field::Label: return m_labelEdit;
+    case Field::Remarks: return m_commentEdit;
+    case Field::Url: return m_urlEdit;
+    case Field::TrackTitle: return m_trackTitleEdit;
+    case Field::SubArtist: return m_subArtistEdit;
+    case Field::TrackList: return m_trackList;
     default: return nullptr;
     }
 }
 
-Ctl AlbumEditorWindow::ctlOf(QObject* o) const {
-    if (o == CboArtist->lineEdit())
-        return Ctl::CboArtist;
-    if (o == CboKeep->lineEdit())
-        return Ctl::CboKeep;
-    for (int i = 0; i < kTextCtlCount; ++i) {
-        if (control(Ctl(i)) == o)
-            return Ctl(i);
+Field AlbumEditorWindow::fieldOf(QObject* o) const {
+    if (o == m_artistCombo->lineEdit())
+        return Field::Artist;
+    if (o == m_locationCombo->lineEdit())
+        return Field::Location;
+    for (int i = 0; i < kTextFieldCount; ++i) {
+        if (control(Field(i)) == o)
+            return Field(i);
     }
-    return Ctl::None;
+    return Field::None;
 }
 
 void AlbumEditorWindow::connectEdits() {
-    for (int i = 0; i < kTextCtlCount; ++i) {
-        const Ctl c = Ctl(i);
+    for (int i = 0; i < kTextFieldCount; ++i) {
+        const Field c = Field(i);
         QWidget* w = control(c);
         w->installEventFilter(this);
         QLineEdit* edit = qobject_cast<QLineEdit*>(w);
@@ -231,32 +232,32 @@ void AlbumEditorWindow::connectEdits() {
             });
         }
     }
-    connect(CboCategory, &QComboBox::activated, this, [this](int index) {
+    connect(m_categoryCombo, &QComboBox::activated, this, [this](int index) {
         m_logic.SelectCategory(index);
         sync();
     });
-    connect(CboArtist, &QComboBox::activated, this, [this](int index) {
+    connect(m_artistCombo, &QComboBox::activated, this, [this](int index) {
         m_logic.PickArtist(index);
         sync();
     });
-    connect(CboKeep, &QComboBox::activated, this, [this](int index) {
+    connect(m_locationCombo, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < int(m_logic.KeepItems().size()))
-            m_logic.SetText(Ctl::CboKeep, m_logic.KeepItems()[std::size_t(index)]);
+            m_logic.SetText(Field::Location, m_logic.KeepItems()[std::size_t(index)]);
         sync();
     });
-    connect(LsvInsert, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopMenu->popup(LsvInsert->viewport()->mapToGlobal(pos)); });
-    connect(PopUp, &QAction::triggered, this, [this] {
+    connect(m_trackList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_rowMenu->popup(m_trackList->viewport()->mapToGlobal(pos)); });
+    connect(m_moveUpAction, &QAction::triggered, this, [this] {
         m_logic.MoveTitle(-1);
         sync();
     });
-    connect(PopDown, &QAction::triggered, this, [this] {
+    connect(m_moveDownAction, &QAction::triggered, this, [this] {
         m_logic.MoveTitle(+1);
         sync();
     });
-    connect(BtnAdd, &QPushButton::clicked, this, [this] { saveAndMaybeClose(false); });
-    connect(BtnSend, &QPushButton::clicked, this, [this] { saveAndMaybeClose(true); });
-    connect(BtnCancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_storeButton, &QPushButton::clicked, this, [this] { saveAndMaybeClose(false); });
+    connect(m_sendButton, &QPushButton::clicked, this, [this] { saveAndMaybeClose(true); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void AlbumEditorWindow::LoadFromPlayer(EditorMode mode) {
@@ -274,18 +275,18 @@ bool AlbumEditorWindow::LoadStored(uint32_t discId, const std::string& fileName,
 }
 
 bool AlbumEditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LsvInsert->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_trackList->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* m = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = LsvInsert->indexAt(m->position().toPoint());
+        const QModelIndex index = m_trackList->indexAt(m->position().toPoint());
         m_logic.ListPressed(index.isValid() ? index.row() : -1, m->button() == Qt::LeftButton);
         sync();
         return true; // the selection follows the editor, not the list's own handling
     }
-    if (watched == LsvInsert->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    if (watched == m_trackList->viewport() && event->type() == QEvent::MouseButtonDblClick)
         return true;
     if (event->type() == QEvent::KeyPress) {
-        const Ctl c = ctlOf(watched);
-        if (c == Ctl::None)
+        const Field c = fieldOf(watched);
+        if (c == Field::None)
             return QWidget::eventFilter(watched, event);
         const auto* k = static_cast<QKeyEvent*>(event);
         if (auto* combo = qobject_cast<QComboBox*>(control(c)); combo && combo->view()->isVisible())

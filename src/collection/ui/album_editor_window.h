@@ -29,28 +29,7 @@ public:
     void LoadFromPlayer(EditorMode mode);
     bool LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists);
 
-    // Controls, by their names, for the player and for tests.
-    QLineEdit* EdtAlbum;
-    QLineEdit* EdtAlbumY;
-    QComboBox* CboArtist;
-    QLineEdit* EdtArtistY;
-    QComboBox* CboCategory;
-    QLineEdit* EdtYear;
-    QComboBox* CboKeep;
-    QLineEdit* EdtProduct;
-    QLineEdit* EdtComment;
-    QLineEdit* EdtUrl;
-    QLineEdit* EdtTitle;
-    QLineEdit* EdtSubArtist;
-    QTreeWidget* LsvInsert;
-    QPushButton* BtnAdd;
-    QPushButton* BtnSend;
-    QPushButton* BtnCancel;
-    QMenu* PopMenu;
-    QAction* PopUp;
-    QAction* PopDown;
-
-    QWidget* control(Ctl c) const;
+    QWidget* control(Field c) const;
 
     // The next close asks nothing (the user has agreed to lose changes).
     void DiscardChanges() { m_closingAfterSave = true; }
@@ -66,6 +45,28 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Widgets; each has its spec name as objectName.
+    // Controls, by their names, for the player and for tests.
+    QLineEdit* m_titleEdit;
+    QLineEdit* m_titleReadingEdit;
+    QComboBox* m_artistCombo;
+    QLineEdit* m_artistReadingEdit;
+    QComboBox* m_categoryCombo;
+    QLineEdit* m_yearEdit;
+    QComboBox* m_locationCombo;
+    QLineEdit* m_labelEdit;
+    QLineEdit* m_commentEdit;
+    QLineEdit* m_urlEdit;
+    QLineEdit* m_trackTitleEdit;
+    QLineEdit* m_subArtistEdit;
+    QTreeWidget* m_trackList;
+    QPushButton* m_storeButton;
+    QPushButton* m_sendButton;
+    QPushButton* m_cancelButton;
+    QMenu* m_rowMenu;
+    QAction* m_moveUpAction;
+    QAction* m_moveDownAction;
+
     void build();
     void connectEdits();
     void applyLayout();
@@ -75,7 +76,7 @@ private:
     void BtnAddClick();
     void BtnSendClick();
     void saveAndMaybeClose(bool sending);
-    Ctl ctlOf(QObject* o) const;
+    Field fieldOf(QObject* o) const;
 
     std::function<void(int)> m_showHelp;
     AlbumEditor m_logic;

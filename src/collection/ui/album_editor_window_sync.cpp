@@ -60,50 +60,50 @@ void ApplyInputMode(QWidget* w, ImeMode mode) {
 
 void AlbumEditorWindow::applyLayout() {
     const bool western = m_logic.IsWestern();
-    EdtAlbum->resize(m_logic.NameWidth(), EdtAlbum->height());
-    CboArtist->resize(m_logic.NameWidth(), CboArtist->height());
+    m_titleEdit->resize(m_logic.NameWidth(), m_titleEdit->height());
+    m_artistCombo->resize(m_logic.NameWidth(), m_artistCombo->height());
     for (QWidget* w : {static_cast<QWidget*>(m_readingLabels[0]), static_cast<QWidget*>(m_readingLabels[1]),
-                       static_cast<QWidget*>(EdtAlbumY), static_cast<QWidget*>(EdtArtistY)})
+                       static_cast<QWidget*>(m_titleReadingEdit), static_cast<QWidget*>(m_artistReadingEdit)})
         w->setVisible(!western);
-    for (int i = 0; i < kTextCtlCount; ++i)
-        ApplyInputMode(control(Ctl(i)), m_logic.InputMode(Ctl(i)));
+    for (int i = 0; i < kTextFieldCount; ++i)
+        ApplyInputMode(control(Field(i)), m_logic.InputMode(Field(i)));
     setWindowTitle(ToQ(m_logic.Caption()));
     setProperty("helpTopic", m_logic.HelpTopic());
 }
 
 void AlbumEditorWindow::sync() {
     m_syncing = true;
-    FillCombo(CboCategory, m_logic.CategoryItems());
-    CboCategory->setCurrentIndex(m_logic.CategoryIndex());
-    FillCombo(CboArtist, m_logic.ArtistItems());
-    FillCombo(CboKeep, m_logic.KeepItems());
-    for (Ctl c : {Ctl::EdtAlbum, Ctl::EdtAlbumY, Ctl::EdtArtistY, Ctl::EdtYear, Ctl::EdtProduct,
-                  Ctl::EdtComment, Ctl::EdtUrl, Ctl::EdtTitle, Ctl::EdtSubArtist})
+    FillCombo(m_categoryCombo, m_logic.CategoryItems());
+    m_categoryCombo->setCurrentIndex(m_logic.CategoryIndex());
+    FillCombo(m_artistCombo, m_logic.ArtistItems());
+    FillCombo(m_locationCombo, m_logic.KeepItems());
+    for (Field c : {Field::Title, Field::TitleReading, Field::ArtistReading, Field::ReleaseYear, Field::Label,
+                  Field::Remarks, Field::Url, Field::TrackTitle, Field::SubArtist})
         SetEditText(static_cast<QLineEdit*>(control(c)), m_logic.Text(c));
-    if (CboArtist->currentIndex() != m_logic.ArtistIndex() && m_logic.ArtistIndex() >= 0)
-        CboArtist->setCurrentIndex(m_logic.ArtistIndex());
-    SetEditText(CboArtist->lineEdit(), m_logic.Text(Ctl::CboArtist));
-    if (CboKeep->currentIndex() != m_logic.KeepIndex() && m_logic.KeepIndex() >= 0)
-        CboKeep->setCurrentIndex(m_logic.KeepIndex());
-    SetEditText(CboKeep->lineEdit(), m_logic.Text(Ctl::CboKeep));
+    if (m_artistCombo->currentIndex() != m_logic.ArtistIndex() && m_logic.ArtistIndex() >= 0)
+        m_artistCombo->setCurrentIndex(m_logic.ArtistIndex());
+    SetEditText(m_artistCombo->lineEdit(), m_logic.Text(Field::Artist));
+    if (m_locationCombo->currentIndex() != m_logic.KeepIndex() && m_logic.KeepIndex() >= 0)
+        m_locationCombo->setCurrentIndex(m_logic.KeepIndex());
+    SetEditText(m_locationCombo->lineEdit(), m_logic.Text(Field::Location));
     syncRows();
-    BtnSend->setEnabled(m_logic.SendEnabled());
+    m_sendButton->setEnabled(m_logic.SendEnabled());
     m_syncing = false;
     applyFocus();
 }
 
 void AlbumEditorWindow::syncRows() {
     const std::vector<TrackRow>& rows = m_logic.Rows();
-    while (LsvInsert->topLevelItemCount() > int(rows.size()))
-        delete LsvInsert->takeTopLevelItem(LsvInsert->topLevelItemCount() - 1);
-    while (LsvInsert->topLevelItemCount() < int(rows.size())) {
-        auto* item = new QTreeWidgetItem(LsvInsert);
+    while (m_trackList->topLevelItemCount() > int(rows.size()))
+        delete m_trackList->takeTopLevelItem(m_trackList->topLevelItemCount() - 1);
+    while (m_trackList->topLevelItemCount() < int(rows.size())) {
+        auto* item = new QTreeWidgetItem(m_trackList);
         item->setSizeHint(0, QSize(0, kListRowHeight));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
     for (int i = 0; i < int(rows.size()); ++i) {
-        QTreeWidgetItem* item = LsvInsert->topLevelItem(i);
+        QTreeWidgetItem* item = m_trackList->topLevelItem(i);
         const TrackRow& r = rows[std::size_t(i)];
         const QString texts[4] = {ToQ(r.title), ToQ(r.number), ToQ(r.length), ToQ(r.subArtist)};
         for (int col = 0; col < 4; ++col) {
@@ -112,16 +112,16 @@ void AlbumEditorWindow::syncRows() {
         }
     }
     const int sel = m_logic.SelectedRow();
-    QTreeWidgetItem* want = sel >= 0 ? LsvInsert->topLevelItem(sel) : nullptr;
-    if (LsvInsert->currentItem() != want || (want && !want->isSelected())) {
-        LsvInsert->clearSelection();
+    QTreeWidgetItem* want = sel >= 0 ? m_trackList->topLevelItem(sel) : nullptr;
+    if (m_trackList->currentItem() != want || (want && !want->isSelected())) {
+        m_trackList->clearSelection();
         if (want) {
-            LsvInsert->setCurrentItem(want);
+            m_trackList->setCurrentItem(want);
             want->setSelected(true);
         }
     }
     if (want)
-        LsvInsert->scrollToItem(want, QAbstractItemView::EnsureVisible);
+        m_trackList->scrollToItem(want, QAbstractItemView::EnsureVisible);
 }
 
 void AlbumEditorWindow::applyFocus() {

@@ -45,50 +45,61 @@ MessageDialog::MessageDialog(QWidget* parent)
     setPalette(pal);
     setFixedSize(MessageLayout::kDesignWidth, MessageLayout::kHeight);
 
-    ImgConfirm = Picture(this, mkConfirm);
-    ImgInfo = Picture(this, mkInfo);
-    ImgError = Picture(this, mkError);
-    ImgWarning = Picture(this, mkWarning);
+    m_confirmPicture = Picture(this, mkConfirm);
+    m_infoPicture = Picture(this, mkInfo);
+    m_errorPicture = Picture(this, mkError);
+    m_warningPicture = Picture(this, mkWarning);
+    m_confirmPicture->setObjectName(QStringLiteral("ImgConfirm"));
+    m_infoPicture->setObjectName(QStringLiteral("ImgInfo"));
+    m_errorPicture->setObjectName(QStringLiteral("ImgError"));
+    m_warningPicture->setObjectName(QStringLiteral("ImgWarning"));
 
-    LblAType = new QLabel(this);
-    LblAType->setGeometry(48, 8, 137, 33);
-    LblAType->setFont(PixelFont("ＭＳ Ｐ明朝", 19, true));
-    LblAType->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
-    LblAType->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LblAType->setTextFormat(Qt::PlainText);
+    m_kindLabel = new QLabel(this);
+    m_kindLabel->setObjectName(QStringLiteral("LblAType"));
+    m_kindLabel->setGeometry(48, 8, 137, 33);
+    m_kindLabel->setFont(PixelFont("ＭＳ Ｐ明朝", 19, true));
+    m_kindLabel->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    m_kindLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_kindLabel->setTextFormat(Qt::PlainText);
 
-    LblMsg1 = MessageLine(this, MessageLayout::kLineTop[0]);
-    LblMsg2 = MessageLine(this, MessageLayout::kLineTop[1]);
-    LblMsg3 = MessageLine(this, MessageLayout::kLineTop[2]);
+    m_line1Label = MessageLine(this, MessageLayout::kLineTop[0]);
+    m_line2Label = MessageLine(this, MessageLayout::kLineTop[1]);
+    m_line3Label = MessageLine(this, MessageLayout::kLineTop[2]);
+    m_line1Label->setObjectName(QStringLiteral("LblMsg1"));
+    m_line2Label->setObjectName(QStringLiteral("LblMsg2"));
+    m_line3Label->setObjectName(QStringLiteral("LblMsg3"));
 
-    LblLen = new QLabel(this);
-    LblLen->setTextFormat(Qt::PlainText);
-    LblLen->setFont(LblMsg1->font());
-    LblLen->move(0, 133);
-    LblLen->hide();
+    m_measureLabel = new QLabel(this);
+    m_measureLabel->setObjectName(QStringLiteral("LblLen"));
+    m_measureLabel->setTextFormat(Qt::PlainText);
+    m_measureLabel->setFont(m_line1Label->font());
+    m_measureLabel->move(0, 133);
+    m_measureLabel->hide();
 
-    BBtnOK = new QPushButton(QIcon(TickGlyph()), QStringLiteral("OK"), this);
-    BBtnOK->setGeometry(88, MessageLayout::kButtonTop, MessageLayout::kButtonWidth, MessageLayout::kButtonHeight);
-    BBtnOK->setIconSize(QSize(16, 16));
-    BBtnOK->setProperty("tag", 1);
-    BBtnOK->setDefault(true);
+    m_okButton = new QPushButton(QIcon(TickGlyph()), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BBtnOK"));
+    m_okButton->setGeometry(88, MessageLayout::kButtonTop, MessageLayout::kButtonWidth, MessageLayout::kButtonHeight);
+    m_okButton->setIconSize(QSize(16, 16));
+    m_okButton->setProperty("tag", 1);
+    m_okButton->setDefault(true);
 
-    BBtnCancel = new QPushButton(QIcon(CrossGlyph()), QStringLiteral("ｷｬﾝｾﾙ"), this);
-    BBtnCancel->setGeometry(200, MessageLayout::kButtonTop, MessageLayout::kButtonWidth,
+    m_cancelButton = new QPushButton(QIcon(CrossGlyph()), QStringLiteral("ｷｬﾝｾﾙ"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BBtnCancel"));
+    m_cancelButton->setGeometry(200, MessageLayout::kButtonTop, MessageLayout::kButtonWidth,
                             MessageLayout::kButtonHeight);
-    BBtnCancel->setIconSize(QSize(16, 16));
-    BBtnCancel->setProperty("tag", -1);
-    BBtnCancel->setAutoDefault(false);
+    m_cancelButton->setIconSize(QSize(16, 16));
+    m_cancelButton->setProperty("tag", -1);
+    m_cancelButton->setAutoDefault(false);
 
-    connect(BBtnOK, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
-    connect(BBtnCancel, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
+    connect(m_okButton, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
 }
 
 int MessageDialog::MeasuredWidth(const QString& text) {
-    // LblLen sizes itself to its text, as the measuring label does.
-    LblLen->setText(text);
-    LblLen->adjustSize();
-    return text.isEmpty() ? 0 : LblLen->fontMetrics().horizontalAdvance(text);
+    // m_measureLabel sizes itself to its text, as the measuring label does.
+    m_measureLabel->setText(text);
+    m_measureLabel->adjustSize();
+    return text.isEmpty() ? 0 : m_measureLabel->fontMetrics().horizontalAdvance(text);
 }
 
 void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
@@ -97,27 +108,27 @@ void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std:
     const MessageLayout& l = m_layouter.layout({MeasuredWidth(t1), MeasuredWidth(t2), MeasuredWidth(t3)},
                                                line2.empty(), line3.empty(), kind, yesNo);
     setFixedSize(l.windowWidth, MessageLayout::kHeight);
-    for (QLabel* lbl : {LblMsg1, LblMsg2, LblMsg3}) lbl->resize(l.lineWidth, MessageLayout::kLineHeight);
-    LblMsg1->setAlignment((l.line1Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    for (QLabel* lbl : {m_line1Label, m_line2Label, m_line3Label}) lbl->resize(l.lineWidth, MessageLayout::kLineHeight);
+    m_line1Label->setAlignment((l.line1Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 
-    for (QLabel* img : {ImgWarning, ImgError, ImgInfo, ImgConfirm}) img->hide();
+    for (QLabel* img : {m_warningPicture, m_errorPicture, m_infoPicture, m_confirmPicture}) img->hide();
     switch (l.picture) {
-    case mkWarning: ImgWarning->show(); break;
-    case mkError: ImgError->show(); break;
-    case mkInfo: ImgInfo->show(); break;
-    case mkConfirm: ImgConfirm->show(); break;
+    case mkWarning: m_warningPicture->show(); break;
+    case mkError: m_errorPicture->show(); break;
+    case mkInfo: m_infoPicture->show(); break;
+    case mkConfirm: m_confirmPicture->show(); break;
     default: break;
     }
-    LblAType->setText(QString::fromStdString(l.title));
-    BBtnOK->setText(QString::fromStdString(l.okCaption));
-    BBtnCancel->setText(QString::fromStdString(l.cancelCaption));
-    BBtnOK->move(l.okLeft, MessageLayout::kButtonTop);
-    BBtnCancel->move(l.cancelLeft, MessageLayout::kButtonTop);
-    BBtnCancel->setVisible(l.cancelVisible);
+    m_kindLabel->setText(QString::fromStdString(l.title));
+    m_okButton->setText(QString::fromStdString(l.okCaption));
+    m_cancelButton->setText(QString::fromStdString(l.cancelCaption));
+    m_okButton->move(l.okLeft, MessageLayout::kButtonTop);
+    m_cancelButton->move(l.cancelLeft, MessageLayout::kButtonTop);
+    m_cancelButton->setVisible(l.cancelVisible);
 
-    LblMsg1->setText(t1);
-    LblMsg2->setText(t2);
-    LblMsg3->setText(t3);
+    m_line1Label->setText(t1);
+    m_line2Label->setText(t2);
+    m_line3Label->setText(t3);
 }
 
 int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
@@ -129,7 +140,7 @@ int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::s
         const QRect r = screen->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
-    BBtnOK->setFocus();
+    m_okButton->setFocus();
     exec();
     return m_tag;
 }
@@ -142,7 +153,7 @@ void MessageDialog::BBtnOKClick() {
 }
 
 void MessageDialog::reject() {
-    if (m_layouter.current().cancelVisible) BBtnCancel->click();
+    if (m_layouter.current().cancelVisible) m_cancelButton->click();
 }
 
 void MessageDialog::closeEvent(QCloseEvent* e) {

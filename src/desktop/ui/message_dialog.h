@@ -23,19 +23,6 @@ public:
     void Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
                  uint8_t yesNo);
 
-    // Controls, named as the form names them.
-    QLabel* ImgConfirm;
-    QLabel* ImgInfo;
-    QLabel* ImgError;
-    QLabel* ImgWarning;
-    QLabel* LblAType;
-    QLabel* LblMsg1;
-    QLabel* LblMsg2;
-    QLabel* LblMsg3;
-    QLabel* LblLen;
-    QPushButton* BBtnOK;
-    QPushButton* BBtnCancel;
-
 public slots:
     // Escape: answers -1 only while the second button is shown.
     void reject() override;
@@ -47,6 +34,20 @@ private slots:
     void BBtnOKClick();
 
 private:
+    // Widgets; each has its spec name as objectName.
+    // Controls, named as the form names them.
+    QLabel* m_confirmPicture;
+    QLabel* m_infoPicture;
+    QLabel* m_errorPicture;
+    QLabel* m_warningPicture;
+    QLabel* m_kindLabel;
+    QLabel* m_line1Label;
+    QLabel* m_line2Label;
+    QLabel* m_line3Label;
+    QLabel* m_measureLabel;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
+
     int MeasuredWidth(const QString& text);
 
     MessageLayouter m_layouter;

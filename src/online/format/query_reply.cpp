@@ -93,14 +93,10 @@ std::vector<QueryMatch> ParseInexactMatches(std::string_view reply) {
             if (sp2 != std::string_view::npos)
                 rest = line.substr(sp2 + 1);
         }
-        const std::size_t slash = rest.find('/');
-        std::string artist(Trim(rest.substr(0, slash)));
-        std::string title(slash == std::string_view::npos ? std::string_view()
-                                                          : Trim(rest.substr(slash + 1)));
-        if (title.empty() && !artist.empty()) {
-            title = std::move(artist);
-            artist.clear();
-        }
+        // The same split as the record's DTITLE: "Artist / Title".
+        DtitleParts parts = SplitDtitle(rest);
+        std::string artist = std::move(parts.artist);
+        std::string title = std::move(parts.title);
         if (!titles.insert(AsciiLower(title)).second)
             continue;
         rows.push_back({std::move(title), std::move(artist), CodeToCategory(category).text,
@@ -120,7 +116,8 @@ QueryResult ParseQueryReply(std::string_view reply, int readMode, MatchChooser* 
         Take(r, category, discId);
         return r;
     }
-    if (code != 211 || reply.find("\r\n") == std::string_view::npos)
+    // 210 at level 4 and above: several exact matches, a list like 211's.
+    if (!IsQueryList(code) || reply.find("\r\n") == std::string_view::npos)
         return r;
     const std::vector<QueryMatch> rows = ParseInexactMatches(reply);
     if (rows.empty())

@@ -22,7 +22,11 @@ struct QueryResult {
 bool IsSafeCategoryWord(std::string_view word);
 bool IsSafeDiscIdWord(std::string_view word);
 
-// The rows of a 211 list after the first line, up to the "." line:
+// Whether a query reply is a list that ends with a "." line (211 inexact
+// matches; 210 several exact matches at level 4 and above).
+inline bool IsQueryList(int code) { return code == 211 || code == 210; }
+
+// The rows of a 211 (or 210) list after the first line, up to the "." line:
 // duplicate titles (ASCII case ignored) skipped, category shown by name.
 std::vector<QueryMatch> ParseInexactMatches(std::string_view reply);
 

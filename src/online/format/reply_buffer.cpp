@@ -1,5 +1,6 @@
 #include "online/format/reply_buffer.h"
 
+#include "online/format/utf8_reply.h"
 #include "online/format/xmcd_parser.h"
 
 namespace dm {
@@ -12,16 +13,27 @@ bool ReplyBuffer::append(std::string_view raw) {
         return false;
     }
     m_raw += raw.size();
-    const std::size_t before = m_text.size();
-    m_decoder.feed(raw, m_text);
-    if (m_firstLineEnd == std::string::npos) {
-        const std::size_t from = before > 0 ? before - 1 : 0;
-        m_firstLineEnd = m_text.find("\r\n", from);
-    }
-    if (!m_terminated) {
-        static constexpr std::string_view kEnd = "\r\n.\r\n";
-        const std::size_t from = before >= kEnd.size() ? before - (kEnd.size() - 1) : 0;
-        m_terminated = m_text.find(kEnd, from) != std::string::npos;
+    const std::size_t from = m_bytes.size();
+    m_bytes.append(raw);
+    if (m_utf8)
+        m_utf8Stale = true;
+    else
+        m_decoder.feed(raw, m_text);
+    // Each complete line: the first one, and a "." line after it (CR
+    // ignored, so LF-only servers end their lists as well).
+    for (std::size_t i = from; i < m_bytes.size(); ++i) {
+        if (m_bytes[i] != '\n')
+            continue;
+        std::string_view line = std::string_view(m_bytes).substr(m_lineStart, i - m_lineStart);
+        m_lineStart = i + 1;
+        if (!m_firstLineSeen) {
+            m_firstLineSeen = true;
+            continue;
+        }
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line == ".")
+            m_terminated = true;
     }
     return true;
 }
@@ -30,16 +42,41 @@ void ReplyBuffer::clear() {
     m_raw = 0;
     m_overflow = false;
     m_terminated = false;
-    m_firstLineEnd = std::string::npos;
+    m_firstLineSeen = false;
+    m_lineStart = 0;
+    m_bytes.clear();
     m_text.clear();
+    m_utf8Text.clear();
+    m_utf8Stale = true;
     m_decoder.reset();
 }
 
-std::string_view ReplyBuffer::firstLine() const {
-    const std::string_view t = m_text;
-    return t.substr(0, m_firstLineEnd);
+void ReplyBuffer::setUtf8(bool utf8) {
+    if (utf8 == m_utf8)
+        return;
+    m_utf8 = utf8;
+    m_text.clear();
+    m_decoder.reset();
+    if (!m_utf8)
+        m_decoder.feed(m_bytes, m_text);
+    m_utf8Stale = true;
 }
 
-int ReplyBuffer::code() const { return ReplyCode(m_text); }
+const std::string& ReplyBuffer::text() const {
+    if (!m_utf8)
+        return m_text;
+    if (m_utf8Stale) {
+        m_utf8Text = Utf8ReplyToSjis(m_bytes);
+        m_utf8Stale = false;
+    }
+    return m_utf8Text;
+}
+
+std::string_view ReplyBuffer::firstLine() const {
+    const std::string_view t = text();
+    return t.substr(0, t.find("\r\n"));
+}
+
+int ReplyBuffer::code() const { return ReplyCode(m_bytes); }
 
 } // namespace dm

@@ -2,7 +2,9 @@
 // A server reply as it arrives: the raw bytes are counted against a bound
 // and decoded as one stream, so a character split between two chunks is
 // still one character. The decoded text is what EucToSjis gives for the
-// bytes collected so far (less an incomplete character at the end).
+// bytes collected so far (less an incomplete character at the end), or at
+// protocol level 6 what Utf8ReplyToSjis gives for them. Lines are found
+// in the raw bytes, which both encodings keep as they are.
 #include "online/format/wire_encoding.h"
 
 #include <cstddef>
@@ -20,16 +22,20 @@ public:
 
     // False once the reply has grown past the bound; the bytes are not kept.
     bool append(std::string_view raw);
+    // Empties the buffer; the encoding stays.
     void clear();
+    // UTF-8 replies (protocol level 6) instead of EUC-JP ones.
+    void setUtf8(bool utf8);
+    bool utf8() const { return m_utf8; }
 
     bool empty() const { return m_raw == 0; }
     std::size_t rawSize() const { return m_raw; }
     bool overflowed() const { return m_overflow; }
 
     // Decoded text (CR LF line ends).
-    const std::string& text() const { return m_text; }
+    const std::string& text() const;
     // The first line has arrived complete.
-    bool hasFirstLine() const { return m_firstLineEnd != std::string::npos; }
+    bool hasFirstLine() const { return m_firstLineSeen; }
     // The first line, without its line end (the whole text when incomplete).
     std::string_view firstLine() const;
     // The terminating "." line has arrived (CR LF "." CR LF).
@@ -41,8 +47,13 @@ private:
     std::size_t m_raw = 0;
     bool m_overflow = false;
     bool m_terminated = false;
-    std::size_t m_firstLineEnd = std::string::npos;
-    std::string m_text;
+    bool m_firstLineSeen = false;
+    bool m_utf8 = false;
+    std::size_t m_lineStart = 0; // raw offset of the line being received
+    std::string m_bytes;         // raw bytes (kept for level 6)
+    std::string m_text;          // EUC-JP: decoded as the bytes arrive
+    mutable std::string m_utf8Text;
+    mutable bool m_utf8Stale = true;
     EucDecoder m_decoder;
 };
 

@@ -5,6 +5,7 @@
 #include "online/format/category_codes.h"
 
 #include <charconv>
+#include <vector>
 #include <limits>
 
 namespace dm {
@@ -48,22 +49,28 @@ long TrackNumber(std::string_view digits) {
     return n;
 }
 
-// Applies a TTITLE or EXTT line to the track it names.
-void ApplyTrackLine(std::string_view line, std::size_t keywordLen, TrackList& tracks, int trackCount,
-                    bool extra) {
+// The track a TTITLE or EXTT line names (0-based), or -1 when the line has
+// no "=" or names no track of the album.
+long TrackIndex(std::string_view line, std::size_t keywordLen, const TrackList& tracks, int trackCount) {
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos || eq < keywordLen)
-        return;
-    const long n = TrackNumber(line.substr(keywordLen, eq - keywordLen));
-    const long index = n; // track n + 1 is tracks[n]
+        return -1;
+    const long index = TrackNumber(line.substr(keywordLen, eq - keywordLen)); // track n + 1
     if (index < 0 || index + 1 > trackCount || std::size_t(index) >= tracks.size())
-        return;
-    const std::string value = CleanValue(line.substr(eq + 1), 64);
-    if (extra)
-        tracks[std::size_t(index)].SubArtist = value;
-    else
-        tracks[std::size_t(index)].Title = value;
+        return -1;
+    return index;
 }
+
+// A field's value over all its lines: the pieces of a continued field are
+// one text, joined before it is trimmed, cut or split.
+struct JoinedField {
+    bool seen = false;
+    std::string text;
+    void add(std::string_view piece) {
+        seen = true;
+        text += WithoutLineBreaks(piece);
+    }
+};
 
 void ApplyDiscExtra(std::string_view line, AlbumRecord& album) {
     const std::string value = WithoutLineBreaks(line.size() > 5 ? line.substr(5) : std::string_view());
@@ -106,14 +113,15 @@ XmcdLineKind ClassifyXmcdLine(std::string_view line) {
 
 DtitleParts SplitDtitle(std::string_view value) {
     DtitleParts p;
-    if (value == "/") {
+    if (Trim(value) == "/") {
         p.ignored = true;
         return p;
     }
-    const std::size_t slash = value.find('/');
-    p.artist = CleanValue(value.substr(0, slash), 64);
-    if (slash != std::string_view::npos)
-        p.title = CleanValue(value.substr(slash + 1), 64);
+    // Only a "/" with a blank on both sides separates: "AC/DC" is one name.
+    const std::size_t sep = value.find(" / ");
+    p.artist = CleanValue(value.substr(0, sep), 64);
+    if (sep != std::string_view::npos)
+        p.title = CleanValue(value.substr(sep + 3), 64);
     if (p.title.empty()) {
         p.title = std::move(p.artist);
         p.artist.clear();
@@ -137,8 +145,10 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
     if (ReplyCode(reply) != 210)
         return false;
     album.Remarks.set("");
-    bool titleSeen = false;
     const int trackCount = TrackCountOf(album);
+    JoinedField dtitle;
+    std::vector<JoinedField> titles(tracks.size());
+    std::vector<JoinedField> extras(tracks.size());
     std::size_t pos = 0;
     for (;;) {
         const std::size_t end = reply.find("\r\n", pos);
@@ -149,32 +159,17 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
         if (StartsWith(line, "."))
             break;
         switch (ClassifyXmcdLine(line)) {
-        case XmcdLineKind::Title: {
-            const DtitleParts parts = SplitDtitle(line.size() > 7 ? line.substr(7) : std::string_view());
-            if (parts.ignored)
-                break;
-            if (!titleSeen) {
-                album.Artist = parts.artist;
-                album.Title = parts.title;
-                titleSeen = true;
-            } else {
-                const std::string oldArtist = album.Artist.str();
-                const std::string oldTitle = album.Title.str();
-                const std::string artist =
-                    Trim(oldArtist).empty() ? oldTitle : oldArtist + "/" + oldTitle;
-                const std::string title =
-                    parts.artist.empty() ? parts.title : parts.artist + "/" + parts.title;
-                album.Artist = Cut(artist, 64);
-                album.Title = Cut(title, 64);
-            }
+        case XmcdLineKind::Title:
+            dtitle.add(line.size() > 7 ? line.substr(7) : std::string_view());
+            break;
+        case XmcdLineKind::TrackTitle:
+        case XmcdLineKind::TrackExtra: {
+            const bool extra = ClassifyXmcdLine(line) == XmcdLineKind::TrackExtra;
+            const long index = TrackIndex(line, extra ? 4 : 6, tracks, trackCount);
+            if (index >= 0)
+                (extra ? extras : titles)[std::size_t(index)].add(line.substr(line.find('=') + 1));
             break;
         }
-        case XmcdLineKind::TrackTitle:
-            ApplyTrackLine(line, 6, tracks, trackCount, false);
-            break;
-        case XmcdLineKind::TrackExtra:
-            ApplyTrackLine(line, 4, tracks, trackCount, true);
-            break;
         case XmcdLineKind::DiscExtra:
             ApplyDiscExtra(line, album);
             break;
@@ -182,6 +177,19 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
         case XmcdLineKind::Ignored:
             break;
         }
+    }
+    if (dtitle.seen) {
+        const DtitleParts parts = SplitDtitle(dtitle.text);
+        if (!parts.ignored) {
+            album.Artist = parts.artist;
+            album.Title = parts.title;
+        }
+    }
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (titles[i].seen)
+            tracks[i].Title = CleanValue(titles[i].text, 64);
+        if (extras[i].seen)
+            tracks[i].SubArtist = CleanValue(extras[i].text, 64);
     }
     return true;
 }
@@ -191,8 +199,9 @@ void CompleteAlbumFromCategory(AlbumRecord& album, std::string_view code) {
     album.Category = std::string_view(m.text).substr(0, std::min<std::size_t>(m.text.size(), 20));
     album.Foreign = m.western ? 1 : 0;
     if (m.western) {
-        album.TitleReading = album.Title.view().substr(0, std::min<std::size_t>(album.Title.view().size(), 8));
-        album.ArtistReading = album.Artist.view().substr(0, std::min<std::size_t>(album.Artist.view().size(), 8));
+        // Never half a two-byte character at the end of a reading.
+        album.TitleReading = CutSjis(album.Title.view(), 8);
+        album.ArtistReading = CutSjis(album.Artist.view(), 8);
         album.Url.set("");
     }
 }

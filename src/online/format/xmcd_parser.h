@@ -12,7 +12,8 @@ enum class XmcdLineKind { Comment, Title, TrackTitle, TrackExtra, DiscExtra, Ign
 // Case-sensitive classification of one record line.
 XmcdLineKind ClassifyXmcdLine(std::string_view line);
 
-// Artist and title parts of a DTITLE value ("Artist / Title").
+// Artist and title parts of a DTITLE value ("Artist / Title"), split at
+// the first " / "; each part trimmed and cut to 64 bytes.
 struct DtitleParts {
     std::string artist;
     std::string title;
@@ -25,7 +26,9 @@ int ReplyCode(std::string_view reply);
 
 // Fills the album and its tracks from a reply text that went through
 // EucToSjis (lines end in CR LF). False, with nothing changed, unless the
-// reply begins with 210. Track numbers outside the album are ignored.
+// reply begins with 210. Track numbers outside the album are ignored. A
+// field continued over several lines (DTITLE, TTITLEn, EXTTn, plain EXTD)
+// is the pieces joined in order, then trimmed, cut and split.
 bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& tracks);
 
 // Completes an album read from the server from the category code of the

@@ -11,12 +11,15 @@ namespace dm {
 
 namespace {
 
-// A stored field with CR or LF (a damaged or crafted file) must not break
-// the record into lines the server would read as keywords or its end.
+// A stored field with a control byte (a damaged or crafted file) goes out
+// with a blank in its place: CR or LF would break the record into lines
+// the server reads as keywords or its end, and a server rejects a record
+// with any other control byte or DEL. Neither is ever a Shift-JIS trail byte.
 std::string OneLine(std::string_view text) {
     std::string s(text);
-    std::replace(s.begin(), s.end(), '\r', ' ');
-    std::replace(s.begin(), s.end(), '\n', ' ');
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
     return s;
 }
 

@@ -2,13 +2,16 @@
 
 #include "config/settings.h"
 #include "core/sjis.h"
-#include "core/text_rules.h"
 #include "desktop/message_box.h"
+#include "online/format/cddb_commands.h"
 
 namespace dm {
 
 bool MailAddressComplete(const OptionSettings& options) {
-    return !Trim(options.Mail1).empty() && !Trim(options.Mail2).empty();
+    // The halves go into the greeting as they are: one with a blank or a
+    // full-width character would be refused there, and the user told only
+    // that the server cannot be reached.
+    return IsValidMailHalf(options.Mail1) && IsValidMailHalf(options.Mail2);
 }
 
 bool CheckMailAddress(const OptionSettings& options, MessageBox& messages) {

@@ -1,6 +1,7 @@
 #pragma once
 // Before any server action: both halves of the user's mail address must be
-// filled, since the server greeting sends them.
+// filled and each one word of printable ASCII, since the server greeting
+// sends them.
 #include <string_view>
 
 namespace dm {
@@ -8,7 +9,8 @@ namespace dm {
 class MessageBox;
 struct OptionSettings;
 
-// Mail1 and Mail2 both non-empty after trimming.
+// Mail1 and Mail2 both non-empty after trimming, without a blank inside and
+// without a full-width or other non-ASCII character.
 bool MailAddressComplete(const OptionSettings& options);
 
 // MailAddressComplete, or the warning "サーバー接続時には「メールアドレス」が

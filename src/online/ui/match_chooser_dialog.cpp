@@ -47,57 +47,60 @@ MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : 
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    LblGuide = new QLabel(QString::fromUtf8("複数のタイトルが見つかりました。登録するものを選択して下さい。"), this);
-    LblGuide->setTextFormat(Qt::PlainText);
-    LblGuide->setStyleSheet("color: blue;");
+    m_guideLabel = new QLabel(QString::fromUtf8("複数のタイトルが見つかりました。登録するものを選択して下さい。"), this);
+    m_guideLabel->setObjectName(QStringLiteral("LblGuide"));
+    m_guideLabel->setTextFormat(Qt::PlainText);
+    m_guideLabel->setStyleSheet("color: blue;");
 
-    LsvSearchResult = new QTreeWidget(this);
-    LsvSearchResult->setObjectName("LsvSearchResult");
-    LsvSearchResult->setRootIsDecorated(false);
-    LsvSearchResult->setItemsExpandable(false);
-    LsvSearchResult->setSelectionMode(QAbstractItemView::SingleSelection);
-    LsvSearchResult->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LsvSearchResult->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LsvSearchResult->setSortingEnabled(false);
-    LsvSearchResult->setAllColumnsShowFocus(true);
-    LsvSearchResult->setHeaderLabels({QString::fromUtf8("タイトル"), QString::fromUtf8("アーティスト"),
+    m_matchList = new QTreeWidget(this);
+    m_matchList->setObjectName("LsvSearchResult");
+    m_matchList->setRootIsDecorated(false);
+    m_matchList->setItemsExpandable(false);
+    m_matchList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_matchList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_matchList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_matchList->setSortingEnabled(false);
+    m_matchList->setAllColumnsShowFocus(true);
+    m_matchList->setHeaderLabels({QString::fromUtf8("タイトル"), QString::fromUtf8("アーティスト"),
                                       QString::fromUtf8("カテゴリー"), QStringLiteral("DiscID")});
-    LsvSearchResult->header()->setSectionsClickable(false);
-    LsvSearchResult->header()->setStretchLastSection(false);
-    LsvSearchResult->setColumnWidth(0, 190);
-    LsvSearchResult->setColumnWidth(1, 110);
-    LsvSearchResult->setColumnWidth(2, 100);
+    m_matchList->header()->setSectionsClickable(false);
+    m_matchList->header()->setStretchLastSection(false);
+    m_matchList->setColumnWidth(0, 190);
+    m_matchList->setColumnWidth(1, 110);
+    m_matchList->setColumnWidth(2, 100);
     // The DiscID column is there for the choice, not for the eye.
-    LsvSearchResult->setColumnHidden(3, true);
-    connect(LsvSearchResult, &QTreeWidget::itemDoubleClicked, this, [this] { BBtnCdSelectClick(); });
+    m_matchList->setColumnHidden(3, true);
+    connect(m_matchList, &QTreeWidget::itemDoubleClicked, this, [this] { BBtnCdSelectClick(); });
 
-    BBtnCdSelect = new QPushButton(QStringLiteral("OK"), this);
-    BBtnCdSelect->setDefault(true);
-    BBtnCdSelect->setAutoDefault(true);
-    BBtnCdCancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-    BBtnCdSelect->setFixedSize(89, 25);
-    BBtnCdCancel->setFixedSize(89, 25);
-    connect(BBtnCdSelect, &QPushButton::clicked, this, &MatchChooserDialog::BBtnCdSelectClick);
-    connect(BBtnCdCancel, &QPushButton::clicked, this, &MatchChooserDialog::BBtnCdCancelClick);
+    m_selectButton = new QPushButton(QStringLiteral("OK"), this);
+    m_selectButton->setObjectName(QStringLiteral("BBtnCdSelect"));
+    m_selectButton->setDefault(true);
+    m_selectButton->setAutoDefault(true);
+    m_cancelButton = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BBtnCdCancel"));
+    m_selectButton->setFixedSize(89, 25);
+    m_cancelButton->setFixedSize(89, 25);
+    connect(m_selectButton, &QPushButton::clicked, this, &MatchChooserDialog::BBtnCdSelectClick);
+    connect(m_cancelButton, &QPushButton::clicked, this, &MatchChooserDialog::BBtnCdCancelClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BBtnCdSelect);
+    buttons->addWidget(m_selectButton);
     buttons->addSpacing(24);
-    buttons->addWidget(BBtnCdCancel);
+    buttons->addWidget(m_cancelButton);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LblGuide);
-    layout->addWidget(LsvSearchResult);
+    layout->addWidget(m_guideLabel);
+    layout->addWidget(m_matchList);
     layout->addLayout(buttons);
     resize(440, 260);
 }
 
 void MatchChooserDialog::SetRows(const std::vector<QueryMatch>& rows) {
-    LsvSearchResult->clear();
+    m_matchList->clear();
     const QIcon icon = CdIcon();
     for (const QueryMatch& r : rows) {
-        auto* item = new QTreeWidgetItem(LsvSearchResult, {FromSjis(r.title), FromSjis(r.artist),
+        auto* item = new QTreeWidgetItem(m_matchList, {FromSjis(r.title), FromSjis(r.artist),
                                                            FromSjis(r.category),
                                                            QString::fromStdString(r.discId)});
         item->setIcon(0, icon);
@@ -107,19 +110,19 @@ void MatchChooserDialog::SetRows(const std::vector<QueryMatch>& rows) {
 uint32_t MatchChooserDialog::FoundDiscID() const {
     if (!m_chosen)
         return 0;
-    const QTreeWidgetItem* item = LsvSearchResult->topLevelItem(int(*m_chosen));
+    const QTreeWidgetItem* item = m_matchList->topLevelItem(int(*m_chosen));
     bool ok = false;
     const uint32_t id = item ? item->text(3).toUInt(&ok, 16) : 0;
     return ok ? id : 0;
 }
 
 void MatchChooserDialog::BBtnCdSelectClick() {
-    const QList<QTreeWidgetItem*> selected = LsvSearchResult->selectedItems();
+    const QList<QTreeWidgetItem*> selected = m_matchList->selectedItems();
     if (selected.isEmpty()) {
         m_messages.MsgBox(Sjis("ＣＤが選択されていません。"), "", "", mkWarning, 0);
         return;
     }
-    m_chosen = std::size_t(LsvSearchResult->indexOfTopLevelItem(selected.front()));
+    m_chosen = std::size_t(m_matchList->indexOfTopLevelItem(selected.front()));
     ChooserDone = true;
     accept();
 }

@@ -33,11 +33,6 @@ public:
     // ChooserDone: set when the chooser closed, either way.
     bool ChooserDone = false;
 
-    QLabel* LblGuide = nullptr;
-    QTreeWidget* LsvSearchResult = nullptr;
-    QPushButton* BBtnCdSelect = nullptr;
-    QPushButton* BBtnCdCancel = nullptr;
-
 public slots:
     void BBtnCdSelectClick();
     void BBtnCdCancelClick();
@@ -46,6 +41,12 @@ protected:
     void reject() override; // Escape and the close box cancel
 
 private:
+    // Widgets; each has its spec name as objectName.
+    QLabel* m_guideLabel = nullptr;
+    QTreeWidget* m_matchList = nullptr;
+    QPushButton* m_selectButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+
     MessageBox& m_messages;
     std::optional<std::size_t> m_chosen;
 };

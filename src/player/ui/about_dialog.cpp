@@ -43,30 +43,36 @@ AboutDialog::AboutDialog(const std::string& programFolder, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(360, 180);
 
-    ImgTitle = new QLabel(this);
-    ImgTitle->setGeometry(16, 16, 64, 64);
-    ImgTitle->setPixmap(ProgramPicture(64));
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("ImgTitle"));
+    m_picture->setGeometry(16, 16, 64, 64);
+    m_picture->setPixmap(ProgramPicture(64));
 
-    LblCaption = new QLabel(QStringLiteral("ディスクマインドプレーヤー"), this);
-    LblCaption->setGeometry(96, 20, 248, 28);
-    LblCaption->setFont(PixelFont("ＭＳ Ｐゴシック", 20, true));
+    m_captionLabel = new QLabel(QStringLiteral("ディスクマインドプレーヤー"), this);
+    m_captionLabel->setObjectName(QStringLiteral("LblCaption"));
+    m_captionLabel->setGeometry(96, 20, 248, 28);
+    m_captionLabel->setFont(PixelFont("ＭＳ Ｐゴシック", 20, true));
 
-    LblVersion = new QLabel(QStringLiteral("Version 1.51   September 1998"), this);
-    LblVersion->setGeometry(96, 56, 248, 20);
-    LblVersion->setFont(PixelFont("ＭＳ Ｐゴシック", 13));
+    m_versionLabel = new QLabel(QStringLiteral("Version 1.51   September 1998"), this);
+    m_versionLabel->setObjectName(QStringLiteral("LblVersion"));
+    m_versionLabel->setGeometry(96, 56, 248, 20);
+    m_versionLabel->setFont(PixelFont("ＭＳ Ｐゴシック", 13));
 
-    AniLogo = new QLabel(this);
-    AniLogo->setGeometry(16, 96, 64, 64);
+    m_logoAnimation = new QLabel(this);
+    m_logoAnimation->setObjectName(QStringLiteral("AniLogo"));
+    m_logoAnimation->setGeometry(16, 96, 64, 64);
 
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setGeometry(254, 136, 89, 25);
-    BtnOK->setDefault(true);
-    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BtnOK"));
+    m_okButton->setGeometry(254, 136, 89, 25);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    TmrLogo = new QTimer(this);
-    TmrLogo->setSingleShot(true);
-    TmrLogo->setInterval(1000);
-    connect(TmrLogo, &QTimer::timeout, this, &AboutDialog::TmrLogoTimer);
+    m_logoTimer = new QTimer(this);
+    m_logoTimer->setObjectName(QStringLiteral("TmrLogo"));
+    m_logoTimer->setSingleShot(true);
+    m_logoTimer->setInterval(1000);
+    connect(m_logoTimer, &QTimer::timeout, this, &AboutDialog::TmrLogoTimer);
 
     m_frames = new QTimer(this);
     m_frames->setInterval(40);
@@ -79,7 +85,7 @@ void AboutDialog::showEvent(QShowEvent* e) {
         const QRect r = screen->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
-    TmrLogo->start();
+    m_logoTimer->start();
 }
 
 bool AboutDialog::animating() const { return m_frames->isActive(); }
@@ -94,7 +100,7 @@ void AboutDialog::TmrLogoTimer() {
 
 void AboutDialog::NextFrame() {
     ++m_frame;
-    AniLogo->setPixmap(ProgramPicture(64, m_frame * 12.0));
+    m_logoAnimation->setPixmap(ProgramPicture(64, m_frame * 12.0));
     if (m_frame >= 30) m_frames->stop(); // once round
 }
 

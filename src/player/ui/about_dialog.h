@@ -15,13 +15,6 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(const std::string& programFolder, QWidget* parent = nullptr);
 
-    QLabel* ImgTitle;   // the program picture
-    QLabel* LblCaption; // "ディスクマインドプレーヤー"
-    QLabel* LblVersion; // "Version 1.51   September 1998"
-    QLabel* AniLogo;    // the animation area
-    QPushButton* BtnOK;
-    QTimer* TmrLogo;    // one second after showing
-
     // The animation area is running its frames.
     bool animating() const;
 
@@ -33,6 +26,14 @@ private slots:
     void NextFrame();
 
 private:
+    // Widgets; each has its spec name as objectName.
+    QLabel* m_picture;   // the program picture
+    QLabel* m_captionLabel; // "ディスクマインドプレーヤー"
+    QLabel* m_versionLabel; // "Version 1.51   September 1998"
+    QLabel* m_logoAnimation;    // the animation area
+    QPushButton* m_okButton;
+    QTimer* m_logoTimer;    // one second after showing
+
     std::string m_programFolder;
     QTimer* m_frames;
     int m_frame = 0;

@@ -70,12 +70,12 @@ PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHoo
     BuildPanels(m_top);
     BuildTrackList();
 
-    TmrBar = new QTimer(this);
-    TmrBar->setObjectName(QStringLiteral("TmrBar"));
-    TmrStep = new QTimer(this);
-    TmrStep->setObjectName(QStringLiteral("TmrStep"));
-    m_timers = new QtPlayerTimers(*TmrBar, *TmrStep);
-    connect(TmrBar, &QTimer::timeout, this, &PlayerWindow::TmrBarTimer);
+    m_barTimer = new QTimer(this);
+    m_barTimer->setObjectName(QStringLiteral("TmrBar"));
+    m_stepTimer = new QTimer(this);
+    m_stepTimer->setObjectName(QStringLiteral("TmrStep"));
+    m_timers = new QtPlayerTimers(*m_barTimer, *m_stepTimer);
+    connect(m_barTimer, &QTimer::timeout, this, &PlayerWindow::TmrBarTimer);
 
     m_tray = new PlayerTray(this);
     BuildMenus();
@@ -98,15 +98,15 @@ void PlayerWindow::SetHint(QWidget* w, MiniHint hint) {
 }
 
 void PlayerWindow::BuildControlPanel(QWidget* top) {
-    ImgControlBack = new QWidget(top);
-    ImgControlBack->setObjectName(QStringLiteral("ImgControlBack"));
-    ImgControlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
-    auto* picture = new PictureWidget(ImgControlBack);
+    m_controlBack = new QWidget(top);
+    m_controlBack->setObjectName(QStringLiteral("ImgControlBack"));
+    m_controlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
+    auto* picture = new PictureWidget(m_controlBack);
     picture->setGeometry(0, 0, 256, 80);
     picture->setPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
     m_controlPicture = picture;
 
-    QWidget* cp = ImgControlBack;
+    QWidget* cp = m_controlBack;
     auto make = [&](art::Glyph g, const char* name, const char* tip, int x, int y, int w) {
         auto* b = new ImageButton(g, QSize(w, 16), cp);
         b->setObjectName(QString::fromLatin1(name));
@@ -116,42 +116,45 @@ void PlayerWindow::BuildControlPanel(QWidget* top) {
         SetHint(b, MiniHint::Down11);
         return b;
     };
-    BtnEject = make(art::Glyph::Eject, "BtnEject", "ｲｼﾞｪｸﾄ", 6, 4, 32);
-    BtnStop = make(art::Glyph::Stop, "BtnStop", "停止", 38, 4, 32);
-    BtnPlay = make(art::Glyph::Play, "BtnPlay", "再生", 70, 4, 32);
-    BtnPause = make(art::Glyph::Pause, "BtnPause", "一時停止", 102, 4, 32);
-    BtnPrev = make(art::Glyph::Prev, "BtnPrev", "前の曲へ", 134, 4, 32);
-    BtnNext = make(art::Glyph::Next, "BtnNext", "次の曲へ", 166, 4, 32);
-    BtnRepeat = make(art::Glyph::Repeat, "BtnRepeat", "ﾘﾋﾟｰﾄ", 202, 4, 48);
-    BtnIn = make(art::Glyph::In, "BtnIn", "In", 6, 23, 32);
-    BtnOut = make(art::Glyph::Out, "BtnOut", "Out", 218, 23, 32);
-    BtnBack = make(art::Glyph::Back, "BtnBack", "戻る", 6, 39, 32);
-    BtnStep = make(art::Glyph::Step, "BtnStep", "進む", 218, 39, 32);
-    BtnEject->setLook(ButtonLook::Normal);
+    m_ejectButton = make(art::Glyph::Eject, "BtnEject", "ｲｼﾞｪｸﾄ", 6, 4, 32);
+    m_stopButton = make(art::Glyph::Stop, "BtnStop", "停止", 38, 4, 32);
+    m_playButton = make(art::Glyph::Play, "BtnPlay", "再生", 70, 4, 32);
+    m_pauseButton = make(art::Glyph::Pause, "BtnPause", "一時停止", 102, 4, 32);
+    m_prevButton = make(art::Glyph::Prev, "BtnPrev", "前の曲へ", 134, 4, 32);
+    m_nextButton = make(art::Glyph::Next, "BtnNext", "次の曲へ", 166, 4, 32);
+    m_repeatButton = make(art::Glyph::Repeat, "BtnRepeat", "ﾘﾋﾟｰﾄ", 202, 4, 48);
+    m_pointInButton = make(art::Glyph::In, "BtnIn", "In", 6, 23, 32);
+    m_pointOutButton = make(art::Glyph::Out, "BtnOut", "Out", 218, 23, 32);
+    m_backButton = make(art::Glyph::Back, "BtnBack", "戻る", 6, 39, 32);
+    m_stepButton = make(art::Glyph::Step, "BtnStep", "進む", 218, 39, 32);
+    m_ejectButton->setLook(ButtonLook::Normal);
 
-    ImgPoints = new PointMarkStrip(cp);
-    ImgPoints->setObjectName(QStringLiteral("ImgPoints"));
-    ImgPoints->move(38, 23);
-    SetHint(ImgPoints, MiniHint::Hidden);
+    m_pointMarks = new PointMarkStrip(cp);
+    m_pointMarks->setObjectName(QStringLiteral("ImgPoints"));
+    m_pointMarks->move(38, 23);
+    SetHint(m_pointMarks, MiniHint::Hidden);
 
-    PnlIndiBack = new PositionBar(cp);
-    PnlIndiBack->move(38, 39);
-    PnlIndiBack->setMarker(0, MarkerLook::Disabled);
-    PnlIndiBack->lower();
+    m_positionBar = new PositionBar(cp);
+    m_positionBar->setObjectName(QStringLiteral("PnlIndiBack"));
+    m_positionBar->move(38, 39);
+    m_positionBar->setMarker(0, MarkerLook::Disabled);
+    m_positionBar->lower();
     m_controlPicture->lower();
-    SetHint(PnlIndiBack, MiniHint::Hidden);
+    SetHint(m_positionBar, MiniHint::Hidden);
 
-    PnlStrip = new StripArea(cp);
-    PnlStrip->move(6, 58);
-    PnlStrip->setAnimationEnabled(m_state.colorDepth > 8);
-    SetHint(PnlStrip, MiniHint::Down12);
+    m_stripArea = new StripArea(cp);
+    m_stripArea->setObjectName(QStringLiteral("PnlStrip"));
+    m_stripArea->move(6, 58);
+    m_stripArea->setAnimationEnabled(m_state.colorDepth > 8);
+    SetHint(m_stripArea, MiniHint::Down12);
 
     // Mini mode only: the title strip and the two mini panels between the
     // buttons, where the point marks and the position bar were.
-    ImgMiniBackOn = new MiniTitleBar(cp);
-    ImgMiniBackOn->move(0, 0);
-    ImgMiniBackOn->setCaption(windowTitle());
-    ImgMiniBackOn->hide();
+    m_miniTitleBar = new MiniTitleBar(cp);
+    m_miniTitleBar->setObjectName(QStringLiteral("ImgMiniBackOn"));
+    m_miniTitleBar->move(0, 0);
+    m_miniTitleBar->setCaption(windowTitle());
+    m_miniTitleBar->hide();
 }
 
 void PlayerWindow::BuildPanels(QWidget* top) {
@@ -161,54 +164,54 @@ void PlayerWindow::BuildPanels(QWidget* top) {
         p->setText(QString::fromUtf8(text));
         return p;
     };
-    PnlTime = make(top, "PnlTime", "--：--", Qt::AlignHCenter);
-    PnlTrackNo = make(top, "PnlTrackNo", "Tr.--", Qt::AlignHCenter);
-    PnlMode = make(top, "PnlMode", "Normal", Qt::AlignHCenter);
-    PnlCDTitle = make(top, "PnlCDTitle", "", Qt::AlignLeft);
-    PnlMusicName = make(top, "PnlMusicName", "", Qt::AlignLeft);
-    PnlArtist = make(top, "PnlArtist", "", Qt::AlignLeft);
-    PnlMiniTitle = make(ImgControlBack, "PnlMiniTitle", "", Qt::AlignLeft);
-    PnlMiniMusic = make(ImgControlBack, "PnlMiniMusic", "", Qt::AlignLeft);
-    PnlMiniTitle->setGeometry(38, 34, 180, 16);
-    PnlMiniMusic->setGeometry(38, 50, 180, 16);
-    PnlMiniTitle->hide();
-    PnlMiniMusic->hide();
-    PnlTime->setToolTip(QString::fromUtf8(TimeModeName(1)));
+    m_timePanel = make(top, "PnlTime", "--：--", Qt::AlignHCenter);
+    m_trackNoPanel = make(top, "PnlTrackNo", "Tr.--", Qt::AlignHCenter);
+    m_modePanel = make(top, "PnlMode", "Normal", Qt::AlignHCenter);
+    m_albumTitlePanel = make(top, "PnlCDTitle", "", Qt::AlignLeft);
+    m_trackTitlePanel = make(top, "PnlMusicName", "", Qt::AlignLeft);
+    m_artistPanel = make(top, "PnlArtist", "", Qt::AlignLeft);
+    m_miniTitlePanel = make(m_controlBack, "PnlMiniTitle", "", Qt::AlignLeft);
+    m_miniTrackPanel = make(m_controlBack, "PnlMiniMusic", "", Qt::AlignLeft);
+    m_miniTitlePanel->setGeometry(38, 34, 180, 16);
+    m_miniTrackPanel->setGeometry(38, 50, 180, 16);
+    m_miniTitlePanel->hide();
+    m_miniTrackPanel->hide();
+    m_timePanel->setToolTip(QString::fromUtf8(TimeModeName(1)));
 }
 
 void PlayerWindow::BuildTrackList() {
-    LsvCDData = new QTreeWidget(m_central);
-    LsvCDData->setObjectName(QStringLiteral("LsvCDData"));
-    LsvCDData->setColumnCount(4);
-    LsvCDData->setHeaderLabels({QStringLiteral("曲名"), QStringLiteral("Tr"), QStringLiteral("長さ"),
+    m_trackList = new QTreeWidget(m_central);
+    m_trackList->setObjectName(QStringLiteral("LsvCDData"));
+    m_trackList->setColumnCount(4);
+    m_trackList->setHeaderLabels({QStringLiteral("曲名"), QStringLiteral("Tr"), QStringLiteral("長さ"),
                                 QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考")});
-    LsvCDData->setRootIsDecorated(false);
-    LsvCDData->setUniformRowHeights(true);
-    LsvCDData->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LsvCDData->setSelectionMode(QAbstractItemView::SingleSelection);
-    LsvCDData->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LsvCDData->setIconSize(QSize(16, 16));
-    LsvCDData->header()->setStretchLastSection(false);
-    LsvCDData->header()->setSectionsClickable(true);
-    LsvCDData->setFrameShape(QFrame::NoFrame);
-    LsvCDData->installEventFilter(this);
-    LsvCDData->viewport()->installEventFilter(this);
+    m_trackList->setRootIsDecorated(false);
+    m_trackList->setUniformRowHeights(true);
+    m_trackList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_trackList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_trackList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_trackList->setIconSize(QSize(16, 16));
+    m_trackList->header()->setStretchLastSection(false);
+    m_trackList->header()->setSectionsClickable(true);
+    m_trackList->setFrameShape(QFrame::NoFrame);
+    m_trackList->installEventFilter(this);
+    m_trackList->viewport()->installEventFilter(this);
 }
 
 void PlayerWindow::Layout() {
     if (m_state.miniMode) return;
     const int w = std::max(m_central->width(), kPanelX + 120);
     m_top->setGeometry(0, 0, m_central->width(), kTopHeight);
-    ImgControlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
+    m_controlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
     const int right = w - 8;
     const int modeX = kPanelX + 156;
-    PnlTime->setGeometry(kPanelX, 8, 88, 22);
-    PnlTrackNo->setGeometry(kPanelX + 92, 8, 60, 22);
-    PnlMode->setGeometry(modeX, 8, right - modeX, 22);
-    PnlCDTitle->setGeometry(kPanelX, 34, right - kPanelX, 18);
-    PnlMusicName->setGeometry(kPanelX, 52, right - kPanelX, 18);
-    PnlArtist->setGeometry(kPanelX, 70, right - kPanelX, 18);
-    LsvCDData->setGeometry(0, kTopHeight, m_central->width(), std::max(0, m_central->height() - kTopHeight));
+    m_timePanel->setGeometry(kPanelX, 8, 88, 22);
+    m_trackNoPanel->setGeometry(kPanelX + 92, 8, 60, 22);
+    m_modePanel->setGeometry(modeX, 8, right - modeX, 22);
+    m_albumTitlePanel->setGeometry(kPanelX, 34, right - kPanelX, 18);
+    m_trackTitlePanel->setGeometry(kPanelX, 52, right - kPanelX, 18);
+    m_artistPanel->setGeometry(kPanelX, 70, right - kPanelX, 18);
+    m_trackList->setGeometry(0, kTopHeight, m_central->width(), std::max(0, m_central->height() - kTopHeight));
 }
 
 void PlayerWindow::resizeEvent(QResizeEvent* e) {
@@ -255,7 +258,7 @@ void PlayerWindow::LoadBackPattern() {
         m_tile = art::BackTile(n, m_top->devicePixelRatioF());
     else
         m_tile = QPixmap();
-    PnlStrip->setAnimationEnabled(m_state.colorDepth > 8);
+    m_stripArea->setAnimationEnabled(m_state.colorDepth > 8);
     m_top->update();
 }
 
@@ -263,25 +266,25 @@ void PlayerWindow::ApplyFonts() {
     const OptionSettings& o = m_state.settings.option;
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
     const QColor titleColour = ColorFromSetting(o.TitleFontColor, palette());
-    for (InfoPanel* p : {PnlTime, PnlTrackNo, PnlMode, PnlCDTitle, PnlMusicName, PnlArtist, PnlMiniTitle, PnlMiniMusic})
+    for (InfoPanel* p : {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel, m_miniTitlePanel, m_miniTrackPanel})
         p->setTitleFont(title, titleColour);
-    LsvCDData->setFont(FontFromSetting(o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic));
-    QPalette pal = LsvCDData->palette();
+    m_trackList->setFont(FontFromSetting(o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic));
+    QPalette pal = m_trackList->palette();
     const QColor text = ColorFromSetting(o.ListFontColor, palette());
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::AlternateBase, Qt::black);
     pal.setColor(QPalette::Text, text);
     pal.setColor(QPalette::Highlight, QColor(0x24, 0x3c, 0x70));
     pal.setColor(QPalette::HighlightedText, text.lighter(130));
-    LsvCDData->setPalette(pal);
+    m_trackList->setPalette(pal);
     // The header in the panel's colours, so the black list does not sit
     // under a light bar.
-    QPalette head = LsvCDData->header()->palette();
+    QPalette head = m_trackList->header()->palette();
     head.setColor(QPalette::Button, QColor(0x2c, 0x31, 0x3c));
     head.setColor(QPalette::Window, QColor(0x2c, 0x31, 0x3c));
     head.setColor(QPalette::ButtonText, QColor(0xd8, 0xdc, 0xe4));
     head.setColor(QPalette::WindowText, QColor(0xd8, 0xdc, 0xe4));
-    LsvCDData->header()->setPalette(head);
+    m_trackList->header()->setPalette(head);
 }
 
 // ---- PlayerView ---------------------------------------------------------------
@@ -316,38 +319,38 @@ void PlayerWindow::SetTimeHint(const std::string& text) {
         if (text == utf8 || text == Sjis(utf8)) hint = QString::fromUtf8(utf8);
     }
     if (hint.isEmpty() && !text.empty()) hint = FromSjis(text);
-    PnlTime->setToolTip(hint);
+    m_timePanel->setToolTip(hint);
 }
 
 void PlayerWindow::BuildControlTables() {
-    PnlStrip->setStripsEnabled(false);
-    PnlStrip->setSearchEnabled(false);
+    m_stripArea->setStripsEnabled(false);
+    m_stripArea->setSearchEnabled(false);
     PointMarks off;
     off.fill(PointMark::Disabled);
-    ImgPoints->setMarks(off);
-    PnlIndiBack->setMarker(0, MarkerLook::Disabled);
+    m_pointMarks->setMarks(off);
+    m_positionBar->setMarker(0, MarkerLook::Disabled);
     LoadBackPattern();
     // The strip animation of the program folder, when it is one we can play.
     AviAnimation frames;
     const QString avi = QString::fromStdString(m_state.ProgramFolder) + QStringLiteral("menu.avi");
     if (m_state.colorDepth > 8 && !m_state.ProgramFolder.empty() && QFileInfo::exists(avi)) frames = LoadAviFrames(avi);
-    PnlStrip->setAnimationFrames(std::move(frames));
+    m_stripArea->setAnimationFrames(std::move(frames));
 }
 
 void PlayerWindow::ShowDeviceUnavailable() {
-    PnlCDTitle->setText(QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
-    PnlMiniTitle->setText(PnlCDTitle->text());
-    BtnEject->setLook(ButtonLook::Disabled);
+    m_albumTitlePanel->setText(QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
+    m_miniTitlePanel->setText(m_albumTitlePanel->text());
+    m_ejectButton->setLook(ButtonLook::Disabled);
     if (QAction* a = commandAction(PlayerCommand::Eject)) a->setEnabled(false);
 }
 
 void PlayerWindow::ApplyColumnWidths(const std::array<int32_t, 4>& widths) {
-    for (int i = 0; i < 4; ++i) LsvCDData->setColumnWidth(i, std::max(0, int(widths[std::size_t(i)])));
+    for (int i = 0; i < 4; ++i) m_trackList->setColumnWidth(i, std::max(0, int(widths[std::size_t(i)])));
 }
 
 std::array<int32_t, 4> PlayerWindow::ColumnWidths() const {
     std::array<int32_t, 4> w{};
-    for (int i = 0; i < 4; ++i) w[std::size_t(i)] = LsvCDData->columnWidth(i);
+    for (int i = 0; i < 4; ++i) w[std::size_t(i)] = m_trackList->columnWidth(i);
     return w;
 }
 

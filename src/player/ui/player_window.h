@@ -63,7 +63,7 @@ private:
 struct PlayerWindowHooks {
     // Shutdown; false keeps the window open.
     std::function<bool()> closeQuery;
-    // Each tick of TmrBar when no engine is attached.
+    // Each tick of m_barTimer when no engine is attached.
     std::function<void()> onTimer;
     // The window became active (true) or inactive: the mini title strip's
     // highlight, the track list refresh, the label commands.
@@ -97,7 +97,7 @@ public:
     // The engine and the lookup, made after the window (the engine reports
     // here); until then the controls do nothing.
     void AttachEngine(PlayerEngine* engine, ServerLookup* lookup);
-    // TmrBar and TmrStep, for the engine.
+    // m_barTimer and m_stepTimer, for the engine.
     QtPlayerTimers& timers() { return *m_timers; }
 
     // PlayerView
@@ -159,44 +159,9 @@ public:
     void HideToTray();
     void ShowFromTray(bool mini);
 
-    // Information panels.
-    InfoPanel* PnlTime;
-    InfoPanel* PnlTrackNo;
-    InfoPanel* PnlMode;
-    InfoPanel* PnlCDTitle;
-    InfoPanel* PnlMusicName;
-    InfoPanel* PnlArtist;
-    InfoPanel* PnlMiniTitle;
-    InfoPanel* PnlMiniMusic;
-    // Control panel.
-    QWidget* ImgControlBack;
-    ImageButton* BtnEject;
-    ImageButton* BtnStop;
-    ImageButton* BtnPlay;
-    ImageButton* BtnPause;
-    ImageButton* BtnPrev;
-    ImageButton* BtnNext;
-    ImageButton* BtnRepeat;
-    ImageButton* BtnIn;
-    ImageButton* BtnOut;
-    ImageButton* BtnBack;
-    ImageButton* BtnStep;
-    PointMarkStrip* ImgPoints;
-    PositionBar* PnlIndiBack;
-    StripArea* PnlStrip;
-    MiniTitleBar* ImgMiniBackOn;
-    QTreeWidget* LsvCDData = nullptr;
-    // Pop-up menus.
-    BannerMenu* PopFile;
-    BannerMenu* PopPrint;
-    BannerMenu* PopControl;
-    BannerMenu* PopOption;
-    BannerMenu* PopSearch;
-    BannerMenu* PopHelp;
-    BannerMenu* PopTray;
-    QTimer* TmrBar;
-    QTimer* TmrStep;
-
+    // The display panels in window coordinates (in mini mode the two title
+    // lines): where a network action's animation goes.
+    QRect displayPanelsArea() const;
     ImageButton* button(PlayerButton b) const;
     QAction* commandAction(PlayerCommand c) const;
     PlayerTray& tray() { return *m_tray; }
@@ -219,6 +184,45 @@ private slots:
     void PopHelpMailClick();
 
 private:
+    // Widgets; each has its spec name as objectName.
+    // Information panels.
+    InfoPanel* m_timePanel;
+    InfoPanel* m_trackNoPanel;
+    InfoPanel* m_modePanel;
+    InfoPanel* m_albumTitlePanel;
+    InfoPanel* m_trackTitlePanel;
+    InfoPanel* m_artistPanel;
+    InfoPanel* m_miniTitlePanel;
+    InfoPanel* m_miniTrackPanel;
+    // Control panel.
+    QWidget* m_controlBack;
+    ImageButton* m_ejectButton;
+    ImageButton* m_stopButton;
+    ImageButton* m_playButton;
+    ImageButton* m_pauseButton;
+    ImageButton* m_prevButton;
+    ImageButton* m_nextButton;
+    ImageButton* m_repeatButton;
+    ImageButton* m_pointInButton;
+    ImageButton* m_pointOutButton;
+    ImageButton* m_backButton;
+    ImageButton* m_stepButton;
+    PointMarkStrip* m_pointMarks;
+    PositionBar* m_positionBar;
+    StripArea* m_stripArea;
+    MiniTitleBar* m_miniTitleBar;
+    QTreeWidget* m_trackList = nullptr;
+    // Pop-up menus.
+    BannerMenu* m_fileMenu;
+    BannerMenu* m_printMenu;
+    BannerMenu* m_controlMenu;
+    BannerMenu* m_optionMenu;
+    BannerMenu* m_searchMenu;
+    BannerMenu* m_helpMenu;
+    BannerMenu* m_trayMenu;
+    QTimer* m_barTimer;
+    QTimer* m_stepTimer;
+
     void BuildPanels(QWidget* top);
     void BuildControlPanel(QWidget* top);
     void BuildTrackList();

@@ -40,34 +40,34 @@ QIcon RowIcon(int icon) { return icon == 3 ? ThumbnailIcon() : QIcon(); }
 
 } // namespace
 
-void PlayerWindow::SetTimeText(const std::string& text) { PnlTime->setText(FromSjis(text)); }
+void PlayerWindow::SetTimeText(const std::string& text) { m_timePanel->setText(FromSjis(text)); }
 
-void PlayerWindow::SetTrackNoText(const std::string& text) { PnlTrackNo->setText(FromSjis(text)); }
+void PlayerWindow::SetTrackNoText(const std::string& text) { m_trackNoPanel->setText(FromSjis(text)); }
 
 // Captions arrive with "&" doubled for the toolkit that draws mnemonics; a
 // plain-text label shows them as they are meant.
 static QString Caption(const std::string& sjis) { return FromSjis(sjis).replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
-void PlayerWindow::SetTrackTitle(const std::string& text) { PnlMusicName->setText(Caption(text)); }
+void PlayerWindow::SetTrackTitle(const std::string& text) { m_trackTitlePanel->setText(Caption(text)); }
 
-void PlayerWindow::SetMiniMusic(const std::string& text) { PnlMiniMusic->setText(Caption(text)); }
+void PlayerWindow::SetMiniMusic(const std::string& text) { m_miniTrackPanel->setText(Caption(text)); }
 
-void PlayerWindow::SetModeCaption(const std::string& text) { PnlMode->setText(FromSjis(text)); }
+void PlayerWindow::SetModeCaption(const std::string& text) { m_modePanel->setText(FromSjis(text)); }
 
 void PlayerWindow::SetAlbumTexts(const std::string& title, const std::string& artist) {
-    PnlCDTitle->setText(Caption(title));
-    PnlArtist->setText(Caption(artist));
-    PnlMiniTitle->setText(PnlCDTitle->text());
+    m_albumTitlePanel->setText(Caption(title));
+    m_artistPanel->setText(Caption(artist));
+    m_miniTitlePanel->setText(m_albumTitlePanel->text());
 }
 
 void PlayerWindow::SetTrayTip(const std::string& text) { m_tray->setTip(Caption(text)); }
 
-void PlayerWindow::SetMarker(int left, MarkerLook look) { PnlIndiBack->setMarker(left, look); }
+void PlayerWindow::SetMarker(int left, MarkerLook look) { m_positionBar->setMarker(left, look); }
 
-void PlayerWindow::SetMarkerLook(MarkerLook look) { PnlIndiBack->setMarkerLook(look); }
+void PlayerWindow::SetMarkerLook(MarkerLook look) { m_positionBar->setMarkerLook(look); }
 
 void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
-    LsvCDData->clear();
+    m_trackList->clear();
     QList<QTreeWidgetItem*> items;
     for (const PlayRow& row : rows) {
         auto* item = new QTreeWidgetItem(
@@ -77,42 +77,42 @@ void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
     }
-    LsvCDData->addTopLevelItems(items);
+    m_trackList->addTopLevelItems(items);
 }
 
 void PlayerWindow::SelectRow(int row) {
-    QTreeWidgetItem* item = row >= 1 ? LsvCDData->topLevelItem(row - 1) : nullptr;
-    QSignalBlocker block(LsvCDData);
+    QTreeWidgetItem* item = row >= 1 ? m_trackList->topLevelItem(row - 1) : nullptr;
+    QSignalBlocker block(m_trackList);
     if (!item) {
-        LsvCDData->clearSelection();
-        LsvCDData->setCurrentItem(nullptr);
+        m_trackList->clearSelection();
+        m_trackList->setCurrentItem(nullptr);
         return;
     }
-    LsvCDData->setCurrentItem(item);
+    m_trackList->setCurrentItem(item);
     item->setSelected(true);
 }
 
 void PlayerWindow::SetRowIcon(int row, int icon) {
-    if (QTreeWidgetItem* item = row >= 1 ? LsvCDData->topLevelItem(row - 1) : nullptr) item->setIcon(0, RowIcon(icon));
+    if (QTreeWidgetItem* item = row >= 1 ? m_trackList->topLevelItem(row - 1) : nullptr) item->setIcon(0, RowIcon(icon));
 }
 
 void PlayerWindow::ScrollToSelected() {
-    if (QTreeWidgetItem* item = LsvCDData->currentItem()) LsvCDData->scrollToItem(item);
+    if (QTreeWidgetItem* item = m_trackList->currentItem()) m_trackList->scrollToItem(item);
 }
 
 ImageButton* PlayerWindow::button(PlayerButton b) const {
     switch (b) {
-    case PlayerButton::Eject: return BtnEject;
-    case PlayerButton::Stop: return BtnStop;
-    case PlayerButton::Play: return BtnPlay;
-    case PlayerButton::Pause: return BtnPause;
-    case PlayerButton::Prev: return BtnPrev;
-    case PlayerButton::Next: return BtnNext;
-    case PlayerButton::Repeat: return BtnRepeat;
-    case PlayerButton::In: return BtnIn;
-    case PlayerButton::Out: return BtnOut;
-    case PlayerButton::Back: return BtnBack;
-    case PlayerButton::Step: return BtnStep;
+    case PlayerButton::Eject: return m_ejectButton;
+    case PlayerButton::Stop: return m_stopButton;
+    case PlayerButton::Play: return m_playButton;
+    case PlayerButton::Pause: return m_pauseButton;
+    case PlayerButton::Prev: return m_prevButton;
+    case PlayerButton::Next: return m_nextButton;
+    case PlayerButton::Repeat: return m_repeatButton;
+    case PlayerButton::In: return m_pointInButton;
+    case PlayerButton::Out: return m_pointOutButton;
+    case PlayerButton::Back: return m_backButton;
+    case PlayerButton::Step: return m_stepButton;
     }
     return nullptr;
 }
@@ -135,15 +135,15 @@ void PlayerWindow::SetPauseCaption(const std::string& text) {
     if (QAction* a = commandAction(PlayerCommand::Pause)) a->setText(FromSjis(text));
 }
 
-void PlayerWindow::ShowPointMarks(const PointMarks& marks) { ImgPoints->setMarks(marks); }
+void PlayerWindow::ShowPointMarks(const PointMarks& marks) { m_pointMarks->setMarks(marks); }
 
-void PlayerWindow::ShowModeIndicator(PlayMode mode, bool visible) { PnlStrip->setIndicator(int(mode), visible); }
+void PlayerWindow::ShowModeIndicator(PlayMode mode, bool visible) { m_stripArea->setIndicator(int(mode), visible); }
 
-void PlayerWindow::SetModeAvailable(PlayMode mode, bool available) { PnlStrip->setModeAvailable(int(mode), available); }
+void PlayerWindow::SetModeAvailable(PlayMode mode, bool available) { m_stripArea->setModeAvailable(int(mode), available); }
 
-void PlayerWindow::SetStripsEnabled(bool enabled) { PnlStrip->setStripsEnabled(enabled); }
+void PlayerWindow::SetStripsEnabled(bool enabled) { m_stripArea->setStripsEnabled(enabled); }
 
-void PlayerWindow::SetSearchEnabled(bool enabled) { PnlStrip->setSearchEnabled(enabled); }
+void PlayerWindow::SetSearchEnabled(bool enabled) { m_stripArea->setSearchEnabled(enabled); }
 
 void PlayerWindow::SetTrayAnimation(TrayAnimation animation) { m_tray->setAnimation(animation); }
 
@@ -162,6 +162,12 @@ void PlayerWindow::OpenAttachment(int track, const std::string& caption) {
 
 void PlayerWindow::UpdateLyrics(int, int32_t) {
     // The lyrics window follows the position once it exists.
+}
+
+QRect PlayerWindow::displayPanelsArea() const {
+    const QWidget* first = m_state.miniMode ? static_cast<QWidget*>(m_miniTitlePanel) : m_timePanel;
+    const QWidget* last = m_state.miniMode ? static_cast<QWidget*>(m_miniTrackPanel) : m_artistPanel;
+    return QRect(first->mapTo(this, QPoint(0, 0)), last->mapTo(this, last->rect().bottomRight()));
 }
 
 } // namespace dm

@@ -31,8 +31,8 @@ namespace dm {
 void PlayerWindow::AttachEngine(PlayerEngine* engine, ServerLookup* lookup) {
     m_engine = engine;
     m_lookup = lookup;
-    disconnect(TmrStep, nullptr, this, nullptr);
-    connect(TmrStep, &QTimer::timeout, this, [this] { Engine([](PlayerEngine& e) { e.StepTimerTick(); }); });
+    disconnect(m_stepTimer, nullptr, this, nullptr);
+    connect(m_stepTimer, &QTimer::timeout, this, [this] { Engine([](PlayerEngine& e) { e.StepTimerTick(); }); });
 }
 
 void PlayerWindow::TmrBarTimer() {
@@ -42,7 +42,7 @@ void PlayerWindow::TmrBarTimer() {
     }
     if (m_firstTick) {
         m_firstTick = false;
-        TmrBar->setInterval(500);
+        m_barTimer->setInterval(500);
     }
     if (m_hooks.onTimer) m_hooks.onTimer();
 }
@@ -51,30 +51,30 @@ void PlayerWindow::ConnectControls() {
     auto onClick = [this](ImageButton* b, void (PlayerEngine::*command)()) {
         connect(b, &ImageButton::clicked, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
     };
-    onClick(BtnEject, &PlayerEngine::EjectClick);
-    onClick(BtnStop, &PlayerEngine::StopClick);
-    onClick(BtnPlay, &PlayerEngine::PlayClick);
-    onClick(BtnPause, &PlayerEngine::PauseClick);
-    onClick(BtnPrev, &PlayerEngine::PrevClick);
-    onClick(BtnNext, &PlayerEngine::NextClick);
+    onClick(m_ejectButton, &PlayerEngine::EjectClick);
+    onClick(m_stopButton, &PlayerEngine::StopClick);
+    onClick(m_playButton, &PlayerEngine::PlayClick);
+    onClick(m_pauseButton, &PlayerEngine::PauseClick);
+    onClick(m_prevButton, &PlayerEngine::PrevClick);
+    onClick(m_nextButton, &PlayerEngine::NextClick);
     auto onPress = [this](ImageButton* b, void (PlayerEngine::*command)()) {
         connect(b, &ImageButton::pressed, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
     };
-    onPress(BtnRepeat, &PlayerEngine::RepeatPress);
-    onPress(BtnIn, &PlayerEngine::InClick);
-    onPress(BtnOut, &PlayerEngine::OutClick);
-    onPress(BtnBack, &PlayerEngine::BackPress);
-    onPress(BtnStep, &PlayerEngine::StepPress);
-    connect(BtnRepeat, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.RepeatRelease(); }); });
-    for (ImageButton* b : {BtnBack, BtnStep})
+    onPress(m_repeatButton, &PlayerEngine::RepeatPress);
+    onPress(m_pointInButton, &PlayerEngine::InClick);
+    onPress(m_pointOutButton, &PlayerEngine::OutClick);
+    onPress(m_backButton, &PlayerEngine::BackPress);
+    onPress(m_stepButton, &PlayerEngine::StepPress);
+    connect(m_repeatButton, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.RepeatRelease(); }); });
+    for (ImageButton* b : {m_backButton, m_stepButton})
         connect(b, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.BackStepRelease(); }); });
 
-    connect(PnlIndiBack, &PositionBar::markerPressed, this, [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
-    connect(PnlIndiBack, &PositionBar::markerMoved, this,
+    connect(m_positionBar, &PositionBar::markerPressed, this, [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
+    connect(m_positionBar, &PositionBar::markerMoved, this,
             [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
-    connect(PnlIndiBack, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
+    connect(m_positionBar, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
 
-    connect(PnlTime, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+    connect(m_timePanel, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
         if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return;
         if (button == Qt::LeftButton || button == Qt::RightButton) {
             const bool left = button == Qt::LeftButton;
@@ -82,15 +82,15 @@ void PlayerWindow::ConnectControls() {
         }
     });
 
-    connect(LsvCDData, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int row = LsvCDData->indexOfTopLevelItem(item) + 1;
+    connect(m_trackList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const int row = m_trackList->indexOfTopLevelItem(item) + 1;
         Engine([row](PlayerEngine& e) { e.ListClick(row); });
     });
-    connect(LsvCDData, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        const int row = LsvCDData->indexOfTopLevelItem(item) + 1;
+    connect(m_trackList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        const int row = m_trackList->indexOfTopLevelItem(item) + 1;
         Engine([row](PlayerEngine& e) { e.ListDoubleClick(row); });
     });
-    connect(LsvCDData->header(), &QHeaderView::sectionClicked, this, [this](int section) {
+    connect(m_trackList->header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section != 0 || !m_engine) return;
         const PlayerState& s = m_engine->state();
         const int track = s.TrackOfRow(s.selectedRow);
@@ -98,16 +98,16 @@ void PlayerWindow::ConnectControls() {
             OpenAttachment(track, s.CurrentTracks[std::size_t(track - 1)].Title.str());
     });
 
-    connect(PnlStrip, &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
-    connect(PnlStrip, &StripArea::indicatorClicked, this, [this](int mode) {
+    connect(m_stripArea, &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
+    connect(m_stripArea, &StripArea::indicatorClicked, this, [this](int mode) {
         Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); });
     });
 
-    connect(ImgMiniBackOn, &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
-    connect(ImgMiniBackOn, &MiniTitleBar::closeRequested, this, &QWidget::close);
+    connect(m_miniTitleBar, &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
+    connect(m_miniTitleBar, &MiniTitleBar::closeRequested, this, &QWidget::close);
 
-    connect(m_tray, &PlayerTray::leftClicked, this, [this] { PopControl->popup(QCursor::pos()); });
-    connect(m_tray, &PlayerTray::rightClicked, this, [this] { PopTray->popup(QCursor::pos()); });
+    connect(m_tray, &PlayerTray::leftClicked, this, [this] { m_controlMenu->popup(QCursor::pos()); });
+    connect(m_tray, &PlayerTray::rightClicked, this, [this] { m_trayMenu->popup(QCursor::pos()); });
     connect(m_tray, &PlayerTray::doubleClicked, this, [this] { ShowFromTray(m_state.miniMode); });
 }
 
@@ -121,14 +121,14 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
     case A::Tray:
         if (m_state.player.playMode != PlayMode::Thumb) HideToTray();
         break;
-    case A::MenuFile: OpenStripMenu(PopFile, zoneLeft); break;
-    case A::MenuPrint: OpenStripMenu(PopPrint, zoneLeft); break;
-    case A::MenuControl: OpenStripMenu(PopControl, zoneLeft); break;
-    case A::MenuOption: OpenStripMenu(PopOption, zoneLeft); break;
-    case A::MenuSearch: OpenStripMenu(PopSearch, zoneLeft); break;
-    case A::MenuHelp: OpenStripMenu(PopHelp, zoneLeft); break;
+    case A::MenuFile: OpenStripMenu(m_fileMenu, zoneLeft); break;
+    case A::MenuPrint: OpenStripMenu(m_printMenu, zoneLeft); break;
+    case A::MenuControl: OpenStripMenu(m_controlMenu, zoneLeft); break;
+    case A::MenuOption: OpenStripMenu(m_optionMenu, zoneLeft); break;
+    case A::MenuSearch: OpenStripMenu(m_searchMenu, zoneLeft); break;
+    case A::MenuHelp: OpenStripMenu(m_helpMenu, zoneLeft); break;
     case A::SwitchLeft:
-    case A::SwitchRight: PnlStrip->switchBy(action); break;
+    case A::SwitchRight: m_stripArea->switchBy(action); break;
     case A::None: break;
     default:
         if (const int mode = PlayModeOf(action)) Engine([mode](PlayerEngine& e) { e.EnterMode(PlayMode(mode)); });
@@ -137,7 +137,7 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
 }
 
 void PlayerWindow::OpenStripMenu(QMenu* menu, int zoneLeft) {
-    menu->popup(PnlStrip->mapToGlobal(QPoint(zoneLeft, PnlStrip->height())));
+    menu->popup(m_stripArea->mapToGlobal(QPoint(zoneLeft, m_stripArea->height())));
 }
 
 void PlayerWindow::ServerLookupClick() {
@@ -168,11 +168,11 @@ void PlayerWindow::ServerLookupClick() {
 
 bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
     if (e->modifiers() != Qt::AltModifier) return false;
-    const dm::StripAction a = AltKeyAction(PnlStrip->strip(), e->key());
+    const dm::StripAction a = AltKeyAction(m_stripArea->strip(), e->key());
     if (a == dm::StripAction::None) return false;
     if (a == dm::StripAction::SwitchLeft || a == dm::StripAction::SwitchRight) {
-        PnlStrip->switchBy(a);
-    } else if (const auto zone = ZoneOf(PnlStrip->strip(), a)) {
+        m_stripArea->switchBy(a);
+    } else if (const auto zone = ZoneOf(m_stripArea->strip(), a)) {
         StripAction(a, zone->left);
     }
     return true;
@@ -188,12 +188,12 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
         PaintBackground(m_top);
         return false;
     }
-    if (!LsvCDData) return QMainWindow::eventFilter(watched, e);
-    if (watched == LsvCDData && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e))) return true;
-    if (watched == LsvCDData->viewport() && e->type() == QEvent::MouseButtonRelease) {
+    if (!m_trackList) return QMainWindow::eventFilter(watched, e);
+    if (watched == m_trackList && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e))) return true;
+    if (watched == m_trackList->viewport() && e->type() == QEvent::MouseButtonRelease) {
         // A click beside the rows while none is selected selects the current one.
         auto* me = static_cast<QMouseEvent*>(e);
-        if (!LsvCDData->itemAt(me->position().toPoint()) && LsvCDData->selectedItems().isEmpty())
+        if (!m_trackList->itemAt(me->position().toPoint()) && m_trackList->selectedItems().isEmpty())
             Engine([](PlayerEngine& en) { en.ListClick(0); });
     }
     return QMainWindow::eventFilter(watched, e);
@@ -202,9 +202,9 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
 // ---- activation and closing -------------------------------------------------------------
 
 void PlayerWindow::ApplyActivation(bool active) {
-    if (m_state.miniMode) ImgMiniBackOn->setActive(active);
+    if (m_state.miniMode) m_miniTitleBar->setActive(active);
     if (active) {
-        LsvCDData->viewport()->update();
+        m_trackList->viewport()->update();
         ApplyMenuStates();
         m_top->update();
     }
@@ -222,9 +222,9 @@ void PlayerWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    TmrBar->stop();
-    TmrStep->stop();
-    PnlStrip->finishSwitch();
+    m_barTimer->stop();
+    m_stepTimer->stop();
+    m_stripArea->finishSwitch();
     m_tray->hide();
     e->accept();
 }

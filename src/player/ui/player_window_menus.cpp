@@ -44,10 +44,11 @@ void PlayerWindow::BuildMenus() {
         return [this, f] { Engine([f](PlayerEngine& e) { (e.*f)(); }); };
     };
 
-    PopFile = new BannerMenu(QStringLiteral("File"), this);
-    QMenu* open = PopFile->addMenu(U("蔵書録を開く"));
+    m_fileMenu = new BannerMenu(QStringLiteral("File"), this);
+    m_fileMenu->setObjectName(QStringLiteral("PopFile"));
+    QMenu* open = m_fileMenu->addMenu(U("蔵書録を開く"));
     for (const char* t : {"邦盤のみ", "洋盤のみ", "全て", "DCDBﾛｰｶﾙを開く"}) Disabled(open, t);
-    QMenu* add = PopFile->addMenu(U("蔵書の追加・修正"));
+    QMenu* add = m_fileMenu->addMenu(U("蔵書の追加・修正"));
     auto editor = [this](int tag) {
         return [this, tag] {
             if (m_hooks.openEditor) m_hooks.openEditor(tag);
@@ -56,29 +57,30 @@ void PlayerWindow::BuildMenus() {
     command(add, "邦盤", PlayerCommand::NewJapanese, editor(1));
     command(add, "洋盤", PlayerCommand::NewWestern, editor(2));
     command(add, "修正", PlayerCommand::Modify, editor(3));
-    command(PopFile, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [] {});
-    PopFile->addSeparator();
-    PopFile->addAction(U("終了"), this, &QWidget::close);
+    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [] {});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(U("終了"), this, &QWidget::close);
 
-    PopPrint = new BannerMenu(QStringLiteral("Print"), this);
+    m_printMenu = new BannerMenu(QStringLiteral("Print"), this);
+    m_printMenu->setObjectName(QStringLiteral("PopPrint"));
     auto label = [this](int kind) {
         return [this, kind] {
             if (m_hooks.openLabel) m_hooks.openLabel(kind);
         };
     };
-    command(PopPrint, "ｶｾｯﾄ", PlayerCommand::PrintCassette, label(0));
-    command(PopPrint, "MD", PlayerCommand::PrintMd, label(1));
+    command(m_printMenu, "ｶｾｯﾄ", PlayerCommand::PrintCassette, label(0));
+    command(m_printMenu, "MD", PlayerCommand::PrintMd, label(1));
 
-    PopControl = new BannerMenu(QStringLiteral("Control"), this);
-    PopControl->setObjectName(QStringLiteral("PopControl"));
-    command(PopControl, "ｲｼﾞｪｸﾄ", PlayerCommand::Eject, engine(&PlayerEngine::EjectClick));
-    command(PopControl, "停止", PlayerCommand::Stop, engine(&PlayerEngine::StopClick));
-    command(PopControl, "再生", PlayerCommand::Play, engine(&PlayerEngine::PlayClick));
-    command(PopControl, "一時停止", PlayerCommand::Pause, engine(&PlayerEngine::PauseClick));
-    command(PopControl, "前の曲へ", PlayerCommand::Prev, engine(&PlayerEngine::PrevClick));
-    command(PopControl, "次の曲へ", PlayerCommand::Next, engine(&PlayerEngine::NextClick));
-    PopControl->addSeparator();
-    command(PopControl, "ﾎﾞﾘｭｰﾑ", PlayerCommand::Volume, [this] {
+    m_controlMenu = new BannerMenu(QStringLiteral("Control"), this);
+    m_controlMenu->setObjectName(QStringLiteral("PopControl"));
+    command(m_controlMenu, "ｲｼﾞｪｸﾄ", PlayerCommand::Eject, engine(&PlayerEngine::EjectClick));
+    command(m_controlMenu, "停止", PlayerCommand::Stop, engine(&PlayerEngine::StopClick));
+    command(m_controlMenu, "再生", PlayerCommand::Play, engine(&PlayerEngine::PlayClick));
+    command(m_controlMenu, "一時停止", PlayerCommand::Pause, engine(&PlayerEngine::PauseClick));
+    command(m_controlMenu, "前の曲へ", PlayerCommand::Prev, engine(&PlayerEngine::PrevClick));
+    command(m_controlMenu, "次の曲へ", PlayerCommand::Next, engine(&PlayerEngine::NextClick));
+    m_controlMenu->addSeparator();
+    command(m_controlMenu, "ﾎﾞﾘｭｰﾑ", PlayerCommand::Volume, [this] {
         if (m_hooks.openVolume) {
             m_hooks.openVolume();
             return;
@@ -87,25 +89,28 @@ void PlayerWindow::BuildMenus() {
         if (!mixer.isEmpty()) QProcess::startDetached(mixer, {});
     });
 
-    PopOption = new BannerMenu(QStringLiteral("Opt"), this);
-    Disabled(PopOption, "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ");
-    Disabled(PopOption, "ｵﾌﾟｼｮﾝ");
+    m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
+    m_optionMenu->setObjectName(QStringLiteral("PopOption"));
+    Disabled(m_optionMenu, "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ");
+    Disabled(m_optionMenu, "ｵﾌﾟｼｮﾝ");
 
-    PopSearch = new BannerMenu(QStringLiteral("Search"), this);
-    for (const char* t : {"邦盤", "洋盤", "DCDBﾛｰｶﾙ"}) Disabled(PopSearch, t);
+    m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
+    m_searchMenu->setObjectName(QStringLiteral("PopSearch"));
+    for (const char* t : {"邦盤", "洋盤", "DCDBﾛｰｶﾙ"}) Disabled(m_searchMenu, t);
 
-    PopHelp = new BannerMenu(QStringLiteral("Help"), this);
-    PopHelp->setObjectName(QStringLiteral("PopHelp"));
-    PopHelp->addAction(U("目次"), this, &PlayerWindow::PopHelpContentsClick);
-    PopHelp->addAction(U("ﾊﾞｰｼﾞｮﾝ情報"), this, &PlayerWindow::PopHelpVersionClick);
-    PopHelp->addSeparator();
-    PopHelp->addAction(U("ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ"), this, &PlayerWindow::PopHelpHomePageClick);
-    PopHelp->addAction(U("意見･要望をﾒｰﾙする"), this, &PlayerWindow::PopHelpMailClick);
+    m_helpMenu = new BannerMenu(QStringLiteral("Help"), this);
+    m_helpMenu->setObjectName(QStringLiteral("PopHelp"));
+    m_helpMenu->addAction(U("目次"), this, &PlayerWindow::PopHelpContentsClick);
+    m_helpMenu->addAction(U("ﾊﾞｰｼﾞｮﾝ情報"), this, &PlayerWindow::PopHelpVersionClick);
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(U("ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ"), this, &PlayerWindow::PopHelpHomePageClick);
+    m_helpMenu->addAction(U("意見･要望をﾒｰﾙする"), this, &PlayerWindow::PopHelpMailClick);
 
-    PopTray = new BannerMenu(QStringLiteral("Menu"), this);
-    PopTray->addAction(U("標準の大きさで表示する"), this, [this] { ShowFromTray(false); });
-    PopTray->addAction(U("小型化で表示する"), this, [this] { ShowFromTray(true); });
-    PopTray->addAction(U("終了する"), this, &QWidget::close);
+    m_trayMenu = new BannerMenu(QStringLiteral("Menu"), this);
+    m_trayMenu->setObjectName(QStringLiteral("PopTray"));
+    m_trayMenu->addAction(U("標準の大きさで表示する"), this, [this] { ShowFromTray(false); });
+    m_trayMenu->addAction(U("小型化で表示する"), this, [this] { ShowFromTray(true); });
+    m_trayMenu->addAction(U("終了する"), this, &QWidget::close);
 
     // Before the first disc: only eject and the volume are usable.
     for (const auto& [c, a] : m_commands) m_engineEnabled[c] = c == PlayerCommand::Eject || c == PlayerCommand::Volume;

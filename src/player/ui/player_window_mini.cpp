@@ -18,7 +18,7 @@ void PlayerWindow::ShowMiniMode(bool on) {
     MiniPositions positions{m_state.settings.mainPosition, m_state.settings.miniPosition};
     hide();
     PictureWidget* picture = m_controlPicture;
-    const std::initializer_list<QWidget*> normalOnly = {PnlTime, PnlTrackNo, PnlMode, PnlCDTitle, PnlMusicName, PnlArtist, LsvCDData};
+    const std::initializer_list<QWidget*> normalOnly = {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel, m_trackList};
     if (on) {
         m_savedState = windowState();
         m_savedWidth = ClientWidth();
@@ -27,28 +27,28 @@ void PlayerWindow::ShowMiniMode(bool on) {
         for (QWidget* w : normalOnly) w->hide();
         picture->setPicture([](qreal dpr) { return art::MiniBackPicture(dpr); });
         picture->setGeometry(0, 0, kMiniWidth, kMiniHeight);
-        ImgControlBack->setGeometry(0, 0, kMiniWidth, kMiniHeight);
+        m_controlBack->setGeometry(0, 0, kMiniWidth, kMiniHeight);
         m_top->setGeometry(0, 0, kMiniWidth, kMiniHeight);
         m_central->resize(kMiniWidth, kMiniHeight);
         for (auto& [w, hint] : m_hinted) {
             w->move(w->x(), w->y() + MiniShift(hint));
             if (!VisibleInMini(hint)) w->hide();
         }
-        ImgMiniBackOn->setActive(isActiveWindow());
-        ImgMiniBackOn->show();
-        ImgMiniBackOn->raise();
-        PnlMiniTitle->setText(PnlCDTitle->text());
-        PnlMiniTitle->show();
-        PnlMiniMusic->show();
+        m_miniTitleBar->setActive(isActiveWindow());
+        m_miniTitleBar->show();
+        m_miniTitleBar->raise();
+        m_miniTitlePanel->setText(m_albumTitlePanel->text());
+        m_miniTitlePanel->show();
+        m_miniTrackPanel->show();
         m_state.miniMode = true;
         setWindowFlag(Qt::FramelessWindowHint, true);
         setFixedSize(kMiniWidth, kMiniHeight);
         MoveTo(target);
     } else {
         const WindowPosition target = SwitchPositions(positions, false, Position(), screen);
-        ImgMiniBackOn->hide();
-        PnlMiniTitle->hide();
-        PnlMiniMusic->hide();
+        m_miniTitleBar->hide();
+        m_miniTitlePanel->hide();
+        m_miniTrackPanel->hide();
         picture->setPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
         picture->setGeometry(0, 0, 256, 80);
         for (auto& [w, hint] : m_hinted) {

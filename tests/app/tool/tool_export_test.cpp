@@ -66,8 +66,8 @@ TEST(ToolExport, FailuresAreOneLineAndWriteNothing) {
         {s.args("album-text", s.dir.path()), 1},
         {"export --folder " + s.dir.path() + " --name 0BADBEEF --format album-text --out " + s.dir.path() + "x.txt", 1},
         {"export --folder " + s.dir.path() + " --name ../x --format album-csv --out " + s.dir.path() + "x.csv", 1},
-        {s.args("pdf", s.dir.path() + "x.txt"), 2},
-        {"export --format album-text --out " + s.dir.path() + "x.txt", 2},
+        {s.args("pdf", s.dir.path() + "x.txt"), 64}, // usage errors
+        {"export --format album-text --out " + s.dir.path() + "x.txt", 64},
     };
     for (const auto& c : cases) {
         const auto r = dmtest::RunTool(c.args);

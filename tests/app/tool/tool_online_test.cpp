@@ -7,6 +7,7 @@
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_writer.h"
 #include "online/scripted_cddb_server.h"
+#include "online/server_transcript.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ TEST_F(ToolOnline, SeveralMatchesAreListedUnlessOneIsChosen) {
 TEST_F(ToolOnline, MailAddressComesFromTheSettings) {
     server.script.query = ServerReply{"200 jpops " + Lower(id) + " Aozora / Natsu\r\n"};
     Result r = RunTool(Lookup({}), env);
-    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.code, 64);
     EXPECT_NE(r.err.find("no mail address"), std::string::npos) << r.err;
     EXPECT_TRUE(server.lines.empty());
 
@@ -120,15 +121,46 @@ TEST_F(ToolOnline, MailAddressComesFromTheSettings) {
     EXPECT_EQ(server.linesStartingWith("cddb hello").back(), "cddb hello taro example.jp DiscMind v1.50a");
 }
 
-TEST_F(ToolOnline, NotFoundAndNoServerFailWithOneLine) {
-    Result r = RunTool(Lookup({"--mail", "me@example.com"}), env); // 202
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.err.find("not found"), std::string::npos);
+TEST_F(ToolOnline, ExitCodesTellNotFoundFromAServerThatFailed) {
+    struct Case {
+        std::optional<ServerReply> query;
+        int code;
+        const char* says;
+    };
+    const Case cases[] = {
+        {ServerReply{"202 No match for disc ID.\r\n"}, 1, "not found"},
+        {ServerReply{"403 Database entry is corrupt.\r\n"}, 3, "broke the protocol: \"403 Database entry is corrupt.\""},
+        {ServerReply{"409 No handshake.\r\n"}, 3, "broke the protocol"},
+        {ServerReply{"", true}, 3, "no answer"},                                  // the server hangs up
+        {ServerReply{"211 close\r\nrock 11111111 A / B\r\n", true}, 3, "no answer"}, // a list cut off
+    };
+    for (const Case& c : cases) {
+        server.script.query = c.query;
+        const Result r = RunTool(Lookup({"--mail", "me@example.com"}), env);
+        EXPECT_EQ(r.code, c.code) << c.query->bytes << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
     server.stopListening();
-    r = RunTool(Lookup({"--mail", "me@example.com"}), env);
-    EXPECT_EQ(r.code, 1);
+    const Result r = RunTool(Lookup({"--mail", "me@example.com"}), env);
+    EXPECT_EQ(r.code, 3);
     EXPECT_NE(r.err.find("cannot connect"), std::string::npos);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+}
+
+TEST_F(ToolOnline, UsageErrorsAndAnInvalidMailAddressExit64BeforeConnecting) {
+    for (const QStringList& args :
+         {Lookup({"--mail", "me@exa mple.com"}), Lookup({"--mail", "ｍｅ@example.com"}),
+          Lookup({"--mail", "me@例え.jp"}), Lookup({"--mail", "me"}),
+          QStringList{"lookup", "--length", "1000", "--starts", "2000"}}) {
+        const Result r = RunTool(args, env);
+        EXPECT_EQ(r.code, 64) << args.join(' ').toStdString();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    const Result r = RunTool(Lookup({"--mail", "me@exa mple.com"}), env);
+    EXPECT_NE(r.err.find("invalid mail address"), std::string::npos) << r.err;
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_EQ(RunTool({"no-such-command"}, env).code, 64);
 }
 
 TEST_F(ToolOnline, XmcdPrintsTheRecordAsItGoesOnTheWire) {
@@ -148,6 +180,70 @@ TEST_F(ToolOnline, XmcdPrintsTheRecordAsItGoesOnTheWire) {
 
     EXPECT_NE(RunTool({"xmcd", "--folder", QString::fromStdString(store.str()), "--name", "12345678"}).code, 0);
     EXPECT_NE(RunTool({"xmcd", "--folder", QString::fromStdString(store.str()), "--name", "../x"}).code, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The tool looks up the disc of a recorded session's record, with the
+// scripted server answering as that real server did.
+class ToolRealServer : public ToolOnline {
+protected:
+    // False (and the test skips) without the transcript.
+    bool Replay(const std::string& file) {
+        const auto t = dmtest::ServerTranscript::Load(dmtest::TranscriptPath(file));
+        if (!t)
+            return false;
+        t->apply(server.script);
+        const std::string read = t->command("cddb read"); // "cddb read CAT ID"
+        category = read.substr(10, read.find(' ', 10) - 10);
+        recordId = read.substr(read.find(' ', 10) + 1);
+        geometry = dmtest::GeometryOfRecord(t->replyTo("cddb read"));
+        return true;
+    }
+    QStringList DiscArgs() const {
+        QStringList starts;
+        for (const int p : geometry.startsMs())
+            starts << QString::number(p);
+        return {"lookup", "--server", QString::fromStdString(server.hostText()), "--length",
+                QString::number(geometry.discLengthMs()), "--starts", starts.join(','), "--mail", "me@example.com"};
+    }
+    std::string category;
+    std::string recordId;
+    dmtest::RecordGeometry geometry;
+};
+
+TEST_F(ToolRealServer, FreedbRecordWithContinuedTitlesFoundUnderTheStandardIdentifier) {
+    if (!Replay("level1-read-continued-titles.txt"))
+        GTEST_SKIP() << "no transcript";
+    // The server keys the record by the standard identifier only.
+    const std::string upper = dm::DiscIdText(*dm::ParseDiscIdText(recordId));
+    server.onLine = [&](const std::string& line) {
+        server.script.query = ServerReply{line.rfind("cddb query " + upper + " ", 0) == 0
+                                              ? "200 " + category + " " + recordId + " Beethoven / Sonatas\r\n"
+                                              : "202 No match for disc ID.\r\n"};
+    };
+    const Result r = RunTool(DiscArgs(), env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(server.linesStartingWith("cddb query").size(), 2u);
+    EXPECT_EQ(r.out.substr(0, r.out.find("Track 02")),
+              "Title: Beethoven Piano Sonatas\nArtist: Beethoven\nCategory: classical\n"
+              "Track 01: Sonata No. 14 in C-sharp Minor, Op. 27, No. 2 Moonlight - I. Ada\n");
+    EXPECT_NE(r.out.find("Track 07: Sonata No. 23 in F Minor, Op. 57 Appassionata - I. Allegro assai\n"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST_F(ToolRealServer, Utf8JapaneseRecordAtLevelSix) {
+    if (!Replay("level6-read-utf8-record.txt"))
+        GTEST_SKIP() << "no transcript";
+    server.script.query = ServerReply{"200 " + category + " " + recordId + " x / y\r\n"};
+    const Result r = RunTool(DiscArgs(), env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(server.linesStartingWith("proto"), std::vector<std::string>{"proto 6"});
+    EXPECT_EQ(r.out.substr(0, r.out.find("Track 03")),
+              "Title: 言葉にできない\nArtist: 田中一郎\nCategory: misc\nTrack 01: はじまり\nTrack 02: 言葉にできない\n");
 }
 
 } // namespace

@@ -35,7 +35,7 @@ TEST(ToolServers, PrintsTheChosenMirrorsAndTheOrderOfALookup) {
     EXPECT_NE(out.find("home page: discmind.example.org/"), std::string::npos) << out;
 
     const std::string bad = RunTool("servers --file " + file + " --search x", &code);
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(code, 64); // a usage error
 }
 
 } // namespace

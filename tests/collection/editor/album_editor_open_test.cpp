@@ -37,12 +37,12 @@ TEST_F(EditorTest, AddModesStartEmptyAndSetForeignInThePlayer) {
     EXPECT_EQ(e.HelpTopic(), 410);
     EXPECT_EQ(host.album.Foreign, 0);
     EXPECT_EQ(e.Album().Sending, ssIncomplete);
-    EXPECT_TRUE(e.Text(Ctl::EdtAlbum).empty());
+    EXPECT_TRUE(e.Text(Field::Title).empty());
     EXPECT_EQ(uint32_t(e.Album().DiscID), kDiscId);
     EXPECT_EQ(e.CategoryItems().size(), 12u);
     EXPECT_EQ(e.NameWidth(), 228);
     EXPECT_TRUE(e.ReadingsVisible());
-    EXPECT_EQ(e.InputMode(Ctl::EdtAlbum), ImeMode::Hiragana);
+    EXPECT_EQ(e.InputMode(Field::Title), ImeMode::Hiragana);
 
     AlbumEditor& w = Open(EditorMode::AddWestern);
     EXPECT_EQ(SjisToUtf8(w.Caption()), "[洋盤の追加]");
@@ -52,8 +52,8 @@ TEST_F(EditorTest, AddModesStartEmptyAndSetForeignInThePlayer) {
     EXPECT_EQ(w.CategoryItems().front(), "rock");
     EXPECT_EQ(w.NameWidth(), 336);
     EXPECT_FALSE(w.ReadingsVisible());
-    for (Ctl c : {Ctl::EdtAlbum, Ctl::CboArtist, Ctl::EdtProduct, Ctl::EdtComment, Ctl::EdtTitle,
-                  Ctl::EdtSubArtist, Ctl::EdtYear, Ctl::EdtUrl})
+    for (Field c : {Field::Title, Field::Artist, Field::Label, Field::Remarks, Field::TrackTitle,
+                  Field::SubArtist, Field::ReleaseYear, Field::Url})
         EXPECT_EQ(w.InputMode(c), ImeMode::Off);
 }
 
@@ -66,11 +66,11 @@ TEST_F(EditorTest, ShowingMakesTrackOneCurrentFocusesTheTitleAndIsUnmodified) {
     ASSERT_EQ(e.Rows().size(), 4u);
     EXPECT_EQ(e.SelectedRow(), 0);
     EXPECT_EQ(e.CurrentTrackNo(), 1);
-    EXPECT_EQ(e.Text(Ctl::EdtTitle), "First");
-    EXPECT_EQ(e.Text(Ctl::EdtSubArtist), "guest");
+    EXPECT_EQ(e.Text(Field::TrackTitle), "First");
+    EXPECT_EQ(e.Text(Field::SubArtist), "guest");
     EXPECT_EQ(SjisToUtf8(e.Rows()[0].length), "03：20");
     EXPECT_EQ(SjisToUtf8(e.Rows()[1].length), "00：59");
-    EXPECT_EQ(e.Focus(), Ctl::EdtAlbum);
+    EXPECT_EQ(e.Focus(), Field::Title);
     EXPECT_FALSE(e.Modified());
     EXPECT_FALSE(e.SendEnabled());
 }
@@ -87,9 +87,9 @@ TEST_F(EditorTest, CorrectModeTakesTheKnownAlbum) {
     host.known = true;
     AlbumEditor& e = Open(EditorMode::Correct);
     EXPECT_EQ(SjisToUtf8(e.Caption()), "[洋盤の修正]");
-    EXPECT_EQ(e.Text(Ctl::EdtAlbum), "Known");
-    EXPECT_EQ(e.Text(Ctl::CboArtist), "Band");
-    EXPECT_EQ(e.Text(Ctl::EdtUrl), "example.org");
+    EXPECT_EQ(e.Text(Field::Title), "Known");
+    EXPECT_EQ(e.Text(Field::Artist), "Band");
+    EXPECT_EQ(e.Text(Field::Url), "example.org");
     EXPECT_EQ(e.CategoryIndex(), 2);
     EXPECT_EQ(e.Album().FileName.str(), "7A0C3E0C");
     EXPECT_EQ(e.Album().Sending, ssSent);
@@ -114,14 +114,14 @@ TEST_F(EditorTest, SuggestionsPutVariousArtistsFirstAndPickingFillsReadingAndCat
     ASSERT_EQ(e.KeepItems().size(), 2u); // locations of both kinds
 
     e.PickArtist(1);
-    EXPECT_EQ(e.Text(Ctl::CboArtist), S("空色楽団"));
-    EXPECT_EQ(e.Text(Ctl::EdtArtistY), S("ｿﾗｲﾛ"));
-    EXPECT_EQ(SjisToUtf8(e.Text(Ctl::CboCategory)), "ﾌｫｰｸ");
+    EXPECT_EQ(e.Text(Field::Artist), S("空色楽団"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ｿﾗｲﾛ"));
+    EXPECT_EQ(SjisToUtf8(e.Text(Field::Category)), "ﾌｫｰｸ");
     EXPECT_TRUE(e.Modified());
 
     e.PickArtist(0);
-    EXPECT_EQ(e.Text(Ctl::CboArtist), "Various Artists");
-    EXPECT_EQ(SjisToUtf8(e.Text(Ctl::EdtArtistY)), "ﾊﾞﾘｱｽｱｰﾃ");
+    EXPECT_EQ(e.Text(Field::Artist), "Various Artists");
+    EXPECT_EQ(SjisToUtf8(e.Text(Field::ArtistReading)), "ﾊﾞﾘｱｽｱｰﾃ");
     EXPECT_EQ(e.CategoryIndex(), -1);
 }
 
@@ -131,7 +131,7 @@ TEST_F(EditorTest, PickingAnArtistInTheWesternLayoutLeavesCategoryAlone) {
     AlbumEditor& e = Open(EditorMode::AddWestern);
     e.SelectCategory(0);
     e.PickArtist(1);
-    EXPECT_EQ(e.Text(Ctl::CboArtist), "The Skies");
+    EXPECT_EQ(e.Text(Field::Artist), "The Skies");
     EXPECT_EQ(e.CategoryIndex(), 0);
 }
 
@@ -139,13 +139,13 @@ TEST_F(EditorTest, LeavingTheLocationAddsItsTextOnce) {
     InsertDisc(1);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     const std::size_t before = e.KeepItems().size();
-    e.SetText(Ctl::CboKeep, S("二階の棚"));
-    e.KeyDown(Ctl::CboKeep, EditorKey::Enter);
-    e.KeyDown(Ctl::CboKeep, EditorKey::Up);
+    e.SetText(Field::Location, S("二階の棚"));
+    e.KeyDown(Field::Location, EditorKey::Enter);
+    e.KeyDown(Field::Location, EditorKey::Up);
     EXPECT_EQ(e.KeepItems().size(), before + 1);
     EXPECT_EQ(e.KeepItems().back(), S("二階の棚"));
-    e.SetText(Ctl::CboKeep, "");
-    e.KeyDown(Ctl::CboKeep, EditorKey::Down);
+    e.SetText(Field::Location, "");
+    e.KeyDown(Field::Location, EditorKey::Down);
     EXPECT_EQ(e.KeepItems().size(), before + 1);
 }
 
@@ -181,7 +181,7 @@ TEST_F(EditorTest, StoredAlbumShowsTruncatedLengthsAndLeavesThePlayerAlone) {
     EXPECT_EQ(e.Mode(), EditorMode::CorrectStored);
     EXPECT_EQ(SjisToUtf8(e.Rows()[0].length), "00：59");
     EXPECT_EQ(SjisToUtf8(e.Rows()[1].length), "12：34");
-    EXPECT_EQ(e.Text(Ctl::EdtTitle), "One");
+    EXPECT_EQ(e.Text(Field::TrackTitle), "One");
     EXPECT_EQ(e.Album().DcdbEntry, 0);
     EXPECT_EQ(e.ArtistItems().size(), 2u);
     EXPECT_EQ(e.ArtistItems()[1], "Grid Artist");

@@ -11,18 +11,18 @@ TEST_F(EditorTest, JapaneseAlbumBecomesReadyAndUnsentWhenComplete) {
     EXPECT_TRUE(e.SendEnabled());
     EXPECT_EQ(e.Album().Sending, ssUnsent);
 
-    e.SetText(Ctl::EdtUrl, S("例.jp")); // a double-byte address
+    e.SetText(Field::Url, S("例.jp")); // a double-byte address
     EXPECT_FALSE(e.SendEnabled());
     EXPECT_EQ(e.Album().Sending, ssIncomplete);
-    e.SetText(Ctl::EdtUrl, "example.jp");
+    e.SetText(Field::Url, "example.jp");
     EXPECT_TRUE(e.SendEnabled());
 
-    e.SetText(Ctl::EdtArtistY, S("ソラ")); // full-width reading
+    e.SetText(Field::ArtistReading, S("ソラ")); // full-width reading
     EXPECT_FALSE(e.SendEnabled());
-    e.SetText(Ctl::EdtArtistY, S("ｿﾗ"));
+    e.SetText(Field::ArtistReading, S("ｿﾗ"));
     e.ListPressed(1, true);
-    e.SetText(Ctl::EdtTitle, " ");
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter); // a blank track title
+    e.SetText(Field::TrackTitle, " ");
+    e.KeyDown(Field::TrackTitle, EditorKey::Enter); // a blank track title
     EXPECT_FALSE(e.SendEnabled());
 }
 
@@ -31,12 +31,12 @@ TEST_F(EditorTest, WesternAlbumNeedsAsciiTitles) {
     AlbumEditor& e = Open(EditorMode::AddWestern);
     FillWestern(e);
     EXPECT_TRUE(e.SendEnabled());
-    e.SetText(Ctl::EdtAlbum, S("Ｂｌｕｅ")); // folds to ASCII but is not typed as ASCII
+    e.SetText(Field::Title, S("Ｂｌｕｅ")); // folds to ASCII but is not typed as ASCII
     EXPECT_FALSE(e.SendEnabled());
-    e.SetText(Ctl::EdtAlbum, "Blue");
+    e.SetText(Field::Title, "Blue");
     e.ListPressed(0, true);
-    e.SetText(Ctl::EdtTitle, S("ｿﾝｸﾞ"));
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    e.SetText(Field::TrackTitle, S("ｿﾝｸﾞ"));
+    e.KeyDown(Field::TrackTitle, EditorKey::Enter);
     EXPECT_FALSE(e.SendEnabled());
 }
 
@@ -54,23 +54,23 @@ TEST_F(EditorTest, SentAlbumEnablesSendOnlyAfterAChangeTheServerHolds) {
     host.tracks[1].Title = "Two";
     AlbumEditor& e = Open(EditorMode::Correct);
     EXPECT_FALSE(e.SendEnabled());
-    e.SetText(Ctl::EdtYear, "2001"); // not on the server
-    e.SetText(Ctl::EdtProduct, "Label");
+    e.SetText(Field::ReleaseYear, "2001"); // not on the server
+    e.SetText(Field::Label, "Label");
     EXPECT_FALSE(e.SendEnabled());
     EXPECT_EQ(e.Album().Sending, ssSent);
 
-    e.SetText(Ctl::EdtTitle, "One!");
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    e.SetText(Field::TrackTitle, "One!");
+    e.KeyDown(Field::TrackTitle, EditorKey::Enter);
     EXPECT_TRUE(e.SendEnabled());
-    e.KeyDown(Ctl::EdtSubArtist, EditorKey::Up);
-    e.SetText(Ctl::EdtTitle, "One");
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    e.KeyDown(Field::SubArtist, EditorKey::Up);
+    e.SetText(Field::TrackTitle, "One");
+    e.KeyDown(Field::TrackTitle, EditorKey::Enter);
     EXPECT_FALSE(e.SendEnabled());
 
     e.SelectCategory(1);
     EXPECT_TRUE(e.SendEnabled());
     e.SelectCategory(0);
-    e.SetText(Ctl::EdtArtistY, S("ｿﾗ"));
+    e.SetText(Field::ArtistReading, S("ｿﾗ"));
     EXPECT_TRUE(e.SendEnabled());
 }
 
@@ -85,8 +85,8 @@ TEST_F(EditorTest, SendingASentAlbumSkipsTheReadinessTest) {
     host.album.FileName = "7A0C3E0C";
     host.album.Sending = ssSent;
     AlbumEditor& e = Open(EditorMode::Correct);
-    e.SetText(Ctl::EdtTitle, "New");
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
+    e.SetText(Field::TrackTitle, "New");
+    e.KeyDown(Field::TrackTitle, EditorKey::Enter);
     ASSERT_TRUE(e.SendEnabled());
     EXPECT_EQ(e.Save(true), SaveOutcome::Close);
     EXPECT_EQ(sender.calls, 1);

@@ -19,33 +19,33 @@ struct ValidationCase {
     const char* titleReading;
     const char* artistReading;
     const char* message;
-    Ctl focus;
+    Field focus;
 };
 
 } // namespace
 
 TEST_F(EditorTest, ValidationStopsAtTheFirstFaultWithItsFocus) {
     const ValidationCase cases[] = {
-        {"no category", false, "", "", "", "", "カテゴリーを選択して下さい。", Ctl::CboCategory},
-        {"blank title", true, "  ", "A", "ｱ", "ｱ", "「アルバム名」は必ず入力して下さい。", Ctl::EdtAlbum},
-        {"no artist", true, "T", " ", "ｱ", "ｱ", "「アーティスト」は必ず入力して下さい。", Ctl::CboArtist},
-        {"no readings", true, "T", "A", "", "", "邦盤では「読み」は必須です。", Ctl::EdtAlbumY},
-        {"no artist reading", true, "T", "A", "ｱ", "", "邦盤では「読み」は必須です。", Ctl::EdtArtistY},
+        {"no category", false, "", "", "", "", "カテゴリーを選択して下さい。", Field::Category},
+        {"blank title", true, "  ", "A", "ｱ", "ｱ", "「アルバム名」は必ず入力して下さい。", Field::Title},
+        {"no artist", true, "T", " ", "ｱ", "ｱ", "「アーティスト」は必ず入力して下さい。", Field::Artist},
+        {"no readings", true, "T", "A", "", "", "邦盤では「読み」は必須です。", Field::TitleReading},
+        {"no artist reading", true, "T", "A", "ｱ", "", "邦盤では「読み」は必須です。", Field::ArtistReading},
         {"full-width title reading", true, "T", "A", "アオ", "ｱ", "「読み」は半角カタカナで入力して下さい。",
-         Ctl::EdtAlbumY},
+         Field::TitleReading},
         {"full-width artist reading", true, "T", "A", "ｱｵ", "ソラ", "「読み」は半角カタカナで入力して下さい。",
-         Ctl::EdtArtistY},
-        {"latin reading", true, "T", "A", "ao", "ｱ", "「読み」は半角カタカナで入力して下さい。", Ctl::EdtAlbumY},
+         Field::ArtistReading},
+        {"latin reading", true, "T", "A", "ao", "ｱ", "「読み」は半角カタカナで入力して下さい。", Field::TitleReading},
     };
     InsertDisc(1);
     for (const ValidationCase& c : cases) {
         AlbumEditor& e = Open(EditorMode::AddJapanese);
         if (c.category)
             e.SelectCategory(0);
-        e.SetText(Ctl::EdtAlbum, S(c.title));
-        e.SetText(Ctl::CboArtist, S(c.artist));
-        e.SetText(Ctl::EdtAlbumY, S(c.titleReading));
-        e.SetText(Ctl::EdtArtistY, S(c.artistReading));
+        e.SetText(Field::Title, S(c.title));
+        e.SetText(Field::Artist, S(c.artist));
+        e.SetText(Field::TitleReading, S(c.titleReading));
+        e.SetText(Field::ArtistReading, S(c.artistReading));
         msg.messages.clear();
         EXPECT_EQ(e.Save(false), SaveOutcome::StayOpen) << c.name;
         ASSERT_EQ(msg.messages.size(), 1u) << c.name;
@@ -60,7 +60,7 @@ TEST_F(EditorTest, HalfWidthReadingWithDigitsSavesAndCloses) {
     InsertDisc(2);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     FillJapanese(e);
-    e.SetText(Ctl::EdtAlbumY, S(" ｱｵｲ123 "));
+    e.SetText(Field::TitleReading, S(" ｱｵｲ123 "));
     EXPECT_EQ(e.Save(false), SaveOutcome::Close);
     EXPECT_TRUE(msg.messages.empty());
     EXPECT_FALSE(e.Modified());
@@ -79,15 +79,15 @@ TEST_F(EditorTest, WesternReadingsAreTheFirstEightBytes) {
     InsertDisc(1);
     AlbumEditor& e = Open(EditorMode::AddWestern);
     FillWestern(e);
-    e.SetText(Ctl::EdtAlbum, "Thirteen Byte"); // 13 bytes
-    e.SetText(Ctl::CboArtist, "Band");
+    e.SetText(Field::Title, "Thirteen Byte"); // 13 bytes
+    e.SetText(Field::Artist, "Band");
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     EXPECT_EQ(e.Album().TitleReading.str(), "Thirteen");
     EXPECT_EQ(e.Album().ArtistReading.str(), "Band");
     // A double-byte character across the eighth byte is left out whole.
     AlbumEditor& w = Open(EditorMode::AddWestern);
     FillWestern(w);
-    w.SetText(Ctl::EdtAlbum, S("Abcdefg空"));
+    w.SetText(Field::Title, S("Abcdefg空"));
     ASSERT_EQ(w.Save(false), SaveOutcome::Close);
     EXPECT_EQ(w.Album().TitleReading.str(), "Abcdefg");
 }
@@ -96,7 +96,7 @@ TEST_F(EditorTest, AddressLosesItsSchemeWhenSaved) {
     InsertDisc(1);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     FillJapanese(e);
-    e.SetText(Ctl::EdtUrl, "http://example.org/cd");
+    e.SetText(Field::Url, "http://example.org/cd");
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     EXPECT_EQ(e.Album().Url.str(), "example.org/cd");
 }
@@ -106,11 +106,11 @@ TEST_F(EditorTest, SavingTheDiscInTheDriveUpdatesThePlayer) {
     host.tracks[1].Length = 123456; // the disc's lengths stay the player's
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     FillJapanese(e);
-    e.SetText(Ctl::EdtYear, "1999");
-    e.SetText(Ctl::CboKeep, "Shelf");
-    e.SetText(Ctl::EdtProduct, "Label");
-    e.SetText(Ctl::EdtComment, "Note");
-    e.SetText(Ctl::EdtUrl, "http://a.example");
+    e.SetText(Field::ReleaseYear, "1999");
+    e.SetText(Field::Location, "Shelf");
+    e.SetText(Field::Label, "Label");
+    e.SetText(Field::Remarks, "Note");
+    e.SetText(Field::Url, "http://a.example");
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     EXPECT_EQ(host.saved, 1);
     EXPECT_EQ(host.album.Title.str(), S("青い空"));
@@ -148,7 +148,7 @@ TEST_F(EditorTest, SavingAnotherDiscLeavesThePlayerAlone) {
     EXPECT_EQ(f.Album().FileName.str(), "7A0C3E0C_2"); // H was taken by the first save
     EXPECT_EQ(host.saved, 1);
     host.album.FileName = "7A0C3E0C";
-    f.SetText(Ctl::EdtAlbum, "Changed");
+    f.SetText(Field::Title, "Changed");
     ASSERT_EQ(f.Save(false), SaveOutcome::Close);
     EXPECT_EQ(host.saved, 1);
 }
@@ -170,7 +170,7 @@ TEST_F(EditorTest, LongTitleSavedButMarkedIncompleteWhenOnlySaving) {
     InsertDisc(1);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     FillJapanese(e);
-    e.SetText(Ctl::EdtAlbum, std::string(60, 'T'));
+    e.SetText(Field::Title, std::string(60, 'T'));
     ASSERT_EQ(e.Album().Sending, ssUnsent);
     EXPECT_EQ(e.Save(false), SaveOutcome::Close);
     ASSERT_EQ(msg.messages.size(), 1u);
@@ -185,7 +185,7 @@ TEST_F(EditorTest, LongTitleWhenSendingSavesWithoutSending) {
     InsertDisc(1);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     FillJapanese(e);
-    e.SetText(Ctl::EdtAlbum, std::string(60, 'T'));
+    e.SetText(Field::Title, std::string(60, 'T'));
     EXPECT_EQ(e.Save(true), SaveOutcome::Close);
     ASSERT_EQ(msg.messages.size(), 1u); // no send confirmation
     EXPECT_EQ(msg.messages[0].line1, "サーバーへ送信するデータは文字数に制限があります。");
@@ -225,7 +225,7 @@ TEST_F(EditorTest, SuccessfulSendMarksTheAlbumSentEverywhere) {
     InsertDisc(2);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     FillJapanese(e);
-    e.SetText(Ctl::EdtSubArtist, "guest");
+    e.SetText(Field::SubArtist, "guest");
     EXPECT_EQ(e.Save(true), SaveOutcome::Close);
     ASSERT_EQ(sender.calls, 1);
     EXPECT_EQ(sender.sentAlbum.FileName.str(), "7A0C3E0C");
@@ -278,7 +278,7 @@ TEST_F(EditorTest, ClosingAsksOnlyAfterAnEdit) {
     EXPECT_TRUE(e.RequestClose());
     EXPECT_TRUE(msg.messages.empty());
 
-    e.SetText(Ctl::EdtAlbum, "x");
+    e.SetText(Field::Title, "x");
     msg.answers = {-1};
     EXPECT_FALSE(e.RequestClose());
     ASSERT_EQ(msg.messages.size(), 1u);

@@ -7,40 +7,40 @@ using namespace dmtest;
 namespace {
 
 struct WalkCase {
-    Ctl from;
+    Field from;
     EditorKey key;
     bool western;
-    Ctl to;
+    Field to;
 };
 
 } // namespace
 
 TEST_F(EditorTest, FieldWalkFollowsTheLayout) {
     const WalkCase cases[] = {
-        {Ctl::EdtAlbum, EditorKey::Enter, false, Ctl::EdtAlbumY},
-        {Ctl::EdtAlbum, EditorKey::Enter, true, Ctl::CboArtist},
-        {Ctl::EdtAlbum, EditorKey::Up, false, Ctl::EdtAlbum},
-        {Ctl::EdtAlbumY, EditorKey::Down, false, Ctl::CboArtist},
-        {Ctl::EdtAlbumY, EditorKey::Up, false, Ctl::EdtAlbum},
-        {Ctl::CboArtist, EditorKey::Enter, false, Ctl::EdtArtistY},
-        {Ctl::CboArtist, EditorKey::Enter, true, Ctl::CboCategory},
-        {Ctl::CboArtist, EditorKey::Up, false, Ctl::EdtAlbumY},
-        {Ctl::CboArtist, EditorKey::Up, true, Ctl::EdtAlbum},
-        {Ctl::EdtArtistY, EditorKey::Enter, false, Ctl::CboCategory},
-        {Ctl::EdtArtistY, EditorKey::Up, false, Ctl::CboArtist},
-        {Ctl::CboCategory, EditorKey::Down, true, Ctl::EdtYear},
-        {Ctl::CboCategory, EditorKey::Up, false, Ctl::EdtArtistY},
-        {Ctl::CboCategory, EditorKey::Up, true, Ctl::CboArtist},
-        {Ctl::EdtYear, EditorKey::Enter, false, Ctl::CboKeep},
-        {Ctl::EdtYear, EditorKey::Up, false, Ctl::CboCategory},
-        {Ctl::CboKeep, EditorKey::Enter, false, Ctl::EdtProduct},
-        {Ctl::CboKeep, EditorKey::Up, false, Ctl::EdtYear},
-        {Ctl::EdtProduct, EditorKey::Enter, false, Ctl::EdtComment},
-        {Ctl::EdtProduct, EditorKey::Up, false, Ctl::CboKeep},
-        {Ctl::EdtComment, EditorKey::Enter, false, Ctl::EdtUrl},
-        {Ctl::EdtComment, EditorKey::Up, false, Ctl::EdtProduct},
-        {Ctl::EdtUrl, EditorKey::Enter, true, Ctl::EdtTitle},
-        {Ctl::EdtUrl, EditorKey::Up, false, Ctl::EdtComment},
+        {Field::Title, EditorKey::Enter, false, Field::TitleReading},
+        {Field::Title, EditorKey::Enter, true, Field::Artist},
+        {Field::Title, EditorKey::Up, false, Field::Title},
+        {Field::TitleReading, EditorKey::Down, false, Field::Artist},
+        {Field::TitleReading, EditorKey::Up, false, Field::Title},
+        {Field::Artist, EditorKey::Enter, false, Field::ArtistReading},
+        {Field::Artist, EditorKey::Enter, true, Field::Category},
+        {Field::Artist, EditorKey::Up, false, Field::TitleReading},
+        {Field::Artist, EditorKey::Up, true, Field::Title},
+        {Field::ArtistReading, EditorKey::Enter, false, Field::Category},
+        {Field::ArtistReading, EditorKey::Up, false, Field::Artist},
+        {Field::Category, EditorKey::Down, true, Field::ReleaseYear},
+        {Field::Category, EditorKey::Up, false, Field::ArtistReading},
+        {Field::Category, EditorKey::Up, true, Field::Artist},
+        {Field::ReleaseYear, EditorKey::Enter, false, Field::Location},
+        {Field::ReleaseYear, EditorKey::Up, false, Field::Category},
+        {Field::Location, EditorKey::Enter, false, Field::Label},
+        {Field::Location, EditorKey::Up, false, Field::ReleaseYear},
+        {Field::Label, EditorKey::Enter, false, Field::Remarks},
+        {Field::Label, EditorKey::Up, false, Field::Location},
+        {Field::Remarks, EditorKey::Enter, false, Field::Url},
+        {Field::Remarks, EditorKey::Up, false, Field::Label},
+        {Field::Url, EditorKey::Enter, true, Field::TrackTitle},
+        {Field::Url, EditorKey::Up, false, Field::Remarks},
     };
     InsertDisc(2);
     for (const WalkCase& c : cases) {
@@ -54,10 +54,10 @@ TEST_F(EditorTest, FieldWalkFollowsTheLayout) {
 TEST_F(EditorTest, EnterWalksTwelveTracksAndStopsOnTheLastSubArtist) {
     InsertDisc(12);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
-    e.KeyDown(Ctl::EdtUrl, EditorKey::Enter);
-    ASSERT_EQ(e.Focus(), Ctl::EdtTitle);
-    Ctl at = Ctl::EdtTitle;
-    std::vector<std::pair<Ctl, int>> visited;
+    e.KeyDown(Field::Url, EditorKey::Enter);
+    ASSERT_EQ(e.Focus(), Field::TrackTitle);
+    Field at = Field::TrackTitle;
+    std::vector<std::pair<Field, int>> visited;
     for (int i = 0; i < 30; ++i) {
         EXPECT_TRUE(e.KeyDown(at, EditorKey::Enter));
         at = e.Focus();
@@ -66,11 +66,11 @@ TEST_F(EditorTest, EnterWalksTwelveTracksAndStopsOnTheLastSubArtist) {
     // title 1 -> sub 1 -> title 2 ... -> sub 12, then stays.
     for (int step = 0; step < 23; ++step) {
         const int track = step / 2 + 1 + (step % 2 == 1 ? 1 : 0);
-        const Ctl ctl = step % 2 == 0 ? Ctl::EdtSubArtist : Ctl::EdtTitle;
-        EXPECT_EQ(visited[std::size_t(step)], std::make_pair(ctl, track)) << "step " << step;
+        const Field field = step % 2 == 0 ? Field::SubArtist : Field::TrackTitle;
+        EXPECT_EQ(visited[std::size_t(step)], std::make_pair(field, track)) << "step " << step;
     }
     for (std::size_t step = 23; step < visited.size(); ++step)
-        EXPECT_EQ(visited[step], std::make_pair(Ctl::EdtSubArtist, 12));
+        EXPECT_EQ(visited[step], std::make_pair(Field::SubArtist, 12));
     EXPECT_EQ(e.SelectedRow(), 11);
 }
 
@@ -79,44 +79,44 @@ TEST_F(EditorTest, UpWalksBackThroughTracksAndLeavesTrackOneForTheAddress) {
     AlbumEditor& e = Open(EditorMode::AddJapanese);
     e.ListPressed(2, true);
     ASSERT_EQ(e.CurrentTrackNo(), 3);
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Up);
-    EXPECT_EQ(e.Focus(), Ctl::EdtSubArtist);
+    e.KeyDown(Field::TrackTitle, EditorKey::Up);
+    EXPECT_EQ(e.Focus(), Field::SubArtist);
     EXPECT_EQ(e.CurrentTrackNo(), 2);
-    e.KeyDown(Ctl::EdtSubArtist, EditorKey::Up);
-    EXPECT_EQ(e.Focus(), Ctl::EdtTitle);
+    e.KeyDown(Field::SubArtist, EditorKey::Up);
+    EXPECT_EQ(e.Focus(), Field::TrackTitle);
     EXPECT_EQ(e.CurrentTrackNo(), 2);
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Up);
-    e.KeyDown(Ctl::EdtSubArtist, EditorKey::Up);
+    e.KeyDown(Field::TrackTitle, EditorKey::Up);
+    e.KeyDown(Field::SubArtist, EditorKey::Up);
     EXPECT_EQ(e.CurrentTrackNo(), 1);
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Up);
-    EXPECT_EQ(e.Focus(), Ctl::EdtUrl);
+    e.KeyDown(Field::TrackTitle, EditorKey::Up);
+    EXPECT_EQ(e.Focus(), Field::Url);
 }
 
 TEST_F(EditorTest, LeavingTrackEditsCommitsIntoTheRows) {
     InsertDisc(2);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
-    e.SetText(Ctl::EdtTitle, S("一曲目"));
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Down);
-    e.SetText(Ctl::EdtSubArtist, "feat. X");
-    e.KeyDown(Ctl::EdtSubArtist, EditorKey::Enter);
+    e.SetText(Field::TrackTitle, S("一曲目"));
+    e.KeyDown(Field::TrackTitle, EditorKey::Down);
+    e.SetText(Field::SubArtist, "feat. X");
+    e.KeyDown(Field::SubArtist, EditorKey::Enter);
     EXPECT_EQ(e.Rows()[0].title, S("一曲目"));
     EXPECT_EQ(e.Rows()[0].subArtist, "feat. X");
     EXPECT_EQ(e.CurrentTrackNo(), 2);
-    EXPECT_TRUE(e.Text(Ctl::EdtTitle).empty());
+    EXPECT_TRUE(e.Text(Field::TrackTitle).empty());
     // Typing without leaving does not touch the row yet.
-    e.SetText(Ctl::EdtTitle, "pending");
+    e.SetText(Field::TrackTitle, "pending");
     EXPECT_TRUE(e.Rows()[1].title.empty());
 }
 
 TEST_F(EditorTest, KeysInTrackEditsSetTheModifiedFlagButTheWalkKeysDoNot) {
     InsertDisc(2);
     AlbumEditor& e = Open(EditorMode::AddJapanese);
-    EXPECT_FALSE(e.KeyDown(Ctl::EdtAlbum, EditorKey::Other));
+    EXPECT_FALSE(e.KeyDown(Field::Title, EditorKey::Other));
     EXPECT_FALSE(e.Modified());
-    e.KeyDown(Ctl::EdtTitle, EditorKey::Enter);
-    e.KeyDown(Ctl::EdtSubArtist, EditorKey::Up);
+    e.KeyDown(Field::TrackTitle, EditorKey::Enter);
+    e.KeyDown(Field::SubArtist, EditorKey::Up);
     EXPECT_FALSE(e.Modified());
-    EXPECT_FALSE(e.KeyDown(Ctl::EdtTitle, EditorKey::Other));
+    EXPECT_FALSE(e.KeyDown(Field::TrackTitle, EditorKey::Other));
     EXPECT_TRUE(e.Modified());
 }
 
@@ -124,16 +124,16 @@ TEST_F(EditorTest, MousePressStoresEditsThenLoadsThePressedRow) {
     InsertDisc(3);
     host.tracks[2].Title = "Third";
     AlbumEditor& e = Open(EditorMode::AddJapanese);
-    e.SetText(Ctl::EdtTitle, "typed");
-    e.SetText(Ctl::EdtSubArtist, "sub");
+    e.SetText(Field::TrackTitle, "typed");
+    e.SetText(Field::SubArtist, "sub");
     e.ListPressed(2, false);
     EXPECT_EQ(e.Rows()[0].title, "typed");
     EXPECT_EQ(e.Rows()[0].subArtist, "sub");
     EXPECT_EQ(e.CurrentTrackNo(), 3);
-    EXPECT_EQ(e.Text(Ctl::EdtTitle), "Third");
-    EXPECT_EQ(e.Focus(), Ctl::EdtAlbum); // right button: focus stays
+    EXPECT_EQ(e.Text(Field::TrackTitle), "Third");
+    EXPECT_EQ(e.Focus(), Field::Title); // right button: focus stays
     e.ListPressed(1, true);
-    EXPECT_EQ(e.Focus(), Ctl::EdtTitle);
+    EXPECT_EQ(e.Focus(), Field::TrackTitle);
     e.ListPressed(-1, true); // empty space: the current row again
     EXPECT_EQ(e.SelectedRow(), 1);
     EXPECT_EQ(e.CurrentTrackNo(), 2);
@@ -157,15 +157,15 @@ TEST_F(EditorTest, MovingATitleUpExchangesTitlesAndSubArtistsButNotLengths) {
     EXPECT_EQ(SjisToUtf8(e.Rows()[2].length), "03：00");
     EXPECT_EQ(e.Rows()[1].number, "02");
     EXPECT_EQ(e.SelectedRow(), 1);
-    EXPECT_EQ(e.Text(Ctl::EdtTitle), "T3");
-    EXPECT_EQ(e.Focus(), Ctl::EdtTitle);
+    EXPECT_EQ(e.Text(Field::TrackTitle), "T3");
+    EXPECT_EQ(e.Focus(), Field::TrackTitle);
     EXPECT_TRUE(e.Modified());
 
     // Saved rows land in the tracks with their own lengths.
-    e.SetText(Ctl::EdtAlbum, "A");
-    e.SetText(Ctl::CboArtist, "B");
-    e.SetText(Ctl::EdtAlbumY, S("ｱ"));
-    e.SetText(Ctl::EdtArtistY, S("ﾋﾞ"));
+    e.SetText(Field::Title, "A");
+    e.SetText(Field::Artist, "B");
+    e.SetText(Field::TitleReading, S("ｱ"));
+    e.SetText(Field::ArtistReading, S("ﾋﾞ"));
     e.SelectCategory(0);
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     TrackList stored;

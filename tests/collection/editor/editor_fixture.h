@@ -97,17 +97,17 @@ protected:
 
     // Fills every field a Japanese album needs to be complete.
     void FillJapanese(dm::AlbumEditor& e) {
-        e.SetText(dm::Ctl::EdtAlbum, S("青い空"));
-        e.SetText(dm::Ctl::EdtAlbumY, S("ｱｵｲｿﾗ"));
-        e.SetText(dm::Ctl::CboArtist, S("空色楽団"));
-        e.SetText(dm::Ctl::EdtArtistY, S("ｿﾗｲﾛｶﾞｸﾀﾞﾝ"));
+        e.SetText(dm::Field::Title, S("青い空"));
+        e.SetText(dm::Field::TitleReading, S("ｱｵｲｿﾗ"));
+        e.SetText(dm::Field::Artist, S("空色楽団"));
+        e.SetText(dm::Field::ArtistReading, S("ｿﾗｲﾛｶﾞｸﾀﾞﾝ"));
         e.SelectCategory(1);
         TitleAllTracks(e);
     }
 
     void FillWestern(dm::AlbumEditor& e) {
-        e.SetText(dm::Ctl::EdtAlbum, "Blue Sky");
-        e.SetText(dm::Ctl::CboArtist, "The Skies");
+        e.SetText(dm::Field::Title, "Blue Sky");
+        e.SetText(dm::Field::Artist, "The Skies");
         e.SelectCategory(0);
         TitleAllTracks(e);
     }
@@ -117,9 +117,9 @@ protected:
         const int n = int(e.Rows().size());
         e.ListPressed(0, true);
         for (int i = 0; i < n; ++i) {
-            e.SetText(dm::Ctl::EdtTitle, "Song " + std::to_string(i + 1));
-            e.KeyDown(dm::Ctl::EdtTitle, dm::EditorKey::Enter);
-            e.KeyDown(dm::Ctl::EdtSubArtist, dm::EditorKey::Enter);
+            e.SetText(dm::Field::TrackTitle, "Song " + std::to_string(i + 1));
+            e.KeyDown(dm::Field::TrackTitle, dm::EditorKey::Enter);
+            e.KeyDown(dm::Field::SubArtist, dm::EditorKey::Enter);
         }
     }
 

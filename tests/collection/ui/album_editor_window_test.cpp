@@ -1,7 +1,7 @@
 // The album editor window under the offscreen platform.
 #include "collection/editor/editor_fixture.h"
+#include "collection/ui/album_editor_slot.h"
 #include "collection/ui/album_editor_window.h"
-#include "collection/ui/insert_window_slot.h"
 #include "core/collection_store.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ namespace {
 class WindowTest : public EditorTest {
 protected:
     AlbumEditorWindow* OpenWindow(EditorMode mode) {
-        slot = std::make_unique<InsertWindowSlot>(Env());
+        slot = std::make_unique<AlbumEditorSlot>(Env());
         slot->OpenFromPlayer(mode);
         AlbumEditorWindow* w = slot->window();
         if (w) {
@@ -31,7 +31,7 @@ protected:
     }
     void TearDown() override { slot.reset(); }
 
-    std::unique_ptr<InsertWindowSlot> slot;
+    std::unique_ptr<AlbumEditorSlot> slot;
 };
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -53,28 +53,28 @@ TEST_F(WindowTest, LayoutsFollowJapaneseAndWestern) {
     AlbumEditorWindow* w = OpenWindow(EditorMode::AddJapanese);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), U("[邦盤の追加]"));
-    EXPECT_EQ(w->EdtAlbum->width(), 228);
-    EXPECT_EQ(w->CboArtist->width(), 228);
-    EXPECT_TRUE(w->EdtAlbumY->isVisible());
-    EXPECT_EQ(w->CboCategory->count(), 12);
-    EXPECT_EQ(w->LsvInsert->topLevelItemCount(), 3);
-    EXPECT_EQ(w->LsvInsert->topLevelItem(0)->text(2), U("03：20"));
-    EXPECT_FALSE(w->BtnSend->isEnabled());
-    EXPECT_EQ(w->focusWidget(), w->EdtAlbum);
-    EXPECT_TRUE(w->EdtAlbum->testAttribute(Qt::WA_InputMethodEnabled));
-    EXPECT_FALSE(w->EdtUrl->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtAlbum")->width(), 228);
+    EXPECT_EQ(w->findChild<QComboBox*>("CboArtist")->width(), 228);
+    EXPECT_TRUE(w->findChild<QLineEdit*>("EdtAlbumY")->isVisible());
+    EXPECT_EQ(w->findChild<QComboBox*>("CboCategory")->count(), 12);
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItemCount(), 3);
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(0)->text(2), U("03：20"));
+    EXPECT_FALSE(w->findChild<QPushButton*>("BtnSend")->isEnabled());
+    EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("EdtAlbum"));
+    EXPECT_TRUE(w->findChild<QLineEdit*>("EdtAlbum")->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(w->findChild<QLineEdit*>("EdtUrl")->testAttribute(Qt::WA_InputMethodEnabled));
     ASSERT_TRUE(slot->Close());
     EXPECT_FALSE(slot->IsOpen());
 
     AlbumEditorWindow* x = OpenWindow(EditorMode::AddWestern);
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->windowTitle(), U("[洋盤の追加]"));
-    EXPECT_EQ(x->EdtAlbum->width(), 336);
-    EXPECT_EQ(x->CboArtist->width(), 336);
-    EXPECT_FALSE(x->EdtAlbumY->isVisible());
-    EXPECT_FALSE(x->EdtArtistY->isVisible());
-    EXPECT_EQ(x->CboCategory->count(), 10);
-    EXPECT_FALSE(x->EdtAlbum->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(x->findChild<QLineEdit*>("EdtAlbum")->width(), 336);
+    EXPECT_EQ(x->findChild<QComboBox*>("CboArtist")->width(), 336);
+    EXPECT_FALSE(x->findChild<QLineEdit*>("EdtAlbumY")->isVisible());
+    EXPECT_FALSE(x->findChild<QLineEdit*>("EdtArtistY")->isVisible());
+    EXPECT_EQ(x->findChild<QComboBox*>("CboCategory")->count(), 10);
+    EXPECT_FALSE(x->findChild<QLineEdit*>("EdtAlbum")->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(WindowTest, TypingIsLimitedInShiftJisBytes) {
@@ -82,16 +82,16 @@ TEST_F(WindowTest, TypingIsLimitedInShiftJisBytes) {
     host.known = true;
     AlbumEditorWindow* w = OpenWindow(EditorMode::AddJapanese);
     ASSERT_NE(w, nullptr);
-    Commit(w->EdtAlbumY, U("ｱｲｳｴｵｶｷｸｹｺ"));
-    EXPECT_EQ(w->EdtAlbumY->text(), U("ｱｲｳｴｵｶｷｸ"));
-    EXPECT_EQ(w->logic().Text(Ctl::EdtAlbumY), S("ｱｲｳｴｵｶｷｸ"));
-    w->EdtYear->setAttribute(Qt::WA_InputMethodEnabled, true);
-    Commit(w->EdtYear, U("あいうえ"));
-    EXPECT_EQ(w->EdtYear->text(), U("あいう"));
+    Commit(w->findChild<QLineEdit*>("EdtAlbumY"), U("ｱｲｳｴｵｶｷｸｹｺ"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtAlbumY")->text(), U("ｱｲｳｴｵｶｷｸ"));
+    EXPECT_EQ(w->logic().Text(Field::TitleReading), S("ｱｲｳｴｵｶｷｸ"));
+    w->findChild<QLineEdit*>("EdtYear")->setAttribute(Qt::WA_InputMethodEnabled, true);
+    Commit(w->findChild<QLineEdit*>("EdtYear"), U("あいうえ"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtYear")->text(), U("あいう"));
     // A character typed in the middle of a full field is the one refused.
-    w->EdtYear->setCursorPosition(1);
-    QTest::keyClicks(w->EdtYear, U("x"));
-    EXPECT_EQ(w->EdtYear->text(), U("あいう"));
+    w->findChild<QLineEdit*>("EdtYear")->setCursorPosition(1);
+    QTest::keyClicks(w->findChild<QLineEdit*>("EdtYear"), U("x"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtYear")->text(), U("あいう"));
     EXPECT_TRUE(w->logic().Modified());
 }
 
@@ -101,42 +101,42 @@ TEST_F(WindowTest, EnterWalksTheFieldsAndTheListFollowsTheTracks) {
     host.tracks[1].Title = "Second";
     AlbumEditorWindow* w = OpenWindow(EditorMode::AddWestern);
     ASSERT_NE(w, nullptr);
-    QTest::keyClick(w->EdtAlbum, Qt::Key_Return);
-    EXPECT_EQ(w->focusWidget(), w->CboArtist);
-    QTest::keyClick(w->EdtUrl, Qt::Key_Down);
-    EXPECT_EQ(w->focusWidget(), w->EdtTitle);
-    QTest::keyClicks(w->EdtTitle, "First");
-    QTest::keyClick(w->EdtTitle, Qt::Key_Return);
-    QTest::keyClick(w->EdtSubArtist, Qt::Key_Return);
-    EXPECT_EQ(w->focusWidget(), w->EdtTitle);
-    EXPECT_EQ(w->EdtTitle->text(), U("Second"));
-    EXPECT_EQ(w->LsvInsert->topLevelItem(0)->text(0), U("First"));
-    EXPECT_EQ(w->LsvInsert->currentItem(), w->LsvInsert->topLevelItem(1));
+    QTest::keyClick(w->findChild<QLineEdit*>("EdtAlbum"), Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->findChild<QComboBox*>("CboArtist"));
+    QTest::keyClick(w->findChild<QLineEdit*>("EdtUrl"), Qt::Key_Down);
+    EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("EdtTitle"));
+    QTest::keyClicks(w->findChild<QLineEdit*>("EdtTitle"), "First");
+    QTest::keyClick(w->findChild<QLineEdit*>("EdtTitle"), Qt::Key_Return);
+    QTest::keyClick(w->findChild<QLineEdit*>("EdtSubArtist"), Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("EdtTitle"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtTitle")->text(), U("Second"));
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(0)->text(0), U("First"));
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->currentItem(), w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(1));
 
     // A press on the third row makes it current.
-    const QRect r = w->LsvInsert->visualItemRect(w->LsvInsert->topLevelItem(2));
-    QTest::mouseClick(w->LsvInsert->viewport(), Qt::LeftButton, {}, r.center());
+    const QRect r = w->findChild<QTreeWidget*>("LsvInsert")->visualItemRect(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
+    QTest::mouseClick(w->findChild<QTreeWidget*>("LsvInsert")->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(w->logic().CurrentTrackNo(), 3);
-    EXPECT_EQ(w->LsvInsert->currentItem(), w->LsvInsert->topLevelItem(2));
-    EXPECT_EQ(w->focusWidget(), w->EdtTitle);
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->currentItem(), w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
+    EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("EdtTitle"));
 
     // "上へ移動" swaps it with the second.
-    w->PopUp->trigger();
-    EXPECT_EQ(w->LsvInsert->topLevelItem(1)->text(0), U(""));
-    EXPECT_EQ(w->LsvInsert->topLevelItem(2)->text(0), U("Second"));
-    EXPECT_EQ(w->LsvInsert->topLevelItem(2)->text(1), U("03"));
+    w->findChild<QAction*>("PopUp")->trigger();
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(1)->text(0), U(""));
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2)->text(0), U("Second"));
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2)->text(1), U("03"));
 }
 
 TEST_F(WindowTest, F1ShowsTheHelpOfTheLayout) {
     InsertDisc(1);
     host.known = true;
     std::vector<int> topics;
-    InsertWindowSlot s(Env());
+    AlbumEditorSlot s(Env());
     s.SetHelp([&](int topic) { topics.push_back(topic); });
     s.OpenFromPlayer(EditorMode::AddWestern);
     ASSERT_TRUE(s.IsOpen());
-    QTest::keyClick(s.window()->EdtAlbum, Qt::Key_F1);
-    QTest::keyClick(s.window()->BtnAdd, Qt::Key_F1);
+    QTest::keyClick(s.window()->findChild<QLineEdit*>("EdtAlbum"), Qt::Key_F1);
+    QTest::keyClick(s.window()->findChild<QPushButton*>("BtnAdd"), Qt::Key_F1);
     EXPECT_EQ(topics, (std::vector<int>{415, 415}));
 }
 
@@ -145,9 +145,9 @@ TEST_F(WindowTest, ClosingAfterAnEditAsksAndCancelKeepsTheWindow) {
     host.known = true;
     AlbumEditorWindow* w = OpenWindow(EditorMode::AddJapanese);
     ASSERT_NE(w, nullptr);
-    QTest::keyClicks(w->EdtAlbum, "x");
+    QTest::keyClicks(w->findChild<QLineEdit*>("EdtAlbum"), "x");
     msg.answers = {-1};
-    w->BtnCancel->click();
+    w->findChild<QPushButton*>("BtnCancel")->click();
     EXPECT_TRUE(slot->IsOpen());
     ASSERT_EQ(msg.messages.size(), 1u);
     EXPECT_EQ(msg.messages[0].line1, "現在の内容を登録せずに、画面を閉じてよろしいですか？");
@@ -165,15 +165,15 @@ TEST_F(WindowTest, SaveButtonWritesAndCloses) {
     host.known = true;
     AlbumEditorWindow* w = OpenWindow(EditorMode::AddWestern);
     ASSERT_NE(w, nullptr);
-    QTest::keyClicks(w->EdtAlbum, "Album");
-    QTest::keyClicks(w->CboArtist->lineEdit(), "Artist");
-    w->CboCategory->setCurrentIndex(2);
-    emit w->CboCategory->activated(2);
-    QTest::keyClicks(w->EdtTitle, "Song");
-    QTest::keyClick(w->EdtTitle, Qt::Key_Return);
-    EXPECT_TRUE(w->BtnSend->isEnabled());
-    QTest::keyClicks(w->EdtUrl, "http://example.org");
-    w->BtnAdd->click();
+    QTest::keyClicks(w->findChild<QLineEdit*>("EdtAlbum"), "Album");
+    QTest::keyClicks(w->findChild<QComboBox*>("CboArtist")->lineEdit(), "Artist");
+    w->findChild<QComboBox*>("CboCategory")->setCurrentIndex(2);
+    emit w->findChild<QComboBox*>("CboCategory")->activated(2);
+    QTest::keyClicks(w->findChild<QLineEdit*>("EdtTitle"), "Song");
+    QTest::keyClick(w->findChild<QLineEdit*>("EdtTitle"), Qt::Key_Return);
+    EXPECT_TRUE(w->findChild<QPushButton*>("BtnSend")->isEnabled());
+    QTest::keyClicks(w->findChild<QLineEdit*>("EdtUrl"), "http://example.org");
+    w->findChild<QPushButton*>("BtnAdd")->click();
     EXPECT_FALSE(slot->IsOpen());
     EXPECT_TRUE(msg.messages.empty());
     EXPECT_EQ(host.album.Url.str(), "example.org");
@@ -186,11 +186,11 @@ TEST_F(WindowTest, OpenFlagFollowsTheWindowAndShutdownClosesWithoutAsking) {
     InsertDisc(1);
     host.known = true;
     bool open = false;
-    InsertWindowSlot s(Env(), &open);
+    AlbumEditorSlot s(Env(), &open);
     s.OpenFromPlayer(EditorMode::AddJapanese);
     ASSERT_TRUE(s.IsOpen());
     EXPECT_TRUE(open);
-    QTest::keyClicks(s.window()->EdtAlbum, "x");
+    QTest::keyClicks(s.window()->findChild<QLineEdit*>("EdtAlbum"), "x");
     s.CloseDiscarding();
     EXPECT_FALSE(s.IsOpen());
     EXPECT_FALSE(open);
@@ -208,13 +208,13 @@ TEST_F(WindowTest, OpensAStoredAlbumFromTheList) {
     t[0].Length = 61999;
     ASSERT_TRUE(WriteAlbum(dir.str(), a, t, true, true));
 
-    InsertWindowSlot s(Env());
+    AlbumEditorSlot s(Env());
     s.OpenStored(0x01020304, "01020304", {});
     ASSERT_TRUE(s.IsOpen());
     EXPECT_EQ(s.window()->windowTitle(), U("[洋盤の修正]"));
-    EXPECT_EQ(s.window()->EdtAlbum->text(), U("Stored"));
-    EXPECT_EQ(s.window()->LsvInsert->topLevelItem(0)->text(2), U("01：01"));
-    EXPECT_EQ(s.window()->CboArtist->itemText(0), U("Various Artists"));
+    EXPECT_EQ(s.window()->findChild<QLineEdit*>("EdtAlbum")->text(), U("Stored"));
+    EXPECT_EQ(s.window()->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(0)->text(2), U("01：01"));
+    EXPECT_EQ(s.window()->findChild<QComboBox*>("CboArtist")->itemText(0), U("Various Artists"));
 
     s.OpenStored(0x01020304, "01020304", {});
     ASSERT_EQ(msg.messages.size(), 1u);

@@ -1,8 +1,8 @@
 // Shows the album editor on a sample 12-track disc with a small collection
 // for suggestions, in the Japanese or the Western layout.
 #include "collection/editor/editor_host.h"
+#include "collection/ui/album_editor_slot.h"
 #include "collection/ui/album_editor_window.h"
-#include "collection/ui/insert_window_slot.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     env.msg = &msg;
     env.host = &host;
     env.collectionFolder = dir.str();
-    dm::InsertWindowSlot slot(env);
+    dm::AlbumEditorSlot slot(env);
     slot.OpenFromPlayer(western ? dm::EditorMode::AddWestern : dm::EditorMode::AddJapanese);
     dm::AlbumEditorWindow* w = slot.window();
     if (!w)
@@ -84,16 +84,16 @@ int main(int argc, char** argv) {
         emit e->textEdited(e->text());
     };
     if (western) {
-        type(w->EdtAlbum, "Morning Songs");
-        type(w->CboArtist->lineEdit(), "The Skies");
-        type(w->EdtYear, "1998");
+        type(w->findChild<QLineEdit*>("EdtAlbum"), "Morning Songs");
+        type(w->findChild<QComboBox*>("CboArtist")->lineEdit(), "The Skies");
+        type(w->findChild<QLineEdit*>("EdtYear"), "1998");
     } else {
-        type(w->EdtAlbum, "青い空の下で");
-        type(w->EdtAlbumY, "ｱｵｲｿﾗﾉｼ");
-        type(w->CboArtist->lineEdit(), "空色楽団");
-        type(w->EdtArtistY, "ｿﾗｲﾛｶﾞｸ");
-        type(w->EdtYear, "1998");
-        type(w->EdtUrl, "www.example.jp/sora");
+        type(w->findChild<QLineEdit*>("EdtAlbum"), "青い空の下で");
+        type(w->findChild<QLineEdit*>("EdtAlbumY"), "ｱｵｲｿﾗﾉｼ");
+        type(w->findChild<QComboBox*>("CboArtist")->lineEdit(), "空色楽団");
+        type(w->findChild<QLineEdit*>("EdtArtistY"), "ｿﾗｲﾛｶﾞｸ");
+        type(w->findChild<QLineEdit*>("EdtYear"), "1998");
+        type(w->findChild<QLineEdit*>("EdtUrl"), "www.example.jp/sora");
     }
     w->move(40, 40);
     return app.exec();

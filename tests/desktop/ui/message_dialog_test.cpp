@@ -23,7 +23,7 @@ void PressWhenShown(MessageDialog& box, std::vector<Qt::Key> keys, std::vector<b
             openAfter->push_back(box.isVisible());
             if (!box.isVisible()) return;
         }
-        if (box.isVisible()) box.BBtnOK->click(); // never leave the test hanging
+        if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click(); // never leave the test hanging
     });
 }
 
@@ -32,8 +32,8 @@ TEST(MessageDialog, ConfirmWithYesNoCaptionsAndEscapeAnswersMinusOne) {
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape}, &open);
     EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, 1), -1);
-    EXPECT_EQ(box.BBtnOK->text(), QStringLiteral("はい"));
-    EXPECT_EQ(box.BBtnCancel->text(), QStringLiteral("いいえ"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("はい"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("いいえ"));
     EXPECT_EQ(open, std::vector<bool>{false});
 }
 
@@ -50,25 +50,25 @@ TEST(MessageDialog, ConfirmEnterAnswersOne) {
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Return}, &open);
     EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, 0), 1);
-    EXPECT_EQ(box.BBtnOK->text(), QStringLiteral("OK"));
-    EXPECT_EQ(box.BBtnCancel->text(), QStringLiteral("ｷｬﾝｾﾙ"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("ｷｬﾝｾﾙ"));
 }
 
 TEST(MessageDialog, ShortLineCentredAndTheSecondButtonDoesNotLinger) {
     MessageDialog box;
     box.Prepare(Sjis("長い確認の文章をここに置いて幅を広げておきます。さらに長くします。"), Sjis("二行目"), "",
                 dm::mkConfirm, 1);
-    EXPECT_FALSE(box.BBtnCancel->isHidden());
+    EXPECT_FALSE(box.findChild<QPushButton*>("BBtnCancel")->isHidden());
     box.Prepare(Sjis("短い"), "", "", dm::mkWarning, 0);
     EXPECT_EQ(box.width(), 300);
     EXPECT_EQ(box.height(), 146);
-    EXPECT_EQ(box.LblMsg1->width(), 268);
-    EXPECT_TRUE(box.LblMsg1->alignment() & Qt::AlignHCenter);
-    EXPECT_TRUE(box.BBtnCancel->isHidden());
-    EXPECT_EQ(box.BBtnOK->x(), 106);
-    EXPECT_FALSE(box.ImgWarning->isHidden());
-    EXPECT_TRUE(box.ImgConfirm->isHidden());
-    EXPECT_EQ(box.LblAType->text(), QStringLiteral("警告！"));
+    EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->width(), 268);
+    EXPECT_TRUE(box.findChild<QLabel*>("LblMsg1")->alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(box.findChild<QPushButton*>("BBtnCancel")->isHidden());
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->x(), 106);
+    EXPECT_FALSE(box.findChild<QLabel*>("ImgWarning")->isHidden());
+    EXPECT_TRUE(box.findChild<QLabel*>("ImgConfirm")->isHidden());
+    EXPECT_EQ(box.findChild<QLabel*>("LblAType")->text(), QStringLiteral("警告！"));
     EXPECT_EQ(box.windowTitle(), QStringLiteral("ディスクマインドプレーヤー"));
 }
 
@@ -76,18 +76,18 @@ TEST(MessageDialog, WideLineWidensTheWindowBy32) {
     MessageDialog box;
     const std::string wide = Sjis(std::string(60, 'W').c_str());
     box.Prepare(wide, "", "", dm::mkError, 0);
-    const int w = box.LblMsg1->fontMetrics().horizontalAdvance(QString(60, QChar('W')));
+    const int w = box.findChild<QLabel*>("LblMsg1")->fontMetrics().horizontalAdvance(QString(60, QChar('W')));
     ASSERT_GT(w, 268);
     EXPECT_EQ(box.width(), w + 32);
-    EXPECT_FALSE(box.LblMsg1->alignment() & Qt::AlignHCenter);
-    EXPECT_EQ(box.BBtnOK->x(), (w + 32) / 2 - 44);
+    EXPECT_FALSE(box.findChild<QLabel*>("LblMsg1")->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->x(), (w + 32) / 2 - 44);
 }
 
 TEST(MessageDialog, OutsideTextIsShownAsPlainText) {
     MessageDialog box;
     box.Prepare("<b>bold</b>", "", "", dm::mkInfo, 0);
-    EXPECT_EQ(box.LblMsg1->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box.LblMsg1->text(), QStringLiteral("<b>bold</b>"));
+    EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->text(), QStringLiteral("<b>bold</b>"));
 }
 
 } // namespace

@@ -41,6 +41,32 @@ TEST(HelloCommand, TwoHalvesOfTheMailAddress) {
     EXPECT_FALSE(HelloCommand(Sjis("ユーザー"), "example.com"));
 }
 
+TEST(MailAddress, AHalfIsOneWordOfPrintableAscii) {
+    for (const char* ok : {"taro", " taro ", "taro.yamada+cd", "example.co.jp"})
+        EXPECT_TRUE(IsValidMailHalf(ok)) << ok;
+    for (const std::string& bad : {std::string(""), std::string("   "), std::string("taro yamada"),
+                                  Sjis("ｔａｒｏ"), Sjis("taro　"), Sjis("太郎"), Sjis("ﾀﾛｳ"),
+                                  std::string("ta\tro"), std::string("taro\x7F"), std::string("caf\xE9")})
+        EXPECT_FALSE(IsValidMailHalf(bad)) << bad;
+}
+
+TEST(ProtoCommand, LevelTheReplyLeaves) {
+    EXPECT_EQ(kProtoCommand, "proto 6\r\n");
+    EXPECT_EQ(ProtoLevelFromReply("201 OK, CDDB protocol level now: 6"), 6);
+    EXPECT_EQ(ProtoLevelFromReply("502 CDDB protocol level already 6."), 6);
+    EXPECT_EQ(ProtoLevelFromReply("502 CDDB protocol level already 1."), 1);
+    EXPECT_EQ(ProtoLevelFromReply("501 Illegal CDDB protocol level."), 1);
+    EXPECT_EQ(ProtoLevelFromReply("500 Unrecognized command."), 1);
+    EXPECT_EQ(ProtoLevelFromReply("201 OK"), 1);
+    EXPECT_EQ(ProtoLevelFromReply("201 level 99999999999"), 1);
+}
+
+TEST(QueryCommand, AnotherIdentifierKeepsOffsetsAndLength) {
+    AlbumRecord a = MakeAlbum(0x7A0B1C09, 2, 2590000);
+    const TrackList t = MakeTracks({150, 18400});
+    EXPECT_EQ(QueryCommand(a, t, 0x7A0B1E09), "cddb query 7A0B1E09 2 150 18400 2592\r\n");
+}
+
 TEST(ReadAndWriteCommands, UseTheCodeAndUpperCaseHex) {
     EXPECT_EQ(ReadCommand("jpops", 0x0A0B0C0D), "cddb read jpops 0A0B0C0D\r\n");
     AlbumRecord a = MakeAlbum(0x7A0B1C09, 1, 1000);

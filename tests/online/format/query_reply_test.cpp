@@ -125,6 +125,19 @@ TEST(ParseInexactMatches, SplitsArtistAndTitleAndStopsAtTheDot) {
     EXPECT_EQ(rows[2].title, "");
 }
 
+TEST(ParseQueryReply, SeveralExactMatchesOfLevelFourAndAboveAreAList) {
+    FakeChooser chooser(1);
+    const QueryResult r = ParseQueryReply(
+        "210 Found exact matches, list follows (until terminating `.')\r\n"
+        "rock 7a0b1c09 AC/DC / Live\r\nmisc 7a0b1c09 AC/DC / Live at Donington\r\n.\r\n",
+        1, &chooser);
+    ASSERT_EQ(chooser.shown.size(), 2u);
+    EXPECT_EQ(chooser.shown[0].artist, "AC/DC"); // only " / " separates
+    EXPECT_EQ(chooser.shown[0].title, "Live");
+    EXPECT_TRUE(r.found());
+    EXPECT_EQ(r.FoundCategory, "misc");
+}
+
 TEST(ParseInexactMatches, ManyRowsWithDuplicates) {
     std::string reply = "211 many\r\n";
     for (int i = 0; i < 30000; ++i)

@@ -70,12 +70,25 @@ INSTANTIATE_TEST_SUITE_P(
         DtitleCase{{"DTITLE=Title only"}, "", "Title only"},
         DtitleCase{{"DTITLE=Artist /   "}, "", "Artist"},
         DtitleCase{{"DTITLE="}, "", ""},
-        DtitleCase{{"DTITLE=A / B", "DTITLE=/"}, "A", "B"},          // a bare "/" is ignored
-        DtitleCase{{"DTITLE=AC/DC / Live"}, "AC", "DC / Live"},      // the first "/" splits
-        DtitleCase{{"DTITLE=A / B", "DTITLE=C"}, "A/B", "C"},        // continued DTITLE
-        DtitleCase{{"DTITLE=A / B", "DTITLE=C / D"}, "A/B", "C/D"},
-        DtitleCase{{"DTITLE=B", "DTITLE=C"}, "B", "C"},              // old artist empty
-        DtitleCase{{"DTITLE=山田 / 夏の日", "DTITLE=の思い出"}, "山田/夏の日", "の思い出"}));
+        DtitleCase{{"DTITLE=AC/DC / Live"}, "AC/DC", "Live"},        // only " / " splits
+        DtitleCase{{"DTITLE=Artist/Title"}, "", "Artist/Title"},
+        DtitleCase{{"DTITLE=Disc/ Artist / Title"}, "Disc/ Artist", "Title"},
+        // Continued DTITLE: the pieces are one value, joined as they stand.
+        DtitleCase{{"DTITLE=A / B", "DTITLE=C"}, "A", "BC"},
+        DtitleCase{{"DTITLE=Disc Artist ", "DTITLE=cntd. / Disc Title"}, "Disc Artist cntd.", "Disc Title"},
+        DtitleCase{{"DTITLE=Disc Artist", "DTITLE= / ", "DTITLE=Disc Title"}, "Disc Artist", "Disc Title"},
+        DtitleCase{{"DTITLE=Artist / Disc Title ", "DTITLE=cntd."}, "Artist", "Disc Title cntd."},
+        DtitleCase{{"DTITLE=山田花子 / 夏の日の思い", "DTITLE=出 ～ベスト・セレクション～"}, "山田花子",
+                   "夏の日の思い出 ～ベスト・セレクション～"}));
+
+TEST(ParseXmcdRecord, ABareSlashLeavesArtistAndTitleAsTheyWere) {
+    Parsed p{MakeAlbum(1, 1, 1000), MakeTracks({150}), false};
+    p.album.Artist = "Old artist";
+    p.album.Title = "Old title";
+    ASSERT_TRUE(ParseXmcdRecord(Reply({"DTITLE=/"}), p.album, p.tracks));
+    EXPECT_EQ(p.album.Artist.view(), "Old artist");
+    EXPECT_EQ(p.album.Title.view(), "Old title");
+}
 
 TEST(ParseXmcdRecord, TitlesAreCutTo64BytesAtACharacterBoundary) {
     const Parsed p = Parse({"DTITLE=" + std::string(70, 'a') + " / x" + std::string(30, 'b') +
@@ -134,10 +147,20 @@ TEST(ParseXmcdRecord, TrackNumberThatIsNotANumberCountsAsZero) {
     EXPECT_EQ(p.tracks[0].Title.view(), "odd");
 }
 
-TEST(ParseXmcdRecord, ContinuedTrackLineReplaces) {
-    const Parsed p = Parse({"TTITLE2=  Long title part one ", "TTITLE2=part two", "EXTT2=a", "EXTT2=b"});
-    EXPECT_EQ(p.tracks[2].Title.view(), "part two");
-    EXPECT_EQ(p.tracks[2].SubArtist.view(), "b");
+TEST(ParseXmcdRecord, ContinuedTrackLinesJoin) {
+    const Parsed p = Parse({"TTITLE2=  Long title part one ", "TTITLE2=part two", "TTITLE1=other",
+                            "TTITLE2= and three  ", "EXTT2=a", "EXTT2=b"});
+    EXPECT_EQ(p.tracks[2].Title.view(), "Long title part one part two and three");
+    EXPECT_EQ(p.tracks[1].Title.view(), "other");
+    EXPECT_EQ(p.tracks[2].SubArtist.view(), "ab");
+}
+
+TEST(ParseXmcdRecord, AJoinedTitleIsCutAtACharacterBoundary) {
+    // 63 bytes, then a piece of kanji: the 64th byte would be half of one.
+    const Parsed p = Parse({"TTITLE0=" + std::string(63, 'x'), "TTITLE0=あい"});
+    EXPECT_EQ(p.tracks[0].Title.view(), std::string(63, 'x'));
+    const Parsed q = Parse({"TTITLE0=" + std::string(62, 'x'), "TTITLE0=あい"});
+    EXPECT_EQ(U(q.tracks[0].Title.view()), std::string(62, 'x') + "あ");
 }
 
 TEST(ParseXmcdRecord, StopsAtTheDotLineAndAtATextWithoutLineEnd) {
@@ -195,6 +218,11 @@ TEST(CompleteAlbumFromCategory, WesternCodeIsStoredAsItIs) {
     EXPECT_EQ(a.TitleReading.view(), "A Long A");
     EXPECT_EQ(a.ArtistReading.view(), "Band");
     EXPECT_TRUE(a.Url.empty());
+    a.Title = Sjis("ABCDEFG夏の日"); // the 8th byte is the first half of 夏
+    a.Artist = Sjis("ｱｲｳｴｵｶｷｸｹ");
+    CompleteAlbumFromCategory(a, "rock");
+    EXPECT_EQ(a.TitleReading.view(), "ABCDEFG");
+    EXPECT_EQ(U(a.ArtistReading.view()), "ｱｲｳｴｵｶｷｸ");
     CompleteAlbumFromCategory(a, "a-category-code-longer-than-twenty");
     EXPECT_EQ(a.Category.view(), "a-category-code-long");
 }

@@ -93,13 +93,13 @@ TEST(RealRecords, WesternRecordWithoutSlash) {
     EXPECT_EQ(r.tracks[2].Title.view(), "If You Don't Like Country");
 }
 
-TEST(RealRecords, ContinuedTrackTitleReplaces) {
+TEST(RealRecords, ContinuedTrackTitleJoins) {
     REQUIRE_RECORDS();
     const Read r = ReadRecord(kRecords / "alrs-freedb" / "7908090a");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.album.Artist.view(), "Gladys Knight & The Pips");
     EXPECT_EQ(r.album.Title.view(), "All The Greatest Hits");
-    EXPECT_EQ(r.tracks[5].Title.view(), ")");
+    EXPECT_EQ(r.tracks[5].Title.view(), "Neither One Of Us (Wants To Be The First To Say Goodbye)");
 }
 
 TEST(RealRecords, LongRecordAndItsYearRemark) {
@@ -116,11 +116,11 @@ TEST(RealRecords, JapaneseRecordWithContinuations) {
     REQUIRE_RECORDS();
     const Read r = ReadRecord(kRecords / "synthetic-ja" / "jpops" / "7a0a1b0a");
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(U(r.album.Artist.view()), "山田花子/夏の日の思い");
-    EXPECT_EQ(U(r.album.Title.view()), "出 ～ベスト・セレクション～");
+    EXPECT_EQ(U(r.album.Artist.view()), "山田花子");
+    EXPECT_EQ(U(r.album.Title.view()), "夏の日の思い出 ～ベスト・セレクション～");
     EXPECT_EQ(U(r.tracks[0].Title.view()), "夏の日の思い出");
-    EXPECT_EQ(U(r.tracks[2].Title.view()), "（アルバム・バージョン）");
-    EXPECT_EQ(U(r.tracks[2].SubArtist.view()), "嵐」主題歌");
+    EXPECT_EQ(U(r.tracks[2].Title.view()), "きみに届け（アルバム・バージョン）");
+    EXPECT_EQ(U(r.tracks[2].SubArtist.view()), "ドラマ「春の嵐」主題歌");
     EXPECT_EQ(U(r.album.Remarks.view()), "作詞：山田花子\\n作曲：鈴木一郎\\n編曲：佐藤次郎");
 }
 

@@ -127,6 +127,29 @@ TEST(XmcdWriter, LineBreaksInsideAFieldCannotEndTheRecord) {
     EXPECT_EQ(wire.find('\r'), std::string::npos);
 }
 
+TEST(XmcdWriter, EveryControlByteOfAFieldGoesOutAsABlank) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Foreign = 0;
+    a.Title = Sjis("夏\x7Fの\t日\x01");
+    a.Artist = std::string("A\0B", 3);
+    a.TitleReading = "R\x1F";
+    a.Url = "u\x1Bx";
+    a.Remarks = "r\x7F";
+    TrackList t = MakeTracks({150});
+    t[0].Title = "T\x7F";
+    t[0].SubArtist = "S\x08";
+    const std::string wire = XmcdWireText(XmcdRecordLines(a, t));
+    for (const char c : wire) {
+        const auto b = static_cast<unsigned char>(c);
+        EXPECT_TRUE(b == '\n' || (b >= 0x20 && b != 0x7F)) << "byte " << int(b);
+    }
+    EXPECT_NE(wire.find("DTITLE=A B / " + SjisToEuc(Sjis("夏 の 日 ")) + "\n"), std::string::npos);
+    EXPECT_NE(wire.find("TTITLE0=T \n"), std::string::npos);
+    EXPECT_NE(wire.find("EXTD=@$@R @$@"), std::string::npos);
+    EXPECT_NE(wire.find("EXTD=$$u x$$\n"), std::string::npos);
+    EXPECT_NE(wire.find("EXTT0=S \n"), std::string::npos);
+}
+
 TEST(XmcdWriter, WireTextIsEucJpWithLfEndings) {
     AlbumRecord a = MakeAlbum(1, 1, 1000);
     a.Title = Sjis("ｱ亜");

@@ -226,6 +226,21 @@ TEST_F(ServerLookupTest, AMailAddressWithABlankHalfRefusesBeforeAnything) {
     EXPECT_TRUE(w.dial.dialled.empty());
 }
 
+TEST_F(ServerLookupTest, AMailHalfTheGreetingCannotCarryRefusesBeforeAnything) {
+    Knows(w.japan, "jrock", "A / B");
+    for (const std::string& mail2 : {std::string("exa mple.jp"), dm::Sjis("ｅｘａｍｐｌｅ.jp"),
+                                     dm::Sjis("例え.jp"), dm::Sjis("example.jp　"), std::string("caf\xE9.fr")}) {
+        w.box.messages.clear();
+        w.settings.option.Mail2 = mail2;
+        EXPECT_FALSE(Run()) << mail2;
+        ASSERT_EQ(w.box.messages.size(), 1u);
+        EXPECT_EQ(w.box.messages[0].line1, "サーバー接続時には「メールアドレス」が必要です。");
+        EXPECT_EQ(w.box.messages[0].kind, dm::mkWarning);
+        EXPECT_TRUE(w.dial.dialled.empty());
+        EXPECT_EQ(w.japan.connections, 0);
+    }
+}
+
 TEST_F(ServerLookupTest, TheAnimationsPlayOnlyWhenTheirFilesExist) {
     Knows(w.japan, "jrock", "A / B");
     ASSERT_TRUE(Run());

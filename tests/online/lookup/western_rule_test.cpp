@@ -67,6 +67,8 @@ TEST(MailCheck, BothHalvesMustBeFilledAfterTrimming) {
     EXPECT_TRUE(dm::MailAddressComplete(o));
     o.Mail1 = "\t";
     EXPECT_FALSE(dm::MailAddressComplete(o));
+    o.Mail1 = "taro yamada"; // a blank inside
+    EXPECT_FALSE(dm::MailAddressComplete(o));
 }
 
 } // namespace

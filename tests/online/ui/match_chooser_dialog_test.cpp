@@ -35,8 +35,8 @@ TEST_F(MatchChooserDialogTest, ShowsTheRowsWithTheDiscIdColumnHidden) {
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8("[ＣＤ検索結果]"));
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form.isModal());
-    EXPECT_EQ(form.LblGuide->textFormat(), Qt::PlainText);
-    QTreeWidget* list = form.LsvSearchResult;
+    EXPECT_EQ(form.findChild<QLabel*>("LblGuide")->textFormat(), Qt::PlainText);
+    QTreeWidget* list = form.findChild<QTreeWidget*>("LsvSearchResult");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->columnCount(), 4);
     EXPECT_TRUE(list->isColumnHidden(3));
@@ -47,20 +47,20 @@ TEST_F(MatchChooserDialogTest, ShowsTheRowsWithTheDiscIdColumnHidden) {
     EXPECT_EQ(list->topLevelItem(1)->text(0), "<b>Bold?</b>");
     EXPECT_EQ(list->topLevelItem(1)->text(3), "7a0b1c0a");
     EXPECT_FALSE(list->isSortingEnabled());
-    EXPECT_TRUE(form.BBtnCdSelect->isDefault());
+    EXPECT_TRUE(form.findChild<QPushButton*>("BBtnCdSelect")->isDefault());
 }
 
 TEST_F(MatchChooserDialogTest, OkWithoutASelectionWarnsAndStaysOpen) {
     form.show();
-    form.BBtnCdSelect->click();
+    form.findChild<QPushButton*>("BBtnCdSelect")->click();
     ASSERT_EQ(box.messages.size(), 1u);
     EXPECT_EQ(box.messages[0].line1, "ＣＤが選択されていません。");
     EXPECT_EQ(box.messages[0].kind, dm::mkWarning);
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.ChooserDone);
 
-    form.LsvSearchResult->setCurrentItem(form.LsvSearchResult->topLevelItem(1));
-    form.BBtnCdSelect->click();
+    form.findChild<QTreeWidget*>("LsvSearchResult")->setCurrentItem(form.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(1));
+    form.findChild<QPushButton*>("BBtnCdSelect")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.ChooserDone);
     EXPECT_EQ(form.chosenRow(), std::optional<std::size_t>(1));
@@ -69,7 +69,7 @@ TEST_F(MatchChooserDialogTest, OkWithoutASelectionWarnsAndStaysOpen) {
 
 TEST_F(MatchChooserDialogTest, DoubleClickChoosesAndCancelChoosesNothing) {
     form.show();
-    QTreeWidget* list = form.LsvSearchResult;
+    QTreeWidget* list = form.findChild<QTreeWidget*>("LsvSearchResult");
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
     EXPECT_EQ(form.chosenRow(), std::optional<std::size_t>(0));
@@ -77,8 +77,8 @@ TEST_F(MatchChooserDialogTest, DoubleClickChoosesAndCancelChoosesNothing) {
     dm::MatchChooserDialog other(box);
     other.SetRows(Rows());
     other.show();
-    other.LsvSearchResult->setCurrentItem(other.LsvSearchResult->topLevelItem(0));
-    other.BBtnCdCancel->click();
+    other.findChild<QTreeWidget*>("LsvSearchResult")->setCurrentItem(other.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(0));
+    other.findChild<QPushButton*>("BBtnCdCancel")->click();
     EXPECT_TRUE(other.ChooserDone);
     EXPECT_FALSE(other.chosenRow().has_value());
     EXPECT_EQ(other.FoundDiscID(), 0u);
@@ -99,10 +99,10 @@ TEST(ResultChooser, TheClientReadsTheRowChosenInTheWindow) {
     int shown = 0;
     chooser.onShow = [&](dm::MatchChooserDialog& f) {
         ++shown;
-        f.LsvSearchResult->setCurrentItem(f.LsvSearchResult->topLevelItem(1));
-        QTest::keyClick(f.LsvSearchResult, Qt::Key_Return);
+        f.findChild<QTreeWidget*>("LsvSearchResult")->setCurrentItem(f.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(1));
+        QTest::keyClick(f.findChild<QTreeWidget*>("LsvSearchResult"), Qt::Key_Return);
         if (f.isVisible())
-            f.BBtnCdSelect->click();
+            f.findChild<QPushButton*>("BBtnCdSelect")->click();
     };
     dmtest::ScriptedCddbServer server;
     server.script.query = dmtest::ServerReply{"211 close matches\r\n"

@@ -27,7 +27,7 @@ PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
 }
 
 PlayerWindowHarness::~PlayerWindowHarness() {
-    window->TmrBar->stop();
+    window->findChild<QTimer*>("TmrBar")->stop();
     window->AttachEngine(nullptr, nullptr);
 }
 
@@ -47,7 +47,7 @@ void PlayerWindowHarness::Tick() { engine->Tick(); }
 void PlayerWindowHarness::Wait(int ms) {
     for (int t = 0; t < ms; t += 500) {
         clock.Advance(500);
-        if (window->TmrBar->isActive()) engine->Tick();
+        if (window->findChild<QTimer*>("TmrBar")->isActive()) engine->Tick();
     }
 }
 
@@ -58,7 +58,7 @@ void PlayerWindowHarness::Click(QWidget* w, Qt::MouseButton button, Qt::Keyboard
 void PlayerWindowHarness::ClickAt(QWidget* w, QPoint pos) { QTest::mouseClick(w, Qt::LeftButton, {}, pos); }
 
 void PlayerWindowHarness::DragMarkerTo(int left) {
-    QWidget* marker = window->PnlIndiBack->marker();
+    QWidget* marker = window->findChild<dm::PositionBar*>("PnlIndiBack")->marker();
     const int from = marker->x();
     QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(4, 8));
     // The mouse moves `left - from` pixels; Qt reports x relative to the marker.

@@ -25,11 +25,11 @@ protected:
 
 TEST_F(PlayerWindowTest, DeviceUnavailableShowsTheTitleTextAndDisablesEject) {
     dm::PlayerWindow w(state, msg, hooks);
-    ASSERT_TRUE(w.BtnEject->isEnabled());
+    ASSERT_TRUE(w.findChild<dm::ImageButton*>("BtnEject")->isEnabled());
     w.ShowDeviceUnavailable();
-    EXPECT_EQ(w.PnlCDTitle->text(), QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
-    EXPECT_FALSE(w.BtnEject->isEnabled());
-    EXPECT_EQ(w.PnlCDTitle->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlCDTitle")->text(), QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
+    EXPECT_FALSE(w.findChild<dm::ImageButton*>("BtnEject")->isEnabled());
+    EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlCDTitle")->textFormat(), Qt::PlainText);
 }
 
 TEST_F(PlayerWindowTest, ClientHeightColumnsAndTimeHint) {
@@ -38,10 +38,10 @@ TEST_F(PlayerWindowTest, ClientHeightColumnsAndTimeHint) {
     EXPECT_EQ(w.ClientHeight(), 343);
     w.ApplyColumnWidths({274, 34, 56, 200});
     EXPECT_EQ(w.ColumnWidths(), (std::array<int32_t, 4>{274, 34, 56, 200}));
-    EXPECT_EQ(w.LsvCDData->headerItem()->text(3), QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考"));
+    EXPECT_EQ(w.findChild<QTreeWidget*>("LsvCDData")->headerItem()->text(3), QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考"));
     w.SetTimeHint("曲時間");
-    EXPECT_EQ(w.PnlTime->toolTip(), QStringLiteral("曲時間"));
-    EXPECT_EQ(w.PnlTime->text(), QStringLiteral("--：--"));
+    EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlTime")->toolTip(), QStringLiteral("曲時間"));
+    EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlTime")->text(), QStringLiteral("--：--"));
 }
 
 TEST_F(PlayerWindowTest, MiniModeSwapsPanelsAndKeepsBothPositions) {
@@ -53,16 +53,16 @@ TEST_F(PlayerWindowTest, MiniModeSwapsPanelsAndKeepsBothPositions) {
     w.show();
     w.ShowMiniMode(true);
     EXPECT_TRUE(state.miniMode);
-    EXPECT_TRUE(w.LsvCDData->isHidden());
-    EXPECT_FALSE(w.PnlMiniTitle->isHidden());
+    EXPECT_TRUE(w.findChild<QTreeWidget*>("LsvCDData")->isHidden());
+    EXPECT_FALSE(w.findChild<dm::InfoPanel*>("PnlMiniTitle")->isHidden());
     EXPECT_EQ(state.settings.mainPosition, (dm::WindowPosition{100, 200}));
     EXPECT_EQ(w.Position(), (dm::WindowPosition{40, 50}));
 
     w.MoveTo({60, 70});
     w.ShowMiniMode(false);
     EXPECT_FALSE(state.miniMode);
-    EXPECT_FALSE(w.LsvCDData->isHidden());
-    EXPECT_TRUE(w.PnlMiniTitle->isHidden());
+    EXPECT_FALSE(w.findChild<QTreeWidget*>("LsvCDData")->isHidden());
+    EXPECT_TRUE(w.findChild<dm::InfoPanel*>("PnlMiniTitle")->isHidden());
     EXPECT_EQ(state.settings.miniPosition, (dm::WindowPosition{60, 70}));
     EXPECT_EQ(w.Position(), (dm::WindowPosition{100, 200}));
     EXPECT_EQ(w.ClientHeight(), 343);
@@ -76,10 +76,10 @@ TEST_F(PlayerWindowTest, RefusedCloseKeepsTheWindowAndTheTimer) {
     w.StartTimer(1);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(w.TmrBar->isActive());
+    EXPECT_TRUE(w.findChild<QTimer*>("TmrBar")->isActive());
     allow = true;
     EXPECT_TRUE(w.close());
-    EXPECT_FALSE(w.TmrBar->isActive());
+    EXPECT_FALSE(w.findChild<QTimer*>("TmrBar")->isActive());
 }
 
 TEST_F(PlayerWindowTest, HomePageAsksFirstAndRefusesWhileAThumbnailIsMade) {
@@ -125,8 +125,8 @@ TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
     dmtest::TempDir dir;
     {
         dm::AboutDialog title(dir.str());
-        EXPECT_EQ(title.LblVersion->text(), QStringLiteral("Version 1.51   September 1998"));
-        EXPECT_EQ(title.TmrLogo->interval(), 1000);
+        EXPECT_EQ(title.findChild<QLabel*>("LblVersion")->text(), QStringLiteral("Version 1.51   September 1998"));
+        EXPECT_EQ(title.findChild<QTimer*>("TmrLogo")->interval(), 1000);
         QMetaObject::invokeMethod(&title, "TmrLogoTimer");
         EXPECT_FALSE(title.animating());
     }

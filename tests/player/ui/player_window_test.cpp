@@ -29,7 +29,7 @@ class PlayerWindowScenario : public ::testing::Test {
 protected:
     ButtonLook Look(PlayerButton b) { return h.window->button(b)->visibleLook(); }
     bool Enabled(PlayerCommand c) { return h.window->commandAction(c)->isEnabled(); }
-    QString Hint() { return h.window->PnlTime->toolTip(); }
+    QString Hint() { return h.window->findChild<dm::InfoPanel*>("PnlTime")->toolTip(); }
 
     PlayerWindowHarness h;
 };
@@ -44,34 +44,34 @@ TEST_F(PlayerWindowScenario, WithoutADiscOnlyEjectIsUsable) {
                             PlayerCommand::Next, PlayerCommand::NewJapanese, PlayerCommand::Properties,
                             PlayerCommand::PrintCassette})
         EXPECT_FALSE(Enabled(c)) << int(c);
-    EXPECT_EQ(h.window->PnlIndiBack->markerLook(), dm::MarkerLook::Disabled);
-    EXPECT_EQ(h.window->ImgPoints->marks()[0], dm::PointMark::Disabled);
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLook(), dm::MarkerLook::Disabled);
+    EXPECT_EQ(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->marks()[0], dm::PointMark::Disabled);
 
     // A click on Play's disabled picture does nothing.
-    PlayerWindowHarness::Click(h.window->BtnPlay);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     EXPECT_EQ(h.player().transportState, dm::TransportState::Initial);
     // The mode strip ignores its buttons without a disc.
-    h.window->PnlStrip->setAnimationEnabled(false);
-    h.window->PnlStrip->switchBy(dm::StripAction::SwitchRight);
-    h.window->PnlStrip->clickAt(35, 9);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->setAnimationEnabled(false);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->switchBy(dm::StripAction::SwitchRight);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->clickAt(35, 9);
     EXPECT_EQ(h.player().playMode, dm::PlayMode::Normal);
 }
 
 TEST_F(PlayerWindowScenario, ATakenOutDiscDisablesTheControlsAgain) {
     h.Insert({30'000, 40'000});
     ASSERT_EQ(Look(PlayerButton::Play), ButtonLook::Normal);
-    EXPECT_EQ(h.window->LsvCDData->topLevelItemCount(), 2);
-    PlayerWindowHarness::Click(h.window->BtnPlay);
+    EXPECT_EQ(h.window->findChild<QTreeWidget*>("LsvCDData")->topLevelItemCount(), 2);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     h.Wait(2000);
     h.Remove();
     EXPECT_EQ(Look(PlayerButton::Play), ButtonLook::Disabled);
     EXPECT_EQ(Look(PlayerButton::Stop), ButtonLook::Disabled);
     EXPECT_FALSE(Enabled(PlayerCommand::Play));
-    EXPECT_EQ(h.window->PnlTime->text(), QStringLiteral("--：--"));
-    EXPECT_EQ(h.window->PnlTrackNo->text(), QStringLiteral("Tr.--"));
-    EXPECT_EQ(h.window->PnlMode->text(), QStringLiteral("Normal"));
-    EXPECT_EQ(h.window->LsvCDData->topLevelItemCount(), 0);
-    EXPECT_FALSE(h.window->PnlStrip->stripsEnabled());
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlTime")->text(), QStringLiteral("--：--"));
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlTrackNo")->text(), QStringLiteral("Tr.--"));
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMode")->text(), QStringLiteral("Normal"));
+    EXPECT_EQ(h.window->findChild<QTreeWidget*>("LsvCDData")->topLevelItemCount(), 0);
+    EXPECT_FALSE(h.window->findChild<dm::StripArea*>("PnlStrip")->stripsEnabled());
     EXPECT_EQ(h.window->tray().animation(), dm::TrayAnimation::Off);
 }
 
@@ -80,7 +80,7 @@ TEST_F(PlayerWindowScenario, ButtonLooksFollowPlayPauseAndStop) {
     EXPECT_EQ(Look(PlayerButton::Stop), ButtonLook::Disabled);
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Disabled);
 
-    PlayerWindowHarness::Click(h.window->BtnPlay);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     EXPECT_EQ(Look(PlayerButton::Play), ButtonLook::Now);
     EXPECT_EQ(Look(PlayerButton::Stop), ButtonLook::Normal);
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Normal);
@@ -88,7 +88,7 @@ TEST_F(PlayerWindowScenario, ButtonLooksFollowPlayPauseAndStop) {
     EXPECT_EQ(h.window->tray().frameInterval(), 100);
 
     h.Wait(1500);
-    PlayerWindowHarness::Click(h.window->BtnPause);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPause"));
     EXPECT_EQ(h.player().transportState, dm::TransportState::Paused);
     EXPECT_EQ(Look(PlayerButton::Play), ButtonLook::Now);
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Now);
@@ -101,7 +101,7 @@ TEST_F(PlayerWindowScenario, ButtonLooksFollowPlayPauseAndStop) {
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Normal);
     EXPECT_EQ(h.window->commandAction(PlayerCommand::Pause)->text(), QStringLiteral("一時停止"));
 
-    PlayerWindowHarness::Click(h.window->BtnStop);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnStop"));
     EXPECT_EQ(h.player().transportState, dm::TransportState::Stopped);
     EXPECT_EQ(Look(PlayerButton::Stop), ButtonLook::Disabled);
     EXPECT_EQ(Look(PlayerButton::Play), ButtonLook::Normal);
@@ -115,32 +115,32 @@ TEST_F(PlayerWindowScenario, TimePanelCyclesBothWaysWithPlainClicksOnly) {
     const QStringList names = {QStringLiteral("総時間"), QStringLiteral("残り時間"), QStringLiteral("曲時間"),
                                QStringLiteral("曲残り時間"), QStringLiteral("曲経過時間")};
     for (int i = 1; i <= 5; ++i) {
-        PlayerWindowHarness::Click(h.window->PnlTime);
+        PlayerWindowHarness::Click(h.window->findChild<dm::InfoPanel*>("PnlTime"));
         EXPECT_EQ(Hint(), names[i % 5]) << i;
     }
     EXPECT_EQ(h.player().TimeMode, 1);
-    PlayerWindowHarness::Click(h.window->PnlTime, Qt::LeftButton, Qt::ControlModifier);
-    PlayerWindowHarness::Click(h.window->PnlTime, Qt::RightButton, Qt::ShiftModifier);
+    PlayerWindowHarness::Click(h.window->findChild<dm::InfoPanel*>("PnlTime"), Qt::LeftButton, Qt::ControlModifier);
+    PlayerWindowHarness::Click(h.window->findChild<dm::InfoPanel*>("PnlTime"), Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(h.player().TimeMode, 1);
     for (int i = 4; i >= 0; --i) {
-        PlayerWindowHarness::Click(h.window->PnlTime, Qt::RightButton);
+        PlayerWindowHarness::Click(h.window->findChild<dm::InfoPanel*>("PnlTime"), Qt::RightButton);
         EXPECT_EQ(Hint(), names[i]) << i;
     }
     EXPECT_EQ(h.player().TimeMode, 1);
     // The time is shown again at once: mode 3 is the track's length.
-    PlayerWindowHarness::Click(h.window->PnlTime);
-    PlayerWindowHarness::Click(h.window->PnlTime);
-    EXPECT_EQ(h.window->PnlTime->text(), QStringLiteral("00：42"));
+    PlayerWindowHarness::Click(h.window->findChild<dm::InfoPanel*>("PnlTime"));
+    PlayerWindowHarness::Click(h.window->findChild<dm::InfoPanel*>("PnlTime"));
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlTime")->text(), QStringLiteral("00：42"));
 }
 
 TEST_F(PlayerWindowScenario, DraggingTheMarkerToTheRightEndPlaysFromTheEndOfTheTrack) {
     h.Insert({171'000, 60'000});
-    PlayerWindowHarness::Click(h.window->BtnPlay);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     h.Wait(1000);
     h.DragMarkerTo(171);
-    EXPECT_EQ(h.window->PnlIndiBack->markerLeft(), 171);
-    EXPECT_EQ(h.window->PnlIndiBack->markerLook(), dm::MarkerLook::Resting);
-    EXPECT_TRUE(h.window->TmrBar->isActive());
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 171);
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLook(), dm::MarkerLook::Resting);
+    EXPECT_TRUE(h.window->findChild<QTimer*>("TmrBar")->isActive());
     EXPECT_EQ(h.drive.Position(), h.Start(1) + 171'000);
 }
 
@@ -149,20 +149,20 @@ TEST_F(PlayerWindowScenario, DraggingWhileStoppedSetsWherePlayWillStart) {
     h.DragMarkerTo(171);
     EXPECT_EQ(h.player().ResumeOffset, 171'000);
     h.DragMarkerTo(200); // beyond the bar: the marker stays
-    EXPECT_EQ(h.window->PnlIndiBack->markerLeft(), 171);
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 171);
 }
 
 TEST_F(PlayerWindowScenario, PrevAtTheLeftEndOfTrackOneDoesNothingLaterItRestartsTheTrack) {
     h.Insert({173'000, 60'000});
-    ASSERT_EQ(h.window->PnlIndiBack->markerLeft(), 0);
-    PlayerWindowHarness::Click(h.window->BtnPrev);
+    ASSERT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 0);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPrev"));
     EXPECT_EQ(h.player().CurrentTrack, 1);
     EXPECT_EQ(h.player().transportState, dm::TransportState::Stopped);
 
-    PlayerWindowHarness::Click(h.window->BtnPlay);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     h.Wait(5000);
-    ASSERT_GT(h.window->PnlIndiBack->markerLeft(), 0);
-    PlayerWindowHarness::Click(h.window->BtnPrev);
+    ASSERT_GT(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 0);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPrev"));
     EXPECT_EQ(h.player().CurrentTrack, 1);
     EXPECT_EQ(h.player().transportState, dm::TransportState::Playing);
     EXPECT_EQ(h.drive.Position(), h.Start(1));
@@ -170,39 +170,39 @@ TEST_F(PlayerWindowScenario, PrevAtTheLeftEndOfTrackOneDoesNothingLaterItRestart
 
 TEST_F(PlayerWindowScenario, PointMarksLightBetweenInAndOut) {
     h.Insert({30'000, 40'000});
-    PlayerWindowHarness::Click(h.window->BtnPlay);
+    PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     h.Wait(10'000);
-    QTest::mousePress(h.window->BtnIn, Qt::LeftButton); // In and Out act on press
-    QTest::mouseRelease(h.window->BtnIn, Qt::LeftButton);
+    QTest::mousePress(h.window->findChild<dm::ImageButton*>("BtnIn"), Qt::LeftButton); // In and Out act on press
+    QTest::mouseRelease(h.window->findChild<dm::ImageButton*>("BtnIn"), Qt::LeftButton);
     h.Wait(10'000);
-    QTest::mousePress(h.window->BtnOut, Qt::LeftButton);
-    QTest::mouseRelease(h.window->BtnOut, Qt::LeftButton);
+    QTest::mousePress(h.window->findChild<dm::ImageButton*>("BtnOut"), Qt::LeftButton);
+    QTest::mouseRelease(h.window->findChild<dm::ImageButton*>("BtnOut"), Qt::LeftButton);
     ASSERT_EQ(h.player().InPosition, h.Start(1) + 10'000);
     ASSERT_EQ(h.player().OutPosition, h.Start(1) + 20'000);
     EXPECT_EQ(Look(PlayerButton::In), ButtonLook::On);
     EXPECT_EQ(Look(PlayerButton::Out), ButtonLook::On);
     // 30 marks of 1000 ms each: mark i stands for i seconds into the track.
-    const dm::PointMarks& marks = h.window->ImgPoints->marks();
+    const dm::PointMarks& marks = h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->marks();
     for (int i = 1; i <= 30; ++i) {
         const bool lit = i >= 10 && i <= 20;
         EXPECT_EQ(marks[std::size_t(i - 1)], lit ? dm::PointMark::Lit : dm::PointMark::Off) << i;
     }
     // Clearing In clears both and the marks go dark.
-    QTest::mousePress(h.window->BtnIn, Qt::LeftButton);
-    QTest::mouseRelease(h.window->BtnIn, Qt::LeftButton);
-    EXPECT_EQ(h.window->ImgPoints->marks()[14], dm::PointMark::Off);
+    QTest::mousePress(h.window->findChild<dm::ImageButton*>("BtnIn"), Qt::LeftButton);
+    QTest::mouseRelease(h.window->findChild<dm::ImageButton*>("BtnIn"), Qt::LeftButton);
+    EXPECT_EQ(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->marks()[14], dm::PointMark::Off);
     EXPECT_EQ(Look(PlayerButton::Out), ButtonLook::Disabled);
 }
 
 TEST_F(PlayerWindowScenario, ModeStripEntersAndTheLitIndicatorLeaves) {
     h.Insert({30'000, 40'000, 20'000});
-    dm::StripArea* strip = h.window->PnlStrip;
+    dm::StripArea* strip = h.window->findChild<dm::StripArea*>("PnlStrip");
     strip->setAnimationEnabled(false);
     PlayerWindowHarness::ClickAt(strip, QPoint(230, 9)); // right zone: the mode strip
     ASSERT_EQ(strip->strip(), dm::Strip::Mode);
     PlayerWindowHarness::ClickAt(strip, QPoint(70, 9)); // Intro
     EXPECT_EQ(h.player().playMode, dm::PlayMode::Intro);
-    EXPECT_EQ(h.window->PnlMode->text(), QStringLiteral("Intro"));
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMode")->text(), QStringLiteral("Intro"));
     EXPECT_EQ(strip->indicator(), 2);
     EXPECT_EQ(Look(PlayerButton::Prev), ButtonLook::Disabled);
     EXPECT_FALSE(strip->modeAvailable(6)); // no playlist: Program is covered
@@ -215,37 +215,37 @@ TEST_F(PlayerWindowScenario, ModeStripEntersAndTheLitIndicatorLeaves) {
 }
 
 TEST_F(PlayerWindowScenario, AltKeysSwitchStripsAndOpenMenusOnTheMenuStrip) {
-    h.window->PnlStrip->setAnimationEnabled(false);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->setAnimationEnabled(false);
     QTest::keyClick(h.window.get(), Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Menu);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Menu);
     QTest::keyClick(h.window.get(), Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Default);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Default);
     QTest::keyClick(h.window.get(), Qt::Key_Down); // without Alt: nothing
-    EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Default);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Default);
     h.window->show();
     QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier); // not on the default strip
-    EXPECT_FALSE(h.window->PopControl->isVisible());
-    QTest::keyClick(h.window->LsvCDData, Qt::Key_Down, Qt::AltModifier); // the list passes Alt keys on
-    ASSERT_EQ(h.window->PnlStrip->strip(), dm::Strip::Menu);
+    EXPECT_FALSE(h.window->findChild<dm::BannerMenu*>("PopControl")->isVisible());
+    QTest::keyClick(h.window->findChild<QTreeWidget*>("LsvCDData"), Qt::Key_Down, Qt::AltModifier); // the list passes Alt keys on
+    ASSERT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Menu);
     QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(h.window->PopControl->isVisible());
-    h.window->PopControl->hide();
+    EXPECT_TRUE(h.window->findChild<dm::BannerMenu*>("PopControl")->isVisible());
+    h.window->findChild<dm::BannerMenu*>("PopControl")->hide();
 }
 
 TEST_F(PlayerWindowScenario, BackgroundPatternAndAnimationNeedMoreThan256Colours) {
     h.app.settings.option.BackPattern = 3;
     h.window->BuildControlTables();
     EXPECT_TRUE(h.window->backPatternShown());
-    h.window->PnlStrip->switchBy(dm::StripAction::SwitchLeft);
-    EXPECT_TRUE(h.window->PnlStrip->switching());
-    h.window->PnlStrip->finishSwitch();
+    h.window->findChild<dm::StripArea*>("PnlStrip")->switchBy(dm::StripAction::SwitchLeft);
+    EXPECT_TRUE(h.window->findChild<dm::StripArea*>("PnlStrip")->switching());
+    h.window->findChild<dm::StripArea*>("PnlStrip")->finishSwitch();
 
     h.app.colorDepth = 8;
     h.window->BuildControlTables();
     EXPECT_FALSE(h.window->backPatternShown());
-    h.window->PnlStrip->switchBy(dm::StripAction::SwitchLeft);
-    EXPECT_FALSE(h.window->PnlStrip->switching()); // switched at once
-    EXPECT_EQ(h.window->PnlStrip->strip(), dm::Strip::Mode);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->switchBy(dm::StripAction::SwitchLeft);
+    EXPECT_FALSE(h.window->findChild<dm::StripArea*>("PnlStrip")->switching()); // switched at once
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Mode);
 
     h.app.colorDepth = 24;
     h.app.settings.option.BackPattern = 0;
@@ -256,27 +256,27 @@ TEST_F(PlayerWindowScenario, BackgroundPatternAndAnimationNeedMoreThan256Colours
 TEST_F(PlayerWindowScenario, MiniModeMovesHintedControlsAndComesBack) {
     h.Insert({30'000});
     h.window->show();
-    const int playY = h.window->BtnPlay->y(), stripY = h.window->PnlStrip->y(), inY = h.window->BtnIn->y();
-    PlayerWindowHarness::ClickAt(h.window->PnlStrip, QPoint(40, 9)); // the default strip's mini button
+    const int playY = h.window->findChild<dm::ImageButton*>("BtnPlay")->y(), stripY = h.window->findChild<dm::StripArea*>("PnlStrip")->y(), inY = h.window->findChild<dm::ImageButton*>("BtnIn")->y();
+    PlayerWindowHarness::ClickAt(h.window->findChild<dm::StripArea*>("PnlStrip"), QPoint(40, 9)); // the default strip's mini button
     ASSERT_TRUE(h.app.miniMode);
     EXPECT_EQ(h.window->size(), QSize(256, 92));
-    EXPECT_EQ(h.window->BtnPlay->y(), playY + 11);
-    EXPECT_EQ(h.window->BtnIn->y(), inY + 11);
-    EXPECT_EQ(h.window->PnlStrip->y(), stripY + 12);
-    EXPECT_TRUE(h.window->ImgPoints->isHidden());
-    EXPECT_TRUE(h.window->PnlIndiBack->isHidden());
-    EXPECT_TRUE(h.window->LsvCDData->isHidden());
-    EXPECT_FALSE(h.window->ImgMiniBackOn->isHidden());
-    EXPECT_EQ(h.window->PnlMiniTitle->text(), h.window->PnlCDTitle->text());
-    EXPECT_EQ(h.window->PnlMiniMusic->text(), QStringLiteral(" Tr.01 "));
+    EXPECT_EQ(h.window->findChild<dm::ImageButton*>("BtnPlay")->y(), playY + 11);
+    EXPECT_EQ(h.window->findChild<dm::ImageButton*>("BtnIn")->y(), inY + 11);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->y(), stripY + 12);
+    EXPECT_TRUE(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->isHidden());
+    EXPECT_TRUE(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->isHidden());
+    EXPECT_TRUE(h.window->findChild<QTreeWidget*>("LsvCDData")->isHidden());
+    EXPECT_FALSE(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn")->isHidden());
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMiniTitle")->text(), h.window->findChild<dm::InfoPanel*>("PnlCDTitle")->text());
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMiniMusic")->text(), QStringLiteral(" Tr.01 "));
 
-    PlayerWindowHarness::ClickAt(h.window->ImgMiniBackOn, QPoint(5, 5)); // back to normal size
+    PlayerWindowHarness::ClickAt(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), QPoint(5, 5)); // back to normal size
     EXPECT_FALSE(h.app.miniMode);
-    EXPECT_EQ(h.window->BtnPlay->y(), playY);
-    EXPECT_EQ(h.window->PnlStrip->y(), stripY);
-    EXPECT_FALSE(h.window->ImgPoints->isHidden());
-    EXPECT_FALSE(h.window->LsvCDData->isHidden());
-    EXPECT_TRUE(h.window->ImgMiniBackOn->isHidden());
+    EXPECT_EQ(h.window->findChild<dm::ImageButton*>("BtnPlay")->y(), playY);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->y(), stripY);
+    EXPECT_FALSE(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->isHidden());
+    EXPECT_FALSE(h.window->findChild<QTreeWidget*>("LsvCDData")->isHidden());
+    EXPECT_TRUE(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn")->isHidden());
 }
 
 TEST_F(PlayerWindowScenario, MiniTitleStripsRightEndClosesTheProgram) {
@@ -284,8 +284,8 @@ TEST_F(PlayerWindowScenario, MiniTitleStripsRightEndClosesTheProgram) {
     h.window->ShowMiniMode(true);
     h.window->show();
     // The window's own hooks were copied at construction; close() reaches closeEvent.
-    QObject::connect(h.window->ImgMiniBackOn, &dm::MiniTitleBar::closeRequested, [&] { ++asked; });
-    PlayerWindowHarness::ClickAt(h.window->ImgMiniBackOn, QPoint(250, 5));
+    QObject::connect(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), &dm::MiniTitleBar::closeRequested, [&] { ++asked; });
+    PlayerWindowHarness::ClickAt(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), QPoint(250, 5));
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(h.window->isVisible());
 }
@@ -294,10 +294,10 @@ TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {
     h.Insert({30'000});
     h.window->tray().setAssumeAvailable(true);
     h.window->show();
-    PlayerWindowHarness::ClickAt(h.window->PnlStrip, QPoint(170, 9)); // the tray button
+    PlayerWindowHarness::ClickAt(h.window->findChild<dm::StripArea*>("PnlStrip"), QPoint(170, 9)); // the tray button
     EXPECT_FALSE(h.window->isVisible());
     EXPECT_TRUE(h.window->tray().isShown());
-    EXPECT_EQ(h.window->tray().tip(), h.window->PnlMusicName->text().trimmed());
+    EXPECT_EQ(h.window->tray().tip(), h.window->findChild<dm::InfoPanel*>("PnlMusicName")->text().trimmed());
     h.window->ShowFromTray(true);
     EXPECT_TRUE(h.window->isVisible());
     EXPECT_TRUE(h.app.miniMode);
@@ -315,13 +315,13 @@ TEST_F(PlayerWindowScenario, WithoutATrayTheWindowIsMinimisedInstead) {
 
 TEST_F(PlayerWindowScenario, ListClickMakesTheRowCurrentAndDoubleClickPlaysIt) {
     h.Insert({30'000, 40'000, 20'000});
-    QTreeWidget* list = h.window->LsvCDData;
+    QTreeWidget* list = h.window->findChild<QTreeWidget*>("LsvCDData");
     h.window->show();
     QTreeWidgetItem* row3 = list->topLevelItem(2);
     const QPoint at = list->visualItemRect(row3).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(h.player().CurrentTrack, 3);
-    EXPECT_EQ(h.window->PnlTrackNo->text(), QStringLiteral("Tr.03"));
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlTrackNo")->text(), QStringLiteral("Tr.03"));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(h.player().transportState, dm::TransportState::Playing);
     EXPECT_EQ(h.drive.Position(), h.Start(3));

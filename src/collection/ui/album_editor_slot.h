@@ -16,14 +16,14 @@ namespace dm {
 
 class AlbumEditorWindow;
 
-class InsertWindowSlot {
+class AlbumEditorSlot {
 public:
     // `openFlag` (the application's window-open flag of the editor, may be
     // null) is kept true while the window is open.
-    explicit InsertWindowSlot(EditorEnv env, bool* openFlag = nullptr);
-    ~InsertWindowSlot();
-    InsertWindowSlot(const InsertWindowSlot&) = delete;
-    InsertWindowSlot& operator=(const InsertWindowSlot&) = delete;
+    explicit AlbumEditorSlot(EditorEnv env, bool* openFlag = nullptr);
+    ~AlbumEditorSlot();
+    AlbumEditorSlot(const AlbumEditorSlot&) = delete;
+    AlbumEditorSlot& operator=(const AlbumEditorSlot&) = delete;
 
     // The player's "邦盤" (AddJapanese), "洋盤" (AddWestern), "修正" (Correct).
     void OpenFromPlayer(EditorMode mode);

@@ -1,4 +1,4 @@
-#include "collection/ui/insert_window_slot.h"
+#include "collection/ui/album_editor_slot.h"
 
 #include "collection/editor/player_open.h"
 #include "collection/ui/album_editor_window.h"
@@ -10,10 +10,10 @@
 
 namespace dm {
 
-InsertWindowSlot::InsertWindowSlot(EditorEnv env, bool* openFlag)
+AlbumEditorSlot::AlbumEditorSlot(EditorEnv env, bool* openFlag)
     : m_env(std::move(env)), m_openFlag(openFlag) {}
 
-void InsertWindowSlot::adopt(AlbumEditorWindow* w) {
+void AlbumEditorSlot::adopt(AlbumEditorWindow* w) {
     m_window = w;
     if (m_openFlag)
         *m_openFlag = true;
@@ -29,18 +29,18 @@ void InsertWindowSlot::adopt(AlbumEditorWindow* w) {
     w->show();
 }
 
-EditorEnv InsertWindowSlot::currentEnv() const {
+EditorEnv AlbumEditorSlot::currentEnv() const {
     EditorEnv env = m_env;
     if (m_folderSource)
         env.collectionFolder = m_folderSource();
     return env;
 }
 
-InsertWindowSlot::~InsertWindowSlot() {
+AlbumEditorSlot::~AlbumEditorSlot() {
     delete m_window.data();
 }
 
-bool InsertWindowSlot::raiseOpen() {
+bool AlbumEditorSlot::raiseOpen() {
     if (!IsOpen())
         return false;
     if (m_window->isMinimized())
@@ -50,7 +50,7 @@ bool InsertWindowSlot::raiseOpen() {
     return true;
 }
 
-void InsertWindowSlot::OpenFromPlayer(EditorMode mode) {
+void AlbumEditorSlot::OpenFromPlayer(EditorMode mode) {
     if (BeforeOpenFromPlayer(mode, m_env, [this] { return raiseOpen(); }) != PlayerOpenResult::Open)
         return;
     auto* w = new AlbumEditorWindow(currentEnv());
@@ -58,7 +58,7 @@ void InsertWindowSlot::OpenFromPlayer(EditorMode mode) {
     adopt(w);
 }
 
-void InsertWindowSlot::OpenStored(uint32_t discId, const std::string& fileName,
+void AlbumEditorSlot::OpenStored(uint32_t discId, const std::string& fileName,
                                   const SuggestionSource& lists) {
     if (raiseOpen()) {
         m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, 0);
@@ -73,35 +73,35 @@ void InsertWindowSlot::OpenStored(uint32_t discId, const std::string& fileName,
     adopt(w);
 }
 
-bool InsertWindowSlot::Close() {
+bool AlbumEditorSlot::Close() {
     if (!IsOpen())
         return true;
     return m_window->close();
 }
 
-void InsertWindowSlot::CloseDiscarding() {
+void AlbumEditorSlot::CloseDiscarding() {
     if (!IsOpen())
         return;
     m_window->DiscardChanges();
     Close();
 }
 
-void InsertWindowSlot::AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) {
+void AlbumEditorSlot::AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) {
     if (IsOpen())
         m_window->logic().Rekey(oldId, newId, sending);
 }
 
-void InsertWindowSlot::AlbumDeleted(const std::string& fileName) {
+void AlbumEditorSlot::AlbumDeleted(const std::string& fileName) {
     if (IsOpen())
         m_window->logic().ForgetFileName(fileName);
 }
 
-AlbumEditorWindow* InsertWindowSlot::window() const {
+AlbumEditorWindow* AlbumEditorSlot::window() const {
     return m_window.data();
 }
 
 // A closed window lingers until its deferred deletion; it is not open.
-bool InsertWindowSlot::IsOpen() const {
+bool AlbumEditorSlot::IsOpen() const {
     return !m_window.isNull() && m_window->isVisible();
 }
 
