@@ -5,18 +5,9 @@
 #include "core/track_row.h"
 #include "printing/album_label_content.h"
 #include "player/ui/player_window.h"
-#include "player/ui/widgets/info_panel.h"
 #include "printing/ui/label_window.h"
 
-#include <QTreeWidget>
-
 namespace dm {
-namespace {
-
-std::string Sjis(const QString& text) { return Utf8ToSjis(text.toStdString()); }
-
-} // namespace
-
 LabelWiring::LabelWiring(AppState& state, PlayerWindow& player, MessageBox& messages)
     : m_state(state), m_player(player), m_messages(messages), m_store(state.settings, state.settingsPath) {}
 
@@ -25,13 +16,7 @@ LabelWiring::~LabelWiring() { delete m_window.data(); }
 LabelWindow* LabelWiring::window() const { return m_window; }
 
 void LabelWiring::OpenFromPlayer(LabelKind kind) {
-    std::vector<TrackRow> rows;
-    QTreeWidget* list = m_player.LsvCDData;
-    for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = list->topLevelItem(i);
-        rows.push_back({Sjis(item->text(0)), Sjis(item->text(1)), Sjis(item->text(2)), Sjis(item->text(3))});
-    }
-    open(kind, Sjis(m_player.PnlCDTitle->text()), Sjis(m_player.PnlArtist->text()), std::move(rows));
+    open(kind, m_player.shownAlbumTitle(), m_player.shownArtist(), m_player.shownTrackRows());
 }
 
 void LabelWiring::OpenWithAlbum(LabelKind kind, const AlbumRecord& album, const TrackList& tracks, bool allTracks) {

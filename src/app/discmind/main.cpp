@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
     dm::PlayerWindow window(state, messageDialog, hooks);
     player = &window;
-    dm::LabelWiring labels(state, window, frmMessage);
+    dm::LabelWiring labels(state, window, messageDialog);
     labelWiring = &labels;
 
     // The engine reports to the window and drives its timers. It is there

@@ -164,6 +164,11 @@ public:
     QRect displayPanelsArea() const;
     ImageButton* button(PlayerButton b) const;
     QAction* commandAction(PlayerCommand c) const;
+    // What the album title and artist displays show, and the rows of the
+    // track list as shown, in Shift-JIS: what the label window copies.
+    std::string shownAlbumTitle() const;
+    std::string shownArtist() const;
+    std::vector<TrackRow> shownTrackRows() const;
     PlayerTray& tray() { return *m_tray; }
     bool miniMode() const { return m_state.miniMode; }
     // The strip area's click at (x, y) or the keys, as a user would.
