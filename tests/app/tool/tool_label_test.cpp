@@ -118,7 +118,7 @@ TEST_F(ToolLabel, BadArgumentsGiveOneLine) {
                              "--kind md --place 6 --layout", "--kind md --side-b 1 --layout",
                              "--kind cassette --side-b 9 --layout", "--kind cassette --side-b -1 --layout"}) {
         const auto r = Label(more);
-        EXPECT_EQ(r.code, 2) << more << ": " << r.out;
+        EXPECT_EQ(r.code, 64) << more << ": " << r.out; // EX_USAGE
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << more << ": " << r.out;
     }
     const auto missing =
