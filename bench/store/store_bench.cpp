@@ -3,6 +3,7 @@
 //   Enumerate    - readdir over the folder once, nothing else
 //   BareHeaders  - readdir + open/read(412)/close of every .DIX file
 // DISCMIND_BENCH_FOLDER names the folder (with a trailing "/").
+#include "bare_headers.h"
 #include "core/collection_store.h"
 
 #include <benchmark/benchmark.h>
@@ -63,25 +64,8 @@ BENCHMARK(Enumerate)->Unit(benchmark::kMillisecond);
 
 void BareHeaders(benchmark::State& state) {
     const std::string folder = Folder();
-    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    char buf[412];
-    for (auto _ : state) {
-        long n = 0;
-        DIR* d = ::opendir(folder.c_str());
-        while (dirent* e = ::readdir(d)) {
-            const std::size_t len = std::strlen(e->d_name);
-            if (len < 4 || std::strcmp(e->d_name + len - 4, ".DIX") != 0)
-                continue;
-            const int fd = ::openat(dfd, e->d_name, O_RDONLY);
-            if (fd < 0)
-                continue;
-            n += ::read(fd, buf, sizeof buf) > 0;
-            ::close(fd);
-        }
-        ::closedir(d);
-        benchmark::DoNotOptimize(n);
-    }
-    ::close(dfd);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dmbench::BareHeaderLoop(folder));
 }
 BENCHMARK(BareHeaders)->Unit(benchmark::kMillisecond);
 

@@ -14,14 +14,27 @@ enum MsgKind : uint8_t {
     mkConfirm = 3, // a question before changing, discarding or connecting
 };
 
+// The button captions: "OK"/"ｷｬﾝｾﾙ" or "はい"/"いいえ".
+enum class MsgButtons : uint8_t {
+    OkCancel = 0,
+    YesNo = 1,
+};
+
+// The button that closed the box: the first (OK, はい) or the second
+// (ｷｬﾝｾﾙ, いいえ, Escape where the kind allows it).
+enum class MsgAnswer : int {
+    Ok = 1,
+    Yes = 1,
+    Cancel = -1,
+    No = -1,
+};
+
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    // Up to three lines of Shift-JIS text, never wrapped. yesNo 1 gives the
-    // captions "はい"/"いいえ", anything else "OK"/"ｷｬﾝｾﾙ". Returns 1 when
-    // the first button closed the box, -1 when the second did.
-    virtual int MsgBox(std::string_view line1, std::string_view line2, std::string_view line3,
-                       uint8_t kind, uint8_t yesNo) = 0;
+    // Up to three lines of Shift-JIS text, never wrapped.
+    virtual MsgAnswer MsgBox(std::string_view line1, std::string_view line2, std::string_view line3,
+                             MsgKind kind, MsgButtons buttons) = 0;
 };
 
 } // namespace dm

@@ -3,6 +3,7 @@
 // implements it; tests use a recording fake, so the order of start-up
 // runs without a display.
 #include "config/settings.h"
+#include "core/sjis_text.h"
 
 #include <array>
 #include <cstdint>
@@ -27,8 +28,8 @@ public:
     virtual void MoveTo(WindowPosition p) = 0;
     // Top/left of the window as it stands (normal or mini).
     virtual WindowPosition Position() const = 0;
-    // The time panel's hint: the name of the time mode (UTF-8, may be empty).
-    virtual void SetTimeHint(const std::string& utf8) = 0;
+    // The time panel's hint: the name of the time mode (may be empty).
+    virtual void SetTimeHint(const SjisText& hint) = 0;
     // Strip images, point marks, background images and pattern.
     virtual void BuildControlTables() = 0;
     // Title panel "ﾃﾞﾊﾞｲｽにｱｸｾｽできません", eject shown disabled.
@@ -41,17 +42,5 @@ public:
     // lyrics window: whichever are open.
     virtual void CloseSecondaryWindows() = 0;
 };
-
-// The name shown as the time panel's hint, UTF-8; empty outside 1..5.
-inline const char* TimeModeName(int mode) {
-    switch (mode) {
-    case 1: return "総時間";
-    case 2: return "残り時間";
-    case 3: return "曲時間";
-    case 4: return "曲残り時間";
-    case 5: return "曲経過時間";
-    default: return "";
-    }
-}
 
 } // namespace dm

@@ -18,13 +18,13 @@ public:
         uint8_t yesNo;
     };
 
-    int MsgBox(std::string_view l1, std::string_view l2, std::string_view l3, uint8_t kind,
-               uint8_t yesNo) override {
-        messages.push_back({dm::SjisToUtf8(l1), dm::SjisToUtf8(l2), dm::SjisToUtf8(l3), kind, yesNo});
-        if (answers.empty()) return 1;
+    dm::MsgAnswer MsgBox(std::string_view l1, std::string_view l2, std::string_view l3, dm::MsgKind kind,
+                         dm::MsgButtons buttons) override {
+        messages.push_back({dm::SjisToUtf8(l1), dm::SjisToUtf8(l2), dm::SjisToUtf8(l3), kind, uint8_t(buttons)});
+        if (answers.empty()) return dm::MsgAnswer::Ok;
         const int a = answers.front();
         answers.pop_front();
-        return a;
+        return a == 1 ? dm::MsgAnswer::Ok : dm::MsgAnswer::Cancel;
     }
 
     std::deque<int> answers;

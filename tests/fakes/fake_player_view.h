@@ -1,5 +1,6 @@
 #pragma once
 // A player window that records what start-up and shutdown do to it.
+#include "core/sjis_text.h"
 #include "player/player_view.h"
 
 #include <string>
@@ -26,7 +27,7 @@ public:
     int ClientWidth() const override { return clientWidth; }
     void MoveTo(dm::WindowPosition p) override { position = p; calls.push_back("MoveTo"); }
     dm::WindowPosition Position() const override { return position; }
-    void SetTimeHint(const std::string& utf8) override { timeHint = utf8; calls.push_back("SetTimeHint"); }
+    void SetTimeHint(const dm::SjisText& hint) override { timeHint = hint.Utf8(); calls.push_back("SetTimeHint"); }
     void BuildControlTables() override { calls.push_back("BuildControlTables"); }
     void ShowDeviceUnavailable() override { deviceUnavailable = true; calls.push_back("ShowDeviceUnavailable"); }
     void ApplyColumnWidths(const std::array<int32_t, 4>& w) override { columns = w; calls.push_back("ApplyColumnWidths"); }

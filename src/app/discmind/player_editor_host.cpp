@@ -42,7 +42,7 @@ void PlayerEditorHost::AlbumSaved() {
         m_display.SelectRow(s.selectedRow);
 
     const AlbumRecord& a = s.CurrentAlbum;
-    m_display.SetAlbumTexts(" " + EscapeAmpersands(a.Title.view()), " " + EscapeAmpersands(a.Artist.view()));
+    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())), SjisText(" " + EscapeAmpersands(a.Artist.view())));
 
     // The current track's display and the tray tip, as the player draws them.
     std::string tip(Trim(a.Title.view()));
@@ -52,11 +52,11 @@ void PlayerEditorHost::AlbumSaved() {
         std::snprintf(number, sizeof number, "Tr.%.2d", track);
         const std::string_view raw = s.CurrentTracks[std::size_t(track - 1)].Title.view();
         const std::string title = " " + EscapeAmpersands(raw);
-        m_display.SetTrackTitle(title);
-        m_display.SetMiniMusic(" " + std::string(number) + title);
+        m_display.SetTrackTitle(SjisText(title));
+        m_display.SetMiniMusic(SjisText(" " + std::string(number) + title));
         tip = std::string(Trim(raw));
     }
-    m_display.SetTrayTip(tip);
+    m_display.SetTrayTip(SjisText(tip));
 
     m_display.SetCommandEnabled(PlayerCommand::NewJapanese, false);
     m_display.SetCommandEnabled(PlayerCommand::NewWestern, false);

@@ -11,7 +11,7 @@ ShutdownResult PlayerShutdown::CloseQuery() {
     PlayerState& player = m_state.player;
     if (m_state.editorModified) {
         if (m_msg.MsgBox(Sjis("追加・修正画面でアルバム内容が変更されていますが、"), Sjis("破棄してもよろしいですか？"),
-                         "", mkConfirm, 1) != 1)
+                         "", mkConfirm, MsgButtons::YesNo) != MsgAnswer::Yes)
             return ShutdownResult::Refused;
         m_state.editorModified = false;
     }

@@ -6,6 +6,7 @@
 #include "core/legacy_conversion.h"
 #include "desktop/desktop_integration.h"
 #include "device/cd_device.h"
+#include "player/engine/display_math.h"
 
 #include <filesystem>
 #include <system_error>

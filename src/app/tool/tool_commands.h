@@ -22,6 +22,7 @@ std::vector<Command> DeviceCommands();
 std::vector<Command> OnlineCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
+std::vector<Command> ListCommands();
 std::vector<Command> ImportCommands();
 std::vector<Command> ExportCommands();
 std::vector<Command> LabelCommands();

@@ -1,15 +1,21 @@
-// The export command: the list and album writers of the windows, into a
-// file a script names. An existing file is replaced without a question;
+// The export command: the list and album writers and the list print of
+// the windows, into a file a script names. An existing file is replaced without a question;
 // the file is written whole or not at all.
 #include "app/tool/tool_commands.h"
 
 #include "app/tool/tool_album.h"
 #include "app/tool/tool_export_print.h"
+#include "app/tool/tool_list_rows.h"
 
 #include "collection/export/album_writer.h"
 #include "collection/export/csv_writer.h"
 #include "collection/export/export_file.h"
+#include "collection/export/list_print_layout.h"
+#include "collection/export/list_table_export.h"
+#include "collection/export/text_writer.h"
+#include "collection/list/collection_list.h"
 #include "core/collection_store.h"
+#include "core/sjis.h"
 #include "core/track_row.h"
 
 #include <cstdio>
@@ -42,11 +48,31 @@ int ExportAlbum(Args& args, bool csv, const std::string& out) {
     return 0;
 }
 
+// The rows and order of the list window of that kind and sort order.
+int ExportList(Args& args, const std::string& format, const std::string& out) {
+    dm::CollectionList list;
+    if (const auto failed = LoadListRows(args, list))
+        return *failed;
+    const std::string title = dm::Sjis(dm::KindTitle(list.kind()));
+    if (format == "text") {
+        Save(out, dm::ListText(title, dm::ToExportTable(list, &dm::ListTextColumns())));
+    } else if (format == "csv") {
+        Save(dm::CsvFileName(out), dm::ListCsv(dm::ToExportTable(list, &dm::ListCsvColumns())));
+    } else {
+        const dm::ExportTable table = dm::ToExportTable(list, &dm::ListPrintColumns());
+        PrintJobToPdf(dm::MakeListPrintJob(title, table), out);
+        std::printf("%s\n", out.c_str());
+    }
+    return 0;
+}
+
 int CmdExport(Args& args) {
     const std::string format = args.option("format");
     const std::string out = args.option("out");
     if (format == "album-text" || format == "album-csv")
         return ExportAlbum(args, format == "album-csv", out);
+    if (format == "text" || format == "csv" || format == "print")
+        return ExportList(args, format, out);
     throw UsageError{"--format takes text, csv, print, album-text or album-csv"};
 }
 

@@ -21,6 +21,9 @@ namespace {
 void EnsureApplication() {
     if (QCoreApplication::instance())
         return;
+    // The tool says what failed in its own one line; Qt's notes (no
+    // runtime folder, a painter that could not start) would add others.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "discmind-tool";

@@ -8,6 +8,7 @@
 #include "core/collection_store.h"
 #include "core/records.h"
 #include "core/track_row.h"
+#include "desktop/message_box.h"
 
 #include <array>
 #include <cstdint>
@@ -119,7 +120,7 @@ private:
     void updatePlayer();
     bool isDiscInDrive() const;
     void warn(const char* utf8Line1, Field focus);
-    int ask(const char* l1, const char* l2, const char* l3, uint8_t kind, uint8_t yesNo) const;
+    MsgAnswer ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
 
     EditorEnv m_env;
     EditorMode m_mode = EditorMode::AddJapanese;

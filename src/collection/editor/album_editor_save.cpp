@@ -66,12 +66,13 @@ bool AlbumEditor::sentFieldsChanged() const {
     return false;
 }
 
-int AlbumEditor::ask(const char* l1, const char* l2, const char* l3, uint8_t kind, uint8_t yesNo) const {
-    return m_env.msg->MsgBox(Sjis(l1), Sjis(l2), Sjis(l3), kind, yesNo);
+MsgAnswer AlbumEditor::ask(const char* l1, const char* l2, const char* l3, MsgKind kind,
+                           MsgButtons buttons) const {
+    return m_env.msg->MsgBox(Sjis(l1), Sjis(l2), Sjis(l3), kind, buttons);
 }
 
 void AlbumEditor::warn(const char* line1, Field focus) {
-    ask(line1, "", "", mkWarning, 0);
+    ask(line1, "", "", mkWarning, MsgButtons::OkCancel);
     setFocus(focus);
 }
 
@@ -167,15 +168,15 @@ SaveOutcome AlbumEditor::Save(bool sending) {
         if (cut && sending)
             ask("サーバーへ送信するデータは文字数に制限があります。",
                 "現在のデータではアルバムタイトルの末尾が切れますので、",
-                "タイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, 0);
+                "タイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, MsgButtons::OkCancel);
         else if (cut)
             ask("現在のデータではアルバムタイトルの末尾が切れますので、", "送信対象にはなりません。",
-                "送信するにはタイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, 0);
+                "送信するにはタイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, MsgButtons::OkCancel);
     }
     const bool send = sending && !cut;
 
     // 6: the user confirms the send before anything is saved.
-    if (send && ask("現在のＣＤ情報をサーバーへ送信します。", "", "", mkConfirm, 0) != 1)
+    if (send && ask("現在のＣＤ情報をサーバーへ送信します。", "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
         return SaveOutcome::StayOpen;
 
     // 7-9: controls and rows into the working album.
@@ -193,7 +194,7 @@ SaveOutcome AlbumEditor::Save(bool sending) {
 
     // 10: write.
     if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true)) {
-        ask("データ登録時にエラーが発生しました。", "", "", mkError, 0);
+        ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);
         return SaveOutcome::StayOpen;
     }
 
@@ -211,11 +212,11 @@ SaveOutcome AlbumEditor::Save(bool sending) {
     const auto mails = m_env.mailAddresses ? m_env.mailAddresses() : std::pair<std::string, std::string>{};
     if (Trim(mails.first).empty() || Trim(mails.second).empty()) {
         ask("サーバー接続時には「メールアドレス」が必要です。", "オプション画面で設定して下さい。", "",
-            mkWarning, 0);
+            mkWarning, MsgButtons::OkCancel);
         return SaveOutcome::StayOpen;
     }
     if (m_album.Sending != ssSent && !IsEditorReady()) {
-        ask("未入力のデータがありますので、送信は行いません。", "", "", mkWarning, 0);
+        ask("未入力のデータがありますので、送信は行いません。", "", "", mkWarning, MsgButtons::OkCancel);
         m_sendEnabled = false;
         return SaveOutcome::Close;
     }
@@ -224,7 +225,7 @@ SaveOutcome AlbumEditor::Save(bool sending) {
         if (inDrive)
             m_env.host->CurrentAlbum().Sending = ssSent;
         if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true))
-            ask("データ登録時にエラーが発生しました。", "", "", mkError, 0);
+            ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);
         m_sendEnabled = false;
         if (m_env.host)
             m_env.host->RefreshCollectionList();
@@ -235,7 +236,7 @@ SaveOutcome AlbumEditor::Save(bool sending) {
 bool AlbumEditor::RequestClose() {
     if (!m_modified)
         return true;
-    if (ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, 0) != 1)
+    if (ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
         return false;
     setModified(false);
     return true;

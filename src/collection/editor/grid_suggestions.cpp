@@ -14,18 +14,23 @@ namespace dm {
 
 namespace {
 
-int ColumnOf(const std::vector<std::string>& header, const char* utf8) {
-    const std::string name = Sjis(utf8);
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (header[i] == name)
-            return int(i);
-    }
-    return -1;
-}
+// A grid of cells whose row 0 holds the header texts, as a ListTable.
+class CellGrid final : public ListTable {
+public:
+    explicit CellGrid(const std::vector<std::vector<std::string>>& grid) : m_grid(grid) {}
+    int columnCount() const override { return m_grid.empty() ? 0 : int(m_grid.front().size()); }
+    std::string header(int column) const override { return at(0, column); }
+    std::size_t rowCount() const override { return m_grid.empty() ? 0 : m_grid.size() - 1; }
+    std::string cell(std::size_t row, int column) const override { return at(row + 1, column); }
+    void reorder(const std::vector<std::size_t>&) override {}
 
-std::string_view Cell(const std::vector<std::string>& row, int col) {
-    return col >= 0 && std::size_t(col) < row.size() ? std::string_view(row[std::size_t(col)]) : std::string_view{};
-}
+private:
+    std::string at(std::size_t r, int c) const {
+        return r < m_grid.size() && c >= 0 && std::size_t(c) < m_grid[r].size() ? m_grid[r][std::size_t(c)]
+                                                                               : std::string();
+    }
+    const std::vector<std::vector<std::string>>& m_grid;
+};
 
 int IntOf(std::string_view text) {
     text = Trim(text);
@@ -38,38 +43,43 @@ int IntOf(std::string_view text) {
 
 int BuildSuggestionListsFromGrid(const std::vector<std::vector<std::string>>& grid, int foreign,
                                  EditorSuggestions& out) {
+    return BuildSuggestionListsFromGrid(CellGrid(grid), foreign, out);
+}
+
+int BuildSuggestionListsFromGrid(const ListTable& table, int foreign, EditorSuggestions& out) {
     out.artists.clear();
     out.locations.clear();
-    if (grid.empty())
-        return 0;
-    const auto& header = grid.front();
-    const int cArtist = ColumnOf(header, "アーティスト");
-    const int cReading = ColumnOf(header, "Artist読み");
-    const int cCategory = ColumnOf(header, "カテゴリー");
-    const int cLocation = ColumnOf(header, "ありか");
-    const int cForeign = ColumnOf(header, "Foreign");
+    const int cArtist = table.findColumn("アーティスト");
+    const int cReading = table.findColumn("Artist読み");
+    const int cCategory = table.findColumn("カテゴリー");
+    const int cLocation = table.findColumn("ありか");
+    const int cForeign = table.findColumn("Foreign");
+    // A missing column reads as empty (a missing "Foreign" as 0).
+    const auto cell = [&table](std::size_t r, int c) { return c >= 0 ? table.cell(r, c) : std::string(); };
     try {
         std::vector<std::pair<std::string, ArtistEntry>> a;
         std::vector<std::pair<std::string, LocationEntry>> l;
         std::unordered_set<std::string> seenArtists, seenLocations;
-        for (std::size_t r = 1; r < grid.size(); ++r) {
-            const auto& row = grid[r];
-            if (IntOf(Cell(row, cForeign)) == foreign) {
-                const std::string_view artist = Trim(Cell(row, cArtist));
+        for (std::size_t r = 0; r < table.rowCount(); ++r) {
+            const std::string artistCell = cell(r, cArtist);
+            if (IntOf(cell(r, cForeign)) == foreign) {
+                const std::string_view artist = Trim(artistCell);
                 if (!artist.empty() && artist != kVariousArtists) {
                     std::string key = AsciiLower(artist);
                     if (!seenArtists.count(key) && a.size() < std::size_t(kMaxArtistEntries)) {
                         ArtistEntry e{};
                         e.artist.set(artist);
-                        const std::string_view reading = Trim(Cell(row, cReading));
+                        const std::string readingCell = cell(r, cReading);
+                        const std::string_view reading = Trim(readingCell);
                         e.reading.set(IsReadingText(reading) ? reading : std::string_view{});
-                        e.category.set(Cell(row, cCategory));
+                        e.category.set(cell(r, cCategory));
                         seenArtists.insert(key);
                         a.emplace_back(std::move(key), e);
                     }
                 }
             }
-            const std::string_view loc = Trim(Cell(row, cLocation));
+            const std::string locationCell = cell(r, cLocation);
+            const std::string_view loc = Trim(locationCell);
             if (!loc.empty()) {
                 std::string key = AsciiLower(loc);
                 if (!seenLocations.count(key) && l.size() < std::size_t(kMaxLocationEntries)) {

@@ -3,6 +3,7 @@
 // window shows, for an editor opened from that window. Same rules as
 // BuildSuggestionLists over the files.
 #include "collection/editor/album_editor.h"
+#include "collection/list/list_table.h"
 
 #include <string>
 #include <vector>
@@ -15,5 +16,7 @@ namespace dm {
 // empty (a missing "Foreign" as 0). 0 on success, -2 when memory runs out.
 int BuildSuggestionListsFromGrid(const std::vector<std::vector<std::string>>& grid, int foreign,
                                  EditorSuggestions& out);
+// The same over the rows a list window shows.
+int BuildSuggestionListsFromGrid(const ListTable& table, int foreign, EditorSuggestions& out);
 
 } // namespace dm

@@ -11,17 +11,17 @@ PlayerOpenResult BeforeOpenFromPlayer(EditorMode mode, const EditorEnv& env,
                                       const std::function<bool()>& raiseOpenEditor) {
     const bool adding = mode == EditorMode::AddJapanese || mode == EditorMode::AddWestern;
     if (adding && env.host && !env.host->AlbumKnown()) {
-        const int answer = env.msg->MsgBox(Sjis("このＣＤの情報はサーバーに登録されているかも知れません。"),
+        const MsgAnswer answer = env.msg->MsgBox(Sjis("このＣＤの情報はサーバーに登録されているかも知れません。"),
                                            Sjis("直ちにサーバーに接続して、検索を行いますか？"), "",
-                                           mkConfirm, 1);
-        if (answer == 1) {
+                                           mkConfirm, MsgButtons::YesNo);
+        if (answer == MsgAnswer::Yes) {
             if (env.lookup && env.lookup->LookUpCurrentDisc())
                 env.host->ShowKnownAlbum();
             return PlayerOpenResult::LookedUp;
         }
     }
     if (raiseOpenEditor && raiseOpenEditor()) {
-        env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, 0);
+        env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, MsgButtons::OkCancel);
         return PlayerOpenResult::AlreadyOpen;
     }
     return PlayerOpenResult::Open;

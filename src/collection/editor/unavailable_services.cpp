@@ -6,13 +6,13 @@
 namespace dm {
 
 bool UnavailableDiscLookup::LookUpCurrentDisc() {
-    m_msg.MsgBox(Sjis("サーバーでの検索は、この版ではまだ利用できません。"), "", "", mkWarning, 0);
+    m_msg.MsgBox(Sjis("サーバーでの検索は、この版ではまだ利用できません。"), "", "", mkWarning, MsgButtons::OkCancel);
     return false;
 }
 
 int UnavailableAlbumSender::SendAlbum(const AlbumRecord&, const TrackList&) {
     m_msg.MsgBox(Sjis("サーバーへの送信は、この版ではまだ利用できません。"),
-                 Sjis("データは登録されました。"), "", mkWarning, 0);
+                 Sjis("データは登録されました。"), "", mkWarning, MsgButtons::OkCancel);
     return 0;
 }
 

@@ -84,10 +84,10 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 ExportOutcome SaveExport(MessageBox& box, const std::string& path, const std::function<std::string()>& produce) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 &&
-        box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", mkConfirm, 1) != 1)
+        box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", mkConfirm, MsgButtons::YesNo) != MsgAnswer::Yes)
         return ExportOutcome::Declined;
     if (!WriteWholeFile(path, produce())) {
-        box.MsgBox(Sjis("ファイルアクセスを拒否されました。パスを確認して下さい。"), "", "", mkError, 0);
+        box.MsgBox(Sjis("ファイルアクセスを拒否されました。パスを確認して下さい。"), "", "", mkError, MsgButtons::OkCancel);
         return ExportOutcome::AccessDenied;
     }
     return ExportOutcome::Written;

@@ -61,13 +61,13 @@ void AlbumEditorSlot::OpenFromPlayer(EditorMode mode) {
 void AlbumEditorSlot::OpenStored(uint32_t discId, const std::string& fileName,
                                   const SuggestionSource& lists) {
     if (raiseOpen()) {
-        m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, 0);
+        m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, MsgButtons::OkCancel);
         return;
     }
     auto* w = new AlbumEditorWindow(currentEnv());
     if (!w->LoadStored(discId, fileName, lists)) {
         delete w;
-        m_env.msg->MsgBox(Sjis("データの読み込みに失敗しました。"), "", "", mkError, 0);
+        m_env.msg->MsgBox(Sjis("データの読み込みに失敗しました。"), "", "", mkError, MsgButtons::OkCancel);
         return;
     }
     adopt(w);

@@ -45,7 +45,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Widgets; each has its spec name as objectName.
     // Controls, by their names, for the player and for tests.
     QLineEdit* m_titleEdit;
     QLineEdit* m_titleReadingEdit;

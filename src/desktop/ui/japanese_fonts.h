@@ -2,6 +2,8 @@
 // Fonts and colours of the settings at the widget boundary. Debian has no
 // alias for the Windows Japanese font names the settings store, so the
 // program maps them to the IPA fonts it installs.
+#include "core/sjis_text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
@@ -25,5 +27,6 @@ QColor ColorFromSetting(int32_t value, const QPalette& palette);
 
 // Stored Shift-JIS text as a QString, for widgets.
 QString FromSjis(const std::string& sjis);
+inline QString FromSjis(const SjisText& text) { return FromSjis(text.bytes()); }
 
 } // namespace dm

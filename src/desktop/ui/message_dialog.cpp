@@ -3,11 +3,15 @@
 #include "desktop/ui/japanese_fonts.h"
 #include "desktop/ui/kind_pictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace dm {
 namespace {
@@ -81,6 +85,9 @@ MessageDialog::MessageDialog(QWidget* parent)
     m_okButton->setGeometry(88, MessageLayout::kButtonTop, MessageLayout::kButtonWidth, MessageLayout::kButtonHeight);
     m_okButton->setIconSize(QSize(16, 16));
     m_okButton->setProperty("tag", 1);
+    // Enter answers the button that has the focus, the first one until the
+    // user moves it, as on every desktop.
+    m_okButton->setAutoDefault(true);
     m_okButton->setDefault(true);
 
     m_cancelButton = new QPushButton(QIcon(CrossGlyph()), QStringLiteral("ｷｬﾝｾﾙ"), this);
@@ -89,7 +96,7 @@ MessageDialog::MessageDialog(QWidget* parent)
                             MessageLayout::kButtonHeight);
     m_cancelButton->setIconSize(QSize(16, 16));
     m_cancelButton->setProperty("tag", -1);
-    m_cancelButton->setAutoDefault(false);
+    m_cancelButton->setAutoDefault(true);
 
     connect(m_okButton, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
     connect(m_cancelButton, &QPushButton::clicked, this, &MessageDialog::BBtnOKClick);
@@ -131,18 +138,58 @@ void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std:
     m_line3Label->setText(t3);
 }
 
-int MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
+MsgAnswer MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3,
+                                 MsgKind kind, MsgButtons buttons) {
+    const uint8_t yesNo = uint8_t(buttons);
+    if (m_showing) {
+        if (kind == mkConfirm) return MsgAnswer::Cancel;
+        m_pending.push_back({std::string(line1), std::string(line2), std::string(line3), kind, yesNo});
+        return MsgAnswer::Ok;
+    }
+    const int answer = Show(line1, line2, line3, kind, yesNo);
+    // What came in meanwhile, in its order; each may bring more.
+    while (!m_pending.empty()) {
+        const Pending next = m_pending.front();
+        m_pending.erase(m_pending.begin());
+        Show(next.line1, next.line2, next.line3, next.kind, next.yesNo);
+    }
+    return answer == 1 ? MsgAnswer::Ok : MsgAnswer::Cancel;
+}
+
+int MessageDialog::Show(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
                         uint8_t yesNo) {
     Prepare(line1, line2, line3, kind, yesNo);
     m_answered = false;
     m_tag = 1;
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect r = screen->availableGeometry();
-        move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-    }
+    PlaceOverOwner();
     m_okButton->setFocus();
+    m_okButton->setDefault(true);
+    m_showing = true;
     exec();
+    m_showing = false;
     return m_tag;
+}
+
+// Transient for the window that asked, so that the window manager keeps
+// the two together (no minimising the box on its own), and centred on it;
+// centred on the screen when no window of ours is active.
+void MessageDialog::PlaceOverOwner() {
+    QWidget* owner = QApplication::activeWindow();
+    if (owner == this) owner = nullptr;
+    // Not a Qt parent: the box outlives every window that asks.
+    winId();
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(owner && owner->windowHandle() ? owner->windowHandle() : nullptr);
+    const QRect area = owner ? owner->frameGeometry()
+                             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                 : QRect(0, 0, width(), height()));
+    QPoint at(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    if (QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect r = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), r.left(), std::max(r.left(), r.right() - width())));
+        at.setY(std::clamp(at.y(), r.top(), std::max(r.top(), r.bottom() - height())));
+    }
+    move(at);
 }
 
 void MessageDialog::BBtnOKClick() {

@@ -1,10 +1,20 @@
 #pragma once
 // MessageDialog: the one modal message form, created once at start-up and
 // reused for every message. Its layout comes from MessageLayouter.
+//
+// One message at a time: a message asked for while one is open (a timer or
+// a network event of another window) is never laid over it. A notice
+// (warning, error, information) waits and is shown once the open one is
+// answered; a question cannot wait for its answer, so it is declined (-1)
+// without being shown. The box belongs to the window that is active when
+// it is asked for: transient for it and centred on it.
 #include "desktop/message_box.h"
 #include "desktop/message_layout.h"
 
 #include <QDialog>
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -16,8 +26,8 @@ class MessageDialog : public QDialog, public MessageBox {
 public:
     explicit MessageDialog(QWidget* parent = nullptr);
 
-    int MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
-               uint8_t yesNo) override;
+    MsgAnswer MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, MsgKind kind,
+                     MsgButtons buttons) override;
 
     // Steps 1 to 9 of a message without showing it (tests and MsgBox).
     void Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
@@ -34,7 +44,6 @@ private slots:
     void BBtnOKClick();
 
 private:
-    // Widgets; each has its spec name as objectName.
     // Controls, named as the form names them.
     QLabel* m_confirmPicture;
     QLabel* m_infoPicture;
@@ -48,11 +57,22 @@ private:
     QPushButton* m_okButton;
     QPushButton* m_cancelButton;
 
+    struct Pending {
+        std::string line1, line2, line3;
+        uint8_t kind;
+        uint8_t yesNo;
+    };
+
     int MeasuredWidth(const QString& text);
+    int Show(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
+             uint8_t yesNo);
+    void PlaceOverOwner();
 
     MessageLayouter m_layouter;
     int m_tag = 1;
     bool m_answered = false;
+    bool m_showing = false;
+    std::vector<Pending> m_pending;
 };
 
 } // namespace dm

@@ -27,10 +27,10 @@ void ShowDialUpError(OnlineOutcome outcome, MessageBox& messages) {
     case OnlineOutcome::Online:
         return;
     case OnlineOutcome::NoEntry:
-        messages.MsgBox(Sjis("ダイアルアップ接続が登録されていません。"), "", "", mkError, 0);
+        messages.MsgBox(Sjis("ダイアルアップ接続が登録されていません。"), "", "", mkError, MsgButtons::OkCancel);
         return;
     case OnlineOutcome::DialFailed:
-        messages.MsgBox(Sjis("ダイアルアップ接続中にエラーが発生しました。"), "", "", mkError, 0);
+        messages.MsgBox(Sjis("ダイアルアップ接続中にエラーが発生しました。"), "", "", mkError, MsgButtons::OkCancel);
         return;
     }
 }

@@ -23,7 +23,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     if (m_ctx.NetBusy)
         return false;
     if (BreaksWesternRule(album, tracks)) {
-        messages.MsgBox(Sjis("洋盤データには全角文字及び半角カタカナは使用できません。"), "", "", mkError, 0);
+        messages.MsgBox(Sjis("洋盤データには全角文字及び半角カタカナは使用できません。"), "", "", mkError, MsgButtons::OkCancel);
         return false;
     }
     // The editor asks for the mail address first; without one the
@@ -76,7 +76,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     if (!web->CddbConnect(SubmissionServer(m_ctx.servers, album.Foreign), mail1, mail2)) {
         link.HangUp();
         finish();
-        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError, 0);
+        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError, MsgButtons::OkCancel);
         return false;
     }
 
@@ -84,10 +84,10 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     link.HangUp();
     finish();
     if (!sent) {
-        messages.MsgBox(Sjis("送信に失敗しました。"), "", "", mkError, 0);
+        messages.MsgBox(Sjis("送信に失敗しました。"), "", "", mkError, MsgButtons::OkCancel);
         return false;
     }
-    messages.MsgBox(Sjis("送信が正常に終了しました。"), "", "", mkInfo, 0);
+    messages.MsgBox(Sjis("送信が正常に終了しました。"), "", "", mkInfo, MsgButtons::OkCancel);
     return true;
 }
 

@@ -98,11 +98,11 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
                 continue;
             scope.End();
             if (reached) {
-                messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, 0);
+                messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, MsgButtons::OkCancel);
             } else {
                 link.HangUp();
                 messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "",
-                                mkError, 0);
+                                mkError, MsgButtons::OkCancel);
             }
             return false;
         }
@@ -132,7 +132,7 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
     if (options.Phone)
         link.HangUp();
     scope.End();
-    messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, 0);
+    messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, MsgButtons::OkCancel);
     return false;
 }
 

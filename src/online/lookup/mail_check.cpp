@@ -18,7 +18,7 @@ bool CheckMailAddress(const OptionSettings& options, MessageBox& messages) {
     if (MailAddressComplete(options))
         return true;
     messages.MsgBox(Sjis("サーバー接続時には「メールアドレス」が必要です。"),
-                    Sjis("オプション画面で設定して下さい。"), "", mkWarning, 0);
+                    Sjis("オプション画面で設定して下さい。"), "", mkWarning, MsgButtons::OkCancel);
     return false;
 }
 

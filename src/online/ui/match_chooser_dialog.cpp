@@ -119,7 +119,7 @@ uint32_t MatchChooserDialog::FoundDiscID() const {
 void MatchChooserDialog::BBtnCdSelectClick() {
     const QList<QTreeWidgetItem*> selected = m_matchList->selectedItems();
     if (selected.isEmpty()) {
-        m_messages.MsgBox(Sjis("ＣＤが選択されていません。"), "", "", mkWarning, 0);
+        m_messages.MsgBox(Sjis("ＣＤが選択されていません。"), "", "", mkWarning, MsgButtons::OkCancel);
         return;
     }
     m_chosen = std::size_t(m_matchList->indexOfTopLevelItem(selected.front()));

@@ -27,13 +27,13 @@ int RowSeconds(const PlayRow& row) {
     return num(0) * 60 + num(4);
 }
 
-std::string TimeModeName(int mode) {
+SjisText TimeModeName(int mode) {
     switch (mode) {
-    case 1: return Sjis("総時間");
-    case 2: return Sjis("残り時間");
-    case 3: return Sjis("曲時間");
-    case 4: return Sjis("曲残り時間");
-    case 5: return Sjis("曲経過時間");
+    case 1: return SjisText::FromUtf8("総時間");
+    case 2: return SjisText::FromUtf8("残り時間");
+    case 3: return SjisText::FromUtf8("曲時間");
+    case 4: return SjisText::FromUtf8("曲残り時間");
+    case 5: return SjisText::FromUtf8("曲経過時間");
     default: return {};
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The arithmetic behind the player's displays: the time panel, the
 // position marker, the 30 point marks and the rest length.
+#include "core/sjis_text.h"
 #include "player/engine/player_display.h"
 #include "player/engine/player_state.h"
 
@@ -25,8 +26,9 @@ std::string MinSecText(int64_t ms);
 // from the fifth and sixth (unreadable parts count 0).
 int RowSeconds(const PlayRow& row);
 
-// Names of the time modes 1..5 ("総時間" ...), Shift-JIS; empty outside.
-std::string TimeModeName(int mode);
+// Names of the time modes 1..5 ("総時間" ...), the time panel's hint;
+// empty outside.
+SjisText TimeModeName(int mode);
 
 // The time panel for position p in track t (start s, stored length L).
 std::string TimeText(const PlayerState& state, int32_t p, int32_t s, int32_t L);

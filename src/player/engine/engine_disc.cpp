@@ -120,7 +120,7 @@ void PlayerEngine::Identify() {
     ReadProgram();
 
     s.playMode = PlayMode::Normal;
-    m_display.SetModeCaption(PlayModeCaption(PlayMode::Normal));
+    m_display.SetModeCaption(SjisText(PlayModeCaption(PlayMode::Normal)));
     SetRepeat(false);
     s.ResumeOffset = 0;
 
@@ -183,8 +183,8 @@ void PlayerEngine::ShowAlbumTitles() {
         m_display.SetAlbumTexts({}, {});
         return;
     }
-    m_display.SetAlbumTexts(" " + EscapeAmpersands(a.Title.view()), " " + EscapeAmpersands(a.Artist.view()));
-    m_display.SetTrayTip(std::string(Trim(a.Title.view())));
+    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())), SjisText(" " + EscapeAmpersands(a.Artist.view())));
+    m_display.SetTrayTip(SjisText(std::string(Trim(a.Title.view()))));
 }
 
 void PlayerEngine::ReadProgram() {
@@ -211,7 +211,7 @@ void PlayerEngine::ResetNoDisc() {
                             PlayerCommand::Stop, PlayerCommand::Play, PlayerCommand::Pause,
                             PlayerCommand::Prev, PlayerCommand::Next})
         m_display.SetCommandEnabled(c, false);
-    m_display.SetPauseCaption(Sjis("一時停止"));
+    m_display.SetPauseCaption(SjisText::FromUtf8("一時停止"));
     for (PlayerButton b : {PlayerButton::Stop, PlayerButton::Play, PlayerButton::Pause, PlayerButton::Prev,
                            PlayerButton::Next, PlayerButton::Back, PlayerButton::Step})
         SetLook(b, ButtonLook::Disabled);
@@ -240,13 +240,13 @@ void PlayerEngine::ResetNoDisc() {
     s.CurrentTracks.clear();
     s.CurrentAlbum.DiscID = 0;
 
-    m_display.SetTimeText(Sjis("--：--"));
-    m_display.SetTrackNoText("Tr.--");
-    m_display.SetModeCaption("Normal");
+    m_display.SetTimeText(SjisText::FromUtf8("--：--"));
+    m_display.SetTrackNoText(SjisText("Tr.--"));
+    m_display.SetModeCaption(SjisText("Normal"));
     m_display.SetAlbumTexts({}, {});
     m_display.SetTrackTitle({});
     m_display.SetMiniMusic({});
-    m_display.SetTrayTip(Sjis("ディスクマインドプレーヤー"));
+    m_display.SetTrayTip(SjisText::FromUtf8("ディスクマインドプレーヤー"));
 
     s.AlbumKnown = false;
     m_display.SetWaitCursor(false);

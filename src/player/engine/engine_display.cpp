@@ -30,7 +30,7 @@ void PlayerEngine::ShowTime(int32_t position) {
             m_markerLook = MarkerLook::Blink1;
         m_display.SetMarker(*x, m_markerLook);
     }
-    m_display.SetTimeText(TimeText(s, position, start, length));
+    m_display.SetTimeText(SjisText(TimeText(s, position, start, length)));
     m_display.UpdateLyrics(t, position);
 }
 
@@ -50,19 +50,19 @@ void PlayerEngine::ShowTrackName() {
     const int t = s.TrackOfRow(s.CurrentTrack);
     char number[16];
     std::snprintf(number, sizeof number, "Tr.%.2d", t);
-    m_display.SetTrackNoText(number);
+    m_display.SetTrackNoText(SjisText(number));
     std::string tip;
     if (t != 0) {
         const std::string_view raw = s.CurrentTracks[std::size_t(t - 1)].Title.view();
         const std::string title = " " + EscapeAmpersands(raw);
-        m_display.SetTrackTitle(title);
-        m_display.SetMiniMusic(" " + std::string(number) + title);
+        m_display.SetTrackTitle(SjisText(title));
+        m_display.SetMiniMusic(SjisText(" " + std::string(number) + title));
         // A tip has no mnemonics: the title as it is.
         tip = std::string(Trim(raw));
     } else {
         m_display.SetMiniMusic({});
     }
-    m_display.SetTrayTip(tip);
+    m_display.SetTrayTip(SjisText(tip));
 }
 
 void PlayerEngine::ShowTrack() {
@@ -105,7 +105,7 @@ void PlayerEngine::ShowStopped() {
     m_display.SetCommandEnabled(PlayerCommand::Play, true);
     SetLook(PlayerButton::Pause, ButtonLook::Disabled);
     m_display.SetCommandEnabled(PlayerCommand::Pause, false);
-    m_display.SetPauseCaption(Sjis("一時停止"));
+    m_display.SetPauseCaption(SjisText::FromUtf8("一時停止"));
     m_display.SetTrayAnimation(TrayAnimation::Off);
 }
 
@@ -113,7 +113,7 @@ void PlayerEngine::ShowPlaying() {
     if (m_state.transportState == TransportState::Paused) {
         SetLook(PlayerButton::Pause, ButtonLook::Normal);
         m_display.SetCommandEnabled(PlayerCommand::Pause, true);
-        m_display.SetPauseCaption(Sjis("一時停止"));
+        m_display.SetPauseCaption(SjisText::FromUtf8("一時停止"));
         return;
     }
     SetLook(PlayerButton::Stop, ButtonLook::Normal);

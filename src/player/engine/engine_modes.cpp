@@ -124,7 +124,7 @@ void PlayerEngine::PlayCurrent() {
 void PlayerEngine::OpenAttachment(int track) {
     if (track < 1 || track > int(m_state.CurrentTracks.size())) return;
     if (m_state.selectedRow < 1) Select(m_state.CurrentTrack);
-    m_display.OpenAttachment(track, m_state.CurrentTracks[std::size_t(track - 1)].Title.str());
+    m_display.OpenAttachment(track, SjisText(m_state.CurrentTracks[std::size_t(track - 1)].Title.str()));
 }
 
 // ---- entering and leaving ------------------------------------------------------
@@ -142,14 +142,14 @@ void PlayerEngine::Enter(PlayMode mode) {
         if (m_sequencer->Running()) return;
         if (s.CurrentAlbum.FileName.empty()) {
             m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成するには、先に蔵書登録が必要です。"), {}, {},
-                              mkWarning, 0);
+                              mkWarning, MsgButtons::OkCancel);
             return;
         }
     }
     const PlayMode previous = s.playMode;
     if (previous != PlayMode::Normal) LeaveMode(0);
     s.playMode = mode;
-    m_display.SetModeCaption(PlayModeCaption(mode));
+    m_display.SetModeCaption(SjisText(PlayModeCaption(mode)));
     m_display.ShowModeIndicator(mode, true);
     const bool playing = s.transportState == TransportState::Playing;
 
@@ -215,9 +215,9 @@ void PlayerEngine::EnterThumb() {
     SetLook(PlayerButton::Repeat, ButtonLook::Disabled);
     s.CurrentTrack = 1;
     if (s.transportState == TransportState::Playing || s.transportState == TransportState::Paused) ShowStopped();
-    const int answer = m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成します。"),
-                                         Sjis("作成中はタスクトレイに格納できません。"), {}, mkConfirm, 0);
-    if (answer != 1) {
+    const MsgAnswer answer = m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成します。"),
+                                         Sjis("作成中はタスクトレイに格納できません。"), {}, mkConfirm, MsgButtons::OkCancel);
+    if (answer != MsgAnswer::Ok) {
         LeaveMode(int(PlayMode::Thumb));
         return;
     }
@@ -288,7 +288,7 @@ void PlayerEngine::LeaveMode(int mode) {
 
 void PlayerEngine::SwitchToNormal() {
     PlayerState& s = m_state;
-    m_display.SetModeCaption("Normal");
+    m_display.SetModeCaption(SjisText("Normal"));
     s.playMode = PlayMode::Normal;
     if (s.transportState == TransportState::Playing) {
         PlayOnTo(s.AudioEnd());
@@ -431,7 +431,7 @@ void PlayerEngine::AbortRecording() {
     std::string line2;
     if (s.CurrentTrack >= 2)
         line2 = std::to_string(s.CurrentTrack - 1) + Sjis("曲目までの作成は完了しています。");
-    m_messages.MsgBox(line1, line2, {}, mkInfo, 0);
+    m_messages.MsgBox(line1, line2, {}, mkInfo, MsgButtons::OkCancel);
     m_display.ShowModeIndicator(PlayMode::Thumb, false);
 }
 

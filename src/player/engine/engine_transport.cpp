@@ -80,7 +80,7 @@ void PlayerEngine::PauseClick() {
         SetLook(PlayerButton::Pause, ButtonLook::Now);
         SetLook(PlayerButton::Play, ButtonLook::Now);
         s.transportState = TransportState::Paused;
-        m_display.SetPauseCaption(Sjis("一時停止解除"));
+        m_display.SetPauseCaption(SjisText::FromUtf8("一時停止解除"));
         m_display.SetTrayAnimation(TrayAnimation::Paused);
         m_device.PauseToggle();
         s.ResumeOffset = m_device.Position() - s.Start(SelectedTrack());

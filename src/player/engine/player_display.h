@@ -5,6 +5,7 @@
 // All texts are Shift-JIS bytes as stored; "&" is already doubled where a
 // caption needs it. Calls come on the user-interface thread, from a tick or
 // from a command the window forwarded.
+#include "core/sjis_text.h"
 #include "player/engine/player_state.h"
 
 #include <array>
@@ -60,15 +61,15 @@ public:
     virtual ~PlayerDisplay() = default;
 
     // --- information panels -------------------------------------------
-    virtual void SetTimeText(const std::string& text) = 0;      // PnlTime: "05：32", "--：--"
-    virtual void SetTimeHint(const std::string& text) = 0;      // PnlTime's hint: "総時間" ...
-    virtual void SetTrackNoText(const std::string& text) = 0;   // PnlTrackNo: "Tr.05", "Tr.--"
-    virtual void SetTrackTitle(const std::string& text) = 0;    // PnlMusicName: " Title"
-    virtual void SetMiniMusic(const std::string& text) = 0;     // PnlMiniMusic
-    virtual void SetModeCaption(const std::string& text) = 0;   // PnlMode: "Normal" ...
+    virtual void SetTimeText(const SjisText& text) = 0;      // PnlTime: "05：32", "--：--"
+    virtual void SetTimeHint(const SjisText& text) = 0;      // PnlTime's hint: "総時間" ...
+    virtual void SetTrackNoText(const SjisText& text) = 0;   // PnlTrackNo: "Tr.05", "Tr.--"
+    virtual void SetTrackTitle(const SjisText& text) = 0;    // PnlMusicName: " Title"
+    virtual void SetMiniMusic(const SjisText& text) = 0;     // PnlMiniMusic
+    virtual void SetModeCaption(const SjisText& text) = 0;   // PnlMode: "Normal" ...
     // PnlCDTitle, PnlArtist and PnlMiniTitle (" Title", " Artist"); empty texts clear them.
-    virtual void SetAlbumTexts(const std::string& title, const std::string& artist) = 0;
-    virtual void SetTrayTip(const std::string& text) = 0;
+    virtual void SetAlbumTexts(const SjisText& title, const SjisText& artist) = 0;
+    virtual void SetTrayTip(const SjisText& text) = 0;
 
     // --- position marker -------------------------------------------------
     virtual void SetMarker(int left, MarkerLook look) = 0;      // left 0..172 pixels
@@ -83,7 +84,7 @@ public:
     // --- controls --------------------------------------------------------
     virtual void SetButton(PlayerButton button, ButtonLook look) = 0;
     virtual void SetCommandEnabled(PlayerCommand command, bool enabled) = 0;
-    virtual void SetPauseCaption(const std::string& text) = 0;   // "一時停止" / "一時停止解除"
+    virtual void SetPauseCaption(const SjisText& text) = 0;   // "一時停止" / "一時停止解除"
     virtual void ShowPointMarks(const PointMarks& marks) = 0;
 
     // --- strips ----------------------------------------------------------
@@ -103,7 +104,7 @@ public:
     // First tick with the tray start style: show the tray icon, hide the window.
     virtual void StartInTray() = 0;
     // Attachment of a track (lyrics window); the caption is the track's title.
-    virtual void OpenAttachment(int track, const std::string& caption) = 0;
+    virtual void OpenAttachment(int track, const SjisText& caption) = 0;
     // Lyrics highlight for track t at absolute position p; track 0 clears it.
     virtual void UpdateLyrics(int track, int32_t position) = 0;
 };

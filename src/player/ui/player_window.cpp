@@ -4,6 +4,7 @@
 #include "core/sjis.h"
 #include "desktop/ui/japanese_fonts.h"
 #include "media/ui/avi_frames.h"
+#include "player/engine/display_math.h"
 #include "player/ui/art/player_art.h"
 #include "player/ui/player_tray.h"
 #include "player/ui/qt_player_timers.h"
@@ -176,7 +177,7 @@ void PlayerWindow::BuildPanels(QWidget* top) {
     m_miniTrackPanel->setGeometry(38, 50, 180, 16);
     m_miniTitlePanel->hide();
     m_miniTrackPanel->hide();
-    m_timePanel->setToolTip(QString::fromUtf8(TimeModeName(1)));
+    m_timePanel->setToolTip(FromSjis(TimeModeName(1)));
 }
 
 void PlayerWindow::BuildTrackList() {
@@ -312,15 +313,7 @@ void PlayerWindow::MoveTo(WindowPosition p) { move(p.left, p.top); }
 
 WindowPosition PlayerWindow::Position() const { return {y(), x()}; }
 
-void PlayerWindow::SetTimeHint(const std::string& text) {
-    QString hint;
-    for (int mode = 1; mode <= 5; ++mode) {
-        const char* utf8 = TimeModeName(mode);
-        if (text == utf8 || text == Sjis(utf8)) hint = QString::fromUtf8(utf8);
-    }
-    if (hint.isEmpty() && !text.empty()) hint = FromSjis(text);
-    m_timePanel->setToolTip(hint);
-}
+void PlayerWindow::SetTimeHint(const SjisText& text) { m_timePanel->setToolTip(FromSjis(text)); }
 
 void PlayerWindow::BuildControlTables() {
     m_stripArea->setStripsEnabled(false);

@@ -4,6 +4,7 @@
 // presentation to itself: the strips and their transition, mini mode, the
 // tray icon, the background pattern, the pop-up menus. Start-up and
 // shutdown reach it through PlayerView.
+#include "core/sjis_text.h"
 #include "player/engine/player_display.h"
 #include "player/player_view.h"
 #include "player/program_state.h"
@@ -78,7 +79,7 @@ struct PlayerWindowHooks {
     // Starts the volume control program.
     std::function<void()> openVolume;
     // Opens the attachment of `track` (lyrics window); caption = its title.
-    std::function<void(int track, const std::string& caption)> openAttachment;
+    std::function<void(int track, const SjisText& caption)> openAttachment;
     // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
     std::function<void(int tag)> openEditor;
     // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1) opens the label window.
@@ -109,7 +110,7 @@ public:
     WindowPosition Position() const override;
     // Both interfaces name the time hint: start-up passes UTF-8, the engine
     // Shift-JIS; either form of a mode name is understood.
-    void SetTimeHint(const std::string& text) override;
+    void SetTimeHint(const SjisText& text) override;
     void BuildControlTables() override;
     void ShowDeviceUnavailable() override;
     void ApplyColumnWidths(const std::array<int32_t, 4>& widths) override;
@@ -122,13 +123,13 @@ public:
     void ApplyMenuStates();
 
     // PlayerDisplay
-    void SetTimeText(const std::string& text) override;
-    void SetTrackNoText(const std::string& text) override;
-    void SetTrackTitle(const std::string& text) override;
-    void SetMiniMusic(const std::string& text) override;
-    void SetModeCaption(const std::string& text) override;
-    void SetAlbumTexts(const std::string& title, const std::string& artist) override;
-    void SetTrayTip(const std::string& text) override;
+    void SetTimeText(const SjisText& text) override;
+    void SetTrackNoText(const SjisText& text) override;
+    void SetTrackTitle(const SjisText& text) override;
+    void SetMiniMusic(const SjisText& text) override;
+    void SetModeCaption(const SjisText& text) override;
+    void SetAlbumTexts(const SjisText& title, const SjisText& artist) override;
+    void SetTrayTip(const SjisText& text) override;
     void SetMarker(int left, MarkerLook look) override;
     void SetMarkerLook(MarkerLook look) override;
     void FillTrackList(const std::vector<PlayRow>& rows) override;
@@ -137,7 +138,7 @@ public:
     void ScrollToSelected() override;
     void SetButton(PlayerButton button, ButtonLook look) override;
     void SetCommandEnabled(PlayerCommand command, bool enabled) override;
-    void SetPauseCaption(const std::string& text) override;
+    void SetPauseCaption(const SjisText& text) override;
     void ShowPointMarks(const PointMarks& marks) override;
     void ShowModeIndicator(PlayMode mode, bool visible) override;
     void SetModeAvailable(PlayMode mode, bool available) override;
@@ -146,7 +147,7 @@ public:
     void SetTrayAnimation(TrayAnimation animation) override;
     void SetWaitCursor(bool on) override;
     void StartInTray() override;
-    void OpenAttachment(int track, const std::string& caption) override;
+    void OpenAttachment(int track, const SjisText& caption) override;
     void UpdateLyrics(int track, int32_t position) override;
 
     // Applies the title and list fonts and colours of the settings, and the
@@ -189,7 +190,6 @@ private slots:
     void PopHelpMailClick();
 
 private:
-    // Widgets; each has its spec name as objectName.
     // Information panels.
     InfoPanel* m_timePanel;
     InfoPanel* m_trackNoPanel;

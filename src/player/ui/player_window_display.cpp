@@ -40,27 +40,27 @@ QIcon RowIcon(int icon) { return icon == 3 ? ThumbnailIcon() : QIcon(); }
 
 } // namespace
 
-void PlayerWindow::SetTimeText(const std::string& text) { m_timePanel->setText(FromSjis(text)); }
+void PlayerWindow::SetTimeText(const SjisText& text) { m_timePanel->setText(FromSjis(text)); }
 
-void PlayerWindow::SetTrackNoText(const std::string& text) { m_trackNoPanel->setText(FromSjis(text)); }
+void PlayerWindow::SetTrackNoText(const SjisText& text) { m_trackNoPanel->setText(FromSjis(text)); }
 
 // Captions arrive with "&" doubled for the toolkit that draws mnemonics; a
 // plain-text label shows them as they are meant.
-static QString Caption(const std::string& sjis) { return FromSjis(sjis).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+static QString Caption(const SjisText& text) { return FromSjis(text).replace(QStringLiteral("&&"), QStringLiteral("&")); }
 
-void PlayerWindow::SetTrackTitle(const std::string& text) { m_trackTitlePanel->setText(Caption(text)); }
+void PlayerWindow::SetTrackTitle(const SjisText& text) { m_trackTitlePanel->setText(Caption(text)); }
 
-void PlayerWindow::SetMiniMusic(const std::string& text) { m_miniTrackPanel->setText(Caption(text)); }
+void PlayerWindow::SetMiniMusic(const SjisText& text) { m_miniTrackPanel->setText(Caption(text)); }
 
-void PlayerWindow::SetModeCaption(const std::string& text) { m_modePanel->setText(FromSjis(text)); }
+void PlayerWindow::SetModeCaption(const SjisText& text) { m_modePanel->setText(FromSjis(text)); }
 
-void PlayerWindow::SetAlbumTexts(const std::string& title, const std::string& artist) {
+void PlayerWindow::SetAlbumTexts(const SjisText& title, const SjisText& artist) {
     m_albumTitlePanel->setText(Caption(title));
     m_artistPanel->setText(Caption(artist));
     m_miniTitlePanel->setText(m_albumTitlePanel->text());
 }
 
-void PlayerWindow::SetTrayTip(const std::string& text) { m_tray->setTip(Caption(text)); }
+void PlayerWindow::SetTrayTip(const SjisText& text) { m_tray->setTip(Caption(text)); }
 
 void PlayerWindow::SetMarker(int left, MarkerLook look) { m_positionBar->setMarker(left, look); }
 
@@ -145,7 +145,7 @@ void PlayerWindow::SetCommandEnabled(PlayerCommand command, bool enabled) {
     ApplyMenuStates();
 }
 
-void PlayerWindow::SetPauseCaption(const std::string& text) {
+void PlayerWindow::SetPauseCaption(const SjisText& text) {
     if (QAction* a = commandAction(PlayerCommand::Pause)) a->setText(FromSjis(text));
 }
 
@@ -170,7 +170,7 @@ void PlayerWindow::SetWaitCursor(bool on) {
 
 void PlayerWindow::StartInTray() { HideToTray(); }
 
-void PlayerWindow::OpenAttachment(int track, const std::string& caption) {
+void PlayerWindow::OpenAttachment(int track, const SjisText& caption) {
     if (m_hooks.openAttachment) m_hooks.openAttachment(track, caption);
 }
 

@@ -36,6 +36,10 @@ void PlayerWindow::AttachEngine(PlayerEngine* engine, ServerLookup* lookup) {
 }
 
 void PlayerWindow::TmrBarTimer() {
+    // While a modal box waits for the user (a message, the chooser, an
+    // editor's question) the tick waits too: nothing of the player may
+    // act, or ask, behind it.
+    if (QApplication::activeModalWidget()) return;
     if (m_engine) {
         m_engine->Tick(); // the engine sets the interval after its first tick
         return;
@@ -95,7 +99,7 @@ void PlayerWindow::ConnectControls() {
         const PlayerState& s = m_engine->state();
         const int track = s.TrackOfRow(s.selectedRow);
         if (track >= 1 && track <= int(s.CurrentTracks.size()))
-            OpenAttachment(track, s.CurrentTracks[std::size_t(track - 1)].Title.str());
+            OpenAttachment(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.str()));
     });
 
     connect(m_stripArea, &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
@@ -148,11 +152,11 @@ void PlayerWindow::ServerLookupClick() {
     s.TimerBusy = true;
     if (s.playMode == PlayMode::Thumb) {
         m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はサーバー接続できません。"), Sjis("作成終了までお待ち下さい。"), "",
-                     mkWarning, 0);
+                     mkWarning, MsgButtons::OkCancel);
         s.TimerBusy = false;
         return;
     }
-    if (m_msg.MsgBox(Sjis("サーバーへ接続し、ＣＤ情報を検索します。"), "", "", mkConfirm, 0) != 1) {
+    if (m_msg.MsgBox(Sjis("サーバーへ接続し、ＣＤ情報を検索します。"), "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) {
         s.TimerBusy = false;
         return;
     }
@@ -265,10 +269,10 @@ void PlayerWindow::PopHelpHomePageClick() {
     if (m_state.NetBusy) return;
     if (m_hooks.makingThumbnail && m_hooks.makingThumbnail()) {
         m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"), Sjis("作成終了までお待ち下さい。"),
-                     "", mkWarning, 0);
+                     "", mkWarning, MsgButtons::OkCancel);
         return;
     }
-    if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, 0) != 1) return;
+    if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) return;
     repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_hooks.openWebPage)

@@ -35,3 +35,31 @@ TEST(BuildSuggestionListsFromGrid, FindsColumnsByHeaderAndKeepsTheFilesRules) {
     EXPECT_EQ(BuildSuggestionListsFromGrid({}, 0, out), 0);
     EXPECT_TRUE(out.artists.empty());
 }
+
+#include "collection/list/collection_list.h"
+#include "core/collection_store.h"
+#include "support/temp_dir.h"
+
+TEST(BuildSuggestionListsFromGrid, SeesTheRowsTheCollectionListShows) {
+    dmtest::TempDir dir;
+    const char* artists[] = {"Kept", "Deleted", "Other"};
+    for (uint32_t i = 0; i < 3; ++i) {
+        AlbumRecord a = EmptyAlbum();
+        a.DiscID = 0x100 + i;
+        a.Category.set("rock");
+        a.Artist.set(artists[i]);
+        a.Location.set(std::string("Shelf ") + char('A' + i));
+        a.Foreign = i == 2 ? 0 : 1;
+        ASSERT_TRUE(WriteAlbum(dir.str(), a, {}, true, false));
+    }
+    CollectionList list;
+    ASSERT_EQ(list.load(dir.str(), kAllList), CollectionList::Load::Loaded);
+    list.removeRow(1);
+    EditorSuggestions out;
+    ASSERT_EQ(BuildSuggestionListsFromGrid(list, 1, out), 0);
+    ASSERT_EQ(out.artists.size(), 1u);
+    EXPECT_EQ(out.artists[0].artist.str(), "Kept");
+    EXPECT_EQ(out.artists[0].category.str(), "rock");
+    ASSERT_EQ(out.locations.size(), 2u);
+    EXPECT_EQ(out.locations[1].location.str(), "Shelf C");
+}

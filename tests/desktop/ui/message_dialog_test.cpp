@@ -31,7 +31,7 @@ TEST(MessageDialog, ConfirmWithYesNoCaptionsAndEscapeAnswersMinusOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, 1), -1);
+    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo), dm::MsgAnswer::No);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("はい"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("いいえ"));
     EXPECT_EQ(open, std::vector<bool>{false});
@@ -41,7 +41,7 @@ TEST(MessageDialog, WarningIgnoresEscapeAndEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape, Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, 0), 1);
+    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
     EXPECT_EQ(open, (std::vector<bool>{true, false}));
 }
 
@@ -49,7 +49,7 @@ TEST(MessageDialog, ConfirmEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, 0), 1);
+    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("OK"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("ｷｬﾝｾﾙ"));
 }
@@ -88,6 +88,65 @@ TEST(MessageDialog, OutsideTextIsShownAsPlainText) {
     box.Prepare("<b>bold</b>", "", "", dm::mkInfo, 0);
     EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->textFormat(), Qt::PlainText);
     EXPECT_EQ(box.findChild<QLabel*>("LblMsg1")->text(), QStringLiteral("<b>bold</b>"));
+}
+
+// Keys go where a user's keys go: to the widget that has the focus.
+void Press(MessageDialog& box, Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target && box.isAncestorOf(target) ? target : &box, key);
+}
+
+TEST(MessageDialog, EnterAnswersTheFocusedButton) {
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int answer;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Return}, 1},                           // focus untouched: the first button
+        {{Qt::Key_Tab, Qt::Key_Return}, -1},             // Tab to いいえ, then Enter
+        {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1}, // and back to はい
+    };
+    MessageDialog box;
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, &box, [&box, keys = c.keys] {
+            QApplication::setActiveWindow(&box);
+            for (Qt::Key k : keys)
+                if (box.isVisible()) Press(box, k);
+            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+        });
+        EXPECT_EQ(int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo)), c.answer)
+            << c.keys.size();
+    }
+}
+
+// A message asked for while one is open (a timer's, another window's)
+// waits until the user has answered the open one; a question that cannot
+// wait is declined unseen.
+TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
+    MessageDialog box;
+    std::vector<std::string> seen; // what the box showed when each key came
+    int nestedInfo = 0, nestedQuestion = 0;
+    QTimer::singleShot(0, &box, [&] {
+        seen.push_back(box.findChild<QLabel*>("LblMsg1")->text().toStdString());
+        nestedInfo = int(box.MsgBox(Sjis("１曲目のＳＯＵＮＤサムネイル作成を中断しました。"), "", "", dm::mkInfo, dm::MsgButtons::OkCancel));
+        nestedQuestion = int(box.MsgBox(Sjis("上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo));
+        // The question is still up, unchanged, and only the user answers it.
+        seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
+        QApplication::setActiveWindow(&box);
+        Press(box, Qt::Key_Tab);
+        Press(box, Qt::Key_Return);
+        QTimer::singleShot(0, &box, [&] {
+            seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
+            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+        });
+    });
+    const int answer = int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo));
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(nestedInfo, 1);
+    EXPECT_EQ(nestedQuestion, -1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"変更を保存せずに閉じますか？", "変更を保存せずに閉じますか？",
+                                              "１曲目のＳＯＵＮＤサムネイル作成を中断しました。"}));
+    EXPECT_FALSE(box.isVisible());
 }
 
 } // namespace

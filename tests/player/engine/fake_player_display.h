@@ -3,6 +3,7 @@
 // scenario tests. Texts are kept as the engine sent them (Shift-JIS);
 // Utf8() turns one into UTF-8 for readable assertions.
 #include "core/sjis.h"
+#include "core/sjis_text.h"
 #include "player/engine/player_display.h"
 
 #include <map>
@@ -16,17 +17,17 @@ class FakePlayerDisplay : public dm::PlayerDisplay {
 public:
     static std::string Utf8(const std::string& sjis) { return dm::SjisToUtf8(sjis); }
 
-    void SetTimeText(const std::string& t) override { timeText = t; }
-    void SetTimeHint(const std::string& t) override { timeHint = t; }
-    void SetTrackNoText(const std::string& t) override { trackNo = t; }
-    void SetTrackTitle(const std::string& t) override { trackTitle = t; }
-    void SetMiniMusic(const std::string& t) override { miniMusic = t; }
-    void SetModeCaption(const std::string& t) override { modeCaption = t; }
-    void SetAlbumTexts(const std::string& title, const std::string& artist) override {
-        albumTitle = title;
-        albumArtist = artist;
+    void SetTimeText(const dm::SjisText& t) override { timeText = t.bytes(); }
+    void SetTimeHint(const dm::SjisText& t) override { timeHint = t.bytes(); }
+    void SetTrackNoText(const dm::SjisText& t) override { trackNo = t.bytes(); }
+    void SetTrackTitle(const dm::SjisText& t) override { trackTitle = t.bytes(); }
+    void SetMiniMusic(const dm::SjisText& t) override { miniMusic = t.bytes(); }
+    void SetModeCaption(const dm::SjisText& t) override { modeCaption = t.bytes(); }
+    void SetAlbumTexts(const dm::SjisText& title, const dm::SjisText& artist) override {
+        albumTitle = title.bytes();
+        albumArtist = artist.bytes();
     }
-    void SetTrayTip(const std::string& t) override { trayTip = t; }
+    void SetTrayTip(const dm::SjisText& t) override { trayTip = t.bytes(); }
     void SetMarker(int left, dm::MarkerLook look) override {
         markerLeft = left;
         markerLook = look;
@@ -44,7 +45,7 @@ public:
     void ScrollToSelected() override { ++scrolls; }
     void SetButton(dm::PlayerButton b, dm::ButtonLook look) override { buttons[b] = look; }
     void SetCommandEnabled(dm::PlayerCommand c, bool on) override { commands[c] = on; }
-    void SetPauseCaption(const std::string& t) override { pauseCaption = t; }
+    void SetPauseCaption(const dm::SjisText& t) override { pauseCaption = t.bytes(); }
     void ShowPointMarks(const dm::PointMarks& m) override { points = m; }
     void ShowModeIndicator(dm::PlayMode m, bool visible) override { indicators[m] = visible; }
     void SetModeAvailable(dm::PlayMode m, bool available) override { modeAvailable[m] = available; }
@@ -53,8 +54,8 @@ public:
     void SetTrayAnimation(dm::TrayAnimation a) override { tray = a; }
     void SetWaitCursor(bool on) override { waitCursor = on; }
     void StartInTray() override { ++trayStarts; }
-    void OpenAttachment(int track, const std::string& caption) override {
-        attachments.emplace_back(track, caption);
+    void OpenAttachment(int track, const dm::SjisText& caption) override {
+        attachments.emplace_back(track, caption.bytes());
     }
     void UpdateLyrics(int track, int32_t) override { lyricsTrack = track; }
 

@@ -39,7 +39,7 @@ TEST_F(PlayerWindowTest, ClientHeightColumnsAndTimeHint) {
     w.ApplyColumnWidths({274, 34, 56, 200});
     EXPECT_EQ(w.ColumnWidths(), (std::array<int32_t, 4>{274, 34, 56, 200}));
     EXPECT_EQ(w.findChild<QTreeWidget*>("LsvCDData")->headerItem()->text(3), QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考"));
-    w.SetTimeHint("曲時間");
+    w.SetTimeHint(dm::SjisText::FromUtf8("曲時間"));
     EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlTime")->toolTip(), QStringLiteral("曲時間"));
     EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlTime")->text(), QStringLiteral("--：--"));
 }

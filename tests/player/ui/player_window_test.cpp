@@ -12,6 +12,7 @@
 #include "player/ui/widgets/strip_area.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
@@ -33,6 +34,24 @@ protected:
 
     PlayerWindowHarness h;
 };
+
+// A tick while a modal box waits (the editor's "close without saving?",
+// a message) does nothing: no disc is taken in, nothing is asked over it.
+TEST_F(PlayerWindowScenario, TheTimerWaitsWhileAModalBoxIsOpen) {
+    h.drive.InsertDisc(dm::SimDisc::FromLengths({20000, 20000}));
+    QDialog box;
+    box.setModal(true);
+    dm::DiscState during = dm::DiscState::Present;
+    QTimer::singleShot(0, &box, [&] {
+        QMetaObject::invokeMethod(h.window.get(), "TmrBarTimer");
+        during = h.player().discState;
+        box.accept();
+    });
+    box.exec();
+    EXPECT_EQ(during, dm::DiscState::NoDisc);
+    QMetaObject::invokeMethod(h.window.get(), "TmrBarTimer");
+    EXPECT_EQ(h.player().discState, dm::DiscState::Present);
+}
 
 TEST_F(PlayerWindowScenario, WithoutADiscOnlyEjectIsUsable) {
     for (PlayerButton b : {PlayerButton::Stop, PlayerButton::Play, PlayerButton::Pause, PlayerButton::Prev,

@@ -31,14 +31,14 @@ void Repaint(QWidget* window) {
         window->repaint();
 }
 
+} // namespace
+
 void RunFileExport(QWidget* window, MessageBox& box, bool csv, const std::function<std::string()>& produce) {
     const auto name = ExportFileDialog::Ask(csv ? ExportFileDialog::Format::Csv : ExportFileDialog::Format::Text,
                                             window);
     if (name)
         ExportTo(window, box, *name, csv, produce);
 }
-
-} // namespace
 
 ExportOutcome ExportTo(QWidget* window, MessageBox& box, const std::string& name, bool csv,
                        const std::function<std::string()>& produce) {
@@ -77,7 +77,7 @@ void RunAlbumCsvExport(QWidget* window, MessageBox& box, const std::string& titl
 }
 
 std::optional<int> RunPrintJob(QWidget* window, MessageBox& box, const ListPrintJob& job, QPrinter* printer) {
-    if (box.MsgBox(job.question, "", "", mkConfirm, 0) != 1)
+    if (box.MsgBox(job.question, "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
         return std::nullopt;
     Repaint(window);
     QPrinter chosen(QPrinter::HighResolution);

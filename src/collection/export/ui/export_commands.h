@@ -32,6 +32,9 @@ void RunAlbumTextExport(QWidget* window, MessageBox& box, const std::string& tit
 void RunAlbumCsvExport(QWidget* window, MessageBox& box, const std::string& title, const std::string& artist,
                        const std::vector<TrackRow>& rows);
 
+// The file-name dialog, then ExportTo with what `produce` makes.
+void RunFileExport(QWidget* window, MessageBox& box, bool csv, const std::function<std::string()>& produce);
+
 // After the dialog: the CSV name rule when `csv`, the overwrite question,
 // the write under the wait cursor, the access-denied message.
 ExportOutcome ExportTo(QWidget* window, MessageBox& box, const std::string& name, bool csv,

@@ -24,9 +24,10 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
     setModal(true);
     resize(420, 460);
 
-    QDir::Filters filters = QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden;
-    if (tag == kFileTag)
-        filters |= QDir::Files;
+    // Folder mode shows hidden folders too: the data folders live under
+    // ~/.local/share.
+    QDir::Filters filters = QDir::AllDirs | QDir::NoDotAndDotDot;
+    filters |= tag == kFileTag ? QDir::Files : QDir::Hidden;
     m_model->setFilter(filters);
     m_model->setReadOnly(true);
     m_model->setRootPath(QStringLiteral("/"));

@@ -7,6 +7,7 @@
 
 #include "fakes/fake_message_box.h"
 #include "support/temp_dir.h"
+#include "collection/export/ui/answer_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,26 +67,13 @@ TEST(ExportFileDialog, BrowseReplacesTheName) {
     EXPECT_EQ(dialog.EdtFileName->text(), QStringLiteral("/srv/picked.txt"));
 }
 
-// The dialog answers from a timer, as a user typing a name and pressing OK.
-void AnswerNextDialog(const QString& name) {
-    QTimer::singleShot(0, [name] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<ExportFileDialog*>(w); d && d->isVisible()) {
-                d->EdtFileName->setText(name);
-                d->BBtnOK->click();
-                return;
-            }
-        ADD_FAILURE() << "no file-name dialog";
-    });
-}
-
 TEST(ExportCommands, CsvExportThroughTheDialogUsesTheNameRule) {
     TempDir dir;
     dm::ExportTable table;
     table.headers = {"", Sjis("タイトル"), "DiscID"};
     table.rows.push_back({"*", "A\"b", "0A0B0C0D"});
     dmtest::FakeMessageBox box;
-    AnswerNextDialog(QString::fromStdString(dir.file("my.list.txt")));
+    dmtest::AnswerNextDialog(QString::fromStdString(dir.file("my.list.txt")));
     dm::RunListCsvExport(nullptr, box, table);
     EXPECT_TRUE(box.messages.empty());
     EXPECT_EQ(TempDir::Read(dir.file("my.csv")), "\"A\"b\"\r\n");
@@ -95,7 +83,7 @@ TEST(ExportCommands, CsvExportThroughTheDialogUsesTheNameRule) {
 TEST(ExportCommands, TextExportIntoMissingFolderIsDenied) {
     TempDir dir;
     dmtest::FakeMessageBox box;
-    AnswerNextDialog(QString::fromStdString(dir.file("nowhere/list.txt")));
+    dmtest::AnswerNextDialog(QString::fromStdString(dir.file("nowhere/list.txt")));
     dm::RunAlbumTextExport(nullptr, box, "T", "A", {});
     ASSERT_EQ(box.messages.size(), 1u);
     EXPECT_EQ(box.messages[0].line1, "ファイルアクセスを拒否されました。パスを確認して下さい。");

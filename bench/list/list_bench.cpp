@@ -1,0 +1,73 @@
+// Collection list benchmarks over a folder made by make_collection, beside
+// the bare read loop of the store benchmark measured in the same run:
+//   BareHeaders - readdir + open/read(412)/close of every .DIX file
+//   LoadSort    - CollectionList::load (kind 3) and the default sort
+//   Resort      - one re-sort of the loaded rows (orders 3 and 4 in turn)
+// DISCMIND_BENCH_FOLDER names the folder (with a trailing "/").
+#include "../store/bare_headers.h"
+#include "collection/list/collection_list.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+std::string Folder() {
+    const char* f = std::getenv("DISCMIND_BENCH_FOLDER");
+    std::string s = f ? f : "/tmp/discmind-bench-100000/";
+    if (s.back() != '/')
+        s += '/';
+    return s;
+}
+
+long MaxRssKb() {
+    rusage ru{};
+    ::getrusage(RUSAGE_SELF, &ru);
+    return ru.ru_maxrss;
+}
+
+const long g_startRssKb = MaxRssKb();
+
+void LoadSort(benchmark::State& state) {
+    const std::string folder = Folder();
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        dm::CollectionList list;
+        if (list.load(folder, dm::kAllList) != dm::CollectionList::Load::Loaded)
+            state.SkipWithError("nothing loaded");
+        list.sortBy(dm::kDefaultSortOrder);
+        rows = list.rowCount();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["albums"] = double(rows);
+    // Peak growth over the process start: the list and its sort together.
+    state.counters["rss_growth_kb"] = double(MaxRssKb() - g_startRssKb);
+}
+BENCHMARK(LoadSort)->Unit(benchmark::kMillisecond);
+
+void BareHeaders(benchmark::State& state) {
+    const std::string folder = Folder();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dmbench::BareHeaderLoop(folder));
+}
+BENCHMARK(BareHeaders)->Unit(benchmark::kMillisecond);
+
+void Resort(benchmark::State& state) {
+    dm::CollectionList list;
+    list.load(Folder(), dm::kAllList);
+    int order = 3;
+    for (auto _ : state) {
+        order = order == 3 ? 4 : 3;
+        list.sortBy(order);
+        benchmark::DoNotOptimize(list.album(0));
+    }
+    state.counters["albums"] = double(list.rowCount());
+}
+BENCHMARK(Resort)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

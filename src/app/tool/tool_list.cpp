@@ -1,0 +1,55 @@
+// The list command: the rows of a collection list in the window's order.
+#include "app/tool/tool_commands.h"
+
+#include "app/tool/tool_list_rows.h"
+
+#include "collection/list/collection_list.h"
+#include "core/sjis.h"
+
+#include <cstdio>
+#include <string>
+
+namespace dmtool {
+
+namespace {
+
+// One album a line, so a tab or line break inside a stored text would
+// split the columns: control bytes print as blanks. Shift-JIS never uses
+// bytes below 0x40 as the second byte of a character, so this is safe
+// before decoding.
+void AppendField(std::string& line, const std::string& sjis) {
+    for (char c : sjis)
+        line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+}
+
+int CmdList(Args& args) {
+    dm::CollectionList list;
+    if (const auto failed = LoadListRows(args, list))
+        return *failed;
+
+    static const char* const kShown[] = {"タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "FileName"};
+    int columns[std::size(kShown)];
+    for (std::size_t i = 0; i < std::size(kShown); ++i)
+        columns[i] = list.findColumn(kShown[i]);
+    std::string line;
+    for (std::size_t r = 0; r < list.rowCount(); ++r) {
+        line.clear();
+        for (std::size_t i = 0; i < std::size(kShown); ++i) {
+            if (i != 0)
+                line += '\t';
+            AppendField(line, list.cell(r, columns[i]));
+        }
+        // One conversion per line rather than per cell.
+        const std::string utf8 = dm::SjisToUtf8(line) + '\n';
+        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<Command> ListCommands() {
+    return {{"list", "--folder DIR --kind 1|2|3|4 [--sort 1..6]", CmdList}};
+}
+
+} // namespace dmtool

@@ -1,0 +1,61 @@
+#include "collection/export/list_table_export.h"
+
+#include "collection/list/list_table.h"
+
+namespace dm {
+
+namespace {
+
+std::vector<int> Columns(const ListTable& rows, const std::vector<ColumnSpec>* known) {
+    std::vector<int> columns;
+    for (int c = 0; c < rows.columnCount(); ++c) {
+        if (known && c != 0) {
+            const std::string h = rows.header(c);
+            bool wanted = false;
+            for (const auto& spec : *known)
+                wanted = wanted || spec.header == h;
+            if (!wanted)
+                continue;
+        }
+        columns.push_back(c);
+    }
+    return columns;
+}
+
+void CopyRow(const ListTable& rows, std::size_t r, const std::vector<int>& columns, std::vector<std::string>& out) {
+    out.reserve(columns.size());
+    out.emplace_back(); // the mark column is never exported
+    for (std::size_t i = 1; i < columns.size(); ++i)
+        out.push_back(rows.cell(r, columns[i]));
+}
+
+ExportTable Headers(const ListTable& rows, const std::vector<int>& columns) {
+    ExportTable t;
+    t.headers.reserve(columns.size());
+    for (const int c : columns)
+        t.headers.push_back(c == 0 ? std::string() : rows.header(c));
+    return t;
+}
+
+} // namespace
+
+ExportTable ToExportTable(const ListTable& rows, const std::vector<ColumnSpec>* known) {
+    const std::vector<int> columns = Columns(rows, known);
+    ExportTable t = Headers(rows, columns);
+    t.rows.resize(rows.rowCount());
+    for (std::size_t r = 0; r < t.rows.size(); ++r)
+        CopyRow(rows, r, columns, t.rows[r]);
+    return t;
+}
+
+ExportTable RowAsExportTable(const ListTable& rows, std::size_t row) {
+    const std::vector<int> columns = Columns(rows, nullptr);
+    ExportTable t = Headers(rows, columns);
+    if (row < rows.rowCount()) {
+        t.rows.emplace_back();
+        CopyRow(rows, row, columns, t.rows.back());
+    }
+    return t;
+}
+
+} // namespace dm

@@ -1,0 +1,54 @@
+#include "collection/export/ui/list_rows_commands.h"
+
+#include "collection/export/csv_writer.h"
+#include "collection/export/list_print_layout.h"
+#include "collection/export/list_table_export.h"
+#include "collection/export/text_writer.h"
+#include "collection/export/ui/export_commands.h"
+#include "core/sjis.h"
+
+namespace dm {
+
+namespace {
+
+ResultPanels Panels(const ResultPanelTexts& t) {
+    return {Utf8ToSjis(t.contents), Utf8ToSjis(t.scope), Utf8ToSjis(t.mode)};
+}
+
+} // namespace
+
+void PrintListRows(QWidget* window, MessageBox& box, const ListTable& rows, const std::string& title) {
+    const ExportTable table = ToExportTable(rows, &ListPrintColumns());
+    RunPrintJob(window, box, MakeListPrintJob(Utf8ToSjis(title), table), nullptr);
+}
+
+void ExportListRowsText(QWidget* window, MessageBox& box, const ListTable& rows, const std::string& title) {
+    RunFileExport(window, box, false,
+                  [&] { return ListText(Utf8ToSjis(title), ToExportTable(rows, &ListTextColumns())); });
+}
+
+void ExportListRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows, const std::string&) {
+    RunFileExport(window, box, true, [&] { return ListCsv(ToExportTable(rows, &ListCsvColumns())); });
+}
+
+void CopyListRow(const ListTable& rows, std::size_t row) { CopyListRowToClipboard(RowAsExportTable(rows, row), 0); }
+
+void PrintResultRows(QWidget* window, MessageBox& box, const ListTable& rows, const ResultPanelTexts& panels) {
+    const ExportTable table = ToExportTable(rows);
+    RunPrintJob(window, box, MakeResultPrintJob(Panels(panels), table), nullptr);
+}
+
+void ExportResultRowsText(QWidget* window, MessageBox& box, const ListTable& rows, const ResultPanelTexts& panels) {
+    RunFileExport(window, box, false,
+                  [&] { return ResultText(Panels(panels), ToExportTable(rows, &ResultTextColumns())); });
+}
+
+void ExportResultRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows) {
+    RunFileExport(window, box, true, [&] { return ResultCsv(ToExportTable(rows, &ResultCsvColumns())); });
+}
+
+void CopyResultRow(const ListTable& rows, std::size_t row) {
+    CopyResultRowToClipboard(RowAsExportTable(rows, row), 0);
+}
+
+} // namespace dm

@@ -1,0 +1,163 @@
+#include "collection/list/collection_list.h"
+
+#include "collection/list/list_sort.h"
+#include "core/collection_store.h"
+#include "core/disc_id.h"
+#include "core/sjis.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace dm {
+
+namespace {
+
+enum Col {
+    cMark, cTitle, cArtist, cCategory, cTracks, cTotal, cLocation, cRelease, cLabel,
+    cRemarks, cUrl, cDiscId, cFileName, cForeign, cSending, cTitleReading, cArtistReading,
+};
+
+struct ColumnDef {
+    const char* header; // UTF-8
+    int width;
+};
+
+constexpr std::array<ColumnDef, CollectionList::kColumnCount> kColumns = {{
+    {"", 16}, {"タイトル", 275}, {"アーティスト", 175}, {"カテゴリー", 80}, {"Tr", 34}, {"総時間", 50},
+    {"ありか", 98}, {"リリース", 68}, {"発売元", 100}, {"備考", 300}, {"ホームページＵＲＬ", 185},
+    {"DiscID", 80}, {"FileName", 100}, {"Foreign", -1}, {"Sending", -1}, {"Title読み", -1},
+    {"Artist読み", -1},
+}};
+
+const std::array<std::string, CollectionList::kColumnCount>& Headers() {
+    static const auto headers = [] {
+        std::array<std::string, CollectionList::kColumnCount> h;
+        for (std::size_t i = 0; i < h.size(); ++i)
+            h[i] = Sjis(kColumns[i].header);
+        return h;
+    }();
+    return headers;
+}
+
+// Minutes and seconds of the milliseconds rounded to whole seconds, half
+// to even; minutes may pass 99. A negative length (damaged file) shows 0.
+std::string TotalText(int32_t ms) {
+    int64_t s = ms > 0 ? ms / 1000 : 0;
+    const int rest = ms > 0 ? ms % 1000 : 0;
+    if (rest > 500 || (rest == 500 && s % 2 == 1))
+        ++s;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2lld:%.2lld", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
+    return buf;
+}
+
+std::string Number(long long v, const char* format = "%lld") {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, format, v);
+    return buf;
+}
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return out;
+}
+
+} // namespace
+
+CollectionList::Load CollectionList::load(const std::string& folder, int kind) {
+    clear();
+    // Counting first would list the folder twice; only an empty read needs
+    // to know whether there were files at all.
+    m_albums = ReadAllHeaders(folder);
+    if (m_albums.empty())
+        return CountAlbums(folder) == 0 ? Load::NoAlbums : Load::Unreadable;
+    // Filtered in place: a second array of 100,000 records would double
+    // the peak memory of a load.
+    std::erase_if(m_albums, [kind](const AlbumRecord& a) { return !KindAccepts(kind, a); });
+    if (m_albums.empty())
+        return Load::NoMatch;
+    m_kind = kind;
+    m_rows.resize(m_albums.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i] = uint32_t(i);
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        m_unsent += isMarked(r);
+    return Load::Loaded;
+}
+
+void CollectionList::clear() {
+    m_kind = kNoList;
+    m_sortOrder = 0;
+    m_unsent = 0;
+    m_albums.clear();
+    m_albums.shrink_to_fit();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+}
+
+std::string CollectionList::header(int column) const {
+    return column >= 0 && column < kColumnCount ? Headers()[std::size_t(column)] : std::string();
+}
+
+int CollectionList::columnWidth(int column) {
+    return column >= 0 && column < kColumnCount ? kColumns[std::size_t(column)].width : -1;
+}
+
+bool CollectionList::isMarked(std::size_t row) const {
+    return IsCollectionKind(m_kind) && album(row).Sending == ssUnsent;
+}
+
+std::string CollectionList::cell(std::size_t row, int column) const {
+    if (row >= m_rows.size())
+        return {};
+    const AlbumRecord& a = album(row);
+    switch (column) {
+    case cMark: return isMarked(row) ? "*" : "";
+    case cTitle: return a.Title.str();
+    case cArtist: return a.Artist.str();
+    case cCategory: return a.Category.str();
+    case cTracks: return Number(a.TrackCount, "%.2lld");
+    case cTotal: return TotalText(a.TotalLength);
+    case cLocation: return a.Location.str();
+    case cRelease: return a.ReleaseYear.str();
+    case cLabel: return a.Label.str();
+    case cRemarks: return a.Remarks.str();
+    case cUrl: return a.Url.str();
+    case cDiscId: return DiscIdText(a.DiscID);
+    case cFileName: return Upper(a.FileName.view());
+    case cForeign: return Number(a.Foreign);
+    case cSending: return Number(int32_t(a.Sending));
+    case cTitleReading: return a.TitleReading.str();
+    case cArtistReading: return a.ArtistReading.str();
+    default: return {};
+    }
+}
+
+void CollectionList::reorder(const std::vector<std::size_t>& order) {
+    std::vector<uint32_t> rows(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        rows[i] = m_rows.at(order[i]);
+    m_rows = std::move(rows);
+}
+
+bool CollectionList::sortBy(int order) {
+    if (!FindCollectionSortOrder(order) || order == m_sortOrder)
+        return false;
+    const SortColumns keys = CollectionSortColumns(order, m_kind);
+    SortRows(*this, findColumn(keys.primary), findColumn(keys.secondary), keys.descending);
+    m_sortOrder = order;
+    return true;
+}
+
+void CollectionList::removeRow(std::size_t row) {
+    if (row >= m_rows.size())
+        return;
+    m_unsent -= isMarked(row);
+    m_rows.erase(m_rows.begin() + std::ptrdiff_t(row));
+}
+
+} // namespace dm

@@ -1,0 +1,83 @@
+#pragma once
+// The rows of a collection list: the albums of one list kind, one row per
+// album, in 17 columns found by their header texts, and the six sort
+// orders. Plain C++ over the store; the window, the tool and the exports
+// all read the same rows.
+//
+// How to use it:
+//   dm::CollectionList list;
+//   switch (list.load(folder, dm::kJapaneseList)) {   // folder ends in "/"
+//   case dm::CollectionList::Load::NoAlbums:   show KindNoAlbumsMessage(kind)
+//   case dm::CollectionList::Load::NoMatch:    show NoMatchMessage()
+//   case dm::CollectionList::Load::Unreadable: keep an empty table
+//   case dm::CollectionList::Load::Loaded:     list.sortBy(savedOrder);
+//   }
+//   const int title = list.findColumn("タイトル");    // never by position
+//   for (std::size_t r = 0; r < list.rowCount(); ++r)
+//       write(list.cell(r, title));                   // Shift-JIS bytes
+// Writers and sorts take the ListTable base, so the search results' table
+// works with them too. `album(r)` is the record behind a row, as loaded:
+// the list is a snapshot until the next load.
+#include "collection/list/collection_sort_order.h"
+#include "collection/list/list_kind.h"
+#include "collection/list/list_table.h"
+#include "core/records.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dm {
+
+class CollectionList final : public ListTable {
+public:
+    static constexpr int kColumnCount = 17;
+
+    enum class Load {
+        Loaded,     // rows filled (not sorted yet)
+        NoAlbums,   // the folder holds no .DIX file
+        Unreadable, // files there, none readable: the table stays empty
+        NoMatch,    // albums, but none of this kind
+    };
+
+    // Reads every header of `folder` and keeps the albums `kind` selects,
+    // in folder order. The sort order in force is reset to none.
+    Load load(const std::string& folder, int kind);
+    void clear();
+
+    int kind() const { return m_kind; }
+
+    // ListTable
+    int columnCount() const override { return kColumnCount; }
+    std::string header(int column) const override;
+    std::size_t rowCount() const override { return m_rows.size(); }
+    std::string cell(std::size_t row, int column) const override;
+    void reorder(const std::vector<std::size_t>& order) override;
+
+    // Width in pixels of a column; -1 for the hidden ones.
+    static int columnWidth(int column);
+
+    const AlbumRecord& album(std::size_t row) const { return m_albums[m_rows.at(row)]; }
+    // The row's mark column holds "*": an unsent album of the collection.
+    bool isMarked(std::size_t row) const;
+    // Rows marked "*" at present.
+    int unsentCount() const { return m_unsent; }
+
+    // Sorts by order 1..6 with the key columns of this kind. Returns false
+    // and does nothing when the order is invalid or already in force.
+    bool sortBy(int order);
+    // The order the rows are in; 0 when not sorted since the load.
+    int sortOrder() const { return m_sortOrder; }
+
+    // Removes a row; later rows move up by one.
+    void removeRow(std::size_t row);
+
+private:
+    int m_kind = kNoList;
+    int m_sortOrder = 0;
+    int m_unsent = 0;
+    std::vector<AlbumRecord> m_albums;  // in folder order
+    std::vector<uint32_t> m_rows;       // shown order: indexes into m_albums
+};
+
+} // namespace dm

@@ -1,0 +1,33 @@
+#pragma once
+// A table of Shift-JIS cells under one row of header texts, as the list
+// windows show their albums. Commands find a column by its header text,
+// never by its position, so a writer or a sort works on any such table.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dm {
+
+class ListTable {
+public:
+    virtual ~ListTable() = default;
+
+    virtual int columnCount() const = 0;
+    // Header text of a column, Shift-JIS; empty for column 0 and out of range.
+    virtual std::string header(int column) const = 0;
+    virtual std::size_t rowCount() const = 0;
+    // Cell text, Shift-JIS; empty when row or column is out of range.
+    virtual std::string cell(std::size_t row, int column) const = 0;
+    // Moves whole rows: afterwards row i is the row that stood at order[i].
+    // `order` is a permutation of 0 .. rowCount()-1.
+    virtual void reorder(const std::vector<std::size_t>& order) = 0;
+
+    // The column headed `utf8Header` (a UTF-8 source literal, compared as
+    // Shift-JIS), or -1. Column 0 has no header and is never found.
+    int findColumn(std::string_view utf8Header) const;
+    // The same for a header already in Shift-JIS.
+    int findColumnSjis(std::string_view sjisHeader) const;
+};
+
+} // namespace dm

@@ -1,0 +1,119 @@
+#pragma once
+// The collection list window (one at a time): the albums of the collection
+// or of the DCDB local store in a table, sorted in one of six orders, with
+// the commands that edit, delete, re-class, export and send them. The rows
+// live in a CollectionList; the table view asks only for what it paints.
+#include "collection/list/collection_list.h"
+#include "collection/ui/collection_list_env.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <map>
+#include <string>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTableView;
+
+namespace dm {
+
+class CollectionListTableModel;
+class HomePagePicture;
+class ListProgressStrip;
+
+class CollectionListWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CollectionListWindow(CollectionListEnv env, QWidget* parent = nullptr);
+    ~CollectionListWindow() override;
+
+    // Opens a list of `kind`: only raises the window when it shows that
+    // kind already. The window closes itself (deleted later) when the
+    // source holds nothing of the kind.
+    void OpenKind(int kind);
+    // "最新の情報に更新".
+    void Reload();
+    // A sort order from the Sort menu (the order in force does nothing).
+    void SortBy(int order);
+
+    const CollectionList& list() const { return m_list; }
+    int kind() const { return m_list.kind(); }
+    // The selected row, -1 when none.
+    int currentRow() const;
+    void selectRow(int row);
+
+    // The commands, as the menus run them on the selected row.
+    void EditSelected();
+    void DeleteSelected();
+    void ChangeSelectedToJapanese();
+    void OpenAlbumHomePage();
+    void OpenProductHomePage();
+    void SendAllUnsent();
+    void OpenSelectedProperties();
+
+    QAction* action(const char* objectName) const;
+    QMenu* menu(const char* objectName) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // While the list loads, sorts or deletes: SearchBusy set, the player
+    // disabled, the wait cursor, the home page picture ignored. Nests.
+    class BusyScope {
+    public:
+        explicit BusyScope(CollectionListWindow& w);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        CollectionListWindow& m_w;
+        bool m_wasBusy;
+    };
+
+    void buildControls();
+    void buildMenus();
+    void applyFonts();
+    void setKindTexts(int kind);
+    // Opening steps 6 to 12 over the kind's folder; false when the window
+    // closed itself.
+    bool loadKind(int kind);
+    void applySort(int order);
+    void applyMenusByKind();
+    void rowUpdate();
+    void setCountPanel();
+    void closeLater();
+    std::string folderOf(int kind) const;
+    std::string cellOf(int row, const char* header) const;
+    void moveSelection(int delta);
+    void scrollColumns(int delta);
+
+    // Widgets; each objectName is its form name (StgZosho, PnlTitle,
+    // PnlSort, StbZosho, AniFind, ImgHome, EdtDummy, PopMenu).
+    QTableView* m_table = nullptr;
+    QLabel* m_titlePanel = nullptr;
+    QLabel* m_sortPanel = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_countPanel = nullptr; // status panel 0: "N枚"
+    QLabel* m_thumbPanel = nullptr; // status panel 1
+    ListProgressStrip* m_progressStrip = nullptr;
+    HomePagePicture* m_homePicture = nullptr;
+    QLineEdit* m_focusBox = nullptr;
+    QMenu* m_popupMenu = nullptr;
+
+    CollectionListEnv m_env;
+    CollectionList m_list;
+    CollectionListTableModel* m_model = nullptr;
+    std::map<std::string, QAction*> m_actions;
+    std::map<std::string, QMenu*> m_menus;
+    int m_unsentAtLoad = 0;
+    bool m_closing = false;
+};
+
+} // namespace dm

@@ -1,0 +1,27 @@
+#pragma once
+// Answers the next file-name dialog from a timer, as a user typing a name
+// and pressing OK.
+#include "collection/export/ui/export_file_dialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace dmtest {
+
+inline void AnswerNextDialog(const QString& name) {
+    QTimer::singleShot(0, [name] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<dm::ExportFileDialog*>(w); d && d->isVisible()) {
+                d->EdtFileName->setText(name);
+                d->BBtnOK->click();
+                return;
+            }
+        ADD_FAILURE() << "no file-name dialog";
+    });
+}
+
+} // namespace dmtest

@@ -1,0 +1,226 @@
+// The collection list's rows: kinds, cells, sort orders, removal.
+#include "collection/list/collection_list.h"
+
+#include "core/collection_store.h"
+#include "core/sjis.h"
+#include "store_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using dm::CollectionList;
+using dm::Sjis;
+
+struct Spec {
+    uint32_t id;
+    const char* title;
+    const char* artist;
+    int foreign = 0;
+    int sending = dm::ssSent;
+    int dcdb = 0;
+    const char* titleReading = "";
+    const char* artistReading = "";
+    const char* category = "ﾛｯｸ";
+};
+
+void Store(const std::string& folder, const Spec& s) {
+    dm::AlbumRecord a = dmtest::MakeAlbum(s.id, 123456, {60000, 63456});
+    a.Title.set(Sjis(s.title));
+    a.Artist.set(Sjis(s.artist));
+    a.Foreign = uint8_t(s.foreign);
+    a.Sending = s.sending;
+    a.DcdbEntry = s.dcdb;
+    a.TitleReading.set(Sjis(s.titleReading));
+    a.ArtistReading.set(Sjis(s.artistReading));
+    a.Category.set(Sjis(s.category));
+    ASSERT_TRUE(dm::WriteAlbum(folder, a, dmtest::MakeTracks({60000, 63456}), true, true));
+}
+
+std::string Column(const CollectionList& l, const char* header) {
+    const int c = l.findColumn(header);
+    std::string out;
+    for (std::size_t r = 0; r < l.rowCount(); ++r)
+        out += (r ? "," : "") + dm::SjisToUtf8(l.cell(r, c));
+    return out;
+}
+
+class CollectionListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Store(dir.path(), {0x10000001, "J1", "Jb", 0, dm::ssUnsent, 0, "ｼﾞｪｲ1", "ﾋﾞｰ"});
+        Store(dir.path(), {0x10000002, "J2", "Ja", 0, dm::ssSent, 0, "ｼﾞｪｲ2", "ﾋﾞｰ"});
+        Store(dir.path(), {0x10000003, "W1", "Wz", 1, dm::ssUnsent});
+        Store(dir.path(), {0x10000004, "W2", "Wa", 1, dm::ssIncomplete});
+        // A DCDB record copied by hand into the collection folder.
+        Store(dir.path(), {0x10000005, "D1", "Dx", 0, dm::ssUnsent, 1});
+    }
+    dmtest::TempDir dir;
+};
+
+TEST_F(CollectionListTest, KindsSelectTheirAlbumsAndMarkUnsent) {
+    struct Case {
+        int kind;
+        const char* titles; // folder order
+        int unsent;
+    } cases[] = {
+        {dm::kJapaneseList, "J1,J2", 1},
+        {dm::kWesternList, "W1,W2", 1},
+        {dm::kAllList, "J1,J2,W1,W2", 2},
+        {dm::kDcdbList, "D1", 0},
+    };
+    for (const auto& c : cases) {
+        CollectionList l;
+        ASSERT_EQ(l.load(dir.path(), c.kind), CollectionList::Load::Loaded) << c.kind;
+        EXPECT_EQ(Column(l, "タイトル"), c.titles) << c.kind;
+        EXPECT_EQ(l.unsentCount(), c.unsent) << c.kind;
+        EXPECT_EQ(l.kind(), c.kind);
+        EXPECT_EQ(l.sortOrder(), 0);
+    }
+    CollectionList dcdb;
+    dcdb.load(dir.path(), dm::kDcdbList);
+    EXPECT_EQ(dcdb.cell(0, 0), ""); // no mark in the DCDB list, even when unsent
+}
+
+TEST_F(CollectionListTest, CellsAreFilledAsTheWindowShowsThem) {
+    CollectionList l;
+    ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
+    EXPECT_EQ(l.cell(0, 0), "*");
+    EXPECT_EQ(l.cell(1, 0), "");
+    EXPECT_EQ(Column(l, "Tr"), "02,02,02,02");
+    EXPECT_EQ(Column(l, "総時間"), "02:03,02:03,02:03,02:03");
+    EXPECT_EQ(Column(l, "DiscID"), "10000001,10000002,10000003,10000004");
+    EXPECT_EQ(Column(l, "FileName"), "10000001,10000002,10000003,10000004");
+    EXPECT_EQ(Column(l, "Foreign"), "0,0,1,1");
+    EXPECT_EQ(Column(l, "Sending"), "1,2,1,0");
+    EXPECT_EQ(Column(l, "Artist読み"), "ﾋﾞｰ,ﾋﾞｰ,,");
+    EXPECT_EQ(Column(l, "カテゴリー"), "ﾛｯｸ,ﾛｯｸ,ﾛｯｸ,ﾛｯｸ");
+    EXPECT_EQ(l.findColumn(""), -1);
+    EXPECT_EQ(l.findColumn("曲名"), -1);
+    EXPECT_EQ(CollectionList::columnWidth(1), 275);
+    EXPECT_EQ(CollectionList::columnWidth(13), -1);
+}
+
+TEST(CollectionListCells, TotalTimeRoundsHalfToEvenAndMinutesPass99) {
+    struct Case {
+        int32_t ms;
+        const char* text;
+    } cases[] = {
+        {0, "00:00"}, {499, "00:00"}, {500, "00:00"}, {501, "00:01"}, {1500, "00:02"},
+        {2500, "00:02"}, {59500, "01:00"}, {6000000, "100:00"}, {-3000, "00:00"},
+    };
+    for (const auto& c : cases) {
+        dmtest::TempDir dir;
+        dm::AlbumRecord a = dmtest::MakeAlbum(0xAB, c.ms, {1000});
+        a.FileName.set("ab_2"); // lower case on disk shows upper case
+        ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, {}, false, false));
+        CollectionList l;
+        ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
+        EXPECT_EQ(l.cell(0, l.findColumn("総時間")), c.text) << c.ms;
+        EXPECT_EQ(l.cell(0, l.findColumn("FileName")), "AB_2");
+        EXPECT_EQ(l.cell(0, l.findColumn("DiscID")), "000000AB");
+    }
+}
+
+TEST(CollectionListLoad, EmptyUnreadableAndUnmatchedFolders) {
+    dmtest::TempDir dir;
+    CollectionList l;
+    EXPECT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::NoAlbums);
+    EXPECT_EQ(l.load(dir.path() + "missing/", dm::kDcdbList), CollectionList::Load::NoAlbums);
+    dmtest::WriteBytes(dir.path() + "00000001.DIX", ""); // yields no bytes
+    EXPECT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Unreadable);
+    EXPECT_EQ(l.rowCount(), 0u);
+    Store(dir.path(), {0x20, "J", "A"});
+    EXPECT_EQ(l.load(dir.path(), dm::kWesternList), CollectionList::Load::NoMatch);
+    EXPECT_EQ(l.kind(), dm::kNoList);
+    EXPECT_EQ(l.load(dir.path(), dm::kJapaneseList), CollectionList::Load::Loaded);
+    EXPECT_EQ(l.rowCount(), 1u);
+    // A short (truncated) header still lists, its missing fields empty.
+    dmtest::WriteBytes(dir.path() + "00000030.DIX", std::string("\x30\0\0\0\x01\0\x02Hi", 9));
+    EXPECT_EQ(l.load(dir.path(), dm::kJapaneseList), CollectionList::Load::Loaded);
+    EXPECT_EQ(Column(l, "タイトル"), "J,Hi");
+}
+
+TEST(CollectionListMessages, KindTexts) {
+    EXPECT_STREQ(dm::KindNoAlbumsMessage(dm::kJapaneseList), "蔵書録には１枚も登録されていません。");
+    EXPECT_STREQ(dm::KindNoAlbumsMessage(dm::kDcdbList), "ＤＣＤＢローカルデータが見つかりません。");
+    EXPECT_STREQ(dm::NoMatchMessage(), "該当するものが見つかりませんでした。");
+    EXPECT_STREQ(dm::KindCaption(dm::kAllList), "蔵書録一覧");
+    EXPECT_STREQ(dm::KindCaption(dm::kDcdbList), "ＤＣＤＢローカル一覧");
+    EXPECT_STREQ(dm::KindTitle(dm::kWesternList), "洋盤");
+}
+
+TEST(CollectionListSort, JapaneseListSortsByReadingsWesternByNames) {
+    dmtest::TempDir dir;
+    // Japanese: names say one order, readings another.
+    Store(dir.path(), {0x01, "T1", "Zz", 0, 2, 0, "ｲ", "ｱ"});
+    Store(dir.path(), {0x02, "T2", "Aa", 0, 2, 0, "ｱ", "ｲ"});
+    Store(dir.path(), {0x03, "T3", "Mm", 0, 2, 0, "ｱ", "ｱ"});
+    Store(dir.path(), {0x04, "Wb", "ｗ", 1});
+    Store(dir.path(), {0x05, "Wa", "W", 1});
+    Store(dir.path(), {0x06, "Wc", "A", 1});
+    CollectionList j;
+    ASSERT_EQ(j.load(dir.path(), dm::kJapaneseList), CollectionList::Load::Loaded);
+    EXPECT_TRUE(j.sortBy(3)); // Artist読み, then Title読み
+    EXPECT_EQ(Column(j, "タイトル"), "T3,T1,T2");
+    EXPECT_TRUE(j.sortBy(4));
+    EXPECT_EQ(Column(j, "タイトル"), "T2,T1,T3");
+    EXPECT_TRUE(j.sortBy(1)); // Title読み, then Artist読み
+    EXPECT_EQ(Column(j, "タイトル"), "T3,T2,T1");
+
+    CollectionList w;
+    ASSERT_EQ(w.load(dir.path(), dm::kWesternList), CollectionList::Load::Loaded);
+    EXPECT_TRUE(w.sortBy(3)); // アーティスト ("ｗ" and "W" equal), then タイトル
+    EXPECT_EQ(Column(w, "タイトル"), "Wc,Wa,Wb");
+    EXPECT_TRUE(w.sortBy(2));
+    EXPECT_EQ(Column(w, "タイトル"), "Wc,Wb,Wa");
+    EXPECT_EQ(w.sortOrder(), 2);
+}
+
+TEST(CollectionListSort, OrderInForceAndInvalidOrdersDoNothing) {
+    dmtest::TempDir dir;
+    Store(dir.path(), {0x01, "b", "x", 1});
+    Store(dir.path(), {0x02, "a", "x", 1});
+    CollectionList l;
+    ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
+    EXPECT_FALSE(l.sortBy(0));
+    EXPECT_FALSE(l.sortBy(7));
+    EXPECT_TRUE(l.sortBy(1));
+    EXPECT_EQ(Column(l, "タイトル"), "a,b");
+    EXPECT_FALSE(l.sortBy(1));
+    EXPECT_EQ(Column(l, "タイトル"), "a,b");
+}
+
+TEST(CollectionListSort, CategoryOrdersUseArtistAsSecondKey) {
+    dmtest::TempDir dir;
+    Store(dir.path(), {0x01, "t1", "b", 1, 2, 0, "", "", "rock"});
+    Store(dir.path(), {0x02, "t2", "a", 1, 2, 0, "", "", "rock"});
+    Store(dir.path(), {0x03, "t3", "z", 1, 2, 0, "", "", "jazz"});
+    CollectionList l;
+    ASSERT_EQ(l.load(dir.path(), dm::kWesternList), CollectionList::Load::Loaded);
+    EXPECT_TRUE(l.sortBy(5));
+    EXPECT_EQ(Column(l, "タイトル"), "t3,t2,t1");
+    EXPECT_TRUE(l.sortBy(6));
+    EXPECT_EQ(Column(l, "タイトル"), "t1,t2,t3");
+}
+
+TEST_F(CollectionListTest, RemovingRowsKeepsTheRestAndTheUnsentCount) {
+    CollectionList l;
+    ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
+    l.sortBy(1);
+    l.removeRow(0); // J1, unsent
+    EXPECT_EQ(l.unsentCount(), 1);
+    EXPECT_EQ(Column(l, "タイトル"), "J2,W1,W2");
+    l.removeRow(2); // the last row
+    EXPECT_EQ(Column(l, "タイトル"), "J2,W1");
+    l.removeRow(5); // out of range: nothing
+    l.removeRow(1);
+    l.removeRow(0);
+    EXPECT_EQ(l.rowCount(), 0u);
+    EXPECT_EQ(l.unsentCount(), 0);
+    EXPECT_EQ(l.cell(0, 1), "");
+}
+
+} // namespace

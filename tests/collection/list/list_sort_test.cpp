@@ -1,0 +1,90 @@
+// The list sort: keys, primary/secondary order, direction, stability.
+#include "collection/list/list_sort.h"
+
+#include "core/sjis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using dm::Sjis;
+using dm::SortKey;
+
+// Two columns ("A", "B") of rows given in UTF-8, plus a row id in column 3.
+class SmallTable final : public dm::ListTable {
+public:
+    explicit SmallTable(std::vector<std::vector<std::string>> rows) {
+        for (auto& r : rows) {
+            for (auto& c : r)
+                c = Sjis(c);
+            m_rows.push_back(std::move(r));
+        }
+    }
+    int columnCount() const override { return 4; }
+    std::string header(int c) const override { return c == 1 ? "A" : c == 2 ? "B" : c == 3 ? "Id" : ""; }
+    std::size_t rowCount() const override { return m_rows.size(); }
+    std::string cell(std::size_t r, int c) const override {
+        return r < m_rows.size() && c >= 1 && c <= 3 ? m_rows[r][std::size_t(c - 1)] : "";
+    }
+    void reorder(const std::vector<std::size_t>& order) override {
+        std::vector<std::vector<std::string>> rows;
+        for (auto i : order)
+            rows.push_back(m_rows[i]);
+        m_rows = rows;
+    }
+    std::string ids() const {
+        std::string s;
+        for (const auto& r : m_rows)
+            s += r[2];
+        return s;
+    }
+
+private:
+    std::vector<std::vector<std::string>> m_rows;
+};
+
+TEST(SortKey, FoldsKanaWidthAndCaseTrimsBlanks) {
+    struct Case {
+        const char* a;
+        const char* b;
+    } same[] = {
+        {"ｶﾞｲﾄﾞ", "ガイド"}, {"ガイド", "がいど"}, {"ＡＢＣ", "abc"}, {"ABC", "abc"},
+        {"  Abc\t", "abc"}, {"　ＡＢＣ　", "abc"}, {"１２３", "123"},
+    };
+    for (const auto& c : same)
+        EXPECT_EQ(SortKey(Sjis(c.a)), SortKey(Sjis(c.b))) << c.a << " / " << c.b;
+    EXPECT_NE(SortKey(Sjis("ガイド")), SortKey(Sjis("カイト")));
+}
+
+TEST(SortKey, DoubleByteTrailInLetterRangeIsNotLowered) {
+    // The trail byte 'A' of 0x8C41 must not become 'a' (0x8C61 is
+    // another character).
+    const std::string kanji = "\x8C\x41";
+    EXPECT_EQ(SortKey(kanji), kanji);
+}
+
+TEST(SortRows, PrimaryThenSecondaryUnsignedAscending) {
+    SmallTable t({{"b", "2", "1"}, {"a", "9", "2"}, {"b", "1", "3"}, {"ｱ", "1", "4"}, {"ab", "1", "5"}});
+    dm::SortRows(t, 1, 2, false);
+    // "a" < "ab" (prefix first) < "b"; half-width kana (0xB1) after ASCII.
+    EXPECT_EQ(t.ids(), "25314");
+}
+
+TEST(SortRows, DescendingReversesBothKeysAndEqualRowsKeepTheirOrder) {
+    SmallTable t({{"x", "1", "1"}, {"y", "1", "2"}, {"x", "2", "3"}, {"x", "1", "4"}, {"ｙ", "1", "5"}});
+    dm::SortRows(t, 1, 2, true);
+    EXPECT_EQ(t.ids(), "25314");
+    dm::SortRows(t, 1, 2, false);
+    EXPECT_EQ(t.ids(), "14325");
+}
+
+TEST(SortRows, MissingSecondaryColumnSortsByPrimaryOnly) {
+    SmallTable t({{"b", "1", "1"}, {"a", "2", "2"}, {"a", "1", "3"}});
+    dm::SortRows(t, 1, -1, false);
+    EXPECT_EQ(t.ids(), "231");
+}
+
+} // namespace
