@@ -33,7 +33,7 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     LabelWiring labels(state, player, msg);
     wiring = &labels;
 
-    player.SetAlbumTexts(" " + Sjis("夏の歌 &&夜"), " " + Sjis("青空"));
+    player.SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
     player.FillTrackList({{1, {Sjis("ひまわり"), "01", Sjis("03：25"), "Guest"}, 0},
                           {2, {"Rain", "02", Sjis("04：00"), ""}, 3}});
     QAction* md = player.commandAction(PlayerCommand::PrintMd);

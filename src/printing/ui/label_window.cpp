@@ -197,7 +197,7 @@ void LabelWindow::showPreview() {
 }
 
 void LabelWindow::warn(const char* utf8) {
-    if (m_env.messages) m_env.messages->MsgBox(Sjis(utf8), "", "", mkWarning, 0);
+    if (m_env.messages) m_env.messages->MsgBox(Sjis(utf8), "", "", mkWarning, MsgButtons::OkCancel);
 }
 
 bool LabelWindow::refusedForPreview() {
