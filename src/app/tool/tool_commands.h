@@ -25,6 +25,7 @@ std::vector<Command> LookupCommands();
 std::vector<Command> ListCommands();
 std::vector<Command> ImportCommands();
 std::vector<Command> ExportCommands();
+std::vector<Command> SearchCommands();
 std::vector<Command> LabelCommands();
 
 } // namespace dmtool
