@@ -2,6 +2,7 @@
 // dialogs, guards against a second copy, runs start-up, the message loop
 // and shutdown.
 #include "app/discmind/app_state.h"
+#include "app/discmind/collection_list_wiring.h"
 #include "app/discmind/command_line.h"
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
@@ -87,6 +88,15 @@ void RunDetached(const std::vector<std::string>& argv) {
     process.startDetached();
 }
 
+QtMessageHandler g_previousMessageHandler = nullptr;
+
+// Without a sound server Qt Multimedia says so at every start; the silent
+// output takes over and the program works on, so the line is only noise.
+void QuietSoundServerAbsence(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("PulseAudioService: pa_context_connect()"))) return;
+    if (g_previousMessageHandler) g_previousMessageHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +105,8 @@ int main(int argc, char** argv) {
     // No display name: Qt would append it to every window title on X11 and
     // Wayland ("[邦盤の追加] — …"), and each window sets its own caption.
     dm::InstallJapaneseFontSubstitutes();
+    dm::ApplyUiFont();
+    g_previousMessageHandler = qInstallMessageHandler(QuietSoundServerAbsence);
 
     const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     const dm::CommandLine cl = dm::ParseCommandLine(Arguments(QCoreApplication::arguments()), exeFolder);
@@ -160,6 +172,10 @@ int main(int argc, char** argv) {
     dm::LabelWiring* labelWiring = nullptr;
     hooks.openLabel = [&](int kind) {
         if (labelWiring) labelWiring->OpenFromPlayer(kind == 0 ? dm::LabelKind::Cassette : dm::LabelKind::Md);
+    };
+    dm::CollectionListWiring* listWiring = nullptr;
+    hooks.openCollectionList = [&](int kind) {
+        if (listWiring) listWiring->Open(kind);
     };
     dm::SearchController* search = nullptr;
     hooks.openSearch = [&](int tag) {
@@ -241,6 +257,12 @@ int main(int argc, char** argv) {
     searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
     dm::SearchController searchController(searchEnv);
     search = &searchController;
+
+    // The collection list window, opened from "蔵書録を開く".
+    dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
+                                  hooks.helpFile);
+    list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
+    listWiring = &list;
 
     CloseOnTerminate(&window);
     window.show();
