@@ -18,19 +18,9 @@ void ImageDrive::OpenBackend() {
     if (!ok) throw DeviceError("ディスクイメージを開けません: " + m_path);
 }
 
-bool ImageDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
-    CdIo_t* cdio = OpenCueImage(m_path);
-    if (!cdio) return false;
-    auto read = ReadCdioLayout(cdio);
-    if (!read) {
-        cdio_destroy(cdio);
-        return false;
-    }
-    layout = std::move(*read);
-    layout.ApplyTrackSessions(CueTrackSessions(m_path));
-    reader = std::make_shared<CdioSectorReader>(cdio);
-    return true;
-}
+CdIo_t* ImageDrive::OpenMedia() { return OpenCueImage(m_path); }
+
+void ImageDrive::ApplySessions(CdIo_t*, DiscLayout& layout) { layout.ApplyTrackSessions(CueTrackSessions(m_path)); }
 
 void ImageDrive::InsertImage(std::string cuePath) {
     Unload();
