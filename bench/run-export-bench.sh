@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Export benchmarks beside the bare read loop, in one run, printing the
-# ratios: the list text export of ALBUMS albums (in-process and as
+# Export benchmarks beside the bare read loop, in one run (medians of five),
+# printing the ratios: the list text export of ALBUMS albums (in-process and as
 # discmind-tool export), and 10,000 rows printed to PDF beside the same rows
 # written as list text.
 #   bench/run-export-bench.sh [BUILD_DIR] [ALBUMS]
@@ -17,8 +17,9 @@ if [ ! -f "$dir/.complete" ]; then
   rm -rf "$dir"; "$GEN" "$dir" "$N" 7; touch "$dir/.complete"
 fi
 echo "== $N albums ($dir)"
-DISCMIND_BENCH_FOLDER="$dir" "$BENCH" --benchmark_format=json --benchmark_min_time=1 \
-  > "$BUILD/export-bench-$N.json" 2> /dev/null
+# Medians of five repetitions: the machine may be busy with other work.
+DISCMIND_BENCH_FOLDER="$dir" "$BENCH" --benchmark_format=json --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true > "$BUILD/export-bench-$N.json" 2> /dev/null
 
 out="${TMPDIR:-/tmp}/discmind-export-bench-$$.txt"
 best=""
@@ -29,7 +30,7 @@ done
 rm -f "$out"
 python3 - "$BUILD/export-bench-$N.json" "$best" <<'PY'
 import json, sys
-d = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+d = {b["run_name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"] if b.get("aggregate_name") == "median"}
 t = lambda k: d[k]["real_time"]
 bare = t('BareHeaders')
 print(f"   BareHeaders (ref):      {bare:.1f} ms")
@@ -37,7 +38,7 @@ e = d['ListTextExport']
 print(f"   list text export:       {t('ListTextExport'):.1f} ms   = {t('ListTextExport')/bare:.2f} x BareHeaders (goal <= 1.5)"
       f"; {e['albums']:.0f} albums, {e['bytes']/1e6:.1f} MB")
 g = d['ListTextStages']
-print(f"     stages: load+sort {g['load_ms']:.0f} ms, table {g['table_ms']:.0f} ms, text {g['text_ms']:.0f} ms, "
+print(f"     stages: load+sort {g['load_ms']:.0f} ms, text {g['text_ms']:.0f} ms, "
       f"file (written, flushed, renamed) {g['write_ms']:.0f} ms")
 tool = float(sys.argv[2])
 print(f"   discmind-tool export:   {tool:.0f} ms   = {tool/bare:.2f} x BareHeaders (whole process, best of 3)")

@@ -3,7 +3,8 @@
 //   BareHeaders      - readdir + open/read(412)/close of every .DIX file
 //   ListTextExport   - what the list text export does: load (kind 3), the
 //                      default sort, the table, the text and its file
-//   ListTextStages   - the same, timed stage by stage
+//   ListTextStages   - the same, timed stage by stage (load and sort, text
+//                      read from the rows in place, file)
 //   ListText10k      - 10,000 rows written as list text (file included)
 //   ListPrint10k     - the same rows printed to a PDF file
 // DISCMIND_BENCH_FOLDER names the folder (with a trailing "/").
@@ -53,7 +54,7 @@ void ListTextExport(benchmark::State& state) {
         if (list.load(folder, dm::kAllList) != dm::CollectionList::Load::Loaded)
             state.SkipWithError("nothing loaded");
         list.sortBy(dm::kDefaultSortOrder);
-        const std::string text = dm::ListText(dm::Sjis("全て"), dm::ToExportTable(list, &dm::ListTextColumns()));
+        const std::string text = dm::ListTextOf(dm::Sjis("全て"), list);
         if (!dm::WriteWholeFile(out, text))
             state.SkipWithError("cannot write");
         bytes = text.size();
@@ -69,7 +70,7 @@ BENCHMARK(ListTextExport)->Unit(benchmark::kMillisecond);
 void ListTextStages(benchmark::State& state) {
     const std::string folder = Folder();
     const std::string out = OutFile("stages.txt");
-    double tl = 0, tt = 0, tx = 0, tw = 0;
+    double tl = 0, tx = 0, tw = 0;
     auto now = [] { return std::chrono::steady_clock::now(); };
     for (auto _ : state) {
         auto a = now();
@@ -77,21 +78,17 @@ void ListTextStages(benchmark::State& state) {
         list.load(folder, dm::kAllList);
         list.sortBy(dm::kDefaultSortOrder);
         auto b = now();
-        const auto table = dm::ToExportTable(list, &dm::ListTextColumns());
-        auto c = now();
-        const std::string text = dm::ListText(dm::Sjis("全て"), table);
+        const std::string text = dm::ListTextOf(dm::Sjis("全て"), list);
         auto d = now();
         dm::WriteWholeFile(out, text);
         auto e = now();
         tl += std::chrono::duration<double, std::milli>(b - a).count();
-        tt += std::chrono::duration<double, std::milli>(c - b).count();
-        tx += std::chrono::duration<double, std::milli>(d - c).count();
+        tx += std::chrono::duration<double, std::milli>(d - b).count();
         tw += std::chrono::duration<double, std::milli>(e - d).count();
     }
     std::remove(out.c_str());
     const double n = double(state.iterations());
     state.counters["load_ms"] = tl / n;
-    state.counters["table_ms"] = tt / n;
     state.counters["text_ms"] = tx / n;
     state.counters["write_ms"] = tw / n;
 }

@@ -55,9 +55,9 @@ int ExportList(Args& args, const std::string& format, const std::string& out) {
         return *failed;
     const std::string title = dm::Sjis(dm::KindTitle(list.kind()));
     if (format == "text") {
-        Save(out, dm::ListText(title, dm::ToExportTable(list, &dm::ListTextColumns())));
+        Save(out, dm::ListTextOf(title, list));
     } else if (format == "csv") {
-        Save(dm::CsvFileName(out), dm::ListCsv(dm::ToExportTable(list, &dm::ListCsvColumns())));
+        Save(dm::CsvFileName(out), dm::ListCsvOf(list));
     } else {
         const dm::ExportTable table = dm::ToExportTable(list, &dm::ListPrintColumns());
         PrintJobToPdf(dm::MakeListPrintJob(title, table), out);

@@ -1,25 +1,9 @@
 #include "collection/export/csv_writer.h"
 
-#include "collection/export/export_columns.h"
+#include "collection/export/table_rows.h"
 #include "core/file_io.h"
 
 namespace dm {
-
-namespace {
-
-std::string TableCsv(const ExportTable& table, const std::vector<ColumnSpec>& known) {
-    const auto picks = PickColumns(table, known);
-    std::string out;
-    std::vector<std::string_view> values(picks.size());
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        for (std::size_t i = 0; i < picks.size(); ++i)
-            values[i] = table.cell(r, picks[i].column);
-        AppendCsvLine(out, values);
-    }
-    return out;
-}
-
-} // namespace
 
 void AppendCsvLine(std::string& out, const std::vector<std::string_view>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -32,8 +16,17 @@ void AppendCsvLine(std::string& out, const std::vector<std::string_view>& values
     out.append("\r\n");
 }
 
-std::string ListCsv(const ExportTable& table) { return TableCsv(table, ListCsvColumns()); }
-std::string ResultCsv(const ExportTable& table) { return TableCsv(table, ResultCsvColumns()); }
+std::string ListCsv(const ExportTable& table) {
+    std::string out;
+    AppendCsvRows(out, table, ListCsvColumns());
+    return out;
+}
+
+std::string ResultCsv(const ExportTable& table) {
+    std::string out;
+    AppendCsvRows(out, table, ResultCsvColumns());
+    return out;
+}
 
 std::string CsvFileName(const std::string& name) {
     if (fileio::IEndsWith(name, ".csv"))

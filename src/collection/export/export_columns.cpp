@@ -40,11 +40,11 @@ std::vector<ColumnSpec> Except(const std::vector<ColumnSpec>& all, std::initiali
 
 } // namespace
 
-std::vector<ColumnPick> PickColumns(const ExportTable& table, const std::vector<ColumnSpec>& known) {
+std::vector<ColumnPick> PickColumns(const std::vector<std::string>& headers, const std::vector<ColumnSpec>& known) {
     std::vector<ColumnPick> picks;
-    for (std::size_t c = 1; c < table.headers.size(); ++c)
+    for (std::size_t c = 1; c < headers.size(); ++c)
         for (const auto& spec : known)
-            if (spec.header == table.headers[c]) {
+            if (spec.header == headers[c]) {
                 picks.push_back({c, spec.width, &spec.label});
                 break;
             }

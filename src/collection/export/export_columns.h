@@ -27,7 +27,10 @@ struct ColumnPick {
 
 // The table's columns (from 1, column 0 is the mark column) whose headers
 // are in `known`, in table order; unknown headers are skipped.
-std::vector<ColumnPick> PickColumns(const ExportTable& table, const std::vector<ColumnSpec>& known);
+std::vector<ColumnPick> PickColumns(const std::vector<std::string>& headers, const std::vector<ColumnSpec>& known);
+inline std::vector<ColumnPick> PickColumns(const ExportTable& table, const std::vector<ColumnSpec>& known) {
+    return PickColumns(table.headers, known);
+}
 
 const std::vector<ColumnSpec>& ListTextColumns();
 const std::vector<ColumnSpec>& ResultTextColumns();

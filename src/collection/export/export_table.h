@@ -13,6 +13,7 @@ struct ExportTable {
     std::vector<std::string> headers;
     std::vector<std::vector<std::string>> rows;
 
+    std::size_t rowCount() const { return rows.size(); }
     // A missing cell (a short row) reads as empty text.
     std::string_view cell(std::size_t row, std::size_t column) const {
         const auto& r = rows[row];

@@ -1,5 +1,7 @@
 #include "collection/export/list_table_export.h"
 
+#include "collection/export/table_rows.h"
+#include "collection/export/text_writer.h"
 #include "collection/list/list_table.h"
 
 namespace dm {
@@ -37,7 +39,44 @@ ExportTable Headers(const ListTable& rows, const std::vector<int>& columns) {
     return t;
 }
 
+// The rows in place, as the row loops read a table.
+struct RowsView {
+    const ListTable& rows;
+    std::vector<std::string> headers;
+
+    explicit RowsView(const ListTable& r) : rows(r) {
+        for (int c = 0; c < r.columnCount(); ++c)
+            headers.push_back(c == 0 ? std::string() : r.header(c));
+    }
+    std::size_t rowCount() const { return rows.rowCount(); }
+    std::string cell(std::size_t r, std::size_t c) const { return rows.cell(r, int(c)); }
+};
+
 } // namespace
+
+std::string ListTextOf(std::string_view titlePanel, const ListTable& rows) {
+    std::string out = ListTextHeading(titlePanel);
+    AppendTextRows(out, RowsView(rows), ListTextColumns());
+    return out;
+}
+
+std::string ListCsvOf(const ListTable& rows) {
+    std::string out;
+    AppendCsvRows(out, RowsView(rows), ListCsvColumns());
+    return out;
+}
+
+std::string ResultTextOf(const ResultPanels& panels, const ListTable& rows) {
+    std::string out = ResultTextHeading(panels);
+    AppendTextRows(out, RowsView(rows), ResultTextColumns());
+    return out;
+}
+
+std::string ResultCsvOf(const ListTable& rows) {
+    std::string out;
+    AppendCsvRows(out, RowsView(rows), ResultCsvColumns());
+    return out;
+}
 
 ExportTable ToExportTable(const ListTable& rows, const std::vector<ColumnSpec>* known) {
     const std::vector<int> columns = Columns(rows, known);

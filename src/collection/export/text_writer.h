@@ -15,4 +15,8 @@ std::string ListText(std::string_view titlePanel, const ExportTable& table);
 // blanks, the search mode; then the rows.
 std::string ResultText(const ResultPanels& panels, const ExportTable& table);
 
+// The headings with the empty line after them.
+std::string ListTextHeading(std::string_view titlePanel);
+std::string ResultTextHeading(const ResultPanels& panels);
+
 } // namespace dm

@@ -1,6 +1,7 @@
 // The list window's rows as export tables: the columns a writer knows, in
 // table order, and the one row of a clipboard copy.
 #include "collection/export/clipboard_text.h"
+#include "collection/export/csv_writer.h"
 #include "collection/export/list_table_export.h"
 #include "collection/export/text_writer.h"
 #include "collection/list/collection_list.h"
@@ -43,6 +44,14 @@ TEST(ListTableExport, KnownColumnsGiveTheSameTextAsTheWholeTable) {
     EXPECT_EQ(known.headers[0], "");
     EXPECT_EQ(known.headers[10], Sjis("ホームページＵＲＬ"));
     EXPECT_EQ(dm::ListText(Sjis("全て"), known), dm::ListText(Sjis("全て"), all));
+
+    // Read in place, the rows give the same bytes as their copy.
+    EXPECT_EQ(dm::ListTextOf(Sjis("全て"), list), dm::ListText(Sjis("全て"), all));
+    EXPECT_EQ(dm::ListCsvOf(list), dm::ListCsv(all));
+    const dm::ResultPanels panels{"a", "b", "c"};
+    EXPECT_EQ(dm::ResultTextOf(panels, list), dm::ResultText(panels, all));
+    EXPECT_EQ(dm::ResultCsvOf(list), dm::ResultCsv(all));
+    EXPECT_NE(dm::ListCsvOf(list).find(Sjis("備考あり")), std::string::npos);
 
     const dm::ExportTable one = dm::RowAsExportTable(list, 1);
     ASSERT_EQ(one.rows.size(), 1u);

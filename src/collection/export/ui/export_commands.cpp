@@ -7,6 +7,7 @@
 #include "collection/export/ui/export_file_dialog.h"
 #include "collection/export/ui/list_printer.h"
 #include "collection/ui/qt_sjis.h"
+#include "core/sjis.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -87,8 +88,16 @@ std::optional<int> RunPrintJob(QWidget* window, MessageBox& box, const ListPrint
             return std::nullopt;
         printer = &chosen;
     }
-    const WaitCursor wait;
-    return PrintList(*printer, job).pages;
+    int pages = 0;
+    {
+        const WaitCursor wait;
+        pages = PrintList(*printer, job).pages;
+    }
+    // A printer that will not start a document (gone, or a PDF file that
+    // cannot be made) is said, not taken for a print.
+    if (pages == 0)
+        box.MsgBox(Sjis("印刷を開始できませんでした。"), "", "", mkError, MsgButtons::OkCancel);
+    return pages;
 }
 
 std::optional<int> RunListPrint(QWidget* window, MessageBox& box, const std::string& titlePanel,

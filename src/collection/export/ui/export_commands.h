@@ -42,7 +42,8 @@ ExportOutcome ExportTo(QWidget* window, MessageBox& box, const std::string& name
 
 // The list print: the confirmation with the row count, then the printer
 // (the system's print dialog picks it, a PDF file included) unless one is
-// given. Returns the pages printed, nothing when cancelled.
+// given. Returns the pages printed (0 after the error message when the
+// printer would not start), nothing when cancelled.
 std::optional<int> RunListPrint(QWidget* window, MessageBox& box, const std::string& titlePanel,
                                 const ExportTable& table, QPrinter* printer = nullptr);
 std::optional<int> RunResultPrint(QWidget* window, MessageBox& box, const ResultPanels& panels,

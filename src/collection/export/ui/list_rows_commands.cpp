@@ -24,11 +24,11 @@ void PrintListRows(QWidget* window, MessageBox& box, const ListTable& rows, cons
 
 void ExportListRowsText(QWidget* window, MessageBox& box, const ListTable& rows, const std::string& title) {
     RunFileExport(window, box, false,
-                  [&] { return ListText(Utf8ToSjis(title), ToExportTable(rows, &ListTextColumns())); });
+                  [&] { return ListTextOf(Utf8ToSjis(title), rows); });
 }
 
 void ExportListRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows, const std::string&) {
-    RunFileExport(window, box, true, [&] { return ListCsv(ToExportTable(rows, &ListCsvColumns())); });
+    RunFileExport(window, box, true, [&] { return ListCsvOf(rows); });
 }
 
 void CopyListRow(const ListTable& rows, std::size_t row) { CopyListRowToClipboard(RowAsExportTable(rows, row), 0); }
@@ -40,11 +40,11 @@ void PrintResultRows(QWidget* window, MessageBox& box, const ListTable& rows, co
 
 void ExportResultRowsText(QWidget* window, MessageBox& box, const ListTable& rows, const ResultPanelTexts& panels) {
     RunFileExport(window, box, false,
-                  [&] { return ResultText(Panels(panels), ToExportTable(rows, &ResultTextColumns())); });
+                  [&] { return ResultTextOf(Panels(panels), rows); });
 }
 
 void ExportResultRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows) {
-    RunFileExport(window, box, true, [&] { return ResultCsv(ToExportTable(rows, &ResultCsvColumns())); });
+    RunFileExport(window, box, true, [&] { return ResultCsvOf(rows); });
 }
 
 void CopyResultRow(const ListTable& rows, std::size_t row) {

@@ -93,6 +93,17 @@ TEST(ListPrint, DeclinedQuestionPrintsNothing) {
     }
 }
 
+TEST(ListPrint, PrinterThatWillNotStartIsReported) {
+    TempDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    ToPdf(printer, dir.file("missing/list.pdf"));
+    dmtest::FakeMessageBox box;
+    EXPECT_EQ(dm::RunListPrint(nullptr, box, Sjis("全て"), Rows(2), &printer), 0);
+    ASSERT_EQ(box.messages.size(), 2u);
+    EXPECT_EQ(box.messages[1].line1, "印刷を開始できませんでした。");
+    EXPECT_EQ(box.messages[1].kind, dm::mkError);
+}
+
 TEST(ListPrint, ResultPrintAsksWithItsOwnWords) {
     TempDir dir;
     QPrinter printer(QPrinter::HighResolution);
