@@ -51,6 +51,8 @@ void CddbConnection::TCPCErrorEvent(QAbstractSocket::SocketError error) {
 }
 
 void CddbConnection::TCPCDataArrive() {
+    if (!TCPC.isOpen())
+        return; // aborted: nothing left to take
     const QByteArray chunk = TCPC.readAll();
     if (chunk.isEmpty())
         return;
@@ -68,6 +70,12 @@ CddbConnection::WaitEnd CddbConnection::Wait(int maxTicks, const std::function<b
     TmrTCP.start();
     WaitEnd end;
     for (;;) {
+        if (cancelled()) {
+            // The program is closing: no reply is waited for any more.
+            TCPC.abort();
+            end = WaitEnd::Error;
+            break;
+        }
         if (done()) {
             end = WaitEnd::Done;
             break;

@@ -5,6 +5,7 @@
 // limit passed or the line went offline. Failures are false results only.
 #include "core/records.h"
 #include "online/format/reply_buffer.h"
+#include "online/net_cancel.h"
 #include "online/online_link.h"
 
 #include <QObject>
@@ -52,6 +53,11 @@ public:
     CddbConnection(OnlineLink& link, MatchChooser* chooser, int tickIntervalMs = 1000,
                QObject* parent = nullptr);
     ~CddbConnection() override;
+
+    // Once `cancel` is set, every wait ends at once and the operation fails
+    // (the connection dropped, nothing hung up). May be null.
+    void SetCancel(const NetCancel* cancel) { m_cancel = cancel; }
+    bool cancelled() const { return IsCancelled(m_cancel); }
 
     // Opens the connection to "host" or "host:port" (888 without a port),
     // takes the greeting and greets with the two halves of the mail address.
@@ -113,6 +119,7 @@ private:
     void Finish();
 
     OnlineLink& m_link;
+    const NetCancel* m_cancel = nullptr;
     MatchChooser* m_chooser;
     QTimer TmrTCP;
     QTcpSocket TCPC;

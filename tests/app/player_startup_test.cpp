@@ -207,4 +207,24 @@ TEST_F(StartupTest, LaterRunsTouchNeitherDesktopNorAssociation) {
     EXPECT_FALSE(state.settings.option.Default);
 }
 
+// The desktop folder appears only after the first start (a fresh account
+// whose desktop session has not made it yet): the next start makes the
+// shortcut, and later starts leave the desktop alone.
+TEST_F(StartupTest, AShortcutTheFirstStartCouldNotMakeIsMadeAtTheNextStart) {
+    state.FirstRun = marker.IsFirstRun();
+    ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
+    EXPECT_FALSE(marker.IsFirstRun());
+    EXPECT_TRUE(marker.ShortcutPending());
+
+    std::filesystem::create_directories(paths.desktopFolder);
+    state.FirstRun = marker.IsFirstRun();
+    Run(&drive);
+    EXPECT_TRUE(std::filesystem::exists(paths.desktopFolder + dm::kShortcutName));
+    EXPECT_FALSE(marker.ShortcutPending());
+
+    std::filesystem::remove(paths.desktopFolder + dm::kShortcutName); // the user deleted it
+    Run(&drive);
+    EXPECT_FALSE(std::filesystem::exists(paths.desktopFolder + dm::kShortcutName));
+}
+
 } // namespace

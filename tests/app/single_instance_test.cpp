@@ -52,7 +52,7 @@ TEST(SingleInstance, SecondProcessIsRefusedAndAKilledHoldersLockIsTakenOver) {
     ASSERT_TRUE(first.acquired());
 
     dm::SingleInstance second(path);
-    EXPECT_FALSE(second.TryAcquire());
+    EXPECT_EQ(second.Acquire(), dm::SingleInstance::Result::OtherCopy);
 
     first.Kill(); // the lock file stays behind
     EXPECT_TRUE(dmtest::TempDir::Read(path).size() > 0);
@@ -62,6 +62,17 @@ TEST(SingleInstance, SecondProcessIsRefusedAndAKilledHoldersLockIsTakenOver) {
     second.Release();
     Holder third(path);
     EXPECT_TRUE(third.acquired());
+}
+
+// A lock that cannot be made is no other copy: the program starts, and
+// the message names the folder.
+TEST(SingleInstance, ALockThatCannotBeMadeIsNotAnotherCopy) {
+    dmtest::TempDir dir;
+    const std::string file = dir.file("plain");
+    dmtest::TempDir::Write(file, "x"); // a file where the folder should be
+    dm::SingleInstance guard(file + "/DiscMind-test.lock");
+    EXPECT_EQ(guard.Acquire(), dm::SingleInstance::Result::Unavailable);
+    EXPECT_EQ(guard.Folder(), file);
 }
 
 } // namespace

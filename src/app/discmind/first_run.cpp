@@ -23,4 +23,26 @@ bool FirstRunMarker::MarkDone() const {
     return bool(out.flush());
 }
 
+namespace {
+std::string PendingPath(const std::string& marker) {
+    return (std::filesystem::path(marker).parent_path() / "Shortcut.pending").string();
+}
+} // namespace
+
+bool FirstRunMarker::ShortcutPending() const {
+    std::error_code ec;
+    return std::filesystem::exists(PendingPath(m_path), ec);
+}
+
+void FirstRunMarker::SetShortcutPending(bool pending) const {
+    std::error_code ec;
+    const std::string path = PendingPath(m_path);
+    if (!pending) {
+        std::filesystem::remove(path, ec);
+        return;
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ofstream(path, std::ios::trunc) << "1\n";
+}
+
 } // namespace dm

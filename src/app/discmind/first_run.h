@@ -15,6 +15,11 @@ public:
     bool IsFirstRun() const;
     bool MarkDone() const;
 
+    // The desktop shortcut of the first start could not be made (no desktop
+    // folder yet): it is made at a later start. Kept beside the marker.
+    bool ShortcutPending() const;
+    void SetShortcutPending(bool pending) const;
+
 private:
     std::string m_path;
 };

@@ -13,6 +13,7 @@
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
 #include "collection/ui/album_editor_window.h"
+#include "collection/ui/search_controller.h"
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
 #include "desktop/desktop_integration.h"
@@ -23,6 +24,7 @@
 #include "online/server_lookup.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
+#include "player/ui/about_dialog.h"
 #include "player/ui/player_window.h"
 #include "player/ui/qt_player_timers.h"
 #include "player/ui/widgets/info_panel.h"
@@ -75,7 +77,13 @@ void RunDetached(const std::vector<std::string>& argv) {
     if (argv.empty() || QStandardPaths::findExecutable(QString::fromStdString(argv[0])).isEmpty()) return;
     QStringList rest;
     for (std::size_t i = 1; i < argv.size(); ++i) rest << QString::fromStdString(argv[i]);
-    QProcess::startDetached(QString::fromStdString(argv[0]), rest);
+    // Their complaints (gio without gvfs) are no business of our terminal.
+    QProcess process;
+    process.setProgram(QString::fromStdString(argv[0]));
+    process.setArguments(rest);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
 }
 
 } // namespace
@@ -91,13 +99,26 @@ int main(int argc, char** argv) {
     const dm::CommandLine cl = dm::ParseCommandLine(Arguments(QCoreApplication::arguments()), exeFolder);
 
     dm::SingleInstance guard(dm::SingleInstance::DefaultLockPath());
-    if (!guard.TryAcquire()) {
+    switch (guard.Acquire()) {
+    case dm::SingleInstance::Result::Held:
+        break;
+    case dm::SingleInstance::Result::OtherCopy:
         if (!cl.hasArguments) {
             QMessageBox box(QMessageBox::Warning, QStringLiteral("ディスクマインドプレーヤー"),
                             QString::fromUtf8(dm::AlreadyRunningText()), QMessageBox::Ok);
             box.exec();
         }
         return 0;
+    case dm::SingleInstance::Result::Unavailable: {
+        // No guard against a second copy this time, but the program runs.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("ディスクマインドプレーヤー"),
+                        QString::fromUtf8(dm::LockUnavailableText()) + QStringLiteral("\n") +
+                            QString::fromStdString(guard.Folder()),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        break;
+    }
     }
 
     dm::AppState state;
@@ -122,8 +143,11 @@ int main(int argc, char** argv) {
     hooks.helpFile = exeFolder + "help/DiscMindj.html";
     hooks.homePageAddress = online.servers().HomePageAddress;
     hooks.mailAddress = online.servers().MailAddress;
-    hooks.openWebPage = [&online](const std::string& address) { online.launcher().OpenWebPage(address, 0); };
-    hooks.sendMailTo = [&online](const std::string& address) { online.launcher().SendMailTo(address); };
+    // Not getting online has been told already by the dial-up messages.
+    hooks.openWebPage = [&online](const std::string& address) {
+        return online.launcher().OpenWebPage(address, 0) || !online.link().IsOnline();
+    };
+    hooks.sendMailTo = [&online](const std::string& address) { return online.launcher().SendMailTo(address); };
     dm::PlayerWindow* player = nullptr;
     dm::PlayerEngineHost* engineHost = nullptr;
     // The home page is refused while Thumb mode records.
@@ -132,6 +156,10 @@ int main(int argc, char** argv) {
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
+    dm::SearchController* search = nullptr;
+    hooks.openSearch = [&](int tag) {
+        if (search) search->openFindDialog(dm::SearchScope(tag));
+    };
     hooks.closeQuery = [&]() {
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
@@ -139,14 +167,17 @@ int main(int argc, char** argv) {
             if (editorWiring) editorWiring->slot().CloseDiscarding();
         };
         dm::PlayerShutdown shutdown(state, *player, messageDialog, device.get(), std::move(shutdownHooks));
-        switch (shutdown.CloseQuery()) {
-        case dm::ShutdownResult::Refused: return false;
-        case dm::ShutdownResult::DeviceFailure: QCoreApplication::exit(1); return true;
-        case dm::ShutdownResult::Closed: return true;
-        }
+        const dm::ShutdownResult result = shutdown.CloseQuery();
+        if (result == dm::ShutdownResult::Refused) return false;
+        // No wait outlives the window: a lookup or send that waits on a
+        // server (or on nmcli) ends now, and the program with it.
+        online.CancelNetworkActions();
+        if (result == dm::ShutdownResult::DeviceFailure) QCoreApplication::exit(1);
         return true;
     };
-    hooks.openVolume = [] { dm::StartMixer(dm::kDefaultMixerCommand); };
+    hooks.openVolume = [] { return !dm::StartFirstMixer(dm::UsualMixerCommands()).empty(); };
+    for (const std::string& c : dm::UsualMixerCommands())
+        hooks.volumeCommands += (hooks.volumeCommands.empty() ? "" : ", ") + c;
     dm::PlayerWindow window(state, messageDialog, hooks);
     player = &window;
 
@@ -185,6 +216,24 @@ int main(int argc, char** argv) {
         QDesktopServices::openUrl(page);
     });
     editorWiring = &editor;
+
+    // The search dialog and the result window ("探す").
+    dm::SearchEnv searchEnv{state, messageDialog};
+    searchEnv.setPlayerEnabled = [&window](bool on) { window.setEnabled(on); };
+    searchEnv.setTimerBusy = [&state](bool busy) { state.player.TimerBusy = busy; };
+    searchEnv.openWebPage = hooks.openWebPage;
+    searchEnv.productHomePage = hooks.homePageAddress;
+    searchEnv.makingThumbnail = hooks.makingThumbnail;
+    searchEnv.showHelp = [helpFile = hooks.helpFile] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile)));
+    };
+    searchEnv.showVersion = [&state](QWidget* parent) {
+        dm::AboutDialog about(state.ProgramFolder, parent);
+        about.exec();
+    };
+    searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
+    dm::SearchController searchController(searchEnv);
+    search = &searchController;
 
     CloseOnTerminate(&window);
     window.show();

@@ -12,7 +12,7 @@ OnlineServices::OnlineServices(AppState& state, MessageBox& messages)
 OnlineServices::OnlineServices(AppState& state, MessageBox& messages, Options options)
     : m_state(state), m_messages(messages), m_tickIntervalMs(options.tickIntervalMs) {
     m_servers = ServerListFile(options.serverListPath).Load(ClockSeededDraw());
-    m_link = std::make_unique<SystemNetworkLink>(m_state.settings.option, std::move(options.dialSystem));
+    m_link = std::make_unique<SystemNetworkLink>(m_state.settings.option, std::move(options.dialSystem), &m_cancel);
     m_launcher = std::make_unique<MailAndHP>(*m_link, m_opener, m_messages);
     m_chooser = std::make_unique<ResultChooser>(m_messages);
     m_lookup = std::make_unique<CddbServerLookup>(Context(), m_playerView);
@@ -25,7 +25,13 @@ OnlineContext OnlineServices::Context() {
     c.programFolder = m_state.ProgramFolder;
     c.chooser = m_chooser.get();
     c.tickIntervalMs = m_tickIntervalMs;
+    c.cancel = &m_cancel;
     return c;
+}
+
+void OnlineServices::CancelNetworkActions() {
+    m_cancel.Cancel();
+    m_chooser->Cancel();
 }
 
 void OnlineServices::AttachPlayerWindow(QWidget* player, std::function<QRect()> animationArea) {
@@ -42,6 +48,14 @@ bool OnlineServices::SendAlbum(const AlbumRecord& album, const TrackList& tracks
                                NetAnimation* editorArea) {
     WidgetActionView view({m_player, editor}, editor, editorArea);
     CddbAlbumSender sender(Context());
+    // The player's timer does nothing for the whole send: a disc swapped
+    // during its waits is noticed afterwards, not under the editor's feet.
+    struct TimerBusyHold {
+        bool& flag;
+        bool was;
+        ~TimerBusyHold() { flag = was; }
+    } hold{m_state.player.TimerBusy, m_state.player.TimerBusy};
+    m_state.player.TimerBusy = true;
     return sender.SendAlbum(album, tracks, view);
 }
 

@@ -9,6 +9,7 @@
 #include "online/link/system_network_link.h"
 #include "online/lookup/cddb_album_sender.h"
 #include "online/lookup/cddb_server_lookup.h"
+#include "online/net_cancel.h"
 #include "online/servers/server_list.h"
 #include "online/ui/match_chooser_dialog.h"
 #include "online/ui/net_animation.h"
@@ -57,6 +58,13 @@ public:
     // the editor's new-album question.
     ServerLookup& lookup() { return *m_lookup; }
 
+    // The program is closing (the player window closed, by its command,
+    // its close box or a signal): every wait of a running lookup or send
+    // ends at once, an open chooser closes, and the action ends without a
+    // message.
+    void CancelNetworkActions();
+    const NetCancel& cancel() const { return m_cancel; }
+
     // The editor's "送信＆登録": disables the player and `editor`, plays
     // the send animations in `editorArea` (may be null).
     bool SendAlbum(const AlbumRecord& album, const TrackList& tracks, QWidget* editor,
@@ -68,6 +76,7 @@ private:
     AppState& m_state;
     MessageBox& m_messages;
     int m_tickIntervalMs;
+    NetCancel m_cancel;
     ServerConfig m_servers;
     std::unique_ptr<SystemNetworkLink> m_link;
     DesktopUrlOpener m_opener;

@@ -84,7 +84,13 @@ StartupResult PlayerStartup::Run() {
         m_state.miniMode = true;
     }
 
-    if (m_state.FirstRun && m_parts.desktop) m_parts.desktop->CreateDesktopShortcut();
+    // A shortcut the first start could not make (no desktop folder then)
+    // is made at the next start that can.
+    const bool shortcutDue = m_state.FirstRun || (m_parts.firstRun && m_parts.firstRun->ShortcutPending());
+    if (shortcutDue && m_parts.desktop) {
+        const bool made = m_parts.desktop->CreateDesktopShortcut();
+        if (m_parts.firstRun) m_parts.firstRun->SetShortcutPending(!made);
+    }
 
     const std::string& collection = m_state.settings.CollectionFolder;
     const std::string done = LegacyCollectionExists(collection) ? ExistingLegacyDoneName(collection) : std::string();

@@ -17,12 +17,17 @@ SingleInstance::SingleInstance(const std::string& lockPath)
     : m_lock(std::make_unique<QLockFile>(QString::fromStdString(lockPath))) {
     // Held for hours: never stale by age, only when its holder is gone.
     m_lock->setStaleLockTime(0);
-    QDir().mkpath(QFileInfo(QString::fromStdString(lockPath)).absolutePath());
+    const QString folder = QFileInfo(QString::fromStdString(lockPath)).absolutePath();
+    m_folder = folder.toStdString();
+    QDir().mkpath(folder);
 }
 
-bool SingleInstance::TryAcquire() {
-    if (!m_held) m_held = m_lock->tryLock(0);
-    return m_held;
+SingleInstance::Result SingleInstance::Acquire() {
+    if (m_held) return Result::Held;
+    m_held = m_lock->tryLock(0);
+    if (m_held) return Result::Held;
+    // Only a lock that another live copy holds means "already running".
+    return m_lock->error() == QLockFile::LockFailedError ? Result::OtherCopy : Result::Unavailable;
 }
 
 void SingleInstance::Release() {

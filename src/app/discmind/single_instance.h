@@ -15,11 +15,21 @@ public:
     static std::string DefaultLockPath();
 
     explicit SingleInstance(const std::string& lockPath);
-    // True when this process now holds the lock (or already did).
-    bool TryAcquire();
+
+    enum class Result {
+        Held,        // this process holds the lock (or already did)
+        OtherCopy,   // another copy of the program holds it
+        Unavailable, // the lock cannot be made here (no folder, no rights)
+    };
+    Result Acquire();
+    // Acquire() == Result::Held.
+    bool TryAcquire() { return Acquire() == Result::Held; }
     void Release();
+    // The folder the lock lives in, for the message when it is unavailable.
+    const std::string& Folder() const { return m_folder; }
 
 private:
+    std::string m_folder;
     std::unique_ptr<QLockFile> m_lock;
     bool m_held = false;
 };

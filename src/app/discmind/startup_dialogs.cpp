@@ -31,6 +31,8 @@ const char* ColourDepthWarningText() {
 
 const char* AlreadyRunningText() { return "「ディスクマインドプレーヤー」は既に起動しています。"; }
 
+const char* LockUnavailableText() { return "二重起動を防ぐためのファイルを作成できません。次のフォルダを確認して下さい。"; }
+
 std::string LegacyRefusedText(const std::string& path) {
     // The file holds the only copy of albums an earlier conversion skipped.
     return "旧形式の蔵書録をコンバートできません。\r\n"

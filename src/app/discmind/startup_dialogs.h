@@ -28,6 +28,9 @@ const char* LegacyOfferText();
 const char* StartAbortedText();
 const char* ColourDepthWarningText();
 const char* AlreadyRunningText();
+// UTF-8: the single-instance lock cannot be made (the folder follows on the
+// next line); the program starts all the same.
+const char* LockUnavailableText();
 std::string LegacyRefusedText(const std::string& path);
 
 } // namespace dm

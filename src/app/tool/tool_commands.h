@@ -25,5 +25,6 @@ std::vector<Command> LookupCommands();
 std::vector<Command> ListCommands();
 std::vector<Command> ImportCommands();
 std::vector<Command> ExportCommands();
+std::vector<Command> SearchCommands();
 
 } // namespace dmtool

@@ -7,6 +7,7 @@
 #include "core/text_rules.h"
 #include "desktop/message_box.h"
 #include "online/album_sender.h"
+#include "online/format/cddb_commands.h"
 
 namespace dm {
 
@@ -210,7 +211,7 @@ SaveOutcome AlbumEditor::Save(bool sending) {
 
     // 13: send.
     const auto mails = m_env.mailAddresses ? m_env.mailAddresses() : std::pair<std::string, std::string>{};
-    if (Trim(mails.first).empty() || Trim(mails.second).empty()) {
+    if (!IsValidMailHalf(mails.first) || !IsValidMailHalf(mails.second)) {
         ask("サーバー接続時には「メールアドレス」が必要です。", "オプション画面で設定して下さい。", "",
             mkWarning, MsgButtons::OkCancel);
         return SaveOutcome::StayOpen;
@@ -222,7 +223,9 @@ SaveOutcome AlbumEditor::Save(bool sending) {
     }
     if (m_env.sender && m_env.sender->SendAlbum(m_album, m_tracks) == 1) {
         m_album.Sending = ssSent;
-        if (inDrive)
+        // Only while the player still holds the disc it held when the send
+        // began: its waits let events through.
+        if (inDrive && isDiscInDrive())
             m_env.host->CurrentAlbum().Sending = ssSent;
         if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true))
             ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);

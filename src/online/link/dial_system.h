@@ -26,6 +26,9 @@ public:
     // nullopt when the list cannot be read.
     virtual std::optional<std::vector<std::string>> Entries() = 0;
     virtual std::vector<ActiveConnection> ActiveConnections() = 0;
+    // Whether the system reaches the network at all, through any interface
+    // it knows (a profile of its own or a line it leaves to others).
+    virtual bool Connected() = 0;
     // Dials synchronously; the handle of the connection, nullopt on failure.
     virtual std::optional<std::string> Dial(const std::string& entry) = 0;
     virtual bool HangUp(const std::string& handle) = 0;

@@ -1,9 +1,8 @@
 #include "online/link/dial_up_link.h"
 
 #include "config/settings.h"
-
-#include <chrono>
-#include <thread>
+#include "core/text_rules.h"
+#include "online/event_pump.h"
 
 namespace dm {
 
@@ -16,7 +15,7 @@ constexpr int kSettleAfterHangUpMs = 1000;
 DialUpLink::DialUpLink(const OptionSettings& options, DialSystem& system, Pause pause)
     : m_options(options), m_system(system), m_pause(std::move(pause)) {
     if (!m_pause)
-        m_pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+        m_pause = [](int ms) { PumpEvents({}, ms); };
 }
 
 bool DialUpLink::IsOnline() {
@@ -26,17 +25,13 @@ bool DialUpLink::IsOnline() {
         return false;
     if (m_system.PartialLoad())
         return true;
-    const std::vector<ActiveConnection> active = m_system.ActiveConnections();
-    if (active.empty())
-        return false;
-    m_current = active.front();
-    return m_current.connected;
+    return m_system.Connected();
 }
 
 int DialUpLink::DialUp() {
     if (m_options.Direct)
         return kDialOk;
-    if (!m_system.Available())
+    if (Trim(m_options.Provide).empty() || !m_system.Available())
         return kDialNoEntry;
     const auto entries = m_system.Entries();
     if (!entries)

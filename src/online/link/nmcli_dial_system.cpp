@@ -3,6 +3,9 @@
 #include "core/sjis.h"
 #include "online/link/nmcli_terse.h"
 
+#include "online/event_pump.h"
+
+#include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -19,7 +22,8 @@ bool IsLoopback(const std::string& type) { return type == "loopback"; }
 
 } // namespace
 
-ProcessResult NmcliDialSystem::RunNmcli(const std::vector<std::string>& args, int timeoutMs) {
+ProcessResult NmcliDialSystem::RunNmcli(const std::vector<std::string>& args, int timeoutMs,
+                                        const NetCancel* cancel) {
     QProcess process;
     QStringList list;
     for (const auto& a : args)
@@ -29,15 +33,40 @@ ProcessResult NmcliDialSystem::RunNmcli(const std::vector<std::string>& args, in
     env.insert("LC_ALL", "C.UTF-8");
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start("nmcli", list, QIODevice::ReadOnly);
     ProcessResult result;
-    if (!process.waitForStarted(kQuickTimeoutMs))
-        return result;
-    result.started = true;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return result;
+    if (!QCoreApplication::instance()) {
+        process.start("nmcli", list, QIODevice::ReadOnly);
+        if (!process.waitForStarted(kQuickTimeoutMs))
+            return result;
+        result.started = true;
+        if (!process.waitForFinished(timeoutMs)) {
+            process.kill();
+            process.waitForFinished(1000);
+            return result;
+        }
+    } else {
+        bool failedToStart = false;
+        bool finished = false;
+        QObject::connect(&process, &QProcess::errorOccurred, [&](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart)
+                failedToStart = true;
+        });
+        QObject::connect(&process, &QProcess::finished, [&] { finished = true; });
+        process.start("nmcli", list, QIODevice::ReadOnly);
+        const PumpEnd end = PumpEvents([&] { return finished || failedToStart; }, timeoutMs, cancel);
+        if (failedToStart)
+            return result;
+        result.started = true;
+        if (end != PumpEnd::Done) {
+            // Out of time, or the program is closing: nmcli is stopped and
+            // its result is a failure. A process still starting cannot be
+            // killed yet (and would be waited for to its end).
+            PumpEvents([&] { return process.state() != QProcess::Starting; }, 2000);
+            process.kill();
+            PumpEvents([&] { return finished || process.state() == QProcess::NotRunning; }, 1000);
+            process.disconnect();
+            return result;
+        }
     }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.output = process.readAllStandardOutput().toStdString();
@@ -47,7 +76,9 @@ ProcessResult NmcliDialSystem::RunNmcli(const std::vector<std::string>& args, in
 NmcliDialSystem::NmcliDialSystem(Runner runner, Clock clock)
     : m_runner(std::move(runner)), m_clock(std::move(clock)) {
     if (!m_runner)
-        m_runner = &NmcliDialSystem::RunNmcli;
+        m_runner = [this](const std::vector<std::string>& args, int timeoutMs) {
+            return RunNmcli(args, timeoutMs, m_cancel);
+        };
     if (!m_clock)
         m_clock = [] { return std::chrono::steady_clock::now(); };
 }
@@ -113,6 +144,24 @@ std::vector<ActiveConnection> NmcliDialSystem::ActiveConnections() {
     return active;
 }
 
+bool NmcliDialSystem::Connected() {
+    const auto now = m_clock();
+    if (m_connectedValid && now - m_connectedAt < kActiveKept)
+        return m_connected;
+    // "full" or "limited": some interface reaches the network, whether a
+    // profile of NetworkManager carries it or not.
+    const ProcessResult r = m_runner({"-t", "networking", "connectivity"}, kQuickTimeoutMs);
+    bool connected = false;
+    if (r.started && r.exitCode == 0) {
+        const auto records = ParseTerseOutput(r.output);
+        connected = !records.empty() && (records.front().front() == "full" || records.front().front() == "limited");
+    }
+    m_connected = connected;
+    m_connectedAt = now;
+    m_connectedValid = true;
+    return connected;
+}
+
 std::optional<std::string> NmcliDialSystem::Dial(const std::string& entry) {
     m_activeValid = false;
     const auto profiles = Profiles();
@@ -124,6 +173,7 @@ std::optional<std::string> NmcliDialSystem::Dial(const std::string& entry) {
         const ProcessResult r =
             m_runner({"--wait", "90", "connection", "up", "uuid", p.uuid}, kDialTimeoutMs);
         m_activeValid = false;
+        m_connectedValid = false;
         if (!r.started || r.exitCode != 0)
             return std::nullopt;
         return p.uuid;
@@ -133,6 +183,7 @@ std::optional<std::string> NmcliDialSystem::Dial(const std::string& entry) {
 
 bool NmcliDialSystem::HangUp(const std::string& handle) {
     m_activeValid = false;
+    m_connectedValid = false;
     const ProcessResult r = m_runner({"connection", "down", "uuid", handle}, kQuickTimeoutMs * 4);
     return r.started && r.exitCode == 0;
 }

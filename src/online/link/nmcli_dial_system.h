@@ -1,10 +1,12 @@
 #pragma once
 // NetworkManager as the dial-up system: its connection profiles are the
-// dial-up entries, "nmcli connection up/down" dials and hangs up, and the
-// active connections tell whether the machine is online. NetworkManager
-// missing or not running means dial-up is unavailable. nmcli is started
-// with its arguments as a list (never through a shell), names in UTF-8.
+// dial-up entries, "nmcli connection up/down" dials and hangs up, and its
+// connectivity ("full" or "limited") tells whether the machine is online.
+// NetworkManager missing or not running means dial-up is unavailable.
+// nmcli is started with its arguments as a list (never through a shell),
+// names in UTF-8; while it runs the program's events keep moving.
 #include "online/link/dial_system.h"
+#include "online/net_cancel.h"
 
 #include <chrono>
 #include <cstdint>
@@ -27,19 +29,29 @@ public:
     using Runner = std::function<ProcessResult(const std::vector<std::string>& args, int timeoutMs)>;
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    // Without a runner, nmcli is run through QProcess.
+    // Without a runner, nmcli is run through QProcess (RunNmcli).
     explicit NmcliDialSystem(Runner runner = {}, Clock clock = {});
 
-    // Asked in every wait of a server talk, as the active connections are:
-    // both answers are kept for a second.
+    // A run of nmcli (the default runner's) ends at once when `cancel` is
+    // set. May be null.
+    void SetCancel(const NetCancel* cancel) { m_cancel = cancel; }
+
+    // Asked in every wait of a server talk, as the connectivity is: both
+    // answers are kept for a second.
     bool Available() override;
     std::optional<std::vector<std::string>> Entries() override;
     std::vector<ActiveConnection> ActiveConnections() override;
+    bool Connected() override;
     // The handle is the profile's UUID.
     std::optional<std::string> Dial(const std::string& entry) override;
     bool HangUp(const std::string& handle) override;
 
-    static ProcessResult RunNmcli(const std::vector<std::string>& args, int timeoutMs);
+    // Runs nmcli without blocking the thread: the program's events keep
+    // moving until it ends, `timeoutMs` passes (it is killed) or `cancel`
+    // is set. Without a QCoreApplication (a command-line tool) it waits
+    // plainly.
+    static ProcessResult RunNmcli(const std::vector<std::string>& args, int timeoutMs,
+                                  const NetCancel* cancel = nullptr);
 
 private:
     struct Profile {
@@ -51,6 +63,10 @@ private:
 
     Runner m_runner;
     Clock m_clock;
+    const NetCancel* m_cancel = nullptr;
+    bool m_connected = false;
+    std::chrono::steady_clock::time_point m_connectedAt{};
+    bool m_connectedValid = false;
     std::vector<ActiveConnection> m_active;
     std::chrono::steady_clock::time_point m_activeAt{};
     bool m_activeValid = false;

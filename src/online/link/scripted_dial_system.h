@@ -4,6 +4,8 @@
 // tests and demonstrations without a real network manager.
 #include "online/link/dial_system.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,17 @@ public:
     std::vector<std::string> hungUp;  // handles, in order
     int activeQueries = 0;
 
+    // The system's connectivity; unset: connected while an active
+    // connection is fully up.
+    std::optional<bool> connectivity;
+    int connectivityQueries = 0;
+
     // The line drops: every active connection goes away.
-    void DropLine() { active.clear(); }
+    void DropLine() {
+        active.clear();
+        if (connectivity)
+            connectivity = false;
+    }
 
     bool Available() override { return available; }
     bool PartialLoad() override { return partialLoad; }
@@ -40,6 +51,12 @@ public:
     std::vector<ActiveConnection> ActiveConnections() override {
         ++activeQueries;
         return active;
+    }
+    bool Connected() override {
+        ++connectivityQueries;
+        if (connectivity)
+            return *connectivity;
+        return std::any_of(active.begin(), active.end(), [](const ActiveConnection& c) { return c.connected; });
     }
     std::optional<std::string> Dial(const std::string& entry) override {
         dialled.push_back(entry);

@@ -1,18 +1,25 @@
 #include "online/link/system_network_link.h"
 
+#include "online/event_pump.h"
+#include "online/link/default_route_link.h"
 #include "online/link/dial_up_link.h"
 #include "online/link/nmcli_dial_system.h"
 
 namespace dm {
 
-SystemNetworkLink::SystemNetworkLink(const OptionSettings& options, std::unique_ptr<DialSystem> system) {
-    if (!system)
-        system = std::make_unique<NmcliDialSystem>();
+SystemNetworkLink::SystemNetworkLink(const OptionSettings& options, std::unique_ptr<DialSystem> system,
+                                     const NetCancel* cancel, std::unique_ptr<NetworkLink> noDialUp) {
+    if (!system) {
+        auto nmcli = std::make_unique<NmcliDialSystem>();
+        nmcli->SetCancel(cancel);
+        system = std::move(nmcli);
+    }
     if (system->Available()) {
         m_dialSystem = std::move(system);
-        m_link = std::make_unique<DialUpLink>(options, *m_dialSystem);
+        m_link = std::make_unique<DialUpLink>(options, *m_dialSystem,
+                                              [cancel](int ms) { PumpEvents({}, ms, cancel); });
     } else {
-        m_link = std::make_unique<DirectNetworkLink>();
+        m_link = noDialUp ? std::move(noDialUp) : std::make_unique<DefaultRouteLink>();
     }
 }
 

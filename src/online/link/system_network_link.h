@@ -1,9 +1,10 @@
 #pragma once
 // The program's dial-up layer: NetworkManager's profiles when
-// NetworkManager runs at start-up, otherwise a direct line (a machine
-// without dial-up networking is always online).
+// NetworkManager runs at start-up, otherwise the kernel's default route
+// tells whether the machine is online (there is nothing to dial).
 #include "online/link/dial_system.h"
 #include "online/link/network_link.h"
+#include "online/net_cancel.h"
 
 #include <memory>
 
@@ -13,8 +14,11 @@ struct OptionSettings;
 
 class SystemNetworkLink final : public NetworkLink {
 public:
-    // `system` null: nmcli through QProcess.
-    explicit SystemNetworkLink(const OptionSettings& options, std::unique_ptr<DialSystem> system = {});
+    // `system` null: nmcli through QProcess. `cancel` (may be null) ends a
+    // running nmcli and the pause after a hang-up; `noDialUp`, made when
+    // NetworkManager does not run, is a DefaultRouteLink unless given.
+    explicit SystemNetworkLink(const OptionSettings& options, std::unique_ptr<DialSystem> system = {},
+                               const NetCancel* cancel = nullptr, std::unique_ptr<NetworkLink> noDialUp = {});
     ~SystemNetworkLink() override;
 
     bool usesDialUp() const { return m_dialSystem != nullptr; }

@@ -9,6 +9,7 @@
 #include "online/link/network_link.h"
 #include "online/lookup/mail_check.h"
 #include "online/lookup/western_rule.h"
+#include "online/net_cancel.h"
 #include "online/servers/server_order.h"
 
 namespace dm {
@@ -57,6 +58,11 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
         else
             view.EndWait();
     });
+    // The program is closing: nothing more is tried and nothing is said.
+    if (IsCancelled(m_ctx.cancel)) {
+        finish();
+        return false;
+    }
     if (online != OnlineOutcome::Online) {
         finish();
         link.HangUp();
@@ -74,6 +80,10 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     const std::string mail1(Trim(options.Mail1));
     const std::string mail2(Trim(options.Mail2));
     if (!web->CddbConnect(SubmissionServer(m_ctx.servers, album.Foreign), mail1, mail2)) {
+        if (web->cancelled()) {
+            finish();
+            return false;
+        }
         link.HangUp();
         finish();
         messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError, MsgButtons::OkCancel);
@@ -81,6 +91,10 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     }
 
     const bool sent = web->CddbSubmit(album, tracks, /*quitAfter=*/true);
+    if (web->cancelled()) {
+        finish();
+        return false;
+    }
     link.HangUp();
     finish();
     if (!sent) {

@@ -9,6 +9,7 @@
 #include "online/link/get_online.h"
 #include "online/link/network_link.h"
 #include "online/lookup/mail_check.h"
+#include "online/net_cancel.h"
 #include "online/servers/server_order.h"
 
 #include <algorithm>
@@ -71,6 +72,9 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
         else
             m_view.EndWait();
     });
+    // The program is closing: nothing more is tried and nothing is said.
+    if (IsCancelled(m_ctx.cancel))
+        return false;
     if (online != OnlineOutcome::Online) {
         scope.End();
         link.HangUp();
@@ -94,6 +98,8 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
     for (std::size_t i = 0; i < hosts.size(); ++i) {
         m_contacted.push_back(hosts[i]);
         if (!web->CddbConnect(hosts[i], mail1, mail2)) {
+            if (web->cancelled())
+                return false;
             if (link.IsOnline() && i + 1 < hosts.size())
                 continue;
             scope.End();
@@ -111,6 +117,8 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
         TrackList tracks = disc.CurrentTracks;
         const bool found = web->CddbLookup(album, tracks, 1);
         web->CddbQuit();
+        if (web->cancelled())
+            return false;
         disc.AlbumKnown = true;
         if (!found)
             continue;

@@ -9,7 +9,9 @@
 namespace dm {
 
 std::unique_ptr<CddbConnection> MakeConnection(const OnlineContext& context) {
-    return std::make_unique<CddbConnection>(context.link, context.chooser, context.tickIntervalMs);
+    auto connection = std::make_unique<CddbConnection>(context.link, context.chooser, context.tickIntervalMs);
+    connection->SetCancel(context.cancel);
+    return connection;
 }
 
 std::string AnimationPath(const std::string& programFolder, const char* name) {

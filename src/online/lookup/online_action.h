@@ -10,6 +10,7 @@ namespace dm {
 
 class MatchChooser;
 class MessageBox;
+class NetCancel;
 class NetworkLink;
 class CddbConnection;
 struct ServerConfig;
@@ -24,6 +25,9 @@ struct OnlineContext {
     std::string programFolder;    // where the optional animations are, ending in "/"
     MatchChooser* chooser = nullptr; // several matches; null counts as cancelled
     int tickIntervalMs = 1000;    // one tick of the protocol's waits
+    // Set when the program closes: the waits end at once and the action
+    // ends without a message. May be null.
+    const NetCancel* cancel = nullptr;
 };
 
 // A fresh protocol module for one action (CddbConnection lives for one action).

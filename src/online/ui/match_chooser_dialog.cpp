@@ -136,12 +136,24 @@ void MatchChooserDialog::reject() {
 }
 
 std::optional<std::size_t> ResultChooser::Choose(const std::vector<QueryMatch>& rows) {
+    if (m_cancelled)
+        return std::nullopt;
     MatchChooserDialog form(m_messages, m_parent);
     form.SetRows(rows);
     if (onShow)
         QTimer::singleShot(0, &form, [this, &form] { onShow(form); });
+    m_open = &form;
     form.exec();
+    m_open = nullptr;
+    if (m_cancelled)
+        return std::nullopt;
     return form.chosenRow();
+}
+
+void ResultChooser::Cancel() {
+    m_cancelled = true;
+    if (m_open)
+        m_open->BBtnCdCancelClick();
 }
 
 } // namespace dm

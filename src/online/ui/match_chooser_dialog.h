@@ -59,12 +59,17 @@ public:
         : m_messages(messages), m_parent(parent) {}
     std::optional<std::size_t> Choose(const std::vector<QueryMatch>& rows) override;
     void SetParent(QWidget* parent) { m_parent = parent; }
+    // The program is closing: an open chooser closes as cancelled, and no
+    // other one opens.
+    void Cancel();
     // Called with the chooser before it is shown (tests answer it).
     std::function<void(MatchChooserDialog&)> onShow;
 
 private:
     MessageBox& m_messages;
     QPointer<QWidget> m_parent;
+    QPointer<MatchChooserDialog> m_open;
+    bool m_cancelled = false;
 };
 
 } // namespace dm

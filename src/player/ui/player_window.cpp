@@ -333,8 +333,10 @@ void PlayerWindow::BuildControlTables() {
 void PlayerWindow::ShowDeviceUnavailable() {
     m_albumTitlePanel->setText(QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
     m_miniTitlePanel->setText(m_albumTitlePanel->text());
+    // Button and menu entry share one state, which every later refresh of
+    // the menus keeps.
     m_ejectButton->setLook(ButtonLook::Disabled);
-    if (QAction* a = commandAction(PlayerCommand::Eject)) a->setEnabled(false);
+    SetCommandEnabled(PlayerCommand::Eject, false);
 }
 
 void PlayerWindow::ApplyColumnWidths(const std::array<int32_t, 4>& widths) {

@@ -72,18 +72,24 @@ struct PlayerWindowHooks {
     // A sound thumbnail is being made (play mode Thumb).
     std::function<bool()> makingThumbnail;
     // Opens a web page through the dial-up layer (mode 0); default: the
-    // desktop's handler.
-    std::function<void(const std::string& url)> openWebPage;
+    // desktop's handler. False when it failed without saying so (the
+    // window then warns).
+    std::function<bool(const std::string& url)> openWebPage;
     // Opens a new mail to the address; default: the desktop's handler.
-    std::function<void(const std::string& address)> sendMailTo;
-    // Starts the volume control program.
-    std::function<void()> openVolume;
+    // False when no mail program could be started.
+    std::function<bool(const std::string& address)> sendMailTo;
+    // Starts the volume control program; false when none started.
+    std::function<bool()> openVolume;
+    // The mixer commands the volume command tries, for its warning.
+    std::string volumeCommands;
     // Opens the attachment of `track` (lyrics window); caption = its title.
     std::function<void(int track, const SjisText& caption)> openAttachment;
     // Moves the lyrics highlight to `position` of `track` (0: clears it).
     std::function<void(int track, int32_t position)> updateLyrics;
     // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
     std::function<void(int tag)> openEditor;
+    // "探す": "邦盤" (tag 1), "洋盤" (2), "DCDBﾛｰｶﾙ" (3) open the search dialog.
+    std::function<void(int tag)> openSearch;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address
@@ -177,6 +183,7 @@ protected:
 private slots:
     void TmrBarTimer();
     void PopHelpContentsClick();
+    void PopVolumeClick();
     void PopHelpVersionClick();
     void PopHelpHomePageClick();
     void PopHelpMailClick();

@@ -256,8 +256,18 @@ void PlayerWindow::ShowFromTray(bool mini) {
 // ---- help menu ------------------------------------------------------------------------
 
 void PlayerWindow::PopHelpContentsClick() {
-    if (!m_hooks.helpFile.empty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_hooks.helpFile)));
+    if (m_hooks.helpFile.empty()) return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_hooks.helpFile))))
+        m_msg.MsgBox(Sjis("ヘルプを表示できませんでした。"),
+                     Sjis("ページを開くプログラム（xdg-open）が見つからないか、起動できません。"), "", mkWarning, MsgButtons::OkCancel);
+}
+
+void PlayerWindow::PopVolumeClick() {
+    const bool started = m_hooks.openVolume ? m_hooks.openVolume() : false;
+    if (started) return;
+    const std::string tried = m_hooks.volumeCommands.empty() ? "pavucontrol" : m_hooks.volumeCommands;
+    m_msg.MsgBox(Sjis("ボリュームコントロールを起動できませんでした。"), Sjis("試したコマンド：") + Sjis(tried), "",
+                 mkWarning, MsgButtons::OkCancel);
 }
 
 void PlayerWindow::PopHelpVersionClick() {
@@ -275,18 +285,20 @@ void PlayerWindow::PopHelpHomePageClick() {
     if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) return;
     repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (m_hooks.openWebPage)
-        m_hooks.openWebPage(m_hooks.homePageAddress);
-    else
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
+    const bool opened = m_hooks.openWebPage
+                            ? m_hooks.openWebPage(m_hooks.homePageAddress)
+                            : QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
     QApplication::restoreOverrideCursor();
+    if (!opened)
+        m_msg.MsgBox(Sjis("ホームページを開けませんでした。"), m_hooks.homePageAddress, "", mkWarning, MsgButtons::OkCancel);
 }
 
 void PlayerWindow::PopHelpMailClick() {
-    if (m_hooks.sendMailTo)
-        m_hooks.sendMailTo(m_hooks.mailAddress);
-    else
-        QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
+    const bool opened =
+        m_hooks.sendMailTo
+            ? m_hooks.sendMailTo(m_hooks.mailAddress)
+            : QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
+    if (!opened) m_msg.MsgBox(Sjis("メールソフトを起動できませんでした。"), m_hooks.mailAddress, "", mkWarning, MsgButtons::OkCancel);
 }
 
 } // namespace dm

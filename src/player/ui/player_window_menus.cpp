@@ -75,14 +75,7 @@ void PlayerWindow::BuildMenus() {
     command(m_controlMenu, "前の曲へ", PlayerCommand::Prev, engine(&PlayerEngine::PrevClick));
     command(m_controlMenu, "次の曲へ", PlayerCommand::Next, engine(&PlayerEngine::NextClick));
     m_controlMenu->addSeparator();
-    command(m_controlMenu, "ﾎﾞﾘｭｰﾑ", PlayerCommand::Volume, [this] {
-        if (m_hooks.openVolume) {
-            m_hooks.openVolume();
-            return;
-        }
-        const QString mixer = QStandardPaths::findExecutable(QStringLiteral("pavucontrol"));
-        if (!mixer.isEmpty()) QProcess::startDetached(mixer, {});
-    });
+    command(m_controlMenu, "ﾎﾞﾘｭｰﾑ", PlayerCommand::Volume, [this] { PopVolumeClick(); });
 
     m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
@@ -91,7 +84,15 @@ void PlayerWindow::BuildMenus() {
 
     m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
     m_searchMenu->setObjectName(QStringLiteral("PopSearch"));
-    for (const char* t : {"邦盤", "洋盤", "DCDBﾛｰｶﾙ"}) Disabled(m_searchMenu, t);
+    const std::pair<const char*, const char*> finds[] = {{"PopFJ", "邦盤"}, {"PopFW", "洋盤"}, {"PopFK", "DCDBﾛｰｶﾙ"}};
+    for (int tag = 1; tag <= 3; ++tag) {
+        QAction* a = m_searchMenu->addAction(U(finds[tag - 1].second));
+        a->setObjectName(QString::fromLatin1(finds[tag - 1].first));
+        a->setEnabled(bool(m_hooks.openSearch));
+        connect(a, &QAction::triggered, this, [this, tag] {
+            if (m_hooks.openSearch) m_hooks.openSearch(tag);
+        });
+    }
 
     m_helpMenu = new BannerMenu(QStringLiteral("Help"), this);
     m_helpMenu->setObjectName(QStringLiteral("PopHelp"));

@@ -12,8 +12,8 @@ struct ToolResult {
     std::string out;
 };
 
-inline ToolResult RunTool(const std::string& args) {
-    const std::string cmd = std::string(DISCMIND_TOOL) + " " + args + " 2>&1";
+// Runs a shell command line and collects its exit code and stdout.
+inline ToolResult RunCommandLine(const std::string& cmd) {
     FILE* p = ::popen(cmd.c_str(), "r");
     std::string out;
     char buf[512];
@@ -22,6 +22,15 @@ inline ToolResult RunTool(const std::string& args) {
         out.append(buf, n);
     const int status = p ? ::pclose(p) : -1;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+inline ToolResult RunTool(const std::string& args) {
+    return RunCommandLine(std::string(DISCMIND_TOOL) + " " + args + " 2>&1");
+}
+
+// Standard output alone, stderr dropped.
+inline ToolResult RunToolStdout(const std::string& args) {
+    return RunCommandLine(std::string(DISCMIND_TOOL) + " " + args + " 2>/dev/null");
 }
 
 } // namespace dmtest

@@ -242,6 +242,35 @@ TEST_F(EditorTest, SuccessfulSendMarksTheAlbumSentEverywhere) {
     EXPECT_EQ(CountAlbums(dir.str()), 1); // written again under the same name
 }
 
+TEST_F(EditorTest, ADiscSwappedDuringTheSendIsNotMarkedSent) {
+    InsertDisc(2);
+    AlbumEditor& e = Open(EditorMode::AddJapanese);
+    FillJapanese(e);
+    sender.duringSend = [&] {
+        host.album = EmptyAlbum(); // another disc in the drive meanwhile
+        host.album.DiscID = kDiscId + 1;
+        host.album.Sending = ssUnsent;
+    };
+    EXPECT_EQ(e.Save(true), SaveOutcome::Close);
+    ASSERT_EQ(sender.calls, 1);
+    EXPECT_EQ(e.Album().Sending, ssSent);
+    EXPECT_EQ(host.album.Sending, ssUnsent);
+}
+
+TEST_F(EditorTest, AMailHalfWithABlankOrAFullWidthCharacterIsRefusedBeforeSending) {
+    InsertDisc(1);
+    AlbumEditor& e = Open(EditorMode::AddJapanese);
+    FillJapanese(e);
+    for (const std::string& bad : {std::string("exa mple.jp"), Sjis("ｅｘａｍｐｌｅ.jp")}) {
+        mail2 = bad;
+        msg.messages.clear();
+        EXPECT_EQ(e.Save(true), SaveOutcome::StayOpen);
+        ASSERT_FALSE(msg.messages.empty());
+        EXPECT_EQ(msg.messages.back().line1, "サーバー接続時には「メールアドレス」が必要です。");
+        EXPECT_EQ(sender.calls, 0);
+    }
+}
+
 TEST_F(EditorTest, FailedSendKeepsTheSavedAlbumUnsent) {
     InsertDisc(1);
     AlbumEditor& e = Open(EditorMode::AddJapanese);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 namespace dmtest {
@@ -38,8 +40,11 @@ public:
         ++calls;
         sentAlbum = a;
         sentTracks = t;
+        if (duringSend)
+            duringSend(); // what events let through while the send waits
         return result;
     }
+    std::function<void()> duringSend;
     int result = 1;
     int calls = 0;
     dm::AlbumRecord sentAlbum = dm::EmptyAlbum();

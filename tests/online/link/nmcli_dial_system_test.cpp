@@ -101,4 +101,24 @@ TEST_F(NmcliTest, ActiveConnectionsSkipLoopbackAndAreKeptForASecond) {
     EXPECT_EQ(std::count(nmcli.calls.begin(), nmcli.calls.end(), kActive), 2);
 }
 
+TEST_F(NmcliTest, FullOrLimitedConnectivityIsOnlineAndIsKeptForASecond) {
+    const std::string kConnectivity = "-t networking connectivity";
+    const struct {
+        const char* answer;
+        bool online;
+    } cases[] = {{"full\n", true}, {"limited\n", true}, {"portal\n", false}, {"none\n", false}, {"unknown\n", false}};
+    for (const auto& c : cases) {
+        now += std::chrono::seconds(2);
+        nmcli.answers[kConnectivity] = {true, 0, c.answer};
+        EXPECT_EQ(system.Connected(), c.online) << c.answer;
+    }
+    nmcli.answers[kConnectivity] = {true, 0, "full\n"};
+    EXPECT_FALSE(system.Connected()); // the kept answer
+    now += std::chrono::milliseconds(1100);
+    EXPECT_TRUE(system.Connected());
+    nmcli.answers[kConnectivity] = {true, 1, ""};
+    now += std::chrono::seconds(2);
+    EXPECT_FALSE(system.Connected());
+}
+
 } // namespace

@@ -3,9 +3,16 @@
 by hand (the program, discmind-tool lookup, screenshots).
 
 Records live in the usual database layout: DIR/<category>/<discid>, one
-xmcd file each, in EUC-JP. A disc found under one category is an exact
-match (200); under several, a list of inexact matches (211). Submitted
-records are written to DIR/submitted/<category>/<discid>.
+xmcd file each, as bytes (EUC-JP from old clients, or UTF-8). A disc found
+under one category is an exact match (200); under several, a list of inexact
+matches (211); records are found by their disc ID alone, as today's servers
+do. Submitted records are written to DIR/submitted/<category>/<discid>.
+
+Like the servers of today it speaks protocol level 1 until "proto 6" (201;
+other levels 501): at level 6 a UTF-8 record goes out as it is and any other
+is taken for Latin-1 and sent re-encoded as UTF-8 (an EUC-JP record arrives
+"relabelled"); below level 6 a UTF-8 record goes out as Latin-1, with "?"
+for every character Latin-1 cannot hold.
 
     cddbp_server.py --dir DIR [--port 18880] [--delay SECONDS]
 
@@ -23,6 +30,15 @@ import time
 
 WORD = re.compile(rb"^[A-Za-z0-9_-]{1,20}$")
 DISCID = re.compile(rb"^[0-9A-Fa-f]{8}$")
+
+
+def for_level(line, level):
+    """A record or reply line as a server of that level sends it."""
+    try:
+        text = line.decode("utf-8")
+    except UnicodeDecodeError:
+        return line.decode("latin-1").encode("utf-8") if level >= 6 else line
+    return text.encode("utf-8") if level >= 6 else text.encode("latin-1", "replace")
 
 
 def dtitle(path):
@@ -48,6 +64,7 @@ class Handler(socketserver.StreamRequestHandler):
         return found
 
     def handle(self):
+        self.level = 1
         now = datetime.datetime.now().strftime("%a %b %d %H:%M:%S %Y").encode()
         self.send(b"201 localhost CDDBP server v1.5.2PL0 ready at " + now)
         while True:
@@ -59,7 +76,17 @@ class Handler(socketserver.StreamRequestHandler):
             if not words:
                 continue
             cmd = b" ".join(words[:2]).lower()
-            if cmd == b"cddb hello" and len(words) >= 6:
+            if words[0].lower() == b"proto":
+                if len(words) == 1:
+                    self.send(b"200 CDDB protocol level: current %d, supported 6" % self.level)
+                elif words[1] == str(self.level).encode():
+                    self.send(b"502 CDDB protocol level already %d." % self.level)
+                elif words[1] in (b"1", b"2", b"3", b"4", b"5", b"6"):
+                    self.level = int(words[1])
+                    self.send(b"201 OK, CDDB protocol level now: %d" % self.level)
+                else:
+                    self.send(b"501 Illegal CDDB protocol level.")
+            elif cmd == b"cddb hello" and len(words) >= 6:
                 self.send(b"200 Hello and welcome " + words[2] + b"@" + words[3] + b" running " +
                           b" ".join(words[4:]) + b".")
             elif cmd == b"cddb query" and len(words) >= 4 and DISCID.match(words[2]):
@@ -69,11 +96,11 @@ class Handler(socketserver.StreamRequestHandler):
                     self.send(b"202 No match for disc ID " + words[2].lower() + b".")
                 elif len(found) == 1:
                     cat, path = found[0]
-                    self.send(b"200 " + cat + b" " + words[2].lower() + b" " + dtitle(path))
+                    self.send(b"200 " + cat + b" " + words[2].lower() + b" " + for_level(dtitle(path), self.level))
                 else:
                     self.send(b"211 Found inexact matches, list follows (until terminating `.')")
                     for cat, path in found:
-                        self.send(cat + b" " + words[2].lower() + b" " + dtitle(path))
+                        self.send(cat + b" " + words[2].lower() + b" " + for_level(dtitle(path), self.level))
                     self.send(b".")
             elif cmd == b"cddb read" and len(words) == 4 and WORD.match(words[2]) and DISCID.match(words[3]):
                 path = os.path.join(self.server.root, words[2].decode(), words[3].lower().decode())
@@ -84,7 +111,7 @@ class Handler(socketserver.StreamRequestHandler):
                           b" CD database entry follows (until terminating `.')")
                 with open(path, "rb") as f:
                     for line in f:
-                        self.send(line.rstrip(b"\r\n"))
+                        self.send(for_level(line.rstrip(b"\r\n"), self.level))
                 self.send(b".")
             elif cmd == b"cddb write" and len(words) == 4 and WORD.match(words[2]) and DISCID.match(words[3]):
                 self.send(b"320 OK, input CDDB data (terminate with `.')")

@@ -6,11 +6,16 @@
 #include "fakes/fake_message_box.h"
 #include "support/temp_dir.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,19 @@ TEST_F(PlayerWindowTest, DeviceUnavailableShowsTheTitleTextAndDisablesEject) {
     EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlCDTitle")->text(), QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
     EXPECT_FALSE(w.findChild<dm::ImageButton*>("BtnEject")->isEnabled());
     EXPECT_EQ(w.findChild<dm::InfoPanel*>("PnlCDTitle")->textFormat(), Qt::PlainText);
+    // The menu entry stays off with the button, also after the window is
+    // activated again (which refreshes the menus).
+    QAction* eject = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("ｲｼﾞｪｸﾄ")) eject = a;
+    ASSERT_TRUE(eject);
+    EXPECT_FALSE(eject->isEnabled());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(w.isActiveWindow());
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&w, &activation);
+    EXPECT_FALSE(eject->isEnabled());
 }
 
 TEST_F(PlayerWindowTest, ClientHeightColumnsAndTimeHint) {
@@ -86,7 +104,10 @@ TEST_F(PlayerWindowTest, HomePageAsksFirstAndRefusesWhileAThumbnailIsMade) {
     std::vector<std::string> opened;
     bool thumb = true;
     hooks.makingThumbnail = [&] { return thumb; };
-    hooks.openWebPage = [&](const std::string& url) { opened.push_back(url); };
+    hooks.openWebPage = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
     hooks.homePageAddress = "http://home.example/";
     dm::PlayerWindow w(state, msg, hooks);
 
@@ -108,6 +129,35 @@ TEST_F(PlayerWindowTest, HomePageAsksFirstAndRefusesWhileAThumbnailIsMade) {
     state.NetBusy = true;
     QMetaObject::invokeMethod(&w, "PopHelpHomePageClick");
     EXPECT_EQ(msg.messages.size(), 3u);
+}
+
+// A command that cannot start its program says so instead of doing nothing.
+TEST_F(PlayerWindowTest, HomePageMailAndVolumeWarnWhenTheirProgramDoesNotStart) {
+    hooks.openWebPage = [](const std::string&) { return false; };
+    hooks.sendMailTo = [](const std::string&) { return false; };
+    hooks.openVolume = [] { return false; };
+    hooks.volumeCommands = "pavucontrol, xfce4-mixer";
+    hooks.homePageAddress = "http://home.example/";
+    hooks.mailAddress = "support@example.jp";
+    dm::PlayerWindow w(state, msg, hooks);
+    struct Case {
+        const char* slot;
+        const char* line1;
+        const char* line2;
+    };
+    const Case cases[] = {
+        {"PopHelpHomePageClick", "ホームページを開けませんでした。", "http://home.example/"},
+        {"PopHelpMailClick", "メールソフトを起動できませんでした。", "support@example.jp"},
+        {"PopVolumeClick", "ボリュームコントロールを起動できませんでした。", "試したコマンド：pavucontrol, xfce4-mixer"},
+    };
+    for (const Case& c : cases) {
+        msg.messages.clear();
+        QMetaObject::invokeMethod(&w, c.slot);
+        ASSERT_FALSE(msg.messages.empty()) << c.slot;
+        EXPECT_EQ(msg.messages.back().line1, c.line1);
+        EXPECT_EQ(msg.messages.back().line2, c.line2);
+        EXPECT_EQ(msg.messages.back().kind, dm::mkWarning);
+    }
 }
 
 TEST_F(PlayerWindowTest, ClosingSecondaryWindowsLeavesThePlayerAndTheMessageForm) {
@@ -134,6 +184,31 @@ TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
     dm::AboutDialog title(dir.str());
     QMetaObject::invokeMethod(&title, "TmrLogoTimer");
     EXPECT_TRUE(title.animating());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlayerWindowSearch, FindEntriesOpenTheDialogForTheirScope) {
+    dm::ProgramState state;
+    dmtest::FakeMessageBox msg;
+    dm::PlayerWindowHooks hooks;
+    {
+        // Without a search to open, the entries stay disabled.
+        dm::PlayerWindow w(state, msg, hooks);
+        ASSERT_NE(w.findChild<QAction*>(QStringLiteral("PopFW")), nullptr);
+        EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("PopFW"))->isEnabled());
+    }
+    std::vector<int> tags;
+    hooks.openSearch = [&](int tag) { tags.push_back(tag); };
+    dm::PlayerWindow w(state, msg, hooks);
+    for (const char* name : {"PopFJ", "PopFW", "PopFK"}) {
+        QAction* a = w.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_TRUE(a && a->isEnabled()) << name;
+        a->trigger();
+    }
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3}));
 }
 
 } // namespace

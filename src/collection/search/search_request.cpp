@@ -1,0 +1,27 @@
+#include "collection/search/search_request.h"
+
+#include "core/categories.h"
+
+namespace dm {
+
+std::vector<std::string> ScopeCategories(SearchScope scope) {
+    if (scope == SearchScope::Western)
+        return WesternCategories();
+    std::vector<std::string> names;
+    for (const JapaneseCategory& c : JapaneseCategories())
+        names.push_back(c.name);
+    return names;
+}
+
+int WantedForeign(SearchScope scope) {
+    switch (scope) {
+    case SearchScope::Japanese: return 0;
+    case SearchScope::Western: return 1;
+    case SearchScope::DcdbLocal: break;
+    }
+    return -1;
+}
+
+int WantedDcdbEntry(SearchScope scope) { return scope == SearchScope::DcdbLocal ? 1 : 0; }
+
+} // namespace dm

@@ -1,0 +1,119 @@
+#include "collection/search/search_result.h"
+
+#include "core/disc_id.h"
+#include "core/sjis.h"
+#include "core/text_rules.h"
+
+#include <cstdio>
+
+namespace dm {
+
+namespace {
+
+std::string TwoDigits(long v) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%.2ld", v);
+    return buf;
+}
+
+} // namespace
+
+std::string SearchTimeText(int64_t ms) {
+    if (ms < 0)
+        ms = 0;
+    int64_t s = ms / 1000;
+    const int64_t rest = ms % 1000;
+    if (rest > 500 || (rest == 500 && s % 2 == 1))
+        ++s;
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.2lld:%.2lld", static_cast<long long>(s / 60),
+                  static_cast<long long>(s % 60));
+    return buf;
+}
+
+SearchResult::SearchResult(SearchScope scope, SearchMode mode)
+    : m_scope(scope), m_mode(mode), m_layout(LayoutKindOf(mode)) {}
+
+uint32_t SearchResult::addAlbum(const AlbumRecord& album) {
+    m_albums.push_back(album);
+    return uint32_t(m_albums.size() - 1);
+}
+
+void SearchResult::dropAlbum() {
+    if (!m_albums.empty() && (m_rows.empty() || m_rows.back().album != m_albums.size() - 1))
+        m_albums.pop_back();
+}
+
+void SearchResult::addAlbumRow(uint32_t album) { m_rows.push_back({album, -1}); }
+
+void SearchResult::addTrackRow(uint32_t album, const TrackRecord& track) {
+    SearchTrack t;
+    t.Title = track.Title;
+    t.Title.clearTail();
+    t.Length = track.Length;
+    t.TrackNo = track.TrackNo;
+    m_tracks.push_back(t);
+    m_rows.push_back({album, int32_t(m_tracks.size() - 1)});
+}
+
+std::string SearchResult::header(int column) const {
+    if (column < 0 || column >= m_layout.columnCount())
+        return {};
+    return Sjis(m_layout.columns()[std::size_t(column)].heading);
+}
+
+void SearchResult::reorder(const std::vector<std::size_t>& order) {
+    std::vector<SearchRow> rows;
+    rows.reserve(order.size());
+    for (std::size_t i : order)
+        rows.push_back(m_rows.at(i));
+    m_rows = std::move(rows);
+}
+
+std::string SearchResult::cell(std::size_t row, int column) const {
+    if (row >= rowCount() || column < 0 || column >= m_layout.columnCount())
+        return {};
+    const SearchRow& r = m_rows[row];
+    const AlbumRecord& a = m_albums[r.album];
+    const SearchTrack* t = r.track >= 0 ? &m_tracks[std::size_t(r.track)] : nullptr;
+    switch (m_layout.columns()[std::size_t(column)].field) {
+    case SearchField::Empty: return {};
+    case SearchField::AlbumTitle: return std::string(Trim(a.Title.view()));
+    case SearchField::SongTitle: return t ? std::string(Trim(t->Title.view())) : std::string();
+    case SearchField::Artist: return std::string(Trim(a.Artist.view()));
+    case SearchField::Category: return a.Category.str();
+    case SearchField::TrackCount: return TwoDigits(a.TrackCount);
+    case SearchField::TrackNo: return t ? TwoDigits(t->TrackNo) : std::string();
+    case SearchField::AlbumLength: return SearchTimeText(a.TotalLength);
+    case SearchField::SongLength: return t ? SearchTimeText(t->Length) : std::string();
+    case SearchField::Location: return a.Location.str();
+    case SearchField::ReleaseYear: return a.ReleaseYear.str();
+    case SearchField::Label: return a.Label.str();
+    case SearchField::Remarks: return std::string(Trim(a.Remarks.view()));
+    case SearchField::Url: return a.Url.str();
+    case SearchField::DiscId: return DiscIdText(a.DiscID);
+    case SearchField::Foreign: return std::to_string(a.Foreign);
+    case SearchField::Sending: return std::to_string(int32_t(a.Sending));
+    case SearchField::TitleReading: return a.TitleReading.str();
+    case SearchField::ArtistReading: return a.ArtistReading.str();
+    case SearchField::FileName: return a.FileName.str();
+    }
+    return {};
+}
+
+std::string SearchResult::cell(std::size_t row, std::string_view heading) const {
+    const int c = m_layout.find(heading);
+    return c < 0 ? std::string() : cell(row, c);
+}
+
+std::string SearchResult::countText() const {
+    const std::string rows = std::to_string(rowCount());
+    switch (m_layout.kind()) {
+    case SearchLayoutKind::Cd: return rows + "枚";
+    case SearchLayoutKind::SongCd: return std::to_string(albumCount()) + "枚（" + rows + "曲）";
+    case SearchLayoutKind::Track: break;
+    }
+    return rows + "曲";
+}
+
+} // namespace dm

@@ -1,0 +1,11 @@
+#include "collection/search/search_run.h"
+
+namespace dm {
+
+SearchResult RunSearch(const std::string& folder, const SearchRequest& request, const SearchProgress& progress) {
+    SearchResult result = ScanForSearch(folder, request, progress);
+    result.sortBy(request.order);
+    return result;
+}
+
+} // namespace dm

@@ -1,0 +1,114 @@
+#include "collection/ui/search_controller.h"
+
+#include "collection/search/search_scan.h"
+#include "collection/search/search_term.h"
+#include "collection/search/search_texts.h"
+#include "collection/ui/search_busy_guard.h"
+#include "collection/ui/search_dialog.h"
+#include "collection/ui/search_results_window.h"
+#include "core/sjis.h"
+#include "desktop/message_box.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+
+namespace dm {
+
+SearchController::SearchController(SearchEnv env) : m_env(std::move(env)) {}
+
+SearchController::~SearchController() {
+    delete m_results.data();
+    delete m_dialog.data();
+}
+
+SearchDialog* SearchController::dialog() const { return m_dialog; }
+
+SearchResultsWindow* SearchController::resultsWindow() const { return m_results; }
+
+void SearchController::openFindDialog(SearchScope scope) {
+    if (m_env.state.SearchBusy)
+        return;
+    if (!m_dialog) {
+        m_dialog = new SearchDialog;
+        QObject::connect(m_dialog, &SearchDialog::searchRequested, m_dialog, [this] { runSearch(); });
+        QObject::connect(m_dialog, &QDialog::finished, m_dialog,
+                         [this] { m_env.state.windowOpen[wfSearch] = false; });
+    }
+    m_env.state.windowOpen[wfSearch] = true;
+    m_dialog->open(scope);
+}
+
+SearchResultsWindow* SearchController::ensureResultsWindow() {
+    if (!m_results)
+        m_results = new SearchResultsWindow(m_env, [this](SearchScope s) { openFindDialog(s); });
+    if (m_results->isMinimized())
+        m_results->showNormal();
+    return m_results;
+}
+
+void SearchController::runSearch() {
+    if (!m_dialog || m_env.state.SearchBusy)
+        return;
+    const SearchDialogModel& model = m_dialog->takeState();
+    const SearchTerm term(model.text, model.fullName);
+    if (term.empty()) {
+        m_dialog->focusText();
+        return;
+    }
+    const SearchRequest request = model.request(m_env.state.settings.SortFind);
+    const std::string categories = model.categoryPanelText();
+    const std::string contents = SjisToUtf8(term.trimmed());
+
+    SearchResultsWindow* window = ensureResultsWindow();
+    bool found = false;
+    {
+        SearchBusyGuard busy(m_env);
+        m_dialog->rememberText();
+        window->playStrip("dbsearch.avi");
+        window->prepare(request.scope, contents, categories, request.order);
+        m_dialog->close();
+        window->startScan(request.mode);
+
+        const Settings& s = m_env.state.settings;
+        const std::string& folder = request.scope == SearchScope::DcdbLocal ? s.DcdbFolder : s.CollectionFolder;
+        // Events run between albums and tracks, often enough to repaint and
+        // to move the strip, not so often that they slow the scan.
+        QElapsedTimer sinceEvents;
+        sinceEvents.start();
+        SearchResult result = ScanForSearch(folder, request, [&](int done, int total) {
+            if (sinceEvents.elapsed() < 30 && done < total)
+                return;
+            window->showProgress(done, total);
+            QApplication::processEvents();
+            sinceEvents.restart();
+        });
+        found = result.rowCount() > 0;
+        window->showResult(std::move(result));
+        if (found) {
+            window->sortResults(request.order);
+            window->stopStrip();
+            window->rowChanged();
+        } else {
+            window->stopStrip();
+        }
+    }
+    if (!found) {
+        m_env.messages.MsgBox(Sjis(kNoMatchMessage), "", "", mkInfo, MsgButtons::OkCancel);
+        window->hide();
+        window->close();
+        m_env.state.windowOpen[wfSearch] = true;
+        m_dialog->show();
+        m_dialog->raise();
+        m_dialog->activateWindow();
+    }
+}
+
+void SearchController::closeAll() {
+    if (m_results)
+        m_results->close();
+    if (m_dialog)
+        m_dialog->close();
+}
+
+} // namespace dm

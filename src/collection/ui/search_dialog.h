@@ -1,0 +1,67 @@
+#pragma once
+// The search dialog (FrmFind): mode, restriction, whole-name and sort
+// switches, the scope's categories with their check pictures, the search
+// text with its history. Non-modal; created once and only hidden
+// afterwards, so it keeps its state while the scope stays the same. The
+// state itself lives in SearchDialogModel; the widgets show and change it.
+#include "collection/search/search_dialog_model.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace dm {
+
+class SearchDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SearchDialog(QWidget* parent = nullptr);
+
+    // OpenFindDialog: closes a visible dialog first, then follows the
+    // scope (caption, input method, and on a change of scope a fresh
+    // category list, restriction, history and text) and shows it.
+    void open(SearchScope scope);
+
+    SearchDialogModel& model() { return m_model; }
+    // The model after the widgets' current text has been taken in.
+    const SearchDialogModel& takeState();
+    // Records the typed text in the history (newest first) and refreshes
+    // the drop-down list, keeping the text.
+    void rememberText();
+    // Gives the search text the focus.
+    void focusText();
+
+    QRadioButton* RdbArtCD;
+    QRadioButton* RdbArtMusic;
+    QRadioButton* RdbMusicCD;
+    QRadioButton* RdbCDName;
+    QCheckBox* ChkCategory;
+    QCheckBox* ChkFullName;
+    QCheckBox* ChkSort;
+    QTreeWidget* LsvCategory;
+    QComboBox* CboFind;
+    QPushButton* BBtnOK;
+    QPushButton* BBtnCansel;
+
+signals:
+    // OK or Enter in the search text: RunSearch.
+    void searchRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fillCategories();
+    void fillHistory();
+    void showModel();
+    void categoryClicked(QTreeWidgetItem* item);
+
+    SearchDialogModel m_model;
+};
+
+} // namespace dm

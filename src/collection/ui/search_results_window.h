@@ -1,0 +1,111 @@
+#pragma once
+// The search result window (FrmFR): five information panels, the album
+// home-page picture, the animation strip, the grid of results, the status
+// bar and the menus. One window at a time; each search replaces its rows,
+// layout, panels and caption. RunSearch itself lives in SearchController.
+#include "collection/export/export_table.h"
+#include "collection/search/search_request.h"
+#include "collection/ui/search_env.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableView;
+
+namespace dm {
+
+class HomePagePicture;
+class ListProgressStrip;
+class SearchResult;
+class SearchResultsModel;
+
+class SearchResultsWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `openFind` runs the dialog for a scope (the menu "探す(&R)").
+    SearchResultsWindow(SearchEnv& env, std::function<void(SearchScope)> openFind, QWidget* parent = nullptr);
+    ~SearchResultsWindow() override;
+
+    // --- what RunSearch sets ---------------------------------------------
+    // Before the scan: scope, panels and caption (texts in UTF-8).
+    void prepare(SearchScope scope, const std::string& contents, const std::string& categories, int order);
+    // The layout of the mode with no rows, the thumbnail captions and the
+    // sort items that the layout allows.
+    void startScan(SearchMode mode);
+    // Scan progress in the count panel.
+    void showProgress(int done, int total);
+    // The rows found; the count panel shows their count.
+    void showResult(SearchResult result);
+    // Sorts the rows by `order` (1..8) as SortResults does: the strip,
+    // the menu check, PnlSort, the window's and the saved order. False
+    // when the rows are in that order already or it is not available.
+    bool sortResults(int order);
+    // The selection change: home-page picture, thumbnail state, focus.
+    void rowChanged();
+    // Animation strip ("dbsearch.avi", "dbsort.avi"); Stop hides it.
+    void playStrip(const char* name);
+    void stopStrip();
+
+    SearchScope scope() const { return m_scope; }
+    int currentOrder() const;
+    int currentRow() const;
+    void selectRow(int row);
+    const SearchResult& result() const;
+    // The heading panels as the exports print them.
+    ResultPanels exportPanels() const;
+
+    // --- widgets, named as the window's controls -------------------------
+    QLabel* PnlTitle;
+    QLabel* PnlSort;
+    QLabel* PnlSearch;
+    QLabel* PnlContents;
+    QLabel* PnlCategory;
+    HomePagePicture* ImgHome;
+    ListProgressStrip* AniFind;
+    QTableView* StgFR;
+    QLabel* StbFrCount;
+    QLabel* StbFrThumb;
+    QLineEdit* EdtDummy;
+    QAction* MnuFrThumbPlay;
+    QAction* PopThumbPlay;
+    QAction* PopProperty;
+    QAction* PopCopy;
+    std::array<QAction*, 8> MnuFrSort{};
+    QAction* MnuFrFindJ;
+    QAction* MnuFrFindW;
+    QAction* MnuFrFindK;
+    QMenu* MnuOutput;
+    QMenu* MnuSort;
+    QMenu* MnuFind;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildPanels(QWidget* top);
+    void buildMenus();
+    void applyFonts();
+    void writeLayout();
+    void sortMenuChosen(int order);
+    void openProperties();
+    void homePageClicked();
+    // Asks before opening `address` (UTF-8) with the dial-up layer; refused
+    // while the network is busy or thumbnails are being made.
+    void openPageAsked(const std::string& question, const std::string& address);
+    void keyMove(int key);
+    void checkOrder(int order);
+
+    SearchEnv& m_env;
+    std::function<void(SearchScope)> m_openFind;
+    SearchScope m_scope = SearchScope::Japanese;
+    SearchResultsModel* m_model;
+};
+
+} // namespace dm

@@ -1,0 +1,208 @@
+// The search dialog and the result window driven as a user would, on a
+// small collection, without a display.
+#include "collection/search/search_result.h"
+#include "collection/ui/search_controller.h"
+#include "collection/ui/search_dialog.h"
+#include "collection/ui/search_results_window.h"
+#include "fakes/fake_message_box.h"
+#include "collection/search/search_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dm::SearchScope;
+using dmtest::AddAlbum;
+
+class SearchWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.settings.CollectionFolder = dir.str();
+        state.settings.DcdbFolder = dir.str();
+        state.settings.RecordFolder = dir.str() + "rec/";
+        AddAlbum(dir.str(), 0x1, {"Night", "Heartbeat Club", "rock", 1, 0, {"Pulse", "Beat On"}});
+        AddAlbum(dir.str(), 0x2, {"Day", "Beat", "jazz", 1, 0, {"Beat it", "Beat again", "Beat three"}});
+        AddAlbum(dir.str(), 0x3, {"Wide", "ＢＥＡＴ", "rock", 1, 0, {"x"}});
+        AddAlbum(dir.str(), 0x4, {"春", "安藤", "ﾎﾟｯﾌﾟｽ", 0, 0, {"x"}, "ﾊﾙ", "ﾜ"});
+        AddAlbum(dir.str(), 0x5, {"夏", "渡辺", "ﾎﾟｯﾌﾟｽ", 0, 0, {"x"}, "ﾅﾂ", "ｱ"});
+        env.setPlayerEnabled = [this](bool on) {
+            playerChanges.push_back(on);
+            busyWhenDisabled = busyWhenDisabled || (!on && state.SearchBusy);
+        };
+        controller = std::make_unique<dm::SearchController>(env);
+    }
+
+    // Opens the dialog on the scope, types `text`, presses OK.
+    void Search(SearchScope scope, const QString& text) {
+        controller->openFindDialog(scope);
+        dm::SearchDialog* d = controller->dialog();
+        d->CboFind->setEditText(text);
+        QTest::mouseClick(d->BBtnOK, Qt::LeftButton);
+    }
+    dm::SearchResultsWindow* results() const { return controller->resultsWindow(); }
+    std::string Cell(int row, std::string_view heading) const {
+        return dm::SjisToUtf8(results()->result().cell(std::size_t(row), heading));
+    }
+
+    dmtest::TempDir dir;
+    dm::ProgramState state;
+    dmtest::FakeMessageBox messages;
+    dm::SearchEnv env{state, messages};
+    std::unique_ptr<dm::SearchController> controller;
+    std::vector<bool> playerChanges;
+    bool busyWhenDisabled = false;
+};
+
+TEST_F(SearchWindows, DialogStartsAsTheFirstOpeningSays) {
+    controller->openFindDialog(SearchScope::Western);
+    dm::SearchDialog* d = controller->dialog();
+    ASSERT_TRUE(d && d->isVisible());
+    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("[探す 蔵書録(洋盤)]"));
+    EXPECT_TRUE(d->RdbArtCD->isChecked());
+    EXPECT_FALSE(d->ChkCategory->isChecked());
+    EXPECT_FALSE(d->ChkFullName->isChecked());
+    EXPECT_TRUE(d->ChkSort->isChecked());
+    EXPECT_EQ(d->LsvCategory->topLevelItemCount(), 10);
+    EXPECT_TRUE(state.windowOpen[dm::wfSearch]);
+    // Clicking a category checks it and the restriction.
+    QTreeWidgetItem* jazz = d->LsvCategory->topLevelItem(2);
+    emit d->LsvCategory->itemClicked(jazz, 0);
+    EXPECT_TRUE(d->ChkCategory->isChecked());
+    EXPECT_TRUE(d->model().checked(2));
+    EXPECT_TRUE(d->LsvCategory->selectedItems().isEmpty());
+}
+
+TEST_F(SearchWindows, SearchListsSortsAndCounts) {
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    ASSERT_TRUE(results() && results()->isVisible());
+    EXPECT_FALSE(controller->dialog()->isVisible());
+    EXPECT_EQ(results()->windowTitle(), QString::fromUtf8("[検索結果：beat]"));
+    EXPECT_EQ(results()->StbFrCount->text(), QString::fromUtf8("2枚"));
+    EXPECT_EQ(results()->PnlTitle->text(), QString::fromUtf8("洋盤"));
+    EXPECT_EQ(results()->PnlSearch->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ名からCD"));
+    EXPECT_EQ(results()->PnlSort->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ昇順"));
+    EXPECT_EQ(results()->PnlCategory->text(), QString::fromUtf8("全てのｶﾃｺﾞﾘｰ"));
+    EXPECT_EQ(Cell(0, "アーティスト"), "Beat");
+    EXPECT_EQ(Cell(1, "アーティスト"), "Heartbeat Club");
+    EXPECT_TRUE(results()->MnuFrSort[2]->isChecked());
+    EXPECT_FALSE(results()->MnuFrSort[4]->isEnabled()); // no song title in the CD layout
+    // The player was disabled for the scan, with SearchBusy held, and is back.
+    EXPECT_EQ(playerChanges, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(busyWhenDisabled);
+    EXPECT_FALSE(state.SearchBusy);
+    EXPECT_TRUE(state.windowOpen[dm::wfResult]);
+    // Hidden columns stay hidden; thumbnails are not wired here.
+    EXPECT_TRUE(results()->StgFR->isColumnHidden(results()->result().findColumn("FileName")));
+    EXPECT_FALSE(results()->PopThumbPlay->isEnabled());
+    EXPECT_FALSE(results()->PopProperty->isEnabled());
+}
+
+TEST_F(SearchWindows, SongSearchesAndTheSortMenu) {
+    controller->openFindDialog(SearchScope::Western);
+    QTest::mouseClick(controller->dialog()->RdbMusicCD, Qt::LeftButton);
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    EXPECT_EQ(results()->StbFrCount->text(), QString::fromUtf8("2枚（4曲）"));
+    EXPECT_TRUE(results()->MnuFrSort[4]->isEnabled());
+    playerChanges.clear();
+    results()->MnuFrSort[5]->trigger(); // song title descending
+    EXPECT_EQ(Cell(0, "曲名"), "Beat three");
+    EXPECT_EQ(results()->PnlSort->text(), QString::fromUtf8("曲名降順"));
+    EXPECT_EQ(state.settings.SortFind, 6);
+    EXPECT_EQ(playerChanges, (std::vector<bool>{false, true}));
+    results()->MnuFrSort[5]->trigger(); // already in that order: nothing
+    EXPECT_EQ(playerChanges.size(), 2u);
+}
+
+TEST_F(SearchWindows, SavedCategoryOrderGivesTitleOrderInCdLayouts) {
+    state.settings.SortFind = 7;
+    Search(SearchScope::Japanese, QStringLiteral("*"));
+    EXPECT_EQ(results()->PnlSort->text(), QString::fromUtf8("ﾀｲﾄﾙ昇順"));
+    EXPECT_EQ(results()->PnlContents->text(), QString::fromUtf8("全て"));
+    // Japanese titles by their readings: ﾅﾂ before ﾊﾙ.
+    EXPECT_EQ(Cell(0, "タイトル"), "夏");
+    EXPECT_EQ(state.settings.SortFind, 1);
+}
+
+TEST_F(SearchWindows, HistoryKeptInTheScopeEmptiedOnAChange) {
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    Search(SearchScope::Western, QStringLiteral("Heart"));
+    EXPECT_EQ(controller->dialog()->CboFind->count(), 2);
+    controller->openFindDialog(SearchScope::Western);
+    EXPECT_EQ(controller->dialog()->CboFind->count(), 2);
+    controller->openFindDialog(SearchScope::Japanese);
+    EXPECT_EQ(controller->dialog()->CboFind->count(), 0);
+    EXPECT_TRUE(controller->dialog()->CboFind->currentText().isEmpty());
+}
+
+TEST_F(SearchWindows, NoMatchTellsAndShowsTheDialogAgain) {
+    controller->openFindDialog(SearchScope::Western);
+    controller->dialog()->ChkFullName->click();
+    Search(SearchScope::Western, QStringLiteral("heart"));
+    QApplication::processEvents();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].line1, "該当するものが見つかりませんでした。");
+    EXPECT_EQ(messages.messages[0].kind, dm::mkInfo);
+    EXPECT_FALSE(results() && results()->isVisible());
+    EXPECT_TRUE(controller->dialog()->isVisible());
+    EXPECT_TRUE(controller->dialog()->ChkFullName->isChecked()); // its settings kept
+    EXPECT_EQ(controller->dialog()->CboFind->currentText(), QStringLiteral("heart"));
+}
+
+TEST_F(SearchWindows, BlankTextDoesNotSearch) {
+    Search(SearchScope::Western, QStringLiteral("   "));
+    EXPECT_EQ(results(), nullptr);
+    EXPECT_TRUE(controller->dialog()->isVisible());
+    EXPECT_TRUE(playerChanges.empty());
+}
+
+TEST_F(SearchWindows, CloseRefusedWhileBusyAndKeysMoveRows) {
+    Search(SearchScope::Western, QStringLiteral("*"));
+    dm::SearchResultsWindow* w = results();
+    ASSERT_EQ(w->result().rowCount(), 3u);
+    QTest::keyClick(w->EdtDummy, Qt::Key_Down);
+    QTest::keyClick(w->EdtDummy, Qt::Key_Down);
+    QTest::keyClick(w->EdtDummy, Qt::Key_Down);
+    EXPECT_EQ(w->currentRow(), 2);
+    QTest::keyClick(w->EdtDummy, Qt::Key_Up);
+    EXPECT_EQ(w->currentRow(), 1);
+    state.SearchBusy = true;
+    EXPECT_FALSE(w->close());
+    state.SearchBusy = false;
+    EXPECT_TRUE(w->close());
+    QApplication::processEvents();
+}
+
+} // namespace
+
+#include "collection/ui/search_outputs.h"
+
+namespace {
+
+TEST_F(SearchWindows, OutputsSeeEveryColumnAndThePanels) {
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    const dm::ExportTable t = dm::ResultExportTable(results()->result());
+    ASSERT_EQ(t.headers.size(), 17u);
+    EXPECT_TRUE(t.hasHeader(dm::Sjis("FileName")));
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.cell(0, 2), "Beat");
+    EXPECT_EQ(t.cell(0, 16), "00000002");
+    const dm::ResultPanels p = results()->exportPanels();
+    EXPECT_EQ(dm::SjisToUtf8(p.contents), "beat");
+    EXPECT_EQ(dm::SjisToUtf8(p.scope), "洋盤");
+    EXPECT_EQ(dm::SjisToUtf8(p.mode), "ｱｰﾃｨｽﾄ名からCD");
+    EXPECT_TRUE(results()->PopCopy->isEnabled());
+}
+
+} // namespace
