@@ -86,6 +86,15 @@ void RunDetached(const std::vector<std::string>& argv) {
     process.startDetached();
 }
 
+QtMessageHandler g_previousMessageHandler = nullptr;
+
+// Without a sound server Qt Multimedia says so at every start; the silent
+// output takes over and the program works on, so the line is only noise.
+void QuietSoundServerAbsence(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QStringLiteral("PulseAudioService: pa_context_connect()"))) return;
+    if (g_previousMessageHandler) g_previousMessageHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +103,8 @@ int main(int argc, char** argv) {
     // No display name: Qt would append it to every window title on X11 and
     // Wayland ("[邦盤の追加] — …"), and each window sets its own caption.
     dm::InstallJapaneseFontSubstitutes();
+    dm::ApplyUiFont();
+    g_previousMessageHandler = qInstallMessageHandler(QuietSoundServerAbsence);
 
     const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
     const dm::CommandLine cl = dm::ParseCommandLine(Arguments(QCoreApplication::arguments()), exeFolder);

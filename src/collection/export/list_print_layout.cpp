@@ -15,6 +15,17 @@ std::string Number(long long n) { return std::to_string(n); }
 
 std::string PageMark(int page, int pages) { return " (" + Number(page) + "/" + Number(pages) + ")"; }
 
+// A field cut inside a double-byte character would print its first half as
+// a replacement glyph two cells wide and push the later columns one cell
+// right; on paper that half becomes a blank, so the columns stay in line.
+void BlankSplitCharacter(std::string& out, std::size_t fieldStart) {
+    std::size_t i = fieldStart;
+    while (i < out.size())
+        i += IsSjisLead(static_cast<unsigned char>(out[i])) ? 2 : 1;
+    if (i > out.size())
+        out.back() = ' ';
+}
+
 } // namespace
 
 ListPrintLayout::ListPrintLayout(int pageHeight, int textHeight, std::size_t rows)
@@ -50,7 +61,9 @@ std::string PrintRowText(const ListPrintJob& job, std::size_t r) {
     const int n = std::snprintf(number, sizeof number, "%.5zu  ", r + 1);
     std::string out(number, std::size_t(n));
     for (const auto& p : job.columns) {
+        const std::size_t start = out.size();
         AppendFixedField(out, job.table->cell(r, p.column), p.width);
+        BlankSplitCharacter(out, start);
         out.push_back(' ');
     }
     return out;

@@ -53,7 +53,8 @@ ListPrintJob MakeListPrintJob(std::string_view titlePanel, const ExportTable& ta
 ListPrintJob MakeResultPrintJob(const ResultPanels& panels, const ExportTable& table);
 
 // Row r (from 0) as printed: r + 1 as "%.5d", two blanks, then each
-// printed column's fixed-width field and one blank.
+// printed column's fixed-width field and one blank. The first half of a
+// character cut by a field's width prints as a blank.
 std::string PrintRowText(const ListPrintJob& job, std::size_t r);
 
 } // namespace dm

@@ -3,6 +3,8 @@
 #include "config/color_value.h"
 #include "core/sjis.h"
 
+#include <QGuiApplication>
+
 namespace dm {
 
 void InstallJapaneseFontSubstitutes() {
@@ -10,6 +12,12 @@ void InstallJapaneseFontSubstitutes() {
     QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+}
+
+void ApplyUiFont() {
+    QFont f = QGuiApplication::font();
+    f.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    QGuiApplication::setFont(f);
 }
 
 QString FromSjis(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }

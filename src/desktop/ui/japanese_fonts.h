@@ -17,6 +17,11 @@ namespace dm {
 // Mincho names likewise. Call once after the QApplication exists.
 void InstallJapaneseFontSubstitutes();
 
+// The program's UI face for every window that sets no font of its own:
+// "ＭＳ Ｐゴシック" (through its substitute) at the desktop's size, not
+// the fixed-pitch face fontconfig gives Japanese text by default.
+void ApplyUiFont();
+
 // A font from a stored (Shift-JIS) face name and a point size.
 QFont FontFromSetting(const std::string& sjisName, int pointSize, bool bold = false, bool italic = false);
 // The same with a size in pixels, as the design of the message box gives.

@@ -11,7 +11,7 @@ PlayerTray::PlayerTray(QObject* parent)
       m_still(art::TrayStillIcon()), m_playing(art::TrayPlayingFrames()), m_paused(art::TrayPausedFrames()),
       m_tip(QStringLiteral("ディスクマインドプレーヤー")) {
     m_icon->setIcon(m_still);
-    m_icon->setToolTip(m_tip);
+    m_icon->setToolTip(TipMarkup(m_tip));
     connect(m_icon, &QSystemTrayIcon::activated, this, &PlayerTray::Activated);
     connect(m_timer, &QTimer::timeout, this, &PlayerTray::advance);
 }
@@ -28,9 +28,15 @@ void PlayerTray::hide() {
     m_icon->hide();
 }
 
+// Trays render a tip as rich text; the tip is a title from a disc or a
+// server, so it is escaped and always shown as the characters it has.
+QString PlayerTray::TipMarkup(const QString& tip) {
+    return tip.isEmpty() ? QString() : QStringLiteral("<qt>") + tip.toHtmlEscaped() + QStringLiteral("</qt>");
+}
+
 void PlayerTray::setTip(const QString& tip) {
     m_tip = tip;
-    m_icon->setToolTip(tip);
+    m_icon->setToolTip(TipMarkup(tip));
 }
 
 const std::vector<QIcon>& PlayerTray::Frames() const {

@@ -31,6 +31,8 @@ public:
 
     void setTip(const QString& tip);
     QString tip() const { return m_tip; }
+    // What the tray is given for `tip`: escaped rich text.
+    static QString TipMarkup(const QString& tip);
 
     void setAnimation(TrayAnimation animation);
     TrayAnimation animation() const { return m_animation; }

@@ -36,7 +36,18 @@ QIcon ThumbnailIcon() {
     return icon;
 }
 
-QIcon RowIcon(int icon) { return icon == 3 ? ThumbnailIcon() : QIcon(); }
+// A row without the mark keeps its space (a blank picture of the same
+// size), so that every title starts at the same place.
+QIcon BlankIcon() {
+    static const QIcon icon = [] {
+        QPixmap pm(16, 16);
+        pm.fill(Qt::transparent);
+        return QIcon(pm);
+    }();
+    return icon;
+}
+
+QIcon RowIcon(int icon) { return icon == 3 ? ThumbnailIcon() : BlankIcon(); }
 
 } // namespace
 

@@ -61,6 +61,19 @@ TEST(ListPrintJob, ListHeadingQuestionAndRow) {
     EXPECT_EQ(dm::PrintRowText(job, 0), "00001  Abc" + std::string(45, ' ') + " Co" + std::string(30, ' ') + " ");
 }
 
+TEST(ListPrintJob, CharacterCutByTheWidthPrintsAsBlank) {
+    std::string kana;
+    for (int i = 0; i < 25; ++i)
+        kana += Sjis("ア");
+    dm::ExportTable t;
+    t.headers = {"", Sjis("タイトル"), Sjis("アーティスト")};
+    t.rows.push_back({"", "X" + kana, kana});
+    const auto job = dm::MakeListPrintJob(Sjis("全て"), t);
+    // 47 bytes of the title, then a blank for the half character; the
+    // artist (32 bytes) ends on a character boundary.
+    EXPECT_EQ(dm::PrintRowText(job, 0), "00001  X" + kana.substr(0, 46) + "  " + kana.substr(0, 32) + " ");
+}
+
 TEST(ListPrintJob, ResultColumnsFollowTheSongColumn) {
     const auto t = SongTable();
     const dm::ResultPanels panels{Sjis("ｱｲ"), Sjis("蔵書録(邦盤)"), Sjis("ｱｰﾃｨｽﾄ名から曲")};

@@ -1,6 +1,7 @@
 #include "desktop/ui/message_dialog.h"
 
 #include "core/sjis.h"
+#include "desktop/ui/japanese_fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -147,6 +148,19 @@ TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
     EXPECT_EQ(seen, (std::vector<std::string>{"変更を保存せずに閉じますか？", "変更を保存せずに閉じますか？",
                                               "１曲目のＳＯＵＮＤサムネイル作成を中断しました。"}));
     EXPECT_FALSE(box.isVisible());
+}
+
+// Windows without a font of their own get the program's proportional face,
+// not fontconfig's fixed-pitch Japanese default.
+TEST(UiFont, WindowsWithoutTheirOwnFontUseTheProportionalGothic) {
+    const QFont before = QApplication::font();
+    dm::ApplyUiFont();
+    QWidget plain;
+    const QFontInfo used(plain.font());
+    EXPECT_EQ(used.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_FALSE(used.fixedPitch());
+    EXPECT_EQ(plain.font().pointSizeF(), before.pointSizeF());
+    QApplication::setFont(before);
 }
 
 } // namespace

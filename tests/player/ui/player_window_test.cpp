@@ -12,6 +12,7 @@
 #include "player/ui/widgets/strip_area.h"
 
 #include <QAction>
+#include <QTextDocument>
 #include <QDialog>
 #include <QTimer>
 #include <QTest>
@@ -307,6 +308,28 @@ TEST_F(PlayerWindowScenario, MiniTitleStripsRightEndClosesTheProgram) {
     PlayerWindowHarness::ClickAt(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), QPoint(250, 5));
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(h.window->isVisible());
+}
+
+// A title from a disc or a server is text, never markup, also in the tray
+// tip that trays render as rich text.
+TEST(PlayerTrayTip, OutsideTextShowsItsOwnCharacters) {
+    const QString title = QStringLiteral("<b>x</b><img src=\"file:///etc/passwd\"> & 夏");
+    QTextDocument shown;
+    shown.setHtml(dm::PlayerTray::TipMarkup(title));
+    EXPECT_EQ(shown.toPlainText(), title);
+    EXPECT_TRUE(dm::PlayerTray::TipMarkup({}).isEmpty());
+}
+
+// Titles line up: a row without the thumbnail mark keeps the mark's space.
+TEST_F(PlayerWindowScenario, RowsWithAndWithoutTheThumbnailMarkLineUp) {
+    h.Insert({30'000, 30'000});
+    h.window->SetRowIcon(1, 3);
+    auto* list = h.window->findChild<QTreeWidget*>("LsvCDData");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QIcon marked = list->topLevelItem(0)->icon(0), plain = list->topLevelItem(1)->icon(0);
+    EXPECT_FALSE(marked.isNull());
+    EXPECT_FALSE(plain.isNull());
+    EXPECT_EQ(plain.actualSize(list->iconSize()), marked.actualSize(list->iconSize()));
 }
 
 TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {

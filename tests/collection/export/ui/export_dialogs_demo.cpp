@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
             table.headers.push_back(dm::Sjis(h));
         const int rows = std::atoi(argv[3]);
         for (int i = 0; i < rows; ++i)
-            table.rows.push_back({"", dm::Sjis(i % 2 ? "夏の歌（リマスター盤）とても長いタイトルの例です" : "Abbey Road"),
+            table.rows.push_back({"", dm::Sjis(i % 2 ? "夏の歌（リマスター盤）とても長いタイトルの例です" : "X夏の歌（リマスター盤）とても長いタイトルの例です"),
                                   dm::Sjis(i % 3 ? "ザ・サンプルズ" : "The Samples"), dm::Sjis("ﾛｯｸ"), "12", "45:07",
                                   dm::Sjis("棚A-3"), "1999", dm::Sjis("見本レコード")});
         QPrinter printer(QPrinter::HighResolution);
