@@ -5,26 +5,16 @@
 #include "collection/export/list_table_export.h"
 #include "collection/export/text_writer.h"
 #include "collection/export/ui/export_commands.h"
-#include "core/sjis.h"
 
 namespace dm {
 
-namespace {
-
-ResultPanels Panels(const ResultPanelTexts& t) {
-    return {Utf8ToSjis(t.contents), Utf8ToSjis(t.scope), Utf8ToSjis(t.mode)};
-}
-
-} // namespace
-
 void PrintListRows(QWidget* window, MessageBox& box, const ListTable& rows, const std::string& title) {
     const ExportTable table = ToExportTable(rows, &ListPrintColumns());
-    RunPrintJob(window, box, MakeListPrintJob(Utf8ToSjis(title), table), nullptr);
+    RunPrintJob(window, box, MakeListPrintJob(title, table), nullptr);
 }
 
 void ExportListRowsText(QWidget* window, MessageBox& box, const ListTable& rows, const std::string& title) {
-    RunFileExport(window, box, false,
-                  [&] { return ListTextOf(Utf8ToSjis(title), rows); });
+    RunFileExport(window, box, false, [&] { return ListTextOf(title, rows); });
 }
 
 void ExportListRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows, const std::string&) {
@@ -33,14 +23,13 @@ void ExportListRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows, 
 
 void CopyListRow(const ListTable& rows, std::size_t row) { CopyListRowToClipboard(RowAsExportTable(rows, row), 0); }
 
-void PrintResultRows(QWidget* window, MessageBox& box, const ListTable& rows, const ResultPanelTexts& panels) {
+void PrintResultRows(QWidget* window, MessageBox& box, const ListTable& rows, const ResultPanels& panels) {
     const ExportTable table = ToExportTable(rows);
-    RunPrintJob(window, box, MakeResultPrintJob(Panels(panels), table), nullptr);
+    RunPrintJob(window, box, MakeResultPrintJob(panels, table), nullptr);
 }
 
-void ExportResultRowsText(QWidget* window, MessageBox& box, const ListTable& rows, const ResultPanelTexts& panels) {
-    RunFileExport(window, box, false,
-                  [&] { return ResultTextOf(Panels(panels), rows); });
+void ExportResultRowsText(QWidget* window, MessageBox& box, const ListTable& rows, const ResultPanels& panels) {
+    RunFileExport(window, box, false, [&] { return ResultTextOf(panels, rows); });
 }
 
 void ExportResultRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows) {

@@ -43,7 +43,7 @@ TEST(ListRowsCommands, TextExportOfTheShownRows) {
     Loaded l;
     dmtest::FakeMessageBox box;
     dmtest::AnswerNextDialog(QString::fromStdString(l.dir.file("list.txt")));
-    dm::ExportListRowsText(nullptr, box, l.list, "洋盤");
+    dm::ExportListRowsText(nullptr, box, l.list, Sjis("洋盤"));
     EXPECT_TRUE(box.messages.empty());
     const std::string rest = Field("", 10) + Field("", 6) + Field("", 32) + Field("", 48) + Field("", 64) + "\r\n";
     EXPECT_EQ(TempDir::Read(l.dir.file("list.txt")),
@@ -56,7 +56,7 @@ TEST(ListRowsCommands, CsvExportAndClipboardCopy) {
     Loaded l;
     dmtest::FakeMessageBox box;
     dmtest::AnswerNextDialog(QString::fromStdString(l.dir.file("list")));
-    dm::ExportListRowsCsv(nullptr, box, l.list, "洋盤");
+    dm::ExportListRowsCsv(nullptr, box, l.list, Sjis("洋盤"));
     EXPECT_EQ(TempDir::Read(l.dir.file("list.csv")),
               "\"Abc\",\"X\",\"\",\"03\",\"01:01\",\"\",\"\",\"\",\"\",\"\"\r\n"
               "\"Def\",\"Y\",\"\",\"03\",\"01:01\",\"\",\"\",\"\",\"\",\"\"\r\n");
@@ -71,11 +71,11 @@ TEST(ListRowsCommands, PrintDeclinedAsksWithTheRowCount) {
     Loaded l;
     dmtest::FakeMessageBox box;
     box.answers = {-1};
-    dm::PrintListRows(nullptr, box, l.list, "洋盤");
+    dm::PrintListRows(nullptr, box, l.list, Sjis("洋盤"));
     ASSERT_EQ(box.messages.size(), 1u);
     EXPECT_EQ(box.messages[0].line1, "蔵書録、合計2行の印刷を開始します。");
     box.answers = {-1};
-    dm::PrintResultRows(nullptr, box, l.list, {"ab", "蔵書録(洋盤)", "CD名からCD"});
+    dm::PrintResultRows(nullptr, box, l.list, {"ab", Sjis("蔵書録(洋盤)"), Sjis("CD名からCD")});
     EXPECT_EQ(box.messages.back().line1, "検索結果、合計2行の印刷を開始します。");
 }
 
@@ -83,7 +83,7 @@ TEST(ListRowsCommands, ResultTextHeadingFromThePanels) {
     Loaded l;
     dmtest::FakeMessageBox box;
     dmtest::AnswerNextDialog(QString::fromStdString(l.dir.file("r.txt")));
-    dm::ExportResultRowsText(nullptr, box, l.list, {"ab", "蔵書録(洋盤)", "CD名からCD"});
+    dm::ExportResultRowsText(nullptr, box, l.list, {"ab", Sjis("蔵書録(洋盤)"), Sjis("CD名からCD")});
     const std::string text = TempDir::Read(l.dir.file("r.txt"));
     EXPECT_EQ(text.substr(0, text.find("\r\n")), Sjis("［蔵書録検索結果：ab］    蔵書録(洋盤)    CD名からCD"));
 }
