@@ -2,6 +2,7 @@
 // dialogs, guards against a second copy, runs start-up, the message loop
 // and shutdown.
 #include "app/discmind/app_state.h"
+#include "app/discmind/collection_list_wiring.h"
 #include "app/discmind/command_line.h"
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
@@ -167,6 +168,10 @@ int main(int argc, char** argv) {
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
+    dm::CollectionListWiring* listWiring = nullptr;
+    hooks.openCollectionList = [&](int kind) {
+        if (listWiring) listWiring->Open(kind);
+    };
     dm::SearchController* search = nullptr;
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
@@ -245,6 +250,12 @@ int main(int argc, char** argv) {
     searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
     dm::SearchController searchController(searchEnv);
     search = &searchController;
+
+    // The collection list window, opened from "蔵書録を開く".
+    dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
+                                  hooks.helpFile);
+    list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
+    listWiring = &list;
 
     CloseOnTerminate(&window);
     window.show();

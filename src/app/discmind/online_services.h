@@ -69,9 +69,11 @@ public:
     // the send animations in `editorArea` (may be null).
     bool SendAlbum(const AlbumRecord& album, const TrackList& tracks, QWidget* editor,
                    NetAnimation* editorArea);
+    // What a network action of this run is given (settings, servers, the
+    // line, the messages, NetBusy, the animations' folder).
+    OnlineContext Context();
 
 private:
-    OnlineContext Context();
 
     AppState& m_state;
     MessageBox& m_messages;

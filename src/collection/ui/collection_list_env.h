@@ -3,11 +3,13 @@
 // application fills it; a hook left empty makes its command unavailable
 // (its menu entry disabled), so a command whose window is not built yet is
 // never faked.
+#include "online/lookup/unsent_sender.h"
 #include "player/program_state.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -37,8 +39,9 @@ struct CollectionListEnv {
     // "全部閉じる": the program's command that closes every secondary window.
     std::function<void()> closeAllWindows;
     // "未送信ＣＤ情報を全て送信": opens the batch send dialog modally over
-    // `parent` with the unsent count; true when it ran a send.
-    std::function<bool(QWidget* parent, int unsentCount)> openBatchSend;
+    // `parent` with the list's rows and unsent count; true when it ran a
+    // send (the list is then reloaded).
+    std::function<bool(QWidget* parent, std::vector<BatchRow> rows, int unsentCount)> openBatchSend;
 
     // Commands of windows built elsewhere; empty until those land.
     // The album property window for a header read from `folder`.
@@ -49,8 +52,8 @@ struct CollectionListEnv {
     // DCDB local store (3).
     std::function<void(int tag)> openSearch;
     // Outputs of the list table: print, text file, CSV file (each given
-    // the window, its rows and the title panel's text in UTF-8), and the
-    // clipboard copy of one row.
+    // the window, its rows and the title panel's text in Shift-JIS), and
+    // the clipboard copy of one row.
     using TableOutput = std::function<void(QWidget* window, const ListTable& rows, const std::string& title)>;
     TableOutput printList;
     TableOutput writeText;

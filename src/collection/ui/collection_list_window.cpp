@@ -157,7 +157,7 @@ void CollectionListWindow::buildMenus() {
     const auto table = [this](const CollectionListEnv::TableOutput& out) {
         return [this, &out] {
             if (out)
-                out(this, m_list, m_titlePanel->text().toStdString());
+                out(this, m_list, FromQ(m_titlePanel->text()));
             m_focusBox->setFocus();
         };
     };

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include <cstdlib>
+
 namespace dm {
 
 void CollectionListWindow::OpenSelectedProperties() {
@@ -124,7 +126,8 @@ void CollectionListWindow::OpenAlbumHomePage() {
     const std::string address = HomePageAddress(cellOf(row, "ホームページＵＲＬ"));
     if (address.empty() || !m_env.openWebPage)
         return;
-    if (m_env.messages.MsgBox(address + Sjis("　へ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) == MsgAnswer::Ok)
+    if (m_env.messages.MsgBox(address + Sjis("　へ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) ==
+        MsgAnswer::Ok)
         m_env.openWebPage(address);
     m_focusBox->setFocus();
 }
@@ -132,7 +135,8 @@ void CollectionListWindow::OpenAlbumHomePage() {
 void CollectionListWindow::OpenProductHomePage() {
     if (m_env.state.NetBusy || RefusedWhileMakingThumbnails(m_env) || !m_env.openWebPage)
         return;
-    if (m_env.messages.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) == MsgAnswer::Ok)
+    if (m_env.messages.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm,
+                              MsgButtons::OkCancel) == MsgAnswer::Ok)
         m_env.openWebPage(m_env.productHomePage);
     m_focusBox->setFocus();
 }
@@ -140,9 +144,26 @@ void CollectionListWindow::OpenProductHomePage() {
 void CollectionListWindow::SendAllUnsent() {
     if (m_env.state.SearchBusy || !m_env.openBatchSend || !IsCollectionKind(m_list.kind()))
         return;
-    // The dialog sends from the rows as they stand, then the list shows
-    // the new send states.
-    if (m_env.openBatchSend(this, m_list.unsentCount()))
+    // The send reads the rows by their columns "タイトル", "DiscID",
+    // "Sending", "Foreign" and "FileName", top to bottom as shown.
+    const int title = m_list.findColumn("タイトル");
+    const int discId = m_list.findColumn("DiscID");
+    const int sending = m_list.findColumn("Sending");
+    const int foreign = m_list.findColumn("Foreign");
+    const int fileName = m_list.findColumn("FileName");
+    std::vector<BatchRow> rows;
+    rows.reserve(m_list.rowCount());
+    for (std::size_t r = 0; r < m_list.rowCount(); ++r) {
+        BatchRow b;
+        b.title = m_list.cell(r, title);
+        b.discId = ParseDiscIdText(m_list.cell(r, discId)).value_or(0);
+        b.sending = std::atoi(m_list.cell(r, sending).c_str());
+        b.foreign = std::atoi(m_list.cell(r, foreign).c_str());
+        b.fileName = m_list.cell(r, fileName);
+        rows.push_back(std::move(b));
+    }
+    // Afterwards the list shows the new send states.
+    if (m_env.openBatchSend(this, std::move(rows), m_list.unsentCount()))
         Reload();
     m_focusBox->setFocus();
 }

@@ -88,6 +88,9 @@ struct PlayerWindowHooks {
     std::function<void(int track, int32_t position)> updateLyrics;
     // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
     std::function<void(int tag)> openEditor;
+    // "蔵書録を開く": "邦盤のみ" (kind 1), "洋盤のみ" (2), "全て" (3), and
+    // "DCDBﾛｰｶﾙを開く" (4) open the collection list window.
+    std::function<void(int kind)> openCollectionList;
     // "探す": "邦盤" (tag 1), "洋盤" (2), "DCDBﾛｰｶﾙ" (3) open the search dialog.
     std::function<void(int tag)> openSearch;
     std::string helpFile;        // the HTML help page

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace dm {
 namespace {
 
@@ -47,7 +49,16 @@ void PlayerWindow::BuildMenus() {
     m_fileMenu = new BannerMenu(QStringLiteral("File"), this);
     m_fileMenu->setObjectName(QStringLiteral("PopFile"));
     QMenu* open = m_fileMenu->addMenu(U("蔵書録を開く"));
-    for (const char* t : {"邦盤のみ", "洋盤のみ", "全て", "DCDBﾛｰｶﾙを開く"}) Disabled(open, t);
+    const std::pair<const char*, const char*> kinds[] = {
+        {"PopOpenJ", "邦盤のみ"}, {"PopOpenW", "洋盤のみ"}, {"PopOpenA", "全て"}, {"PopDcdb", "DCDBﾛｰｶﾙを開く"}};
+    for (int kind = 1; kind <= 4; ++kind) {
+        QAction* a = open->addAction(U(kinds[kind - 1].second));
+        a->setObjectName(QString::fromLatin1(kinds[kind - 1].first));
+        a->setEnabled(bool(m_hooks.openCollectionList));
+        connect(a, &QAction::triggered, this, [this, kind] {
+            if (m_hooks.openCollectionList) m_hooks.openCollectionList(kind);
+        });
+    }
     QMenu* add = m_fileMenu->addMenu(U("蔵書の追加・修正"));
     auto editor = [this](int tag) {
         return [this, tag] {

@@ -80,8 +80,9 @@ protected:
         env.albumForgotten = [this] { ++forgotten; };
         env.openWebPage = [this](const std::string& a) { opened.push_back(a); };
         env.productHomePage = "http://discmind.example.jp/";
-        env.openBatchSend = [this](QWidget*, int unsent) {
+        env.openBatchSend = [this](QWidget*, std::vector<dm::BatchRow> rows, int unsent) {
             batchUnsent = unsent;
+            batchRows = std::move(rows);
             return true;
         };
         return env;
@@ -118,6 +119,7 @@ protected:
     bool busyWhileDisabled = false;
     int forgotten = 0;
     int batchUnsent = -1;
+    std::vector<dm::BatchRow> batchRows;
     std::vector<std::string> opened;
 };
 
@@ -317,6 +319,12 @@ TEST_F(ListWindowTest, TheSendCommandGetsTheUnsentCountAndReloadsAfterwards) {
     Store({0x03, "c", 1});
     window->action("MnuSendAll")->trigger();
     EXPECT_EQ(batchUnsent, 2);
+    ASSERT_EQ(batchRows.size(), 2u);
+    EXPECT_EQ(batchRows[1].title, "b");
+    EXPECT_EQ(batchRows[1].discId, 0x02u);
+    EXPECT_EQ(batchRows[1].sending, dm::ssUnsent);
+    EXPECT_EQ(batchRows[1].foreign, 1);
+    EXPECT_EQ(batchRows[1].fileName, "00000002");
     EXPECT_EQ(Titles(), "a,b,c");
 }
 

@@ -1,0 +1,111 @@
+#include "app/discmind/collection_list_wiring.h"
+
+#include "app/discmind/app_state.h"
+#include "app/discmind/online_services.h"
+#include "collection/export/export_table.h"
+#include "collection/export/ui/export_commands.h"
+#include "collection/list/list_table.h"
+#include "online/link/mail_and_hp.h"
+#include "online/servers/server_list.h"
+#include "online/ui/batch_send_dialog.h"
+#include "player/engine/player_engine.h"
+#include "player/ui/about_dialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace dm {
+
+namespace {
+
+std::vector<std::string> HeadersOf(const ListTable& table) {
+    std::vector<std::string> headers;
+    for (int c = 0; c < table.columnCount(); ++c)
+        headers.push_back(table.header(c));
+    return headers;
+}
+
+std::vector<std::string> RowOf(const ListTable& table, std::size_t r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < table.columnCount(); ++c)
+        row.push_back(table.cell(r, c));
+    return row;
+}
+
+// The exports read a copy of the cells as the window shows them.
+ExportTable ToExportTable(const ListTable& table) {
+    ExportTable t;
+    t.headers = HeadersOf(table);
+    t.rows.reserve(table.rowCount());
+    for (std::size_t r = 0; r < table.rowCount(); ++r)
+        t.rows.push_back(RowOf(table, r));
+    return t;
+}
+
+} // namespace
+
+CollectionListWiring::CollectionListWiring(AppState& state, MessageBox& messages, OnlineServices& online,
+                                           QWidget* player, PlayerEngine& engine, AlbumEditorSlot* editor,
+                                           std::string helpFile)
+    : m_state(state), m_messages(messages), m_online(online), m_player(player), m_engine(engine),
+      m_editor(editor), m_helpFile(std::move(helpFile)) {}
+
+CollectionListWiring::~CollectionListWiring() { delete m_window.data(); }
+
+void CollectionListWiring::Open(int kind) {
+    if (!m_window)
+        m_window = new CollectionListWindow(MakeEnv());
+    m_window->OpenKind(kind);
+}
+
+CollectionListEnv CollectionListWiring::MakeEnv() {
+    CollectionListEnv env{m_state, m_messages};
+    env.editor = m_editor;
+    env.setPlayerEnabled = [this](bool on) {
+        if (m_player)
+            m_player->setEnabled(on);
+    };
+    env.openWebPage = [this](const std::string& address) { m_online.launcher().OpenWebPage(address, 0); };
+    env.productHomePage = m_online.servers().HomePageAddress;
+    env.makingThumbnail = [this] { return m_engine.RecordingThumbs(); };
+    env.showHelp = [this] {
+        if (!m_helpFile.empty())
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_helpFile)));
+    };
+    env.showVersion = [this] {
+        AboutDialog about(m_state.ProgramFolder, m_window);
+        about.exec();
+    };
+    env.openSearch = m_openSearch;
+    env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
+        BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
+        dialog.exec();
+        return dialog.sendRan();
+    };
+    env.printList = [this](QWidget* w, const ListTable& rows, const std::string& title) {
+        RunListPrint(w, m_messages, title, ToExportTable(rows));
+    };
+    env.writeText = [this](QWidget* w, const ListTable& rows, const std::string& title) {
+        RunListTextExport(w, m_messages, title, ToExportTable(rows));
+    };
+    env.writeCsv = [this](QWidget* w, const ListTable& rows, const std::string&) {
+        RunListCsvExport(w, m_messages, ToExportTable(rows));
+    };
+    env.copyRow = [](const ListTable& rows, std::size_t row) {
+        ExportTable one;
+        one.headers = HeadersOf(rows);
+        one.rows.push_back(RowOf(rows, row));
+        CopyListRowToClipboard(one, 0);
+    };
+    // "全部閉じる": every secondary window, the message form excepted.
+    env.closeAllWindows = [this] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != m_player && w->isVisible() && !w->inherits("dm::MessageDialog"))
+                w->close();
+        }
+    };
+    return env;
+}
+
+} // namespace dm

@@ -1,0 +1,42 @@
+// Not a test: shows the collection list window on a folder, for looking at
+// it (list_window_demo FOLDER [KIND]).
+#include "collection/ui/collection_list_window.h"
+
+#include "desktop/message_box.h"
+#include "desktop/ui/japanese_fonts.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace {
+
+class NoMessages final : public dm::MessageBox {
+public:
+    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind, dm::MsgButtons) override {
+        return dm::MsgAnswer::Ok;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    dm::InstallJapaneseFontSubstitutes();
+    if (argc < 2)
+        return 2;
+    std::string folder = argv[1];
+    if (folder.back() != '/')
+        folder += '/';
+    dm::ProgramState state;
+    state.settings.CollectionFolder = folder;
+    state.settings.DcdbFolder = folder;
+    state.settings.RecordFolder = folder + "Rec/";
+    NoMessages box;
+    dm::CollectionListEnv env{state, box};
+    env.openBatchSend = [](QWidget*, std::vector<dm::BatchRow>, int) { return false; };
+    auto* w = new dm::CollectionListWindow(env);
+    w->resize(1000, 560);
+    w->OpenKind(argc > 2 ? std::atoi(argv[2]) : dm::kAllList);
+    return app.exec();
+}
