@@ -24,15 +24,10 @@ void DigitalDrive::Unload() {
 }
 
 bool DigitalDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
-    CdIo_t* cdio = OpenMedia();
+    DiscLayout opened;
+    CdIo_t* cdio = OpenMedia(opened);
     if (!cdio) return false;
-    auto read = ReadCdioLayout(cdio);
-    if (!read) {
-        cdio_destroy(cdio);
-        return false;
-    }
-    layout = std::move(*read);
-    ApplySessions(cdio, layout);
+    layout = std::move(opened);
     reader = MakeReader(cdio);
     return true;
 }

@@ -24,15 +24,13 @@ protected:
     virtual void CloseBackend() = 0;
     virtual bool MediaPresent() = 0;          // a disc in a closed tray
     virtual bool TrayOpen() = 0;
-    // The one way a disc is loaded, image or drive: open a libcdio handle
-    // on the medium, read its layout, let the backend add what it knows of
-    // sessions, take the backend's reader. False when the disc cannot be
-    // read (then it counts as absent).
+    // The one way a disc is loaded, image or drive: the backend opens the
+    // medium, this class takes its layout and the backend's reader. False
+    // when the disc cannot be read (then it counts as absent).
     bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader);
-    // A handle on the medium in the tray, or nullptr.
-    virtual CdIo_t* OpenMedia() = 0;
-    // Session boundaries of the medium (data sessions are not audio).
-    virtual void ApplySessions(CdIo_t* cdio, DiscLayout& layout) = 0;
+    // A handle on the medium in the tray and its layout with the sessions
+    // applied (data sessions are not audio), or nullptr.
+    virtual CdIo_t* OpenMedia(DiscLayout& layout) = 0;
     // The reader that takes over the handle.
     virtual std::shared_ptr<SectorReader> MakeReader(CdIo_t* cdio);
     virtual void EjectTray() = 0;

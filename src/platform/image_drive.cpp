@@ -1,7 +1,6 @@
 #include "platform/image_drive.h"
 
 #include "platform/cdio_layout.h"
-#include "platform/cue_sessions.h"
 
 
 namespace dm {
@@ -12,15 +11,20 @@ ImageDrive::ImageDrive(std::string cuePath, std::unique_ptr<AudioSink> sink, con
 ImageDrive::~ImageDrive() { Unload(); }
 
 void ImageDrive::OpenBackend() {
-    CdIo_t* cdio = OpenCueImage(m_path);
-    const bool ok = cdio && ReadCdioLayout(cdio);
-    if (cdio) cdio_destroy(cdio);
-    if (!ok) throw DeviceError("ディスクイメージを開けません: " + m_path);
+    std::string fault;
+    auto image = OpenCheckedCueImage(m_path, fault);
+    if (!image) throw DeviceError(fault);
+    cdio_destroy(image->cdio);
 }
 
-CdIo_t* ImageDrive::OpenMedia() { return OpenCueImage(m_path); }
-
-void ImageDrive::ApplySessions(CdIo_t*, DiscLayout& layout) { layout.ApplyTrackSessions(CueTrackSessions(m_path)); }
+CdIo_t* ImageDrive::OpenMedia(DiscLayout& layout) {
+    // An unsound image is a disc that cannot be read: nothing is loaded.
+    std::string fault;
+    auto image = OpenCheckedCueImage(m_path, fault);
+    if (!image) return nullptr;
+    layout = std::move(image->layout);
+    return image->cdio;
+}
 
 void ImageDrive::InsertImage(std::string cuePath) {
     Unload();

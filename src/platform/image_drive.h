@@ -26,8 +26,7 @@ protected:
     void CloseBackend() override {}
     bool MediaPresent() override { return !m_trayOpen && !m_path.empty(); }
     bool TrayOpen() override { return m_trayOpen; }
-    CdIo_t* OpenMedia() override;
-    void ApplySessions(CdIo_t* cdio, DiscLayout& layout) override;
+    CdIo_t* OpenMedia(DiscLayout& layout) override;
     void EjectTray() override { m_trayOpen = true; }
     void CloseTray() override { m_trayOpen = false; }
 

@@ -65,15 +65,20 @@ bool PhysicalDrive::MediaChanged() {
 
 bool PhysicalDrive::TrayOpen() { return Status() == CDS_TRAY_OPEN; }
 
-CdIo_t* PhysicalDrive::OpenMedia() {
+CdIo_t* PhysicalDrive::OpenMedia(DiscLayout& layout) {
     QuietCdioLog();
-    return cdio_open(m_path.c_str(), DRIVER_LINUX);
-}
-
-void PhysicalDrive::ApplySessions(CdIo_t* cdio, DiscLayout& layout) {
+    CdIo_t* cdio = cdio_open(m_path.c_str(), DRIVER_LINUX);
+    if (!cdio) return nullptr;
+    auto read = ReadCdioLayout(cdio);
+    if (!read) {
+        cdio_destroy(cdio);
+        return nullptr;
+    }
+    layout = std::move(*read);
     lsn_t lastSession = 0;
     if (cdio_get_last_session(cdio, &lastSession) == DRIVER_OP_SUCCESS && lastSession > 0)
         layout.ApplyLastSession(int64_t(lastSession) + CDIO_PREGAP_SECTORS);
+    return cdio;
 }
 
 std::shared_ptr<SectorReader> PhysicalDrive::MakeReader(CdIo_t* cdio) {

@@ -21,8 +21,7 @@ protected:
     void CloseBackend() override;
     bool MediaPresent() override;
     bool TrayOpen() override;
-    CdIo_t* OpenMedia() override;
-    void ApplySessions(CdIo_t* cdio, DiscLayout& layout) override;
+    CdIo_t* OpenMedia(DiscLayout& layout) override;
     std::shared_ptr<SectorReader> MakeReader(CdIo_t* cdio) override;
     void EjectTray() override;
     void CloseTray() override;
