@@ -41,9 +41,11 @@ class QtPlayerTimers;
 class ServerLookup;
 class StripArea;
 
-// The smallest normal-size client: the panels stay readable.
-inline constexpr int kPlayerMinWidth = 392;
-inline constexpr int kPlayerMinHeight = 136;
+// The smallest normal-size client: every panel of the top area stays whole
+// (the mode panel keeps room for "Program") and the list shows its header
+// and three rows.
+inline constexpr int kPlayerMinWidth = 520;
+inline constexpr int kPlayerMinHeight = 196;
 
 // A picture painted for the screen it is on (the control panel, the mini
 // background), so it stays sharp when the device pixel ratio changes.
