@@ -207,6 +207,34 @@ TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
 
 } // namespace
 
+TEST_F(PlayerWindowTest, PrintEntriesOpenTheLabelWindowAndWaitWhileItIsOpen) {
+    std::vector<int> opened;
+    hooks.openLabel = [&](int kind) { opened.push_back(kind); };
+    dm::PlayerWindow w(state, msg, hooks);
+    QAction* cassette = w.commandAction(dm::PlayerCommand::PrintCassette);
+    QAction* md = w.commandAction(dm::PlayerCommand::PrintMd);
+    EXPECT_FALSE(cassette->isEnabled()); // no disc yet
+    w.SetCommandEnabled(dm::PlayerCommand::PrintCassette, true);
+    w.SetCommandEnabled(dm::PlayerCommand::PrintMd, true);
+    EXPECT_TRUE(cassette->isEnabled());
+    cassette->trigger();
+    md->trigger();
+    EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+
+    state.windowOpen[dm::wfLabel] = true;
+    w.ApplyMenuStates();
+    EXPECT_FALSE(cassette->isEnabled());
+    EXPECT_FALSE(md->isEnabled());
+    state.windowOpen[dm::wfLabel] = false;
+    w.ApplyMenuStates();
+    EXPECT_TRUE(md->isEnabled());
+
+    // Without a label window to open the entries stay off.
+    dm::PlayerWindow bare(state, msg, dm::PlayerWindowHooks{});
+    bare.SetCommandEnabled(dm::PlayerCommand::PrintMd, true);
+    EXPECT_FALSE(bare.commandAction(dm::PlayerCommand::PrintMd)->isEnabled());
+}
+
 namespace {
 
 TEST(PlayerWindowSearch, FindEntriesOpenTheDialogForTheirScope) {
