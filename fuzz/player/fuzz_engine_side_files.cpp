@@ -65,7 +65,7 @@ struct Timers final : dm::PlayerTimers {
 
 struct Answers final : dm::MessageBox {
     dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind, dm::MsgButtons) override {
-        return dm::MsgAnswer::Yes;
+        return dm::MsgAnswer::Ok;
     }
 };
 

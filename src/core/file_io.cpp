@@ -89,8 +89,9 @@ long ReadUpTo(int fd, void* buf, std::size_t n) {
     return long(got);
 }
 
-// Keeps only a regular file open. O_NONBLOCK, which kept the open from
-// waiting on a FIFO, changes nothing for a regular file's reads.
+// Keeps only a regular file open. O_NONBLOCK stays set: it changes
+// nothing for a regular file, and clearing it would cost two more system
+// calls on every file of a folder scan.
 int KeepRegular(int fd) {
     if (fd < 0)
         return -1;

@@ -6,10 +6,12 @@
 #include "app/discmind/command_line.h"
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
+#include "app/discmind/label_wiring.h"
 #include "app/discmind/first_run.h"
 #include "app/discmind/online_services.h"
 #include "app/discmind/player_engine_host.h"
 #include "app/discmind/player_shutdown.h"
+#include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_startup.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
@@ -168,6 +170,10 @@ int main(int argc, char** argv) {
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
+    dm::LabelWiring* labelWiring = nullptr;
+    hooks.openLabel = [&](int kind) {
+        if (labelWiring) labelWiring->OpenFromPlayer(kind == 0 ? dm::LabelKind::Cassette : dm::LabelKind::Md);
+    };
     dm::CollectionListWiring* listWiring = nullptr;
     hooks.openCollectionList = [&](int kind) {
         if (listWiring) listWiring->Open(kind);
@@ -176,12 +182,20 @@ int main(int argc, char** argv) {
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
     };
+    // The helper that plays the disc on after we close ("Stop" off): beside
+    // the program, in the build tree's tool folder, or on the PATH.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const dm::PlaybackTakeover takeover(
+        dm::PlaybackTakeover::DefaultStatePath(),
+        QStandardPaths::findExecutable(QStringLiteral("discmind-tool"), {appDir, appDir + QStringLiteral("/../tool")})
+            .toStdString());
     hooks.closeQuery = [&]() {
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
         shutdownHooks.discardEditor = [&] {
             if (editorWiring) editorWiring->slot().CloseDiscarding();
         };
+        shutdownHooks.handOffPlayback = [&](int32_t from, int32_t to) { takeover.HandOff(state.drive, from, to); };
         dm::PlayerShutdown shutdown(state, *player, messageDialog, device.get(), std::move(shutdownHooks));
         const dm::ShutdownResult result = shutdown.CloseQuery();
         if (result == dm::ShutdownResult::Refused) return false;
@@ -196,6 +210,8 @@ int main(int argc, char** argv) {
         hooks.volumeCommands += (hooks.volumeCommands.empty() ? "" : ", ") + c;
     dm::PlayerWindow window(state, messageDialog, hooks);
     player = &window;
+    dm::LabelWiring labels(state, window, messageDialog);
+    labelWiring = &labels;
 
     // The engine reports to the window and drives its timers. It is there
     // before start-up starts TmrBar, so that the first (1 ms) tick reaches
@@ -213,6 +229,13 @@ int main(int argc, char** argv) {
     parts.desktop = &desktop;
     parts.firstRun = &firstRun;
     parts.dataFolder = dm::DiscMindDataFolder();
+    parts.takeOverPlayback = [&](dm::CdDevice& drive) {
+        const auto left = takeover.TakeOver();
+        if (!left || left->drive != state.drive || left->position >= left->end) return;
+        drive.SetStart(left->position);
+        drive.SetEnd(left->end);
+        drive.Play();
+    };
     dm::PlayerStartup startup(state, parts);
     if (startup.Run() == dm::StartupResult::Aborted) return 0;
 

@@ -91,6 +91,20 @@ void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
     m_trackList->addTopLevelItems(items);
 }
 
+std::string PlayerWindow::shownAlbumTitle() const { return Utf8ToSjis(m_albumTitlePanel->text().toStdString()); }
+
+std::string PlayerWindow::shownArtist() const { return Utf8ToSjis(m_artistPanel->text().toStdString()); }
+
+std::vector<TrackRow> PlayerWindow::shownTrackRows() const {
+    std::vector<TrackRow> rows;
+    for (int i = 0; i < m_trackList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_trackList->topLevelItem(i);
+        auto cell = [item](int c) { return Utf8ToSjis(item->text(c).toStdString()); };
+        rows.push_back({cell(0), cell(1), cell(2), cell(3)});
+    }
+    return rows;
+}
+
 void PlayerWindow::SelectRow(int row) {
     QTreeWidgetItem* item = row >= 1 ? m_trackList->topLevelItem(row - 1) : nullptr;
     QSignalBlocker block(m_trackList);
@@ -171,8 +185,8 @@ void PlayerWindow::OpenAttachment(int track, const SjisText& caption) {
     if (m_hooks.openAttachment) m_hooks.openAttachment(track, caption);
 }
 
-void PlayerWindow::UpdateLyrics(int, int32_t) {
-    // The lyrics window follows the position once it exists.
+void PlayerWindow::UpdateLyrics(int track, int32_t position) {
+    if (m_hooks.updateLyrics) m_hooks.updateLyrics(track, position);
 }
 
 QRect PlayerWindow::displayPanelsArea() const {
