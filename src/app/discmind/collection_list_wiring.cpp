@@ -100,6 +100,10 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
     };
     // "全部閉じる": every secondary window, the message form excepted.
     env.closeAllWindows = [this] {
+        if (m_closeAll) {
+            m_closeAll();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w != m_player && w->isVisible() && !w->inherits("dm::MessageDialog"))
                 w->close();
