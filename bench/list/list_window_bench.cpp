@@ -2,6 +2,8 @@
 // the time from the opening command to the first painted table, the time
 // to scroll to the last row, and the peak memory. Prints one JSON line.
 //   QT_QPA_PLATFORM=offscreen DISCMIND_BENCH_FOLDER=DIR list_window_bench
+#include "../store/bare_headers.h"
+#include "../store/bench_env.h"
 #include "collection/ui/collection_list_window.h"
 
 #include "desktop/message_box.h"
@@ -25,27 +27,18 @@ public:
     }
 };
 
-long MaxRssKb() {
-    rusage ru{};
-    ::getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     dm::InstallJapaneseFontSubstitutes();
-    const char* f = std::getenv("DISCMIND_BENCH_FOLDER");
-    std::string folder = f ? f : "/tmp/discmind-bench-100000/";
-    if (folder.back() != '/')
-        folder += '/';
+    const std::string folder = dmbench::BenchFolder("/tmp/discmind-bench-100000/");
     dm::ProgramState state;
     state.settings.CollectionFolder = folder;
     state.settings.RecordFolder = folder + "Rec/";
     NoMessages box;
-    const long startRss = MaxRssKb();
+    const long startRss = dmbench::MaxRssKb();
 
     QElapsedTimer t;
     t.start();
@@ -64,7 +57,7 @@ int main(int argc, char** argv) {
     const double scrollMs = double(t.nsecsElapsed()) / 1e6;
 
     std::printf("{\"rows\": %zu, \"shown_ms\": %.1f, \"scroll_ms\": %.1f, \"rss_kb\": %ld, \"rss_growth_kb\": %ld}\n",
-                w->list().rowCount(), shownMs, scrollMs, MaxRssKb(), MaxRssKb() - startRss);
+                w->list().rowCount(), shownMs, scrollMs, dmbench::MaxRssKb(), dmbench::MaxRssKb() - startRss);
     delete w;
     return 0;
 }
