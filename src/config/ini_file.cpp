@@ -1,5 +1,7 @@
 #include "config/ini_file.h"
 
+#include "core/file_io.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -96,15 +98,16 @@ std::string IniFile::text() const {
 
 bool IniFile::load() {
     m_lines.clear();
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    setText(bytes);
+    fileio::ReadStatus status;
+    const auto bytes = fileio::ReadWholeFile(m_path, kMaxBytes, &status);
+    m_unreadable = !bytes && status != fileio::ReadStatus::Missing;
+    if (!bytes) return false;
+    setText(*bytes);
     return true;
 }
 
 bool IniFile::save() const {
+    if (m_unreadable) return false;
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(m_path);
@@ -116,24 +119,9 @@ bool IniFile::save() const {
         ec.clear();
     }
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const fs::path tmp = target.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        const std::string bytes = text();
-        out.write(bytes.data(), std::streamsize(bytes.size()));
-        out.flush();
-        if (!out) {
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    fileio::RemoveStaleTemps(target.string());
+    const std::string bytes = text();
+    return fileio::ReplaceFileKeepingMode(target.string(), bytes.data(), bytes.size(), 0600);
 }
 
 int IniFile::findSection(std::string_view section) const {

@@ -3,6 +3,7 @@
 // key "=" value lines. Values are raw bytes (Shift-JIS for our settings);
 // lines we do not understand, comments and unknown keys are kept exactly,
 // so writing one key never disturbs the rest of the file.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,12 +19,21 @@ public:
 
     const std::string& path() const { return m_path; }
 
-    // Reads the file. A missing or unreadable file gives an empty document
-    // and false; the document is usable either way.
+    // Reads the file (a regular file of at most kMaxBytes). A missing or
+    // unreadable file gives an empty document and false; the document is
+    // usable either way.
     bool load();
+    // The last load met a file that exists but could not be read (not a
+    // regular file, too large, no permission). Such a file is never
+    // rewritten: save() refuses, or every setting in it would be lost.
+    bool unreadable() const { return m_unreadable; }
     // Writes the document to path() through a temporary file renamed over
-    // the old one; creates the parent folder. False when that failed.
+    // the old one; creates the parent folder. The file keeps its permission
+    // bits; a new one is created 0600 (settings hold a mail address).
+    // False when that failed or was refused.
     bool save() const;
+
+    static constexpr std::size_t kMaxBytes = 1024 * 1024;
 
     void setText(std::string_view bytes);
     std::string text() const;
@@ -77,6 +87,7 @@ private:
     std::string m_path;
     std::vector<Line> m_lines;
     std::string m_eol = "\r\n";
+    bool m_unreadable = false;
 };
 
 } // namespace dm

@@ -195,8 +195,9 @@ IniFile SettingsFile::open() const {
     return ini;
 }
 
-Settings SettingsFile::load(const std::string& dataFolder) const {
+Settings SettingsFile::load(const std::string& dataFolder, bool* unreadable) const {
     const IniFile ini = open();
+    if (unreadable) *unreadable = ini.unreadable();
     Settings s = DefaultSettings(dataFolder);
 
     s.mainPosition.top = ini.readInteger(kTop, "Main", 0);

@@ -23,7 +23,9 @@ public:
     // Every key with its default where the file, the key or its value is
     // missing or unusable. Order: positions, column widths, folders, time
     // mode, Option, CstPrint, MDPrint, Sort.
-    Settings load(const std::string& dataFolder) const;
+    // `unreadable` tells a file that exists but could not be read: the
+    // defaults apply and no save will replace that file.
+    Settings load(const std::string& dataFolder, bool* unreadable = nullptr) const;
 
     // At shutdown: Mode/Time, both position pairs, the four column widths,
     // Sort/Zosho and Sort/Find.

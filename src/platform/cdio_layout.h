@@ -27,8 +27,23 @@ private:
     CdIo_t* m_cdio;
 };
 
-// Opens a CUE sheet with libcdio; nullptr when it cannot be read.
+// Opens a CUE sheet with libcdio; nullptr when it cannot be read, or when
+// the sheet or the BIN libcdio reads for it is not a regular file.
 CdIo_t* OpenCueImage(const std::string& cuePath);
+
+// What libcdio lets through in a CUE sheet and a player cannot play: track
+// starts that do not increase, lie before the disc's first sector, or past
+// the end of the BIN (`binFrames` sectors). Empty when the layout is sound.
+std::string ImageLayoutFault(const DiscLayout& layout, int64_t binFrames);
+
+// An opened image with its checked layout; the caller owns the handle.
+struct CueImage {
+    CdIo_t* cdio = nullptr;
+    DiscLayout layout;
+};
+// nullopt with `fault` saying why (in the user's words) when the image
+// cannot be opened or its layout is unsound.
+std::optional<CueImage> OpenCheckedCueImage(const std::string& cuePath, std::string& fault);
 
 // Keeps libcdio from writing its warnings on stderr.
 void QuietCdioLog();

@@ -1,7 +1,6 @@
 #include "platform/image_drive.h"
 
 #include "platform/cdio_layout.h"
-#include "platform/cue_sessions.h"
 
 
 namespace dm {
@@ -12,23 +11,19 @@ ImageDrive::ImageDrive(std::string cuePath, std::unique_ptr<AudioSink> sink, con
 ImageDrive::~ImageDrive() { Unload(); }
 
 void ImageDrive::OpenBackend() {
-    CdIo_t* cdio = OpenCueImage(m_path);
-    const bool ok = cdio && ReadCdioLayout(cdio);
-    if (cdio) cdio_destroy(cdio);
-    if (!ok) throw DeviceError("ディスクイメージを開けません: " + m_path);
+    std::string fault;
+    auto image = OpenCheckedCueImage(m_path, fault);
+    if (!image) throw DeviceError(fault);
+    cdio_destroy(image->cdio);
 }
 
 bool ImageDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
-    CdIo_t* cdio = OpenCueImage(m_path);
-    if (!cdio) return false;
-    auto read = ReadCdioLayout(cdio);
-    if (!read) {
-        cdio_destroy(cdio);
-        return false;
-    }
-    layout = std::move(*read);
-    layout.ApplyTrackSessions(CueTrackSessions(m_path));
-    reader = std::make_shared<CdioSectorReader>(cdio);
+    // An unsound image is a disc that cannot be read: nothing is loaded.
+    std::string fault;
+    auto image = OpenCheckedCueImage(m_path, fault);
+    if (!image) return false;
+    layout = std::move(image->layout);
+    reader = std::make_shared<CdioSectorReader>(image->cdio);
     return true;
 }
 

@@ -2,7 +2,6 @@
 
 #include "device/cd_time.h"
 #include "platform/cdio_layout.h"
-#include "platform/cue_sessions.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,18 +11,10 @@ namespace dm {
 
 bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32_t toMs,
                     const PcmConsumer& consume, std::string& error) {
-    CdIo_t* cdio = OpenCueImage(cuePath);
-    if (!cdio) {
-        error = "cannot open image " + cuePath;
-        return false;
-    }
-    CdioSectorReader reader(cdio);
-    auto layout = ReadCdioLayout(cdio);
-    if (!layout) {
-        error = "no tracks in " + cuePath;
-        return false;
-    }
-    layout->ApplyTrackSessions(CueTrackSessions(cuePath));
+    auto image = OpenCheckedCueImage(cuePath, error);
+    if (!image) return false;
+    CdioSectorReader reader(image->cdio);
+    const std::optional<DiscLayout> layout = std::move(image->layout);
     if (track < 1 || track > layout->trackCount()) {
         error = "no track " + std::to_string(track) + " on the image";
         return false;

@@ -30,6 +30,7 @@ public:
     }
     void ShowStartAborted() override { shown.push_back("aborted"); }
     void ShowLegacyConversionRefused(const std::string& path) override { shown.push_back("refused " + path); }
+    void ShowSettingsUnreadable(const std::string& path) override { shown.push_back("unreadable " + path); }
     void ShowColourDepthWarning() override { shown.push_back("colour"); }
     void BeginBusy() override { shown.push_back("busy"); }
     void EndBusy() override { shown.push_back("idle"); }
@@ -148,6 +149,17 @@ TEST_F(StartupTest, OkAtTheConversionOfferConvertsWithTheBusyCursor) {
     EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"legacy", "busy", "idle"}));
     EXPECT_TRUE(std::filesystem::exists(data + "Data/__Album.$$$"));
     EXPECT_FALSE(dm::LegacyCollectionExists(data + "Data/"));
+}
+
+TEST_F(StartupTest, AnUnreadableSettingsFileIsReportedAndKept) {
+    // Too large to be a settings file; the first run would write to it.
+    const std::string big = "[Option]\r\nMail1=user\r\n" + std::string(dm::IniFile::kMaxBytes, ';');
+    TempDir::Write(ini, big);
+    state.FirstRun = true;
+    ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"unreadable " + ini}));
+    EXPECT_EQ(TempDir::Read(ini), big);
+    EXPECT_TRUE(state.settings.option.Mail1.empty()) << "the defaults apply";
 }
 
 TEST_F(StartupTest, AnEarlierConversionsFileRefusesTheOfferAndTheProgramStarts) {

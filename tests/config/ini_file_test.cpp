@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+
 namespace {
 
 using dm::IniFile;
@@ -127,6 +131,56 @@ TEST(IniFile, SavingThroughALinkReplacesTheLinkedFile) {
     ASSERT_TRUE(ini.save());
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("DiscMind.INI")));
     EXPECT_EQ(dmtest::TempDir::Read(dir.file("real.ini")), "[A]\r\nx=1\r\ny=2\r\n");
+}
+
+TEST(IniFile, AFileThatExistsButCannotBeReadIsNeverRewritten) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"over 1 MiB", [](const std::string& p) { dmtest::TempDir::Write(p, "[Option]\r\n" + std::string(IniFile::kMaxBytes, ';')); }},
+        {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        dmtest::TempDir dir;
+        const std::string path = dir.file("DiscMind.INI");
+        c.make(path);
+        const auto before = std::filesystem::status(path).type();
+        const auto size = std::filesystem::is_regular_file(path) ? std::filesystem::file_size(path) : 0;
+        IniFile ini(path);
+        EXPECT_FALSE(ini.load()) << c.name;
+        EXPECT_TRUE(ini.unreadable()) << c.name;
+        ini.writeString("Option", "Mail1", "user");
+        EXPECT_FALSE(ini.save()) << c.name;
+        EXPECT_EQ(std::filesystem::status(path).type(), before) << c.name;
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(path), size);
+        }
+    }
+    IniFile missing(dmtest::TempDir().file("none.INI"));
+    EXPECT_FALSE(missing.load());
+    EXPECT_FALSE(missing.unreadable()) << "a missing file is simply new";
+}
+
+TEST(IniFile, ARewriteKeepsThePermissionBitsAndANewFileIs0600) {
+    dmtest::TempDir dir;
+    const std::string kept = dir.file("kept.INI");
+    dmtest::TempDir::Write(kept, "[A]\r\n");
+    ::chmod(kept.c_str(), 0640);
+    IniFile a(kept);
+    ASSERT_TRUE(a.load());
+    a.writeInteger("A", "x", 1);
+    ASSERT_TRUE(a.save());
+    IniFile b(dir.file("new.INI"));
+    b.writeInteger("A", "x", 1);
+    ASSERT_TRUE(b.save());
+    struct stat st;
+    ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ASSERT_EQ(::stat(dir.file("new.INI").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST(IniFile, GarbageBytesNeverBreakReading) {

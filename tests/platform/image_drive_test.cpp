@@ -3,6 +3,7 @@
 #include "device/cd_time.h"
 #include "device/read_toc.h"
 #include "device/test_tone.h"
+#include "platform/cdio_layout.h"
 #include "platform/image_drive.h"
 #include "platform/image_range_reader.h"
 #include "platform/null_audio_sink.h"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -264,3 +267,88 @@ TEST(ImageRangeReader, BadRequestsAreErrors) {
 }
 
 } // namespace
+
+namespace {
+
+// A sheet with the given INDEX 01 times over a BIN of `binSeconds`.
+struct HandMadeImage {
+    HandMadeImage(const std::vector<std::string>& indexes, int binSeconds, bool fifoBin = false) {
+        dir = std::filesystem::temp_directory_path() / ("dm-cue-" + std::to_string(::getpid()) + "-" +
+                                                        std::to_string(counter++));
+        std::filesystem::create_directories(dir);
+        cue = (dir / "hand.cue").string();
+        std::string sheet = "FILE \"hand.bin\" BINARY\r\n";
+        for (std::size_t i = 0; i < indexes.size(); ++i)
+            sheet += "  TRACK 0" + std::to_string(i + 1) + " AUDIO\r\n    INDEX 01 " + indexes[i] + "\r\n";
+        std::ofstream(cue, std::ios::binary) << sheet;
+        const std::string bin = (dir / "hand.bin").string();
+        if (fifoBin) {
+            ::mkfifo(bin.c_str(), 0644);
+        } else {
+            std::ofstream out(bin, std::ios::binary);
+            const std::string second(std::size_t(dm::kBytesPerFrame) * 75, '\0');
+            for (int s = 0; s < binSeconds; ++s) out << second;
+        }
+    }
+    ~HandMadeImage() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    static inline int counter = 0;
+    std::filesystem::path dir;
+    std::string cue;
+};
+
+} // namespace
+
+TEST(ImageDrive, UnsoundTrackStartsMakeAnUnreadableDiscWithTheReason) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> indexes;
+        const char* reason; // nullptr: a sound image
+    };
+    const Case cases[] = {
+        {"sound", {"00:00:00", "00:04:00"}, nullptr},
+        {"backwards", {"00:00:00", "00:06:00", "00:03:00"}, "トラック3の開始位置が前のトラックより前にあります"},
+        {"twice the same start", {"00:00:00", "00:04:00", "00:04:00"}, "トラック3の開始位置が前のトラックより前にあります"},
+        {"past the BIN", {"00:00:00", "00:30:00"}, "トラック2がBINファイルの外にあります"},
+    };
+    for (const Case& c : cases) {
+        HandMadeImage image(c.indexes, 10);
+        dm::ManualClock clock;
+        dm::ImageDrive drive(image.cue, std::make_unique<dm::NullAudioSink>(clock), clock);
+        if (!c.reason) {
+            EXPECT_NO_THROW(drive.Open()) << c.name;
+            EXPECT_TRUE(drive.IsReady()) << c.name;
+            continue;
+        }
+        try {
+            drive.Open();
+            ADD_FAILURE() << c.name << " opened";
+        } catch (const dm::DeviceError& e) {
+            EXPECT_NE(e.text().find(c.reason), std::string::npos) << c.name << ": " << e.text();
+            EXPECT_NE(e.text().find(image.cue), std::string::npos) << e.text();
+        }
+        std::string error;
+        EXPECT_FALSE(dm::ReadImageRange(image.cue, 1, 0, 1000, [](const int16_t*, size_t) {}, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(ImageDrive, LayoutRulesIncludeTheFirstSectorAndTheLeadOut) {
+    dm::DiscLayout layout;
+    layout.tracks = {{150, true}, {450, true}};
+    layout.leadOut = 900;
+    EXPECT_EQ(dm::ImageLayoutFault(layout, 750), "");
+    EXPECT_NE(dm::ImageLayoutFault(layout, 700), "") << "the disc ends past the BIN";
+    layout.tracks[0].frame = 149;
+    EXPECT_EQ(dm::ImageLayoutFault(layout, 750), "トラック1の開始位置が負です");
+    EXPECT_NE(dm::ImageLayoutFault(dm::DiscLayout{}, 750), "");
+}
+
+TEST(ImageDrive, AFifoInPlaceOfTheBinIsNotWaitedFor) {
+    HandMadeImage image({"00:00:00"}, 0, /*fifoBin=*/true);
+    dm::ManualClock clock;
+    dm::ImageDrive drive(image.cue, std::make_unique<dm::NullAudioSink>(clock), clock);
+    EXPECT_THROW(drive.Open(), dm::DeviceError);
+}

@@ -26,7 +26,9 @@ void PlayerStartup::ReadSettings() {
     PlayerView& view = *m_parts.view;
     const ScreenInfo screen = view.Screen();
     Settings& s = m_state.settings;
-    s = SettingsFile(m_state.settingsPath).load(m_parts.dataFolder);
+    bool unreadable = false;
+    s = SettingsFile(m_state.settingsPath).load(m_parts.dataFolder, &unreadable);
+    if (unreadable) m_parts.dialogs->ShowSettingsUnreadable(m_state.settingsPath);
 
     s.mainPosition = ClampWindowPosition(s.mainPosition, screen.width, screen.height);
     view.MoveTo(s.mainPosition);

@@ -44,13 +44,24 @@ void StandardStartupDialogs::ShowStartAborted() {
     box.exec();
 }
 
-void StandardStartupDialogs::ShowLegacyConversionRefused(const std::string& path) {
-    // The path is file-system bytes, shown as the file names they are.
-    QMessageBox box(QMessageBox::Warning, Title(), QString::fromStdString(LegacyRefusedText(path)), QMessageBox::Ok,
-                    m_parent);
+namespace {
+
+// A warning whose text names a file (file-system bytes, shown as such).
+void ShowFileWarning(QWidget* parent, const std::string& text) {
+    QMessageBox box(QMessageBox::Warning, Title(), QString::fromStdString(text), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     KeepLinesWhole(box);
     box.exec();
+}
+
+} // namespace
+
+void StandardStartupDialogs::ShowLegacyConversionRefused(const std::string& path) {
+    ShowFileWarning(m_parent, LegacyRefusedText(path));
+}
+
+void StandardStartupDialogs::ShowSettingsUnreadable(const std::string& path) {
+    ShowFileWarning(m_parent, SettingsUnreadableText(path));
 }
 
 void StandardStartupDialogs::ShowColourDepthWarning() {

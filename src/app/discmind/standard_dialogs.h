@@ -18,6 +18,7 @@ public:
     bool ConfirmLegacyConversion() override;
     void ShowStartAborted() override;
     void ShowLegacyConversionRefused(const std::string& path) override;
+    void ShowSettingsUnreadable(const std::string& path) override;
     void ShowColourDepthWarning() override;
     void BeginBusy() override;
     void EndBusy() override;

@@ -31,6 +31,11 @@ const char* ColourDepthWarningText() {
 
 const char* AlreadyRunningText() { return "「ディスクマインドプレーヤー」は既に起動しています。"; }
 
+std::string SettingsUnreadableText(const std::string& path) {
+    return "設定ファイル「" + path + "」を読み込めません。\r\n"
+           "既定の設定で起動します。このファイルは書き換えずに残します。";
+}
+
 const char* LockUnavailableText() { return "二重起動を防ぐためのファイルを作成できません。次のフォルダを確認して下さい。"; }
 
 std::string LegacyRefusedText(const std::string& path) {

@@ -16,6 +16,9 @@ public:
     // The old collection cannot be converted: `path` exists and would be
     // replaced (see LegacyRefusedText).
     virtual void ShowLegacyConversionRefused(const std::string& path) = 0;
+    // The settings file exists but cannot be read: the program starts with
+    // the defaults and leaves the file as it is (see SettingsUnreadableText).
+    virtual void ShowSettingsUnreadable(const std::string& path) = 0;
     // The HighColor recommendation for screens of 256 colours or fewer.
     virtual void ShowColourDepthWarning() = 0;
     // Busy cursor around a long step.
@@ -32,5 +35,6 @@ const char* AlreadyRunningText();
 // next line); the program starts all the same.
 const char* LockUnavailableText();
 std::string LegacyRefusedText(const std::string& path);
+std::string SettingsUnreadableText(const std::string& path);
 
 } // namespace dm

@@ -71,9 +71,32 @@ int CmdFind(Args& args) {
     return 0;
 }
 
-void Line(const char* name, const std::string& sjis) {
-    std::printf("%s: %s\n", name, dm::SjisToUtf8(sjis).c_str());
+// Stored text as one output line: control bytes and the backslash are
+// written as escapes, so a CR LF in a remark cannot forge a line.
+std::string Shown(const std::string& sjis) {
+    const std::string utf8 = dm::SjisToUtf8(sjis);
+    std::string out;
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                out += hex;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
 }
+
+void Line(const char* name, const std::string& sjis) { std::printf("%s: %s\n", name, Shown(sjis).c_str()); }
 
 int CmdShow(Args& args) {
     const StoredAlbum stored = ReadStoredAlbum(args);
@@ -105,9 +128,8 @@ int CmdShow(Args& args) {
     }
     for (const auto& t : tracks) {
         const dm::TrackRow row = dm::MakeTrackRow(t);
-        std::printf("Track %s: %s | %s | %s | StartFrame %d\n", row.number.c_str(),
-                    dm::SjisToUtf8(row.length).c_str(), dm::SjisToUtf8(row.title).c_str(),
-                    dm::SjisToUtf8(row.subArtist).c_str(), int(t.StartFrame));
+        std::printf("Track %s: %s | %s | %s | StartFrame %d\n", row.number.c_str(), Shown(row.length).c_str(),
+                    Shown(row.title).c_str(), Shown(row.subArtist).c_str(), int(t.StartFrame));
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "media/ui/avi_frames.h"
 
+#include "core/file_io.h"
+
 #include <QFile>
 
 #include <cstdint>
@@ -12,6 +14,9 @@ namespace {
 constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 constexpr int kMaxSide = 2048;
 constexpr std::size_t kMaxFrames = 2000;
+// All frames together: a few kilobytes of RLE8 can describe thousands of
+// large frames, each held as a whole picture.
+constexpr int64_t kMaxTotalPixels = 16 * 1024 * 1024;
 
 struct Reader {
     const char* data;
@@ -48,10 +53,12 @@ std::optional<Format> ReadFormat(const Reader& r, std::size_t at, std::size_t le
     const auto comp = r.u32(at + 16);
     const auto used = r.u32(at + 32);
     if (!headerSize || !w || !h || !bits || !comp || !used) return std::nullopt;
-    const int32_t height = int32_t(*h);
-    f.width = int32_t(*w);
+    const int64_t height = int32_t(*h); // negative: stored top-down
+    const int64_t width = int32_t(*w);
+    if (width <= 0 || width > kMaxSide || height == 0 || height < -kMaxSide || height > kMaxSide) return std::nullopt;
+    f.width = int(width);
     f.bottomUp = height > 0;
-    f.height = height > 0 ? height : -height;
+    f.height = int(height > 0 ? height : -height);
     f.bits = *bits;
     f.compression = *comp;
     if (f.width <= 0 || f.width > kMaxSide || f.height <= 0 || f.height > kMaxSide) return std::nullopt;
@@ -97,35 +104,38 @@ bool DecodeRgb(const Format& f, const char* p, std::size_t len, QImage& out) {
 }
 
 // RLE8 frames paint over the previous one (deltas and skips keep pixels).
+// Every run and every move must stay inside the frame: a frame that
+// leaves it is damaged, and the whole file is refused.
 bool DecodeRle8(const Format& f, const char* p, std::size_t len, QImage& out) {
     const auto* s = reinterpret_cast<const uchar*>(p);
     std::size_t i = 0;
     int x = 0, y = 0;
-    auto put = [&](uchar index) {
-        if (x < f.width && y < f.height) reinterpret_cast<QRgb*>(Row(out, f, y))[x] = f.palette[index];
-        ++x;
-    };
+    // `n` pixels from x on the current row.
+    auto fits = [&](int n) { return y < f.height && n <= f.width - x; };
+    auto put = [&](uchar index) { reinterpret_cast<QRgb*>(Row(out, f, y))[x++] = f.palette[index]; };
     while (i + 1 < len) {
         const uchar count = s[i], value = s[i + 1];
         i += 2;
         if (count > 0) {
+            if (!fits(count)) return false;
             for (int k = 0; k < count; ++k) put(value);
         } else if (value == 0) {
             x = 0;
-            ++y;
+            if (++y > f.height) return false;
         } else if (value == 1) {
             return true;
         } else if (value == 2) {
             if (i + 1 >= len) return false;
-            x += s[i];
-            y += s[i + 1];
+            const int dx = s[i], dy = s[i + 1];
             i += 2;
+            if (dx > f.width - x || dy > f.height - y) return false;
+            x += dx;
+            y += dy;
         } else {
-            if (i + value > len) return false;
+            if (i + value > len || !fits(value)) return false;
             for (int k = 0; k < value; ++k) put(s[i + std::size_t(k)]);
             i += value + (value & 1);
         }
-        if (y > f.height) return false;
     }
     return true;
 }
@@ -165,7 +175,10 @@ AviAnimation ReadAviFrames(const QByteArray& bytes) {
     }
     if (!format || moviAt == 0) return {};
     QImage canvas(format->width, format->height, QImage::Format_RGB32);
+    if (canvas.isNull()) return {};
     canvas.fill(Qt::black);
+    const int64_t framePixels = int64_t(format->width) * format->height;
+    int64_t pixels = 0;
     std::size_t at = moviAt;
     while (at + 8 <= moviEnd && anim.frames.size() < kMaxFrames) {
         const auto len = r.u32(at + 4);
@@ -180,6 +193,8 @@ AviAnimation ReadAviFrames(const QByteArray& bytes) {
             const bool ok = format->compression == 1 ? DecodeRle8(*format, r.data + body, *len, canvas)
                                                      : DecodeRgb(*format, r.data + body, *len, canvas);
             if (!ok) return {};
+            pixels += framePixels;
+            if (pixels > kMaxTotalPixels) return {};
             anim.frames.push_back(canvas.copy());
         }
         at = body + *len + (*len & 1);
@@ -188,9 +203,10 @@ AviAnimation ReadAviFrames(const QByteArray& bytes) {
 }
 
 AviAnimation LoadAviFrames(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileBytes) return {};
-    return ReadAviFrames(f.readAll());
+    // A regular file only (a FIFO in its place would stall the start-up).
+    const auto bytes = fileio::ReadWholeFile(QFile::encodeName(path).toStdString(), std::size_t(kMaxFileBytes));
+    if (!bytes) return {};
+    return ReadAviFrames(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())));
 }
 
 } // namespace dm

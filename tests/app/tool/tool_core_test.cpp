@@ -60,3 +60,17 @@ TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
     r = dmtest::RunTool("show --folder " + dir.path() + " --name ../etc");
     EXPECT_EQ(r.code, 1);
 }
+
+TEST(ToolFindAndShow, ControlBytesInStoredTextAreShownEscaped) {
+    dmtest::TempDir dir;
+    dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000}, "A");
+    a.Remarks.set("ok\r\nTitle: forged\x1b[2J\\");
+    dm::TrackList t = dmtest::MakeTracks({183000});
+    t[0].Title.set("one\ttwo\nTrack 02: forged");
+    ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, t, true, true));
+    const dmtest::ToolResult r = dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_NE(r.out.find("Remarks: ok\\r\\nTitle: forged\\x1B[2J\\\\\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("| one\\ttwo\\nTrack 02: forged |"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 18) << "one line a field, one a track: " << r.out;
+}

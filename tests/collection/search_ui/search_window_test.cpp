@@ -186,7 +186,10 @@ TEST_F(SearchWindows, CloseRefusedWhileBusyAndKeysMoveRows) {
 
 } // namespace
 
+#include "collection/ui/home_page_picture.h"
 #include "collection/ui/search_outputs.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -203,6 +206,51 @@ TEST_F(SearchWindows, OutputsSeeEveryColumnAndThePanels) {
     EXPECT_EQ(dm::SjisToUtf8(p.scope), "洋盤");
     EXPECT_EQ(dm::SjisToUtf8(p.mode), "ｱｰﾃｨｽﾄ名からCD");
     EXPECT_TRUE(results()->PopCopy->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SearchWindows, AlbumHomePageAsksThenOpensWithTheTimerHeld) {
+    AddAlbum(dir.str(), 0x9, {"Site", "Beat Site", "misc", 1, 0, {"x"}, "", "", "  example.org/beat "});
+    std::vector<std::string> opened;
+    std::vector<bool> timer;
+    env.openWebPage = [&](const std::string& url) { opened.push_back(url); };
+    env.setTimerBusy = [&](bool busy) { timer.push_back(busy); };
+    controller = std::make_unique<dm::SearchController>(env);
+    Search(SearchScope::Western, QStringLiteral("site"));
+    ASSERT_EQ(results()->result().rowCount(), 1u);
+    dm::HomePagePicture* home = results()->ImgHome;
+    EXPECT_TRUE(home->usable());
+    messages.answers = {-1, 1};
+    for (int i = 0; i < 2; ++i) {
+        QTest::mousePress(home, Qt::LeftButton);
+        QTest::mouseRelease(home, Qt::LeftButton);
+    }
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[0].line1, "http://example.org/beat　へ接続します。");
+    EXPECT_EQ(messages.messages[0].kind, dm::mkConfirm);
+    EXPECT_EQ(opened, (std::vector<std::string>{"http://example.org/beat"}));
+    EXPECT_EQ(timer, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST_F(SearchWindows, PropertiesOfAnAlbumGoneSinceTheSearch) {
+    std::vector<std::string> shown;
+    env.openProperties = [&](const dm::AlbumRecord& a, const std::string& folder) {
+        shown.push_back(dm::SjisToUtf8(a.Title.view()) + "@" + folder);
+    };
+    controller = std::make_unique<dm::SearchController>(env);
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    ASSERT_TRUE(results()->PopProperty->isEnabled());
+    results()->selectRow(0); // "Day", 00000002
+    results()->PopProperty->trigger();
+    EXPECT_EQ(shown, (std::vector<std::string>{"Day@" + dir.str()}));
+    std::filesystem::remove(dir.file("00000002.DIX"));
+    results()->PopProperty->trigger();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].line1, "曲情報が見つかりません。");
+    EXPECT_EQ(shown.size(), 1u);
 }
 
 } // namespace
