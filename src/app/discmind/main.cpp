@@ -6,6 +6,7 @@
 #include "app/discmind/command_line.h"
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
+#include "app/discmind/label_wiring.h"
 #include "app/discmind/first_run.h"
 #include "app/discmind/online_services.h"
 #include "app/discmind/player_engine_host.h"
@@ -168,6 +169,10 @@ int main(int argc, char** argv) {
     hooks.openEditor = [&](int tag) {
         if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
+    dm::LabelWiring* labelWiring = nullptr;
+    hooks.openLabel = [&](int kind) {
+        if (labelWiring) labelWiring->OpenFromPlayer(kind == 0 ? dm::LabelKind::Cassette : dm::LabelKind::Md);
+    };
     dm::CollectionListWiring* listWiring = nullptr;
     hooks.openCollectionList = [&](int kind) {
         if (listWiring) listWiring->Open(kind);
@@ -196,6 +201,8 @@ int main(int argc, char** argv) {
         hooks.volumeCommands += (hooks.volumeCommands.empty() ? "" : ", ") + c;
     dm::PlayerWindow window(state, messageDialog, hooks);
     player = &window;
+    dm::LabelWiring labels(state, window, messageDialog);
+    labelWiring = &labels;
 
     // The engine reports to the window and drives its timers. It is there
     // before start-up starts TmrBar, so that the first (1 ms) tick reaches

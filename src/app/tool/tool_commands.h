@@ -26,5 +26,6 @@ std::vector<Command> ListCommands();
 std::vector<Command> ImportCommands();
 std::vector<Command> ExportCommands();
 std::vector<Command> SearchCommands();
+std::vector<Command> LabelCommands();
 
 } // namespace dmtool

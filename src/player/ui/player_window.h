@@ -41,9 +41,11 @@ class QtPlayerTimers;
 class ServerLookup;
 class StripArea;
 
-// The smallest normal-size client: the panels stay readable.
-inline constexpr int kPlayerMinWidth = 392;
-inline constexpr int kPlayerMinHeight = 136;
+// The smallest normal-size client: every panel of the top area stays whole
+// (the mode panel keeps room for "Program") and the list shows its header
+// and three rows.
+inline constexpr int kPlayerMinWidth = 520;
+inline constexpr int kPlayerMinHeight = 196;
 
 // A picture painted for the screen it is on (the control panel, the mini
 // background), so it stays sharp when the device pixel ratio changes.
@@ -91,6 +93,8 @@ struct PlayerWindowHooks {
     std::function<void(int kind)> openCollectionList;
     // "探す": "邦盤" (tag 1), "洋盤" (2), "DCDBﾛｰｶﾙ" (3) open the search dialog.
     std::function<void(int tag)> openSearch;
+    // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1) opens the label window.
+    std::function<void(int kind)> openLabel;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address
@@ -125,6 +129,9 @@ public:
     void ShowMiniMode(bool on) override;
     void StartTimer(int intervalMs) override;
     void CloseSecondaryWindows() override;
+
+    // The menus' enabled states again, after a window-open flag changed.
+    void ApplyMenuStates();
 
     // PlayerDisplay
     void SetTimeText(const SjisText& text) override;
@@ -169,6 +176,11 @@ public:
     QRect displayPanelsArea() const;
     ImageButton* button(PlayerButton b) const;
     QAction* commandAction(PlayerCommand c) const;
+    // What the album title and artist displays show, and the rows of the
+    // track list as shown, in Shift-JIS: what the label window copies.
+    std::string shownAlbumTitle() const;
+    std::string shownArtist() const;
+    std::vector<TrackRow> shownTrackRows() const;
     PlayerTray& tray() { return *m_tray; }
     bool miniMode() const { return m_state.miniMode; }
     // The strip area's click at (x, y) or the keys, as a user would.
@@ -239,7 +251,6 @@ private:
     void ServerLookupClick();
     void OpenStripMenu(QMenu* menu, int zoneLeft);
     bool HandleAltKey(QKeyEvent* e);
-    void ApplyMenuStates();
     void SetHint(QWidget* w, MiniHint hint);
     // Calls the engine when one is attached.
     template <class F> void Engine(F&& f) {

@@ -91,6 +91,20 @@ void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
     m_trackList->addTopLevelItems(items);
 }
 
+std::string PlayerWindow::shownAlbumTitle() const { return Utf8ToSjis(m_albumTitlePanel->text().toStdString()); }
+
+std::string PlayerWindow::shownArtist() const { return Utf8ToSjis(m_artistPanel->text().toStdString()); }
+
+std::vector<TrackRow> PlayerWindow::shownTrackRows() const {
+    std::vector<TrackRow> rows;
+    for (int i = 0; i < m_trackList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_trackList->topLevelItem(i);
+        auto cell = [item](int c) { return Utf8ToSjis(item->text(c).toStdString()); };
+        rows.push_back({cell(0), cell(1), cell(2), cell(3)});
+    }
+    return rows;
+}
+
 void PlayerWindow::SelectRow(int row) {
     QTreeWidgetItem* item = row >= 1 ? m_trackList->topLevelItem(row - 1) : nullptr;
     QSignalBlocker block(m_trackList);

@@ -17,11 +17,11 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Commands whose windows exist; the engine's word decides among these.
-bool WindowAvailable(PlayerCommand c) {
+bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
     switch (c) {
-    case PlayerCommand::Properties:
+    case PlayerCommand::Properties: return false;
     case PlayerCommand::PrintCassette:
-    case PlayerCommand::PrintMd: return false;
+    case PlayerCommand::PrintMd: return bool(hooks.openLabel);
     default: return true;
     }
 }
@@ -74,8 +74,13 @@ void PlayerWindow::BuildMenus() {
 
     m_printMenu = new BannerMenu(QStringLiteral("Print"), this);
     m_printMenu->setObjectName(QStringLiteral("PopPrint"));
-    command(m_printMenu, "ｶｾｯﾄ", PlayerCommand::PrintCassette, [] {});
-    command(m_printMenu, "MD", PlayerCommand::PrintMd, [] {});
+    auto label = [this](int kind) {
+        return [this, kind] {
+            if (m_hooks.openLabel) m_hooks.openLabel(kind);
+        };
+    };
+    command(m_printMenu, "ｶｾｯﾄ", PlayerCommand::PrintCassette, label(0));
+    command(m_printMenu, "MD", PlayerCommand::PrintMd, label(1));
 
     m_controlMenu = new BannerMenu(QStringLiteral("Control"), this);
     m_controlMenu->setObjectName(QStringLiteral("PopControl"));
@@ -127,7 +132,7 @@ void PlayerWindow::BuildMenus() {
 void PlayerWindow::ApplyMenuStates() {
     for (const auto& [c, a] : m_commands) {
         const bool labelWindowOpen = m_state.windowOpen[wfLabel];
-        bool on = m_engineEnabled[c] && WindowAvailable(c);
+        bool on = m_engineEnabled[c] && WindowAvailable(c, m_hooks);
         if ((c == PlayerCommand::PrintCassette || c == PlayerCommand::PrintMd) && labelWindowOpen) on = false;
         a->setEnabled(on);
     }

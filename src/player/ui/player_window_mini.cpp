@@ -13,6 +13,9 @@ namespace dm {
 void PlayerWindow::ShowMiniMode(bool on) {
     if (on == m_state.miniMode) return;
     const bool wasVisible = isVisible();
+    // Hiding takes the activation away; the window the user just used
+    // stays the active one, and its strip shows it at once.
+    const bool wasActive = isActiveWindow();
     const ScreenInfo si = Screen();
     const ScreenSize screen{si.width, si.height};
     MiniPositions positions{m_state.settings.mainPosition, m_state.settings.miniPosition};
@@ -34,7 +37,7 @@ void PlayerWindow::ShowMiniMode(bool on) {
             w->move(w->x(), w->y() + MiniShift(hint));
             if (!VisibleInMini(hint)) w->hide();
         }
-        m_miniTitleBar->setActive(isActiveWindow());
+        m_miniTitleBar->setActive(wasActive);
         m_miniTitleBar->show();
         m_miniTitleBar->raise();
         m_miniTitlePanel->setText(m_albumTitlePanel->text());
@@ -71,6 +74,7 @@ void PlayerWindow::ShowMiniMode(bool on) {
     m_state.settings.mainPosition = positions.normal;
     m_state.settings.miniPosition = positions.mini;
     if (wasVisible) show();
+    if (wasVisible && wasActive) activateWindow();
 }
 
 } // namespace dm

@@ -7,6 +7,7 @@
 #include "support/temp_dir.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <QAction>
+#include <QHeaderView>
 #include <QApplication>
 #include <QEvent>
 
@@ -48,6 +50,23 @@ TEST_F(PlayerWindowTest, DeviceUnavailableShowsTheTitleTextAndDisablesEject) {
     QEvent activation(QEvent::ActivationChange);
     QApplication::sendEvent(&w, &activation);
     EXPECT_FALSE(eject->isEnabled());
+}
+
+// At its smallest the window keeps every panel of the top area whole and
+// shows the list's header with a few rows.
+TEST_F(PlayerWindowTest, TheSmallestWindowKeepsEveryPanelReadable) {
+    dm::PlayerWindow w(state, msg, hooks);
+    w.show();
+    w.resize(1, 1);
+    QApplication::processEvents();
+    for (const char* name : {"PnlTime", "PnlTrackNo", "PnlMode", "PnlCDTitle", "PnlMusicName", "PnlArtist"}) {
+        auto* panel = w.findChild<dm::InfoPanel*>(name);
+        ASSERT_TRUE(panel) << name;
+        EXPECT_LE(panel->geometry().right(), w.centralWidget()->width()) << name;
+        EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(QStringLiteral("Program"))) << name;
+    }
+    auto* list = w.findChild<QTreeWidget*>("LsvCDData");
+    EXPECT_GE(list->height(), list->header()->height() + 3 * 17);
 }
 
 TEST_F(PlayerWindowTest, ClientHeightColumnsAndTimeHint) {
@@ -187,6 +206,34 @@ TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
 }
 
 } // namespace
+
+TEST_F(PlayerWindowTest, PrintEntriesOpenTheLabelWindowAndWaitWhileItIsOpen) {
+    std::vector<int> opened;
+    hooks.openLabel = [&](int kind) { opened.push_back(kind); };
+    dm::PlayerWindow w(state, msg, hooks);
+    QAction* cassette = w.commandAction(dm::PlayerCommand::PrintCassette);
+    QAction* md = w.commandAction(dm::PlayerCommand::PrintMd);
+    EXPECT_FALSE(cassette->isEnabled()); // no disc yet
+    w.SetCommandEnabled(dm::PlayerCommand::PrintCassette, true);
+    w.SetCommandEnabled(dm::PlayerCommand::PrintMd, true);
+    EXPECT_TRUE(cassette->isEnabled());
+    cassette->trigger();
+    md->trigger();
+    EXPECT_EQ(opened, (std::vector<int>{0, 1}));
+
+    state.windowOpen[dm::wfLabel] = true;
+    w.ApplyMenuStates();
+    EXPECT_FALSE(cassette->isEnabled());
+    EXPECT_FALSE(md->isEnabled());
+    state.windowOpen[dm::wfLabel] = false;
+    w.ApplyMenuStates();
+    EXPECT_TRUE(md->isEnabled());
+
+    // Without a label window to open the entries stay off.
+    dm::PlayerWindow bare(state, msg, dm::PlayerWindowHooks{});
+    bare.SetCommandEnabled(dm::PlayerCommand::PrintMd, true);
+    EXPECT_FALSE(bare.commandAction(dm::PlayerCommand::PrintMd)->isEnabled());
+}
 
 namespace {
 

@@ -1,0 +1,52 @@
+#pragma once
+// The label window of the program: at most one, opened from the player's
+// print entries (and later from property windows), with the label
+// settings of the program's state, the real printer and the message form.
+// It keeps the window-open flags of the label window and the preview and
+// the player's print entries in step with them.
+#include "core/records.h"
+#include "printing/label_settings.h"
+#include "printing/label_settings_store.h"
+#include "printing/ui/label_printer.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+namespace dm {
+
+struct AppState;
+class LabelWindow;
+class MessageBox;
+class PlayerWindow;
+struct TrackRow;
+
+class LabelWiring {
+public:
+    LabelWiring(AppState& state, PlayerWindow& player, MessageBox& messages);
+    ~LabelWiring();
+
+    // "ｶｾｯﾄ" / "MD" of the player: the player's title and artist display
+    // and every row of its track list.
+    void OpenFromPlayer(LabelKind kind);
+    // From an album: all its tracks, or none.
+    void OpenWithAlbum(LabelKind kind, const AlbumRecord& album, const TrackList& tracks, bool allTracks);
+    // The program's close-all command; false while the preview holds it.
+    bool CloseForCloseAll();
+
+    LabelWindow* window() const;
+
+private:
+    void open(LabelKind kind, const std::string& title, const std::string& artist, std::vector<TrackRow> rows);
+    void setFlag(int flag, bool on);
+
+    AppState& m_state;
+    PlayerWindow& m_player;
+    MessageBox& m_messages;
+    SettingsLabelStore m_store;
+    QtLabelPrinter m_printer;
+    QPointer<LabelWindow> m_window;
+};
+
+} // namespace dm

@@ -1,0 +1,8 @@
+// Builds without the printing module have no label command.
+#include "app/tool/tool_commands.h"
+
+namespace dmtool {
+
+std::vector<Command> LabelCommands() { return {}; }
+
+} // namespace dmtool

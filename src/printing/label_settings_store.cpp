@@ -1,0 +1,18 @@
+#include "printing/label_settings_store.h"
+
+#include "config/settings_file.h"
+#include "printing/label_settings_io.h"
+
+namespace dm {
+
+LabelSettings SettingsLabelStore::get(LabelKind kind) const { return LabelSettingsOf(m_settings, kind); }
+
+void SettingsLabelStore::set(const LabelSettings& s) { StoreLabelSettings(s, m_settings); }
+
+bool SettingsLabelStore::save(LabelKind kind) {
+    const SettingsFile file(m_path);
+    return kind == LabelKind::Cassette ? file.saveCassetteLabel(m_settings.cstPrint)
+                                       : file.saveMdLabel(m_settings.mdPrint);
+}
+
+} // namespace dm

@@ -1,0 +1,35 @@
+#pragma once
+// Where the label windows find the label settings: the records held in
+// memory from start-up, and the settings file their section is written to
+// when the label window closes.
+#include "printing/label_settings.h"
+
+#include <string>
+
+namespace dm {
+
+struct Settings;
+
+class LabelSettingsStore {
+public:
+    virtual ~LabelSettingsStore() = default;
+    virtual LabelSettings get(LabelKind kind) const = 0;
+    virtual void set(const LabelSettings& s) = 0;
+    // Writes the section of `kind` (CstPrint or MDPrint) to the file.
+    virtual bool save(LabelKind kind) = 0;
+};
+
+// The program's records in `settings`, written to the file at `path`.
+class SettingsLabelStore : public LabelSettingsStore {
+public:
+    SettingsLabelStore(Settings& settings, std::string path) : m_settings(settings), m_path(std::move(path)) {}
+    LabelSettings get(LabelKind kind) const override;
+    void set(const LabelSettings& s) override;
+    bool save(LabelKind kind) override;
+
+private:
+    Settings& m_settings;
+    std::string m_path;
+};
+
+} // namespace dm

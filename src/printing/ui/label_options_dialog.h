@@ -1,0 +1,96 @@
+#pragma once
+// The print options dialog ("印刷オプション"): the page of the label's kind
+// with its marks, fonts, mark before the title and place on the sheet.
+// Opening keeps a copy of the settings, which "ｷｬﾝｾﾙ" puts back.
+#include "printing/label_options.h"
+#include "printing/label_settings.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace dm {
+
+class LabelSettingsStore;
+
+struct LabelOptionsHooks {
+    // True when the preview is open: it has been brought to the front and
+    // the warning shown, and the dialog stays as it is.
+    std::function<bool()> refusedForPreview;
+    // Shows (or redraws) the preview.
+    std::function<void()> showPreview;
+};
+
+class LabelOptionsDialog : public QWidget {
+    Q_OBJECT
+public:
+    LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store, const QStringList& fontFaces,
+                       LabelOptionsHooks hooks, QWidget* parent = nullptr);
+
+    // Shows a new place (after a print moved it on).
+    void showPlace(int place);
+
+    // One font's controls.
+    struct FontControls {
+        QComboBox* face = nullptr;
+        QComboBox* size = nullptr;
+        QCheckBox* bold = nullptr;
+        QCheckBox* italic = nullptr;
+    };
+
+    QCheckBox* ChkTrack = nullptr;
+    QCheckBox* ChkDate = nullptr;
+    QCheckBox* ChkNR = nullptr;       // cassette
+    QComboBox* CboNR = nullptr;       // cassette
+    QCheckBox* ChkTape = nullptr;     // cassette
+    QComboBox* CboTape = nullptr;     // cassette
+    QRadioButton* RdoClassic = nullptr; // cassette
+    QRadioButton* RdoSlim = nullptr;    // cassette
+    QLineEdit* EdtOffset = nullptr;
+    QButtonGroup* m_places = nullptr;  // BtnPlace0 .. BtnPlace2 / 5
+    FontControls title;
+    FontControls artist; // MD
+    FontControls music;
+    QComboBox* CboMark = nullptr;
+    QPushButton* BtnOK = nullptr;
+    QPushButton* BtnCancel = nullptr;
+    QPushButton* BtnPreview = nullptr;
+
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildCassettePage();
+    QWidget* buildMdPage();
+    QWidget* buildPlaces(int count, int columns);
+    QWidget* assemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts);
+    FontControls buildFont(const char* name, LabelFontRole role, bool sortedFaces);
+    void load(const LabelSettings& s);
+    void loadFont(const FontControls& c, const LabelFont& f, LabelFontRole role);
+    LabelFont readFont(const FontControls& c, const LabelFont& old) const;
+    // The dialog's values into the settings.
+    void store();
+    void BtnOKClick();
+    void BtnCancelClick();
+    void BtnPreviewClick();
+
+    LabelKind m_kind;
+    LabelSettingsStore& m_store;
+    QStringList m_faces;
+    LabelOptionsHooks m_hooks;
+    LabelSettings m_copy;
+};
+
+} // namespace dm

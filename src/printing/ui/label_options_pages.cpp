@@ -1,0 +1,172 @@
+// The controls of the options dialog's two pages.
+#include "printing/ui/label_options_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace dm {
+namespace {
+
+template <class W> W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+LabelOptionsDialog::FontControls LabelOptionsDialog::buildFont(const char* name, LabelFontRole role,
+                                                               bool sortedFaces) {
+    FontControls c;
+    const QString n = QString::fromLatin1(name);
+    c.face = new QComboBox(this);
+    c.face->setObjectName(QStringLiteral("Cbo%1Font").arg(n));
+    std::vector<std::string> faces;
+    for (const QString& f : m_faces) faces.push_back(f.toStdString());
+    for (const auto& f : LabelFontChoices(faces, sortedFaces)) c.face->addItem(QString::fromStdString(f));
+    c.size = new QComboBox(this);
+    c.size->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
+    const SizeRange r = LabelSizeRange(m_kind, role);
+    for (int s = r.first; s <= r.last; ++s) c.size->addItem(QString::number(s));
+    c.bold = new QCheckBox(U("太字"), this);
+    c.bold->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
+    c.italic = new QCheckBox(U("斜体"), this);
+    c.italic->setObjectName(QStringLiteral("Chk%1Italic").arg(n));
+    return c;
+}
+
+QWidget* LabelOptionsDialog::buildPlaces(int count, int columns) {
+    // A sheet of paper with one button for each label's place on it.
+    auto* sheet = new QFrame(this);
+    sheet->setObjectName(QStringLiteral("ImgSheet"));
+    sheet->setFrameShape(QFrame::Box);
+    sheet->setAutoFillBackground(true);
+    QPalette pal = sheet->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    sheet->setPalette(pal);
+    sheet->setFixedSize(columns == 1 ? QSize(84, 118) : QSize(96, 118));
+    auto* grid = new QGridLayout(sheet);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setSpacing(4);
+    m_places = new QButtonGroup(this);
+    m_places->setExclusive(true);
+    for (int p = 0; p < count; ++p) {
+        auto* b = new QPushButton(QString::number(p + 1), sheet);
+        b->setObjectName(QStringLiteral("BtnPlace%1").arg(p));
+        b->setCheckable(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_places->addButton(b, p);
+        grid->addWidget(b, p / columns, p % columns);
+    }
+    return sheet;
+}
+
+namespace {
+
+void AddFontRow(QGridLayout* g, int row, const char* faceLabel, const char* sizeLabel,
+                const LabelOptionsDialog::FontControls& c) {
+    g->addWidget(new QLabel(U(faceLabel)), row, 0);
+    g->addWidget(c.face, row, 1);
+    g->addWidget(new QLabel(U(sizeLabel)), row, 2);
+    g->addWidget(c.size, row, 3);
+    g->addWidget(c.bold, row, 4);
+    g->addWidget(c.italic, row, 5);
+}
+
+QComboBox* MarkBox(QWidget* parent) {
+    auto* c = Named(new QComboBox(parent), "CboMark");
+    c->addItems({U("付けない"), U("■"), U("●"), U("★"), U("◆"), U("▼")});
+    return c;
+}
+
+} // namespace
+
+// The page's marks on the left, the sheet with its places and the
+// adjustment on the right, the font rows and the mark below.
+QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int places, int columns,
+                                          QGridLayout* fonts) {
+    EdtOffset = Named(new QLineEdit(page), "EdtOffset");
+    CboMark = MarkBox(page);
+    auto* place = new QVBoxLayout;
+    place->addWidget(buildPlaces(places, columns));
+    place->addWidget(new QLabel(U("縦方向微調整")));
+    auto* offset = new QHBoxLayout;
+    offset->addWidget(EdtOffset);
+    offset->addWidget(new QLabel(U("mm")));
+    place->addLayout(offset);
+    auto* top = new QHBoxLayout;
+    top->addLayout(marks, 1);
+    top->addLayout(place);
+    const int markRow = fonts->rowCount();
+    fonts->addWidget(new QLabel(U("ﾀｲﾄﾙ先頭のﾏｰｸ")), markRow, 0);
+    fonts->addWidget(CboMark, markRow, 1);
+    auto* box = new QVBoxLayout(page);
+    box->addLayout(top);
+    box->addLayout(fonts);
+    return page;
+}
+
+QWidget* LabelOptionsDialog::buildCassettePage() {
+    auto* page = new QWidget(this);
+    ChkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
+    ChkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
+    ChkNR = Named(new QCheckBox(U("N.R."), page), "ChkNR");
+    CboNR = Named(new QComboBox(page), "CboNR");
+    for (const auto& n : NoiseReductionChoices()) CboNR->addItem(QString::fromStdString(n));
+    ChkTape = Named(new QCheckBox(U("TapeType"), page), "ChkTape");
+    CboTape = Named(new QComboBox(page), "CboTape");
+    for (const auto& t : TapeTypeChoices()) CboTape->addItem(QString::fromStdString(t));
+    auto* caseBox = Named(new QGroupBox(U("ｶｾｯﾄｹｰｽﾀｲﾌﾟ"), page), "GrpCase");
+    RdoClassic = Named(new QRadioButton(U("ｸﾗｼｯｸ"), caseBox), "RdoClassic");
+    RdoSlim = Named(new QRadioButton(U("ｽﾘﾑ"), caseBox), "RdoSlim");
+    auto* caseLayout = new QHBoxLayout(caseBox);
+    caseLayout->addWidget(RdoClassic);
+    caseLayout->addWidget(RdoSlim);
+    title = buildFont("Title", LabelFontRole::Title, true);
+    music = buildFont("Music", LabelFontRole::Music, false);
+
+    auto* marks = new QGridLayout;
+    marks->addWidget(ChkTrack, 0, 0);
+    marks->addWidget(ChkDate, 0, 1);
+    marks->addWidget(ChkNR, 1, 0);
+    marks->addWidget(CboNR, 1, 1);
+    marks->addWidget(ChkTape, 2, 0);
+    marks->addWidget(CboTape, 2, 1);
+    marks->addWidget(caseBox, 3, 0, 1, 2);
+    auto* fonts = new QGridLayout;
+    AddFontRow(fonts, 0, "ﾀｲﾄﾙﾌｫﾝﾄ", "ﾀｲﾄﾙｻｲｽﾞ", title);
+    AddFontRow(fonts, 1, "曲名ﾌｫﾝﾄ", "曲名ｻｲｽﾞ", music);
+    return assemblePage(page, marks, 3, 1, fonts);
+}
+
+QWidget* LabelOptionsDialog::buildMdPage() {
+    auto* page = new QWidget(this);
+    ChkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
+    ChkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
+    title = buildFont("Title", LabelFontRole::Title, false);
+    artist = buildFont("Artist", LabelFontRole::Artist, false);
+    music = buildFont("Music", LabelFontRole::Music, false);
+
+    auto* marks = new QVBoxLayout;
+    marks->addWidget(ChkTrack);
+    marks->addWidget(ChkDate);
+    marks->addStretch(1);
+    auto* fonts = new QGridLayout;
+    AddFontRow(fonts, 0, "ﾗﾍﾞﾙﾀｲﾄﾙﾌｫﾝﾄ", "ﾗﾍﾞﾙﾀｲﾄﾙｻｲｽﾞ", title);
+    AddFontRow(fonts, 1, "ﾗﾍﾞﾙｱｰﾃｨｽﾄﾌｫﾝﾄ", "ﾗﾍﾞﾙｱｰﾃｨｽﾄｻｲｽﾞ", artist);
+    AddFontRow(fonts, 2, "曲名（ｹｰｽ）ﾌｫﾝﾄ", "曲名（ｹｰｽ）ｻｲｽﾞ", music);
+    return assemblePage(page, marks, 6, 2, fonts);
+}
+
+} // namespace dm

@@ -1,0 +1,253 @@
+#include "printing/ui/label_window.h"
+
+#include "core/sjis.h"
+#include "core/text_rules.h"
+#include "printing/label_settings_store.h"
+#include "printing/ui/label_date.h"
+#include "printing/ui/label_options_dialog.h"
+#include "printing/ui/label_preview_window.h"
+#include "printing/ui/label_printer.h"
+#include "printing/ui/label_track_list.h"
+#include "printing/ui/medium_picture.h"
+#include "printing/ui/qt_text_metrics.h"
+#include "desktop/message_box.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dm {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string FromQ(const QString& text) { return Utf8ToSjis(text.toStdString()); }
+
+template <class W> W* Named(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+// The installed faces and the Windows face names the program maps to
+// installed fonts: the settings' default "ＭＳ Ｐゴシック" is one of those,
+// and without it every saved default would fall back to the first face.
+QStringList InstalledLabelFaces() {
+    QStringList faces = QFontDatabase::families();
+    for (const char* windowsName : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ 明朝"}) {
+        const QString name = U(windowsName);
+        if (!QFont::substitutes(name).isEmpty() && !faces.contains(name)) faces.append(name);
+    }
+    return faces;
+}
+
+const TextMetrics& DefaultMetrics() {
+    static const QtTextMetrics metrics;
+    return metrics;
+}
+
+} // namespace
+
+LabelWindow::LabelWindow(LabelKind kind, LabelWindowEnv env, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_env(std::move(env)), m_lists(kind) {
+    setObjectName(QStringLiteral("FrmPrint"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kind == LabelKind::Cassette ? U("印刷 -ｶｾｯﾄ-") : U("印刷 -ＭＤ-"));
+    if (!m_env.today) m_env.today = TodayLabelDate;
+    if (!m_env.metrics) m_env.metrics = &DefaultMetrics();
+    if (m_env.fontFaces.isEmpty()) m_env.fontFaces = InstalledLabelFaces();
+    build();
+    setEditing(false);
+    sync();
+}
+
+LabelWindow::~LabelWindow() = default;
+
+bool LabelWindow::previewOpen() const { return !m_preview.isNull(); }
+LabelOptionsDialog* LabelWindow::optionsDialog() const { return m_options; }
+LabelPreviewWindow* LabelWindow::previewWindow() const { return m_preview; }
+
+void LabelWindow::build() {
+    EdtAlbum = Named(new QLineEdit(this), "EdtAlbum");
+    EdtArtist = Named(new QLineEdit(this), "EdtArtist");
+    for (QLineEdit* e : {EdtAlbum, EdtArtist}) {
+        e->setMaxLength(64);
+        e->installEventFilter(this);
+    }
+    ImgMedia = Named(new QLabel(this), "ImgMedia");
+    ImgMedia->setPixmap(MediumPicture(kind(), 40));
+    auto* header = new QHBoxLayout;
+    header->addWidget(ImgMedia);
+    header->addWidget(new QLabel(U("ﾀｲﾄﾙ")));
+    header->addWidget(EdtAlbum, 3);
+    header->addWidget(new QLabel(U("／")));
+    header->addWidget(EdtArtist, 2);
+
+    auto* box = new QVBoxLayout(this);
+    box->addLayout(header);
+    box->addWidget(buildStrip());
+    if (kind() == LabelKind::Cassette) {
+        box->addWidget(buildList(LabelList::SideA, "LsvCstA", "Ａ面合計", LblTotalA), 1);
+        box->addWidget(buildList(LabelList::SideB, "LsvCstB", "Ｂ面合計", LblTotalB), 1);
+    } else {
+        box->addWidget(buildList(LabelList::Md, "LsvMD", "合計", LblTotalMD), 1);
+    }
+    BtnOption = Named(new QPushButton(U("設定"), this), "BtnOption");
+    BtnPrint = Named(new QPushButton(U("印刷"), this), "BtnPrint");
+    BtnClose = Named(new QPushButton(U("閉じる"), this), "BtnClose");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BtnOption);
+    buttons->addStretch(1);
+    buttons->addWidget(BtnPrint);
+    buttons->addWidget(BtnClose);
+    box->addLayout(buttons);
+    connect(BtnOption, &QPushButton::clicked, this, &LabelWindow::BtnOptionClick);
+    connect(BtnPrint, &QPushButton::clicked, this, &LabelWindow::BtnPrintClick);
+    connect(BtnClose, &QPushButton::clicked, this, [this] {
+        if (!refusedForPreview()) close();
+    });
+    resize(620, kind() == LabelKind::Cassette ? 640 : 520);
+}
+
+QWidget* LabelWindow::buildStrip() {
+    auto* strip = Named(new QWidget(this), "PnlEdit");
+    LblNo = Named(new QLabel(strip), "LblNo");
+    LblNo->setTextFormat(Qt::PlainText);
+    LblNo->setMinimumWidth(48);
+    EdtTitle = Named(new QLineEdit(strip), "EdtTitle");
+    EdtRemarks = Named(new QLineEdit(strip), "EdtRemarks");
+    for (QLineEdit* e : {EdtTitle, EdtRemarks}) {
+        e->setMaxLength(64);
+        e->installEventFilter(this);
+    }
+    BtnEditOK = Named(new QPushButton(QStringLiteral("OK"), strip), "BtnEditOK");
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(LblNo);
+    row->addWidget(new QLabel(U("曲名")));
+    row->addWidget(EdtTitle, 3);
+    row->addWidget(new QLabel(U("備考")));
+    row->addWidget(EdtRemarks, 2);
+    row->addWidget(BtnEditOK);
+    connect(BtnEditOK, &QPushButton::clicked, this, &LabelWindow::BtnEditOKClick);
+    return strip;
+}
+
+void LabelWindow::Load(const std::string& title, const std::string& artist, std::vector<TrackRow> rows) {
+    EdtAlbum->setText(LabelQString(std::string(Trim(title))));
+    EdtArtist->setText(LabelQString(std::string(Trim(artist))));
+    m_lists.openWith(kind() == LabelKind::Cassette ? LabelList::SideA : LabelList::Md, std::move(rows));
+    sync();
+}
+
+LabelContent LabelWindow::content() const {
+    LabelContent c;
+    c.title = FromQ(EdtAlbum->text());
+    c.artist = FromQ(EdtArtist->text());
+    c.sideA = m_lists.rows(LabelList::SideA);
+    c.sideB = m_lists.rows(LabelList::SideB);
+    c.md = m_lists.rows(LabelList::Md);
+    c.date = m_env.today();
+    return c;
+}
+
+std::vector<LabelElement> LabelWindow::layout() const {
+    return LayoutLabel(m_env.settings->get(kind()), content(), *m_env.metrics);
+}
+
+void LabelWindow::BtnPrintClick() {
+    LabelSettings s = m_env.settings->get(kind());
+    if (!m_env.printer || !m_env.printer->print(this, LayoutLabel(s, content(), *m_env.metrics))) return;
+    s.LastPosition = NextPlace(kind(), s.LastPosition);
+    m_env.settings->set(s);
+    if (m_options) m_options->showPlace(s.LastPosition);
+    if (m_preview) m_preview->refresh();
+}
+
+void LabelWindow::BtnOptionClick() {
+    if (!m_options) {
+        LabelOptionsHooks hooks;
+        hooks.refusedForPreview = [this] { return refusedForPreview(); };
+        hooks.showPreview = [this] { showPreview(); };
+        m_options = new LabelOptionsDialog(kind(), *m_env.settings, m_env.fontFaces, std::move(hooks), this);
+        connect(m_options, &LabelOptionsDialog::Closed, this, [this] { m_options = nullptr; });
+    }
+    m_options->show();
+    m_options->raise();
+    m_options->activateWindow();
+}
+
+void LabelWindow::showPreview() {
+    if (!m_preview) {
+        m_preview = new LabelPreviewWindow([this] { return layout(); }, [this] { BtnPrintClick(); }, this);
+        connect(m_preview, &LabelPreviewWindow::Closed, this, [this] {
+            m_preview = nullptr; // deleted later; closed now
+            emit PreviewShown(false);
+        });
+        emit PreviewShown(true);
+    } else {
+        m_preview->refresh();
+    }
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+}
+
+void LabelWindow::warn(const char* utf8) {
+    if (m_env.messages) m_env.messages->MsgBox(Sjis(utf8), "", "", mkWarning, MsgButtons::OkCancel);
+}
+
+bool LabelWindow::refusedForPreview() {
+    if (!m_preview) return false;
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+    warn("先に「プレビューウインドウ」を閉じて下さい。");
+    return true;
+}
+
+bool LabelWindow::CloseForCloseAll() {
+    if (m_preview) {
+        warn("「印刷プレビュー」中は印刷画面を閉じられません。");
+        return false;
+    }
+    return close();
+}
+
+// The user's close waits for the preview; the program closing its windows
+// (shutdown) closes the preview first.
+void LabelWindow::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous() && refusedForPreview()) {
+        event->ignore();
+        return;
+    }
+    if (m_preview) m_preview->close();
+    m_env.settings->save(kind());
+    if (m_options) m_options->close();
+    emit Closed();
+    QWidget::closeEvent(event);
+}
+
+// Enter and Down move from the first box of a pair to the second, Enter
+// and Up back; Enter never beeps.
+bool LabelWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    QLineEdit* target = nullptr;
+    if (watched == EdtAlbum && (enter || key == Qt::Key_Down)) target = EdtArtist;
+    if (watched == EdtArtist && (enter || key == Qt::Key_Up)) target = EdtAlbum;
+    if (watched == EdtTitle && (enter || key == Qt::Key_Down)) target = EdtRemarks;
+    if (watched == EdtRemarks && (enter || key == Qt::Key_Up)) target = EdtTitle;
+    if (target) {
+        target->setFocus();
+        target->selectAll();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace dm

@@ -1,0 +1,184 @@
+// The label window's lists: pop-up commands, the edit strip, drops and
+// the totals.
+#include "printing/ui/label_window.h"
+
+#include "core/sjis.h"
+#include "core/track_rows_payload.h"
+#include "printing/ui/label_track_list.h"
+#include "printing/ui/qt_text_metrics.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace dm {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+std::string FromQ(const QString& text) { return Utf8ToSjis(text.toStdString()); }
+
+QAction* Command(QMenu* menu, const char* text, const QString& name) {
+    QAction* a = menu->addAction(U(text));
+    a->setObjectName(name);
+    return a;
+}
+
+} // namespace
+
+LabelTrackList* LabelWindow::list(LabelList which) const {
+    switch (which) {
+    case LabelList::SideA: return LsvCstA;
+    case LabelList::SideB: return LsvCstB;
+    default: return LsvMD;
+    }
+}
+
+QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* totalCaption, QLabel*& total) {
+    auto* panel = new QWidget(this);
+    auto* lsv = new LabelTrackList(which, m_lists, panel);
+    lsv->setObjectName(QString::fromLatin1(name));
+    (which == LabelList::SideA ? LsvCstA : which == LabelList::SideB ? LsvCstB : LsvMD) = lsv;
+    total = new QLabel(panel);
+    total->setObjectName(which == LabelList::SideA   ? QStringLiteral("LblTotalA")
+                         : which == LabelList::SideB ? QStringLiteral("LblTotalB")
+                                                     : QStringLiteral("LblTotalMD"));
+    auto* totals = new QHBoxLayout;
+    totals->addStretch(1);
+    totals->addWidget(new QLabel(U(totalCaption)));
+    totals->addWidget(total);
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(lsv, 1);
+    box->addLayout(totals);
+    buildMenu(which);
+    connect(lsv, &QWidget::customContextMenuRequested, this, [this, which, lsv](const QPoint& pos) {
+        const ListMenu& m = m_menus.at(which);
+        m.paste->setEnabled(m_lists.canPaste());
+        m.menu->popup(lsv->viewport()->mapToGlobal(pos));
+    });
+    connect(lsv, &LabelTrackList::rowsDropped, this,
+            [this, which](int before, const QMimeData* data, LabelTrackList* source, int sourceRow) {
+                RowsDropped(which, before, data, source, sourceRow);
+            });
+    return panel;
+}
+
+void LabelWindow::buildMenu(LabelList which) {
+    const QString p = which == LabelList::SideA ? QStringLiteral("PopA")
+                      : which == LabelList::SideB ? QStringLiteral("PopB")
+                                                  : QStringLiteral("PopMD");
+    ListMenu m;
+    m.menu = new QMenu(this);
+    m.menu->setObjectName(p);
+    m.edit = Command(m.menu, "修正", p + QStringLiteral("Edit"));
+    m.remove = Command(m.menu, "削除", p + QStringLiteral("Delete"));
+    m.paste = Command(m.menu, "削除した曲の貼り付け", p + QStringLiteral("Paste"));
+    m.clear = Command(m.menu, "全て削除", p + QStringLiteral("Clear"));
+    if (which == LabelList::SideA) m.move = Command(m.menu, "Ｂ面へ移動", p + QStringLiteral("Move"));
+    if (which == LabelList::SideB) m.move = Command(m.menu, "Ａ面へ移動", p + QStringLiteral("Move"));
+    connect(m.edit, &QAction::triggered, this, [this, which] { PopEditClick(which); });
+    connect(m.remove, &QAction::triggered, this, [this, which] { PopDeleteClick(which); });
+    connect(m.paste, &QAction::triggered, this, [this, which] { PopPasteClick(which); });
+    connect(m.clear, &QAction::triggered, this, [this, which] { PopClearClick(which); });
+    if (m.move) connect(m.move, &QAction::triggered, this, [this, which] { PopMoveClick(which); });
+    m_menus[which] = m;
+}
+
+void LabelWindow::sync(LabelList which, int select) {
+    for (LabelList l : m_lists.shown()) list(l)->showRows(l == which ? select : -1);
+    for (auto& [l, m] : m_menus) m.paste->setEnabled(m_lists.canPaste());
+    syncTotals();
+}
+
+void LabelWindow::syncTotals() {
+    for (LabelList l : m_lists.shown()) {
+        QLabel* total = l == LabelList::SideA ? LblTotalA : l == LabelList::SideB ? LblTotalB : LblTotalMD;
+        const int seconds = m_lists.totalSeconds(l);
+        total->setText(LabelQString(m_lists.totalText(l)));
+        const bool red = l == LabelList::Md && LabelLists::OverMdLength(seconds);
+        total->setStyleSheet(red ? QStringLiteral("color: red;") : QString());
+    }
+}
+
+void LabelWindow::setEditing(bool on) {
+    LblNo->setEnabled(on);
+    EdtTitle->setEnabled(on);
+    EdtRemarks->setEnabled(on);
+    BtnEditOK->setEnabled(on);
+    for (LabelList l : m_lists.shown()) list(l)->setEnabled(!on);
+    BtnOption->setEnabled(!on);
+    BtnPrint->setEnabled(!on);
+    BtnClose->setEnabled(!on);
+    if (!on) {
+        LblNo->clear();
+        EdtTitle->clear();
+        EdtRemarks->clear();
+        m_editRow = -1;
+    }
+}
+
+void LabelWindow::PopEditClick(LabelList which) {
+    const int row = list(which)->selectedRow();
+    if (row < 0) return;
+    const TrackRow& r = m_lists.rows(which)[std::size_t(row)];
+    m_editList = which;
+    m_editRow = row;
+    setEditing(true);
+    m_editRow = row;
+    LblNo->setText(LabelQString(LabelLists::EditCaption(which, row)));
+    EdtTitle->setText(LabelQString(r.title));
+    EdtRemarks->setText(LabelQString(r.subArtist));
+    EdtTitle->setFocus();
+}
+
+void LabelWindow::BtnEditOKClick() {
+    if (m_editRow < 0) return;
+    const int row = m_editRow;
+    m_lists.editRow(m_editList, row, FromQ(EdtTitle->text()), FromQ(EdtRemarks->text()));
+    setEditing(false);
+    sync(m_editList, row);
+}
+
+void LabelWindow::PopDeleteClick(LabelList which) {
+    const int row = list(which)->selectedRow();
+    if (row < 0) return;
+    sync(which, m_lists.remove(which, row));
+}
+
+void LabelWindow::PopPasteClick(LabelList which) {
+    const int before = list(which)->selectedRow();
+    if (!m_lists.pasteDeleted(which, before)) return;
+    sync(which, before >= 0 ? before : m_lists.count(which) - 1);
+}
+
+void LabelWindow::PopClearClick(LabelList which) {
+    m_lists.clear(which);
+    sync(which);
+}
+
+void LabelWindow::PopMoveClick(LabelList which) {
+    const int row = list(which)->selectedRow();
+    if (row < 0 || !m_lists.moveToOtherSide(which, row)) return;
+    sync(which, std::min(row, m_lists.count(which) - 1));
+}
+
+void LabelWindow::RowsDropped(LabelList which, int before, const QMimeData* data, LabelTrackList* source,
+                              int sourceRow) {
+    if (source) {
+        const int at = m_lists.moveRow(source->which(), sourceRow, which, before);
+        if (at >= 0) sync(which, at);
+        return;
+    }
+    const QByteArray bytes = data->data(QString::fromLatin1(kTrackRowsMimeType));
+    const auto rows = DecodeTrackRows(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!rows || rows->empty()) return;
+    if (m_lists.insertRows(which, before, *rows) > 0)
+        sync(which, before >= 0 ? before : m_lists.count(which) - 1);
+}
+
+} // namespace dm

@@ -1,0 +1,39 @@
+#include "printing/ui/qt_text_metrics.h"
+
+#include "core/sjis.h"
+
+#include <QFontMetricsF>
+
+namespace dm {
+namespace {
+constexpr int kDotsPerInch = 1200;
+} // namespace
+
+QString LabelQString(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
+
+QFont LabelQFont(const LabelFont& f) {
+    QFont q(LabelQString(f.name));
+    q.setPointSizeF(f.size > 0 && f.size < 200 ? f.size : 9);
+    q.setBold(f.bold);
+    q.setItalic(f.italic);
+    return q;
+}
+
+QtTextMetrics::QtTextMetrics() : m_image(1, 1, QImage::Format_RGB32) {
+    const int dpm = qRound(kDotsPerInch / 0.0254);
+    m_image.setDotsPerMeterX(dpm);
+    m_image.setDotsPerMeterY(dpm);
+    m_device = &m_image;
+}
+
+double QtTextMetrics::mmPerDot() const { return 25.4 / m_device->logicalDpiX(); }
+
+double QtTextMetrics::widthMm(const std::string& sjis, const LabelFont& font) const {
+    return QFontMetricsF(LabelQFont(font), m_device).horizontalAdvance(LabelQString(sjis)) * mmPerDot();
+}
+
+double QtTextMetrics::heightMm(const std::string&, const LabelFont& font) const {
+    return QFontMetricsF(LabelQFont(font), m_device).height() * 25.4 / m_device->logicalDpiY();
+}
+
+} // namespace dm

@@ -1,0 +1,35 @@
+#pragma once
+// Text measurements with Qt's fonts on a paint device (a printer, or by
+// default an image of 1200 dots per inch, the resolution labels print at).
+#include "printing/text_metrics.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPaintDevice;
+
+namespace dm {
+
+// The Qt font of a label font (Shift-JIS face name, points, style).
+QFont LabelQFont(const LabelFont& f);
+QString LabelQString(const std::string& sjis);
+
+class QtTextMetrics : public TextMetrics {
+public:
+    QtTextMetrics();
+    explicit QtTextMetrics(QPaintDevice* device) : m_device(device) {}
+    QtTextMetrics(const QtTextMetrics&) = delete;
+    QtTextMetrics& operator=(const QtTextMetrics&) = delete;
+
+    double widthMm(const std::string& sjis, const LabelFont& font) const override;
+    double heightMm(const std::string& sjis, const LabelFont& font) const override;
+
+private:
+    double mmPerDot() const;
+
+    QImage m_image;
+    QPaintDevice* m_device = nullptr;
+};
+
+} // namespace dm

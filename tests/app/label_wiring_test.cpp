@@ -1,0 +1,68 @@
+// The label window opened from the player: what it takes from the player's
+// displays, and the print entries and flags while it is open.
+#include "app/discmind/app_state.h"
+#include "app/discmind/label_wiring.h"
+#include "core/sjis.h"
+#include "player/ui/player_window.h"
+#include "printing/ui/label_track_list.h"
+#include "printing/ui/label_window.h"
+
+#include "fakes/fake_message_box.h"
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace dm;
+
+TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
+    dmtest::TempDir dir;
+    AppState state;
+    state.settingsPath = dir.file("DiscMind.INI");
+    state.settings.mdPrint.LastPosition = 4;
+    dmtest::FakeMessageBox msg;
+    PlayerWindowHooks hooks;
+    LabelWiring* wiring = nullptr;
+    hooks.openLabel = [&](int kind) { wiring->OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); };
+    PlayerWindow player(state, msg, hooks);
+    LabelWiring labels(state, player, msg);
+    wiring = &labels;
+
+    player.SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
+    player.FillTrackList({{1, {Sjis("ひまわり"), "01", Sjis("03：25"), "Guest"}, 0},
+                          {2, {"Rain", "02", Sjis("04：00"), ""}, 3}});
+    QAction* md = player.commandAction(PlayerCommand::PrintMd);
+    player.SetCommandEnabled(PlayerCommand::PrintMd, true);
+    player.SetCommandEnabled(PlayerCommand::PrintCassette, true);
+    ASSERT_TRUE(md->isEnabled());
+    md->trigger();
+
+    LabelWindow* w = labels.window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->kind(), LabelKind::Md);
+    EXPECT_EQ(w->EdtAlbum->text(), QString::fromUtf8("夏の歌 &夜"));
+    EXPECT_EQ(w->EdtArtist->text(), QString::fromUtf8("青空"));
+    ASSERT_EQ(w->lists().count(LabelList::Md), 2);
+    EXPECT_EQ(w->lists().rows(LabelList::Md)[0].title, Sjis("ひまわり"));
+    EXPECT_EQ(w->lists().rows(LabelList::Md)[0].length, Sjis("03：25"));
+    EXPECT_EQ(w->lists().rows(LabelList::Md)[0].subArtist, "Guest");
+    EXPECT_TRUE(state.windowOpen[wfLabel]);
+    EXPECT_FALSE(md->isEnabled());
+    EXPECT_FALSE(player.commandAction(PlayerCommand::PrintCassette)->isEnabled());
+
+    // Closing writes the MD section and gives the entries back.
+    QTest::mouseClick(w->BtnClose, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(labels.window(), nullptr);
+    EXPECT_FALSE(state.windowOpen[wfLabel]);
+    EXPECT_TRUE(md->isEnabled());
+    const std::string ini = dmtest::TempDir::Read(state.settingsPath);
+    EXPECT_NE(ini.find("[MDPrint]"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("LastPosition=4"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("[CstPrint]"), std::string::npos) << ini;
+}
