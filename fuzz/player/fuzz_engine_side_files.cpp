@@ -24,14 +24,14 @@
 namespace {
 
 struct NullDisplay final : dm::PlayerDisplay {
-    void SetTimeText(const std::string&) override {}
-    void SetTimeHint(const std::string&) override {}
-    void SetTrackNoText(const std::string&) override {}
-    void SetTrackTitle(const std::string&) override {}
-    void SetMiniMusic(const std::string&) override {}
-    void SetModeCaption(const std::string&) override {}
-    void SetAlbumTexts(const std::string&, const std::string&) override {}
-    void SetTrayTip(const std::string&) override {}
+    void SetTimeText(const dm::SjisText&) override {}
+    void SetTimeHint(const dm::SjisText&) override {}
+    void SetTrackNoText(const dm::SjisText&) override {}
+    void SetTrackTitle(const dm::SjisText&) override {}
+    void SetMiniMusic(const dm::SjisText&) override {}
+    void SetModeCaption(const dm::SjisText&) override {}
+    void SetAlbumTexts(const dm::SjisText&, const dm::SjisText&) override {}
+    void SetTrayTip(const dm::SjisText&) override {}
     void SetMarker(int left, dm::MarkerLook) override {
         if (left < 0 || left > 172) std::abort();
     }
@@ -42,7 +42,7 @@ struct NullDisplay final : dm::PlayerDisplay {
     void ScrollToSelected() override {}
     void SetButton(dm::PlayerButton, dm::ButtonLook) override {}
     void SetCommandEnabled(dm::PlayerCommand, bool) override {}
-    void SetPauseCaption(const std::string&) override {}
+    void SetPauseCaption(const dm::SjisText&) override {}
     void ShowPointMarks(const dm::PointMarks&) override {}
     void ShowModeIndicator(dm::PlayMode, bool) override {}
     void SetModeAvailable(dm::PlayMode, bool) override {}
@@ -51,7 +51,7 @@ struct NullDisplay final : dm::PlayerDisplay {
     void SetTrayAnimation(dm::TrayAnimation) override {}
     void SetWaitCursor(bool) override {}
     void StartInTray() override {}
-    void OpenAttachment(int, const std::string&) override {}
+    void OpenAttachment(int, const dm::SjisText&) override {}
     void UpdateLyrics(int, int32_t) override {}
 };
 
@@ -64,7 +64,9 @@ struct Timers final : dm::PlayerTimers {
 };
 
 struct Answers final : dm::MessageBox {
-    int MsgBox(std::string_view, std::string_view, std::string_view, uint8_t, uint8_t) override { return 1; }
+    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind, dm::MsgButtons) override {
+        return dm::MsgAnswer::Ok;
+    }
 };
 
 struct NoWave final : dm::ThumbWave {

@@ -275,54 +275,14 @@ int BuildSuggestionLists(const std::string& folder, int foreign,
     artists.clear();
     locations.clear();
     try {
-        std::vector<std::pair<std::string, ArtistEntry>> a;
-        std::vector<std::pair<std::string, LocationEntry>> l;
-        a.reserve(kMaxArtistEntries);
-        l.reserve(kMaxLocationEntries);
-        std::unordered_set<std::string> seenArtists;
-        std::unordered_set<std::string> seenLocations;
+        SuggestionCollector collector(foreign);
         for (const std::string& name : ListAlbumFiles(folder)) {
             AlbumRecord r;
-            if (!ReadHeaderFile(folder + name, r))
-                continue;
-            if (r.Foreign == foreign) {
-                const std::string_view artist = Trim(r.Artist.view());
-                if (!artist.empty() && artist != kVariousArtists) {
-                    std::string key = AsciiLower(artist);
-                    if (!seenArtists.count(key) && a.size() < std::size_t(kMaxArtistEntries)) {
-                        ArtistEntry e{};
-                        e.artist.set(artist);
-                        const std::string_view reading = Trim(r.ArtistReading.view());
-                        e.reading.set(IsReadingText(reading) ? reading : std::string_view{});
-                        e.category = r.Category;
-                        e.category.clearTail();
-                        seenArtists.insert(key);
-                        a.emplace_back(std::move(key), e);
-                    }
-                }
-            }
-            const std::string_view loc = Trim(r.Location.view());
-            if (!loc.empty()) {
-                std::string key = AsciiLower(loc);
-                if (!seenLocations.count(key) && l.size() < std::size_t(kMaxLocationEntries)) {
-                    LocationEntry e{};
-                    e.location.set(loc);
-                    seenLocations.insert(key);
-                    l.emplace_back(std::move(key), e);
-                }
-            }
+            if (ReadHeaderFile(folder + name, r))
+                collector.Add(r.Foreign, r.Artist.view(), r.ArtistReading.view(), r.Category.view(),
+                              r.Location.view());
         }
-        // Keys are unique, so any correct sort gives the one ascending order
-        // (byte-wise, unsigned).
-        auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
-        std::sort(a.begin(), a.end(), byKey);
-        std::sort(l.begin(), l.end(), byKey);
-        artists.reserve(a.size());
-        for (auto& p : a)
-            artists.push_back(p.second);
-        locations.reserve(l.size());
-        for (auto& p : l)
-            locations.push_back(p.second);
+        collector.Finish(artists, locations);
     } catch (const std::bad_alloc&) {
         artists.clear();
         locations.clear();

@@ -5,24 +5,13 @@
 #include "core/disc_id.h"
 #include "core/records.h"
 #include "core/sjis_field.h"
+#include "core/suggestion_collector.h"
 
 #include <string>
 #include <vector>
 
 namespace dm {
 
-struct ArtistEntry {
-    SjisField<64> artist;
-    SjisField<10> reading;
-    SjisField<20> category;
-};
-
-struct LocationEntry {
-    SjisField<32> location;
-};
-
-inline constexpr int kMaxArtistEntries = 2000;
-inline constexpr int kMaxLocationEntries = 100;
 inline constexpr int kMaxSameIdAlbums = 99; // H, H_2 .. H_99
 
 // True when `name` can be used as a base name inside a folder: not empty,

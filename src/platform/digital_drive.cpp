@@ -1,6 +1,7 @@
 #include "platform/digital_drive.h"
 
 #include "device/cd_time.h"
+#include "platform/cdio_layout.h"
 
 #include <algorithm>
 
@@ -21,6 +22,17 @@ void DigitalDrive::Unload() {
     m_layout = {};
     m_loaded = false;
 }
+
+bool DigitalDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
+    DiscLayout opened;
+    CdIo_t* cdio = OpenMedia(opened);
+    if (!cdio) return false;
+    layout = std::move(opened);
+    reader = MakeReader(cdio);
+    return true;
+}
+
+std::shared_ptr<SectorReader> DigitalDrive::MakeReader(CdIo_t* cdio) { return std::make_shared<CdioSectorReader>(cdio); }
 
 void DigitalDrive::Refresh() {
     const bool present = MediaPresent();

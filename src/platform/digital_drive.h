@@ -1,13 +1,15 @@
 #pragma once
 // A CD device whose audio is read digitally and played through an audio
 // sink: the common part of physical drives and disc images. The backend
-// says whether a disc is in a closed tray, loads its layout and a sector
-// reader, and moves the tray; this class keeps the millisecond scale, the
+// says whether a disc is in a closed tray, opens the medium for the one
+// loading path, and moves the tray; this class keeps the millisecond scale, the
 // play ranges, the modes and the position.
 #include "device/cd_device.h"
 #include "device/clock.h"
 #include "device/disc_layout.h"
 #include "platform/digital_playback.h"
+
+#include <cdio/cdio.h>
 
 #include <memory>
 
@@ -22,9 +24,15 @@ protected:
     virtual void CloseBackend() = 0;
     virtual bool MediaPresent() = 0;          // a disc in a closed tray
     virtual bool TrayOpen() = 0;
-    // Reads the disc's layout and gives a reader for it; false when the
-    // disc cannot be read (then it counts as absent).
-    virtual bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) = 0;
+    // The one way a disc is loaded, image or drive: the backend opens the
+    // medium, this class takes its layout and the backend's reader. False
+    // when the disc cannot be read (then it counts as absent).
+    bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader);
+    // A handle on the medium in the tray and its layout with the sessions
+    // applied (data sessions are not audio), or nullptr.
+    virtual CdIo_t* OpenMedia(DiscLayout& layout) = 0;
+    // The reader that takes over the handle.
+    virtual std::shared_ptr<SectorReader> MakeReader(CdIo_t* cdio);
     virtual void EjectTray() = 0;
     virtual void CloseTray() = 0;
     // True once after the disc was changed behind our back (swapped between

@@ -17,14 +17,13 @@ void ImageDrive::OpenBackend() {
     cdio_destroy(image->cdio);
 }
 
-bool ImageDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
+CdIo_t* ImageDrive::OpenMedia(DiscLayout& layout) {
     // An unsound image is a disc that cannot be read: nothing is loaded.
     std::string fault;
     auto image = OpenCheckedCueImage(m_path, fault);
-    if (!image) return false;
+    if (!image) return nullptr;
     layout = std::move(image->layout);
-    reader = std::make_shared<CdioSectorReader>(image->cdio);
-    return true;
+    return image->cdio;
 }
 
 void ImageDrive::InsertImage(std::string cuePath) {

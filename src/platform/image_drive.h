@@ -26,7 +26,7 @@ protected:
     void CloseBackend() override {}
     bool MediaPresent() override { return !m_trayOpen && !m_path.empty(); }
     bool TrayOpen() override { return m_trayOpen; }
-    bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) override;
+    CdIo_t* OpenMedia(DiscLayout& layout) override;
     void EjectTray() override { m_trayOpen = true; }
     void CloseTray() override { m_trayOpen = false; }
 

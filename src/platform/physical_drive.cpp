@@ -65,24 +65,25 @@ bool PhysicalDrive::MediaChanged() {
 
 bool PhysicalDrive::TrayOpen() { return Status() == CDS_TRAY_OPEN; }
 
-bool PhysicalDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
+CdIo_t* PhysicalDrive::OpenMedia(DiscLayout& layout) {
     QuietCdioLog();
     CdIo_t* cdio = cdio_open(m_path.c_str(), DRIVER_LINUX);
-    if (!cdio) return false;
+    if (!cdio) return nullptr;
     auto read = ReadCdioLayout(cdio);
     if (!read) {
         cdio_destroy(cdio);
-        return false;
+        return nullptr;
     }
     layout = std::move(*read);
     lsn_t lastSession = 0;
     if (cdio_get_last_session(cdio, &lastSession) == DRIVER_OP_SUCCESS && lastSession > 0)
         layout.ApplyLastSession(int64_t(lastSession) + CDIO_PREGAP_SECTORS);
-    if (auto paranoia = ParanoiaReader::Create(cdio))
-        reader = std::move(paranoia);
-    else
-        reader = std::make_shared<CdioSectorReader>(cdio);
-    return true;
+    return cdio;
+}
+
+std::shared_ptr<SectorReader> PhysicalDrive::MakeReader(CdIo_t* cdio) {
+    if (auto paranoia = ParanoiaReader::Create(cdio)) return paranoia;
+    return DigitalDrive::MakeReader(cdio);
 }
 
 void PhysicalDrive::EjectTray() {

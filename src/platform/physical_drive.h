@@ -21,7 +21,8 @@ protected:
     void CloseBackend() override;
     bool MediaPresent() override;
     bool TrayOpen() override;
-    bool LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) override;
+    CdIo_t* OpenMedia(DiscLayout& layout) override;
+    std::shared_ptr<SectorReader> MakeReader(CdIo_t* cdio) override;
     void EjectTray() override;
     void CloseTray() override;
     bool MediaChanged() override;

@@ -75,10 +75,3 @@ TEST(EditorWiring, KeepsTheApplicationsFlagsAndReadsTheFolderWhenOpening) {
     EXPECT_EQ(CountAlbums(moved), 1);
     EXPECT_EQ(SjisToUtf8(p.h.display.albumTitle), " Album");
 }
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -4,11 +4,11 @@
 // identifier, lists of several exact matches.
 #include "online/cddb_connection.h"
 
-#include "online/album_fixture.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
-#include "online/format/cddb_commands.h"
+#include "online/album_fixture.h"
 #include "online/fake_chooser.h"
+#include "online/format/cddb_commands.h"
 #include "online/scripted_cddb_server.h"
 #include "online/server_transcript.h"
 

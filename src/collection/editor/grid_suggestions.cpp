@@ -57,46 +57,11 @@ int BuildSuggestionListsFromGrid(const ListTable& table, int foreign, EditorSugg
     // A missing column reads as empty (a missing "Foreign" as 0).
     const auto cell = [&table](std::size_t r, int c) { return c >= 0 ? table.cell(r, c) : std::string(); };
     try {
-        std::vector<std::pair<std::string, ArtistEntry>> a;
-        std::vector<std::pair<std::string, LocationEntry>> l;
-        std::unordered_set<std::string> seenArtists, seenLocations;
-        for (std::size_t r = 0; r < table.rowCount(); ++r) {
-            const std::string artistCell = cell(r, cArtist);
-            if (IntOf(cell(r, cForeign)) == foreign) {
-                const std::string_view artist = Trim(artistCell);
-                if (!artist.empty() && artist != kVariousArtists) {
-                    std::string key = AsciiLower(artist);
-                    if (!seenArtists.count(key) && a.size() < std::size_t(kMaxArtistEntries)) {
-                        ArtistEntry e{};
-                        e.artist.set(artist);
-                        const std::string readingCell = cell(r, cReading);
-                        const std::string_view reading = Trim(readingCell);
-                        e.reading.set(IsReadingText(reading) ? reading : std::string_view{});
-                        e.category.set(cell(r, cCategory));
-                        seenArtists.insert(key);
-                        a.emplace_back(std::move(key), e);
-                    }
-                }
-            }
-            const std::string locationCell = cell(r, cLocation);
-            const std::string_view loc = Trim(locationCell);
-            if (!loc.empty()) {
-                std::string key = AsciiLower(loc);
-                if (!seenLocations.count(key) && l.size() < std::size_t(kMaxLocationEntries)) {
-                    LocationEntry e{};
-                    e.location.set(loc);
-                    seenLocations.insert(key);
-                    l.emplace_back(std::move(key), e);
-                }
-            }
-        }
-        const auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
-        std::sort(a.begin(), a.end(), byKey);
-        std::sort(l.begin(), l.end(), byKey);
-        for (auto& p : a)
-            out.artists.push_back(p.second);
-        for (auto& p : l)
-            out.locations.push_back(p.second);
+        SuggestionCollector collector(foreign);
+        for (std::size_t r = 0; r < table.rowCount(); ++r)
+            collector.Add(IntOf(cell(r, cForeign)), cell(r, cArtist), cell(r, cReading), cell(r, cCategory),
+                          cell(r, cLocation));
+        collector.Finish(out.artists, out.locations);
     } catch (const std::bad_alloc&) {
         out.artists.clear();
         out.locations.clear();

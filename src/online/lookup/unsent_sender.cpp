@@ -1,16 +1,16 @@
 #include "online/lookup/unsent_sender.h"
 
+#include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
+#include "desktop/message_box.h"
+#include "online/cddb_connection.h"
 #include "online/link/get_online.h"
 #include "online/link/network_link.h"
 #include "online/lookup/western_rule.h"
-#include "online/servers/server_order.h"
-#include "online/cddb_connection.h"
 #include "online/net_cancel.h"
-#include "config/settings.h"
-#include "desktop/message_box.h"
+#include "online/servers/server_order.h"
 
 #include <algorithm>
 

@@ -86,6 +86,8 @@ struct PlayerWindowHooks {
     std::string volumeCommands;
     // Opens the attachment of `track` (lyrics window); caption = its title.
     std::function<void(int track, const SjisText& caption)> openAttachment;
+    // Moves the lyrics highlight to `position` of `track` (0: clears it).
+    std::function<void(int track, int32_t position)> updateLyrics;
     // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
     std::function<void(int tag)> openEditor;
     // "蔵書録を開く": "邦盤のみ" (kind 1), "洋盤のみ" (2), "全て" (3), and

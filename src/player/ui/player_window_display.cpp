@@ -185,8 +185,8 @@ void PlayerWindow::OpenAttachment(int track, const SjisText& caption) {
     if (m_hooks.openAttachment) m_hooks.openAttachment(track, caption);
 }
 
-void PlayerWindow::UpdateLyrics(int, int32_t) {
-    // The lyrics window follows the position once it exists.
+void PlayerWindow::UpdateLyrics(int track, int32_t position) {
+    if (m_hooks.updateLyrics) m_hooks.updateLyrics(track, position);
 }
 
 QRect PlayerWindow::displayPanelsArea() const {

@@ -5,9 +5,9 @@
 #include "collection/export/ui/folder_picker_dialog.h"
 #include "core/sjis.h"
 
+#include "collection/export/ui/answer_dialog.h"
 #include "fakes/fake_message_box.h"
 #include "support/temp_dir.h"
-#include "collection/export/ui/answer_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
