@@ -3,6 +3,7 @@
 #include "app/discmind/app_state.h"
 #include "app/discmind/online_services.h"
 #include "collection/export/ui/list_rows_commands.h"
+#include "collection/list/list_table.h"
 #include "online/link/mail_and_hp.h"
 #include "online/servers/server_list.h"
 #include "online/ui/batch_send_dialog.h"
@@ -53,6 +54,8 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         dialog.exec();
         return dialog.sendRan();
     };
+    // The exports read the rows as the window shows them, once a file name
+    // is given or the print agreed to.
     env.printList = [this](QWidget* w, const ListTable& rows, const std::string& title) {
         PrintListRows(w, m_messages, rows, title);
     };
