@@ -20,11 +20,19 @@ s=$(date +%s.%N)
 (cd "$dir" && find . -name '*.DIX' -print0 | LC_ALL=C xargs -0 grep -l -F -i -- "$term" > /dev/null || true)
 e=$(date +%s.%N)
 grep_ms=$(echo "($e - $s) * 1000" | bc -l)
-DISCMIND_BENCH_FOLDER="$dir" "$BENCH" --benchmark_format=json --benchmark_min_time=0.5 \
+# Five repetitions each, the fastest counted: on a shared machine the
+# slower runs measure the neighbours.
+DISCMIND_BENCH_FOLDER="$dir" "$BENCH" --benchmark_format=json --benchmark_min_time=0.5 --benchmark_repetitions=5 \
   > "$BUILD/search-bench-$n.json" 2> /dev/null
 python3 - "$BUILD/search-bench-$n.json" "$grep_ms" <<'PY'
 import json, sys
-d = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+d = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("run_type") != "iteration":
+        continue
+    name = b.get("run_name", b["name"])
+    if name not in d or b["real_time"] < d[name]["real_time"]:
+        d[name] = b
 grep_ms = float(sys.argv[2])
 t = lambda k: d[k]["real_time"]
 bare, all_ = t("BareHeaders"), t("BareAll")

@@ -89,7 +89,9 @@ long ReadUpTo(int fd, void* buf, std::size_t n) {
     return long(got);
 }
 
-// Keeps only a regular file open, in blocking mode again.
+// Keeps only a regular file open. O_NONBLOCK stays set: it changes
+// nothing for a regular file, and clearing it would cost two more system
+// calls on every file of a folder scan.
 int KeepRegular(int fd) {
     if (fd < 0)
         return -1;
@@ -99,9 +101,6 @@ int KeepRegular(int fd) {
         errno = EINVAL;
         return -1;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
 

@@ -2,8 +2,7 @@
 
 #include "app/discmind/app_state.h"
 #include "app/discmind/online_services.h"
-#include "collection/export/export_table.h"
-#include "collection/export/ui/export_commands.h"
+#include "collection/export/ui/list_rows_commands.h"
 #include "collection/list/list_table.h"
 #include "online/link/mail_and_hp.h"
 #include "online/servers/server_list.h"
@@ -16,34 +15,6 @@
 #include <QUrl>
 
 namespace dm {
-
-namespace {
-
-std::vector<std::string> HeadersOf(const ListTable& table) {
-    std::vector<std::string> headers;
-    for (int c = 0; c < table.columnCount(); ++c)
-        headers.push_back(table.header(c));
-    return headers;
-}
-
-std::vector<std::string> RowOf(const ListTable& table, std::size_t r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < table.columnCount(); ++c)
-        row.push_back(table.cell(r, c));
-    return row;
-}
-
-// The exports read a copy of the cells as the window shows them.
-ExportTable ToExportTable(const ListTable& table) {
-    ExportTable t;
-    t.headers = HeadersOf(table);
-    t.rows.reserve(table.rowCount());
-    for (std::size_t r = 0; r < table.rowCount(); ++r)
-        t.rows.push_back(RowOf(table, r));
-    return t;
-}
-
-} // namespace
 
 CollectionListWiring::CollectionListWiring(AppState& state, MessageBox& messages, OnlineServices& online,
                                            QWidget* player, PlayerEngine& engine, AlbumEditorSlot* editor,
@@ -83,21 +54,18 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         dialog.exec();
         return dialog.sendRan();
     };
+    // The exports read the rows as the window shows them, once a file name
+    // is given or the print agreed to.
     env.printList = [this](QWidget* w, const ListTable& rows, const std::string& title) {
-        RunListPrint(w, m_messages, title, ToExportTable(rows));
+        PrintListRows(w, m_messages, rows, title);
     };
     env.writeText = [this](QWidget* w, const ListTable& rows, const std::string& title) {
-        RunListTextExport(w, m_messages, title, ToExportTable(rows));
+        ExportListRowsText(w, m_messages, rows, title);
     };
-    env.writeCsv = [this](QWidget* w, const ListTable& rows, const std::string&) {
-        RunListCsvExport(w, m_messages, ToExportTable(rows));
+    env.writeCsv = [this](QWidget* w, const ListTable& rows, const std::string& title) {
+        ExportListRowsCsv(w, m_messages, rows, title);
     };
-    env.copyRow = [](const ListTable& rows, std::size_t row) {
-        ExportTable one;
-        one.headers = HeadersOf(rows);
-        one.rows.push_back(RowOf(rows, row));
-        CopyListRowToClipboard(one, 0);
-    };
+    env.copyRow = [](const ListTable& rows, std::size_t row) { CopyListRow(rows, row); };
     // "全部閉じる": every secondary window, the message form excepted.
     env.closeAllWindows = [this] {
         for (QWidget* w : QApplication::topLevelWidgets()) {

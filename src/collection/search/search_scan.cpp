@@ -1,5 +1,6 @@
 #include "collection/search/search_scan.h"
 
+#include "collection/search/album_file_scan.h"
 #include "collection/search/category_filter.h"
 #include "collection/search/search_term.h"
 #include "core/collection_store.h"
@@ -21,16 +22,15 @@ class Scanner {
 public:
     Scanner(const std::string& folder, const SearchRequest& request, const SearchProgress& progress)
         : m_folder(folder), m_request(request), m_term(request.text, request.fullName),
-          m_filter(request.scope, request.categories), m_progress(progress), m_dir(folder),
+          m_filter(request.scope, request.categories), m_progress(progress), m_files(folder),
           m_result(request.scope, request.mode) {}
 
     SearchResult run() {
         if (m_term.empty())
             return std::move(m_result);
-        const std::vector<std::string> dix = ListAlbumFiles(m_folder);
-        m_total = int(dix.size());
-        for (const std::string& name : dix) {
-            scanAlbum(name);
+        m_total = int(m_files.count());
+        for (std::size_t i = 0; i < m_files.count(); ++i) {
+            scanAlbum(i);
             ++m_done;
             tick();
         }
@@ -43,11 +43,11 @@ private:
             m_progress(m_done, m_total);
     }
 
-    void scanAlbum(const std::string& name) {
+    void scanAlbum(std::size_t file) {
         AlbumRecord a = EmptyAlbum();
-        if (m_dir.readPrefix(name.c_str(), a.bytes(), AlbumRecord::kSize) <= 0)
+        if (m_files.readHeader(file, a.bytes(), AlbumRecord::kSize) <= 0)
             return;
-        a.FileName.set(BaseNameOf(name));
+        a.FileName.set(BaseNameOf(m_files.name(file)));
         if (a.DcdbEntry != WantedDcdbEntry(m_request.scope))
             return;
         const int foreign = WantedForeign(m_request.scope);
@@ -93,10 +93,10 @@ private:
     // Reads base + ".DCD" (any letter case) into m_tracks; the record count.
     int readTracks(const std::string& base) {
         const std::size_t want = m_tracks.size() * TrackRecord::kSize;
-        long got = m_dir.readPrefix((base + std::string(kDcd)).c_str(), m_tracks.data(), want);
+        long got = m_files.readOther((base + std::string(kDcd)).c_str(), m_tracks.data(), want);
         if (got < 0) {
             const std::string* other = otherCaseName(base);
-            got = other ? m_dir.readPrefix(other->c_str(), m_tracks.data(), want) : -1;
+            got = other ? m_files.readOther(other->c_str(), m_tracks.data(), want) : -1;
         }
         return got < 0 ? 0 : int(std::size_t(got) / TrackRecord::kSize);
     }
@@ -117,7 +117,7 @@ private:
     SearchTerm m_term;
     CategoryFilter m_filter;
     const SearchProgress& m_progress;
-    fio::Folder m_dir;
+    AlbumFileScan m_files;
     SearchResult m_result;
     std::array<TrackRecord, kMaxSearchTracks> m_tracks{};
     std::unordered_map<std::string, std::string> m_dcdNames;

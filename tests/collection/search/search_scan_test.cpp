@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <set>
 
 namespace {
@@ -129,6 +130,17 @@ TEST_F(SearchScan, UnreadableHeadersAreSkipped) {
     const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Japanese, SearchMode::ArtistCd, "*"));
     // The short one has no category, so it does not pass either.
     EXPECT_EQ(Column(r, "タイトル"), (std::multiset<std::string>{"夏"}));
+}
+
+TEST_F(SearchScan, FifosAndLinksAmongTheHeaders) {
+    // A FIFO named like a header is skipped without waiting for a writer;
+    // a link to a header elsewhere is read through the checked open.
+    ASSERT_EQ(::mkfifo(dir.file("FIFO.DIX").c_str(), 0644), 0);
+    dmtest::TempDir other;
+    const std::string base = AddAlbum(other.str(), 0x40000001, {"Linked", "Link Beat", "misc", 1, 0, {"x"}});
+    std::filesystem::create_symlink(other.file(base + ".DIX"), dir.file("LINKED.DIX"));
+    const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "linked"));
+    EXPECT_EQ(Column(r, "FileName"), (std::multiset<std::string>{"LINKED"}));
 }
 
 TEST_F(SearchScan, EmptyTextOrMissingFolderFindNothing) {
