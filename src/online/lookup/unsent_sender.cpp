@@ -6,6 +6,7 @@
 #include "core/text_rules.h"
 #include "desktop/message_box.h"
 #include "online/cddb_connection.h"
+#include "online/net_cancel.h"
 #include "online/link/get_online.h"
 #include "online/link/network_link.h"
 #include "online/lookup/western_rule.h"
@@ -20,6 +21,7 @@ namespace {
 
 // The line as the protocol module sees it: offline once the dialog is
 // closed, so the wait under way ends at once instead of at its tick limit.
+// The program closing ends it the same way (NetCancel).
 class CancellableLink final : public OnlineLink {
 public:
     CancellableLink(NetworkLink& link, const BatchSendView& view) : m_link(link), m_view(view) {}
@@ -74,11 +76,11 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
     MessageBox& box = m_ctx.messages;
     const std::string& folder = m_ctx.settings.CollectionFolder;
 
+    // The dialog closed, or the program closing.
+    const auto stopped = [&] { return view.Cancelled() || IsCancelled(m_ctx.cancel); };
     CancellableLink lineOfDialog(link, view);
     CddbConnection web(lineOfDialog, nullptr, m_ctx.tickIntervalMs);
     web.SetCancel(m_ctx.cancel);
-    // The dialog closed or the program closing: stop at once, say nothing.
-    const auto stopped = [&] { return view.Cancelled() || IsCancelled(m_ctx.cancel); };
     m_ctx.NetBusy = true;
     view.BeginWait();
     bool animating = false;
