@@ -124,6 +124,47 @@ TEST_F(ShutdownTest, StopOffInRandomModeLeavesTheDiscPlayingToItsEnd) {
     EXPECT_TRUE(drive.QueryModeIsPlaying());
 }
 
+// A drive whose sound is ours goes quiet when we close it: the rest of the
+// range, to the end of the music, goes to the helper, once the device is
+// closed and free for it.
+TEST_F(ShutdownTest, StopOffHandsTheRestOfThePlayToTheHelper) {
+    for (const dm::PlayMode mode : {dm::PlayMode::Normal, dm::PlayMode::Random}) {
+        state.settings.option.Stop = false;
+        state.player.playMode = mode;
+        state.player.LeadOutPosition = 382000;
+        drive.Open();
+        drive.SetStart(2000);
+        drive.SetEnd(182000);
+        drive.Play();
+        clock.Advance(1000);
+        std::vector<std::pair<int32_t, int32_t>> handed;
+        bool closedFirst = false;
+        dm::ShutdownHooks hooks;
+        hooks.handOffPlayback = [&](int32_t from, int32_t to) {
+            closedFirst = !drive.IsOpen();
+            handed.push_back({from, to});
+        };
+        EXPECT_EQ(Close(&drive, std::move(hooks)), dm::ShutdownResult::Closed);
+        EXPECT_EQ(handed, (std::vector<std::pair<int32_t, int32_t>>{{3000, 382000}}));
+        EXPECT_TRUE(closedFirst);
+    }
+    // Stopped, "Stop" on, or no device at all: no helper.
+    for (int c = 0; c < 3; ++c) {
+        state.settings.option.Stop = c == 1;
+        drive.Open();
+        drive.Stop();
+        if (c != 0) {
+            drive.SetStart(2000);
+            drive.Play();
+        }
+        int handed = 0;
+        dm::ShutdownHooks hooks;
+        hooks.handOffPlayback = [&](int32_t, int32_t) { ++handed; };
+        Close(c == 2 ? nullptr : &drive, std::move(hooks));
+        EXPECT_EQ(handed, 0) << c;
+    }
+}
+
 TEST_F(ShutdownTest, StopOffInNormalModeIssuesNothing) {
     state.settings.option.Stop = false;
     drive.SetStart(2000);

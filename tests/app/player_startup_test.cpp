@@ -50,6 +50,7 @@ protected:
     dmtest::FakePlayerView view;
     FakeDialogs dialogs;
     dm::AppState state;
+    std::function<void(dm::CdDevice&)> takeOver;
 
     void SetUp() override {
         std::filesystem::create_directories(tmp.file("cfg/DiscMind"));
@@ -65,6 +66,7 @@ protected:
         parts.desktop = &desktop;
         parts.firstRun = &marker;
         parts.dataFolder = data;
+        parts.takeOverPlayback = takeOver;
         return dm::PlayerStartup(state, parts).Run();
     }
 };
@@ -237,6 +239,27 @@ TEST_F(StartupTest, AShortcutTheFirstStartCouldNotMakeIsMadeAtTheNextStart) {
     std::filesystem::remove(paths.desktopFolder + dm::kShortcutName); // the user deleted it
     Run(&drive);
     EXPECT_FALSE(std::filesystem::exists(paths.desktopFolder + dm::kShortcutName));
+}
+
+// A disc a former run left playing is taken over once the device is open,
+// and the first tick then finds the drive playing.
+TEST_F(StartupTest, ADiscLeftPlayingIsTakenOverWhenTheDeviceOpens) {
+    drive.InsertDisc(dm::SimDisc::FromLengths({180000, 200000}));
+    std::vector<bool> openWhenCalled;
+    takeOver = [&](dm::CdDevice& d) {
+        openWhenCalled.push_back(d.IsOpen());
+        d.SetStart(50000);
+        d.Play();
+    };
+    ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
+    EXPECT_EQ(openWhenCalled, std::vector<bool>{true});
+    EXPECT_TRUE(drive.QueryModeIsPlaying());
+
+    openWhenCalled.clear();
+    drive.Close();
+    drive.FailOpen("");
+    Run(&drive);
+    EXPECT_TRUE(openWhenCalled.empty());
 }
 
 } // namespace

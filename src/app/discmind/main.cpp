@@ -11,6 +11,7 @@
 #include "app/discmind/online_services.h"
 #include "app/discmind/player_engine_host.h"
 #include "app/discmind/player_shutdown.h"
+#include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_startup.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
@@ -181,12 +182,20 @@ int main(int argc, char** argv) {
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
     };
+    // The helper that plays the disc on after we close ("Stop" off): beside
+    // the program, in the build tree's tool folder, or on the PATH.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const dm::PlaybackTakeover takeover(
+        dm::PlaybackTakeover::DefaultStatePath(),
+        QStandardPaths::findExecutable(QStringLiteral("discmind-tool"), {appDir, appDir + QStringLiteral("/../tool")})
+            .toStdString());
     hooks.closeQuery = [&]() {
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
         shutdownHooks.discardEditor = [&] {
             if (editorWiring) editorWiring->slot().CloseDiscarding();
         };
+        shutdownHooks.handOffPlayback = [&](int32_t from, int32_t to) { takeover.HandOff(state.drive, from, to); };
         dm::PlayerShutdown shutdown(state, *player, messageDialog, device.get(), std::move(shutdownHooks));
         const dm::ShutdownResult result = shutdown.CloseQuery();
         if (result == dm::ShutdownResult::Refused) return false;
@@ -220,6 +229,13 @@ int main(int argc, char** argv) {
     parts.desktop = &desktop;
     parts.firstRun = &firstRun;
     parts.dataFolder = dm::DiscMindDataFolder();
+    parts.takeOverPlayback = [&](dm::CdDevice& drive) {
+        const auto left = takeover.TakeOver();
+        if (!left || left->drive != state.drive || left->position >= left->end) return;
+        drive.SetStart(left->position);
+        drive.SetEnd(left->end);
+        drive.Play();
+    };
     dm::PlayerStartup startup(state, parts);
     if (startup.Run() == dm::StartupResult::Aborted) return 0;
 

@@ -5,6 +5,9 @@
 #include "desktop/message_box.h"
 #include "device/cd_device.h"
 
+#include <optional>
+#include <utility>
+
 namespace dm {
 
 ShutdownResult PlayerShutdown::CloseQuery() {
@@ -22,20 +25,28 @@ ShutdownResult PlayerShutdown::CloseQuery() {
     if (discPresent && m_hooks.saveMarks) m_hooks.saveMarks();
 
     const bool deviceUsable = player.discState == DiscState::NoDisc || player.discState == DiscState::Present;
+    std::optional<std::pair<int32_t, int32_t>> handOff;
     if (m_device && deviceUsable) {
         try {
             if (m_state.settings.option.Stop) {
                 m_device->Stop();
-            } else if (m_device->QueryModeIsPlaying() && player.playMode != PlayMode::Normal) {
-                // The disc plays on to its end after the program has gone.
-                m_device->SetEnd(player.LeadOutPosition);
-                m_device->Play();
+            } else if (m_device->QueryModeIsPlaying()) {
+                // The disc plays on to the end of its music after the
+                // program has gone: a drive that plays by itself is told so;
+                // one whose sound is ours goes to the helper.
+                if (m_hooks.handOffPlayback) {
+                    handOff.emplace(m_device->Position(), player.AudioEnd());
+                } else if (player.playMode != PlayMode::Normal) {
+                    m_device->SetEnd(player.AudioEnd());
+                    m_device->Play();
+                }
             }
             m_device->Close();
         } catch (const DeviceError&) {
             return ShutdownResult::DeviceFailure;
         }
     }
+    if (handOff && handOff->first < handOff->second) m_hooks.handOffPlayback(handOff->first, handOff->second);
     if (discPresent) player.CurrentTracks.clear();
 
     if (m_hooks.discardEditor) m_hooks.discardEditor();

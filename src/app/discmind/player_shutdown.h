@@ -22,6 +22,10 @@ struct ShutdownHooks {
     // Closes the album editor without its own question: its changes were
     // asked about first, and closing the other windows would ask again.
     std::function<void()> discardEditor;
+    // "Stop" off: plays [from, to) on after the program has gone (a
+    // detached helper), started once the device is closed. Without it the
+    // device is asked to play on by itself.
+    std::function<void(int32_t from, int32_t to)> handOffPlayback;
 };
 
 enum class ShutdownResult {

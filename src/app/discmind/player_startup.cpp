@@ -54,6 +54,7 @@ void PlayerStartup::OpenDevice() {
         // Pulls in a tray left open.
         try {
             device->CloseDoor();
+            if (m_parts.takeOverPlayback) m_parts.takeOverPlayback(*device);
         } catch (const DeviceError&) {
         }
     } catch (const DeviceError&) {

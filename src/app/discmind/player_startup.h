@@ -28,6 +28,9 @@ struct StartupParts {
     std::string dataFolder;
     // Loads the server list and picks this run's servers (the online layer).
     std::function<void()> loadServerList;
+    // Right after the device opened: takes over a disc a former run left
+    // playing (it then plays here, and the first tick joins it).
+    std::function<void(CdDevice&)> takeOverPlayback;
 };
 
 enum class StartupResult {

@@ -120,7 +120,8 @@ struct PlayerState {
     int32_t Stored(int t) const;  // the track record's Length (what the list shows)
     // Music only: a data track, or one past the end of audio, is never played.
     bool Playable(int t) const { return IsAudioTrack(toc, t); }
-    int32_t AudioEnd() const { return AudioEndPosition(toc); }
+    // Without a table of contents read here, the lead-out as it was set.
+    int32_t AudioEnd() const { return toc.trackCount() > 0 ? AudioEndPosition(toc) : LeadOutPosition; }
     // Where playing track t stops: its end, or the end of audio before it.
     int32_t PlayEnd(int t) const;
 };

@@ -1,0 +1,47 @@
+#include "device/playback_handoff.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace dm {
+
+namespace {
+constexpr const char* kMagic = "DiscMind playback 1";
+} // namespace
+
+bool WriteHandoff(const std::string& path, const PlaybackHandoff& state) {
+    if (state.drive.find('\n') != std::string::npos) return false;
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << kMagic << '\n' << state.pid << '\n' << state.drive << '\n' << state.position << '\n' << state.end << '\n';
+        if (!out.flush()) return false;
+    }
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+std::optional<PlaybackHandoff> ReadHandoff(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string magic, pid, drive, position, end;
+    if (!std::getline(in, magic) || magic != kMagic) return std::nullopt;
+    if (!std::getline(in, pid) || !std::getline(in, drive) || !std::getline(in, position) || !std::getline(in, end))
+        return std::nullopt;
+    PlaybackHandoff s;
+    s.drive = drive;
+    try {
+        std::size_t used = 0;
+        s.pid = std::stoll(pid, &used);
+        if (used != pid.size() || s.pid <= 0) return std::nullopt;
+        s.position = std::stoi(position, &used);
+        if (used != position.size()) return std::nullopt;
+        s.end = std::stoi(end, &used);
+        if (used != end.size()) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (s.position < 0 || s.end < s.position) return std::nullopt;
+    return s;
+}
+
+} // namespace dm
