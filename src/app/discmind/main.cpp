@@ -38,6 +38,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
@@ -190,6 +191,14 @@ int main(int argc, char** argv) {
         QStandardPaths::findExecutable(QStringLiteral("discmind-tool"), {appDir, appDir + QStringLiteral("/../tool")})
             .toStdString());
     hooks.closeQuery = [&]() {
+        if (state.NetBusy) {
+            // A lookup or send waits on a server (or on nmcli): it ends now,
+            // and the window closes as soon as the action has let go, so
+            // that nothing it works on (the editor) is closed under it.
+            online.CancelNetworkActions();
+            QTimer::singleShot(20, player, [player] { player->close(); });
+            return false;
+        }
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
         shutdownHooks.discardEditor = [&] {
