@@ -68,6 +68,10 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
     env.copyRow = [](const ListTable& rows, std::size_t row) { CopyListRow(rows, row); };
     // "全部閉じる": every secondary window, the message form excepted.
     env.closeAllWindows = [this] {
+        if (m_closeAll) {
+            m_closeAll();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w != m_player && w->isVisible() && !w->inherits("dm::MessageDialog"))
                 w->close();

@@ -28,6 +28,8 @@ public:
     CollectionListWindow* window() const { return m_window; }
     // "探す": the search dialog for tag 1 (Japanese), 2 (Western), 3 (DCDB).
     void SetSearch(std::function<void(int tag)> openSearch) { m_openSearch = std::move(openSearch); }
+    // "全部閉じる", when the program has its own (the label window's rule).
+    void SetCloseAll(std::function<void()> closeAll) { m_closeAll = std::move(closeAll); }
 
 private:
     CollectionListEnv MakeEnv();
@@ -40,6 +42,7 @@ private:
     AlbumEditorSlot* m_editor;
     std::string m_helpFile;
     std::function<void(int tag)> m_openSearch;
+    std::function<void()> m_closeAll;
     QPointer<CollectionListWindow> m_window;
 };
 

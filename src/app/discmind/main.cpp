@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
         dm::AboutDialog about(state.ProgramFolder, parent);
         about.exec();
     };
-    searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
+    searchEnv.closeAllWindows = [&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); };
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
@@ -287,6 +287,7 @@ int main(int argc, char** argv) {
     dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
                                   hooks.helpFile);
     list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
+    list.SetCloseAll([&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); });
     listWiring = &list;
 
     CloseOnTerminate(&window);
