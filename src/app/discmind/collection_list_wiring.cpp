@@ -30,6 +30,11 @@ void CollectionListWiring::Open(int kind) {
     m_window->OpenKind(kind);
 }
 
+void CollectionListWiring::Refresh() {
+    if (m_window && m_window->isVisible())
+        m_window->Reload();
+}
+
 CollectionListEnv CollectionListWiring::MakeEnv() {
     CollectionListEnv env{m_state, m_messages};
     env.editor = m_editor;

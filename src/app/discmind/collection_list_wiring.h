@@ -25,6 +25,8 @@ public:
 
     // Opens (or raises) the list of kind 1..4.
     void Open(int kind);
+    // "最新の情報に更新" of the open list (after the editor sent an album).
+    void Refresh();
     CollectionListWindow* window() const { return m_window; }
     // "探す": the search dialog for tag 1 (Japanese), 2 (Western), 3 (DCDB).
     void SetSearch(std::function<void(int tag)> openSearch) { m_openSearch = std::move(openSearch); }

@@ -256,7 +256,12 @@ int main(int argc, char** argv) {
     dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
         return editorWiring ? editorWiring->slot().window() : nullptr;
     });
-    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup, {}, {}, &editorSender);
+    // A send from the editor shows in the open collection list.
+    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup,
+                            [&listWiring] {
+                                if (listWiring) listWiring->Refresh();
+                            },
+                            {}, &editorSender);
     host.engine().AddObserver(&editor);
     editor.slot().SetHelp([helpFile = hooks.helpFile](int topic) {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(helpFile));

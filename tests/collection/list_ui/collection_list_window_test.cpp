@@ -2,6 +2,9 @@
 // menu, keys, delete, 邦盤に変更, home pages, the send menu.
 #include "collection/ui/collection_list_window.h"
 
+#include "collection/editor/editor_host.h"
+#include "collection/ui/album_editor_slot.h"
+#include "collection/ui/album_editor_window.h"
 #include "collection/ui/home_page_picture.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
@@ -334,6 +337,41 @@ TEST_F(ListWindowTest, CommandsWithoutTheirWindowsAreDisabled) {
     for (const char* name : {"PopProperty", "MnuPrint", "MnuText", "MnuCsv", "PopCopy", "MnuFindJ", "MnuThumbPlay",
                              "MnuEditModify", "PopModify"})
         EXPECT_FALSE(window->action(name)->isEnabled()) << name;
+}
+
+class NoPlayer final : public dm::EditorHost {
+public:
+    dm::AlbumRecord& CurrentAlbum() override { return album; }
+    dm::TrackList& CurrentTracks() override { return tracks; }
+    bool AlbumKnown() const override { return false; }
+    void ShowKnownAlbum() override {}
+    void AlbumSaved() override {}
+    void RefreshCollectionList() override {}
+    dm::AlbumRecord album = dm::EmptyAlbum();
+    dm::TrackList tracks;
+};
+
+TEST_F(ListWindowTest, EditOpensTheAlbumInTheEditorOnceOnly) {
+    Store({0x01, "Northern Lights", 1});
+    NoPlayer host;
+    dm::EditorEnv editorEnv;
+    editorEnv.msg = &box;
+    editorEnv.host = &host;
+    editorEnv.collectionFolder = state.settings.CollectionFolder;
+    dm::AlbumEditorSlot slot(editorEnv);
+    dm::CollectionListEnv env = Env();
+    env.editor = &slot;
+    window = new dm::CollectionListWindow(env);
+    window->OpenKind(dm::kWesternList);
+    ASSERT_TRUE(window->action("MnuEditModify")->isEnabled());
+    window->action("MnuEditModify")->trigger();
+    ASSERT_TRUE(slot.IsOpen());
+    EXPECT_EQ(slot.window()->windowTitle(), QString::fromUtf8("[洋盤の修正]"));
+    EXPECT_TRUE(box.messages.empty());
+    window->action("PopModify")->trigger();
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0].line1, "登録・修正画面は既に開いています。");
+    slot.CloseDiscarding();
 }
 
 TEST_F(ListWindowTest, TheWindowRefusesToCloseWhileBusy) {
