@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -241,6 +242,22 @@ TEST_F(ListWindowTest, ArrowKeysMoveTheSelectionWithinTheRows) {
     EXPECT_EQ(window->currentRow(), 2);
     Key(Qt::Key_Up);
     EXPECT_EQ(window->currentRow(), 1);
+}
+
+TEST_F(ListWindowTest, RightAndLeftScrollOneColumnWithinTheVisibleOnes) {
+    Store({0x01, "a", 1});
+    Open(dm::kWesternList);
+    window->resize(300, 300);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = Find<QTableView>("StgZosho")->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(bar->value(), 0);
+    for (int i = 0; i < 20; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()) - 1);
 }
 
 TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheWindow) {
