@@ -7,6 +7,7 @@
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
 #include "app/discmind/label_wiring.h"
+#include "app/discmind/lyrics_wiring.h"
 #include "app/discmind/first_run.h"
 #include "app/discmind/online_services.h"
 #include "app/discmind/player_engine_host.h"
@@ -179,6 +180,14 @@ int main(int argc, char** argv) {
     hooks.openCollectionList = [&](int kind) {
         if (listWiring) listWiring->Open(kind);
     };
+    // The lyrics window: the player's attachments and the property windows'.
+    dm::LyricsWiring* lyrics = nullptr;
+    hooks.openAttachment = [&](int track, const dm::SjisText& caption) {
+        if (lyrics) lyrics->Open(track, caption);
+    };
+    hooks.updateLyrics = [&](int track, int32_t position) {
+        if (lyrics) lyrics->Update(track, position);
+    };
     dm::SearchController* search = nullptr;
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
@@ -221,6 +230,8 @@ int main(int argc, char** argv) {
     player = &window;
     dm::LabelWiring labels(state, window, messageDialog);
     labelWiring = &labels;
+    dm::LyricsWiring lyricsWiring(state, &window);
+    lyrics = &lyricsWiring;
 
     // The engine reports to the window and drives its timers. It is there
     // before start-up starts TmrBar, so that the first (1 ms) tick reaches
