@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AttachmentChoice, ::testing::Values(
     Choice{{"02.TXT"}, true, "02.TXT"},
     Choice{{"02.txt"}, false, "02.txt"},       // copied in by hand
     Choice{{"03.TXT", "2.TXT"}, false, ""},  // another track, no two digits
-    Choice{{}, true, ""}));
+    Choice{{}, true, ""}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Attachment, NoFolderOrAForeignBaseNameFindsNothing) {
     dmtest::TempDir dir;
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AttachmentText, ::testing::Values(
     Decoding{"a\r\rb\n\nc", {"a", "", "b", "", "c"}},
     Decoding{"", {}},
     // Undecodable Shift-JIS shows as U+FFFD, never as a crash.
-    Decoding{"\x81", {"\xEF\xBF\xBD"}}));
+    Decoding{"\x81", {"\xEF\xBF\xBD"}}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 TEST(AttachmentText, UnreadableFilesGiveNothing) {
     dmtest::TempDir dir;

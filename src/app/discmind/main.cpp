@@ -26,6 +26,7 @@
 #include "device/cd_device.h"
 #include "device/clock.h"
 #include "online/server_lookup.h"
+#include "options/ui/program_editor_dialog.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
 #include "player/ui/about_dialog.h"
@@ -187,6 +188,12 @@ int main(int argc, char** argv) {
     };
     hooks.updateLyrics = [&](int track, int32_t position) {
         if (lyrics) lyrics->Update(track, position);
+    };
+    hooks.openProgramEditor = [&] {
+        if (!engineHost) return;
+        dm::ProgramEditorEnv env{state.player, state.settings.CollectionFolder, messageDialog,
+                                 [&] { engineHost->engine().ProgramChanged(); }};
+        dm::ProgramEditorDialog::Open(std::move(env), player);
     };
     dm::SearchController* search = nullptr;
     hooks.openSearch = [&](int tag) {

@@ -5,6 +5,7 @@
 // handed references to them.
 #include "core/sjis_text.h"
 #include "media/lyrics_marker.h"
+#include "media/ui/lyrics_window.h"
 
 #include <QPointer>
 
@@ -13,11 +14,7 @@
 #include <string>
 #include <string_view>
 
-class QWidget;
-
 namespace dm {
-
-class LyricsWindow;
 
 class AttachmentViewer {
 public:

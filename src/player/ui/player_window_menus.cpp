@@ -95,7 +95,12 @@ void PlayerWindow::BuildMenus() {
 
     m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
-    Disabled(m_optionMenu, "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ");
+    QAction* program = m_optionMenu->addAction(U("ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ"));
+    program->setObjectName(QStringLiteral("PopProgram"));
+    program->setEnabled(bool(m_hooks.openProgramEditor));
+    connect(program, &QAction::triggered, this, [this] {
+        if (m_hooks.openProgramEditor) m_hooks.openProgramEditor();
+    });
     Disabled(m_optionMenu, "ｵﾌﾟｼｮﾝ");
 
     m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
