@@ -49,6 +49,7 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         about.exec();
     };
     env.openSearch = m_openSearch;
+    env.openProperties = m_openProperties;
     env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
         BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
         dialog.exec();

@@ -28,6 +28,10 @@ public:
     CollectionListWindow* window() const { return m_window; }
     // "探す": the search dialog for tag 1 (Japanese), 2 (Western), 3 (DCDB).
     void SetSearch(std::function<void(int tag)> openSearch) { m_openSearch = std::move(openSearch); }
+    // "ﾌﾟﾛﾊﾟﾃｨを開く" of the selected album.
+    void SetProperties(std::function<void(const AlbumRecord&, const std::string&)> open) {
+        m_openProperties = std::move(open);
+    }
 
 private:
     CollectionListEnv MakeEnv();
@@ -40,6 +44,7 @@ private:
     AlbumEditorSlot* m_editor;
     std::string m_helpFile;
     std::function<void(int tag)> m_openSearch;
+    std::function<void(const AlbumRecord&, const std::string&)> m_openProperties;
     QPointer<CollectionListWindow> m_window;
 };
 

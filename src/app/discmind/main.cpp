@@ -13,6 +13,7 @@
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_startup.h"
+#include "app/discmind/property_wiring.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
 #include "collection/ui/album_editor_window.h"
@@ -179,6 +180,10 @@ int main(int argc, char** argv) {
         if (listWiring) listWiring->Open(kind);
     };
     dm::SearchController* search = nullptr;
+    dm::PropertyWiring* propertyWiring = nullptr;
+    hooks.openProperties = [&] {
+        if (propertyWiring) propertyWiring->OpenCurrentDisc();
+    };
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
     };
@@ -256,6 +261,19 @@ int main(int argc, char** argv) {
     });
     editorWiring = &editor;
 
+    // The album property windows.
+    dm::PropertyWiring properties(state, messageDialog, host.engine(), labels, &window, hooks.helpFile);
+    host.engine().AddObserver(&properties);
+    properties.SetLauncher([&](const std::string& address) { hooks.openWebPage(address); },
+                           hooks.homePageAddress, [&state](QWidget* parent) {
+                               dm::AboutDialog about(state.ProgramFolder, parent);
+                               about.exec();
+                           });
+    propertyWiring = &properties;
+    auto openProperties = [&properties](const dm::AlbumRecord& album, const std::string& folder) {
+        properties.Open(album, folder);
+    };
+
     // The search dialog and the result window ("探す").
     dm::SearchEnv searchEnv{state, messageDialog};
     searchEnv.setPlayerEnabled = [&window](bool on) { window.setEnabled(on); };
@@ -271,12 +289,14 @@ int main(int argc, char** argv) {
         about.exec();
     };
     searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
+    searchEnv.openProperties = openProperties;
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
     // The collection list window, opened from "蔵書録を開く".
     dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
                                   hooks.helpFile);
+    list.SetProperties(openProperties);
     list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
     listWiring = &list;
 

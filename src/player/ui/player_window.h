@@ -97,6 +97,8 @@ struct PlayerWindowHooks {
     std::function<void(int tag)> openSearch;
     // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1) opens the label window.
     std::function<void(int kind)> openLabel;
+    // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.
+    std::function<void()> openProperties;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address
