@@ -23,9 +23,8 @@ template <typename Keep>
 std::vector<std::string> ListNames(const std::string& folder, Keep keep);
 
 // Opens a file for reading only when it is a regular file. The open does
-// not block (a FIFO named like a record never stalls the caller); the
-// descriptor is switched back to blocking reads. -1 on failure, with errno
-// EINVAL for anything that is not a regular file.
+// not block (a FIFO named like a record never stalls the caller). -1 on
+// failure, with errno EINVAL for anything that is not a regular file.
 int OpenRegular(const std::string& path);
 int OpenRegularAt(int dirFd, const char* name);
 

@@ -30,6 +30,11 @@ void CollectionListWiring::Open(int kind) {
     m_window->OpenKind(kind);
 }
 
+void CollectionListWiring::Refresh() {
+    if (m_window && m_window->isVisible())
+        m_window->Reload();
+}
+
 CollectionListEnv CollectionListWiring::MakeEnv() {
     CollectionListEnv env{m_state, m_messages};
     env.editor = m_editor;
@@ -69,6 +74,10 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
     env.copyRow = [](const ListTable& rows, std::size_t row) { CopyListRow(rows, row); };
     // "全部閉じる": every secondary window, the message form excepted.
     env.closeAllWindows = [this] {
+        if (m_closeAll) {
+            m_closeAll();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w != m_player && w->isVisible() && !w->inherits("dm::MessageDialog"))
                 w->close();

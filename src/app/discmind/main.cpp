@@ -39,6 +39,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
@@ -195,6 +196,14 @@ int main(int argc, char** argv) {
         QStandardPaths::findExecutable(QStringLiteral("discmind-tool"), {appDir, appDir + QStringLiteral("/../tool")})
             .toStdString());
     hooks.closeQuery = [&]() {
+        if (state.NetBusy) {
+            // A lookup or send waits on a server (or on nmcli): it ends now,
+            // and the window closes as soon as the action has let go, so
+            // that nothing it works on (the editor) is closed under it.
+            online.CancelNetworkActions();
+            QTimer::singleShot(20, player, [player] { player->close(); });
+            return false;
+        }
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
         shutdownHooks.discardEditor = [&] {
@@ -252,7 +261,12 @@ int main(int argc, char** argv) {
     dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
         return editorWiring ? editorWiring->slot().window() : nullptr;
     });
-    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup, {}, {}, &editorSender);
+    // A send from the editor shows in the open collection list.
+    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup,
+                            [&listWiring] {
+                                if (listWiring) listWiring->Refresh();
+                            },
+                            {}, &editorSender);
     host.engine().AddObserver(&editor);
     editor.slot().SetHelp([helpFile = hooks.helpFile](int topic) {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(helpFile));
@@ -288,8 +302,12 @@ int main(int argc, char** argv) {
         dm::AboutDialog about(state.ProgramFolder, parent);
         about.exec();
     };
+<<<<<<< HEAD
     searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
     searchEnv.openProperties = openProperties;
+=======
+    searchEnv.closeAllWindows = [&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); };
+>>>>>>> main
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
@@ -298,6 +316,7 @@ int main(int argc, char** argv) {
                                   hooks.helpFile);
     list.SetProperties(openProperties);
     list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
+    list.SetCloseAll([&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); });
     listWiring = &list;
 
     CloseOnTerminate(&window);
