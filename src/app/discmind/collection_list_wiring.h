@@ -30,15 +30,12 @@ public:
     CollectionListWindow* window() const { return m_window; }
     // "探す": the search dialog for tag 1 (Japanese), 2 (Western), 3 (DCDB).
     void SetSearch(std::function<void(int tag)> openSearch) { m_openSearch = std::move(openSearch); }
-<<<<<<< HEAD
     // "ﾌﾟﾛﾊﾟﾃｨを開く" of the selected album.
     void SetProperties(std::function<void(const AlbumRecord&, const std::string&)> open) {
         m_openProperties = std::move(open);
     }
-=======
     // "全部閉じる", when the program has its own (the label window's rule).
     void SetCloseAll(std::function<void()> closeAll) { m_closeAll = std::move(closeAll); }
->>>>>>> main
 
 private:
     CollectionListEnv MakeEnv();
@@ -51,11 +48,8 @@ private:
     AlbumEditorSlot* m_editor;
     std::string m_helpFile;
     std::function<void(int tag)> m_openSearch;
-<<<<<<< HEAD
     std::function<void(const AlbumRecord&, const std::string&)> m_openProperties;
-=======
     std::function<void()> m_closeAll;
->>>>>>> main
     QPointer<CollectionListWindow> m_window;
 };
 

@@ -302,12 +302,8 @@ int main(int argc, char** argv) {
         dm::AboutDialog about(state.ProgramFolder, parent);
         about.exec();
     };
-<<<<<<< HEAD
-    searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
-    searchEnv.openProperties = openProperties;
-=======
     searchEnv.closeAllWindows = [&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); };
->>>>>>> main
+    searchEnv.openProperties = openProperties;
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 

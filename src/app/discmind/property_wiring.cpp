@@ -4,7 +4,6 @@
 #include "app/discmind/label_wiring.h"
 #include "player/engine/player_engine.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
@@ -51,16 +50,8 @@ void PropertyWiring::OpenCurrentDisc() {
 void PropertyWiring::ThumbnailSaved(uint32_t discId, int) { m_windows->ThumbnailSaved(discId); }
 
 void PropertyWiring::CloseOtherWindows() {
-    // The result window, the list, the search dialog, the editor (which may
-    // ask about its edits) and the lyrics window; the message form stays.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == m_player || !w->isVisible() || w->inherits("dm::MessageDialog") ||
-            w->inherits("dm::LabelWindow") || w->inherits("dm::LabelPreviewWindow"))
-            continue;
-        w->close();
-    }
     // The label window stays, with its warning, while its preview is open.
-    m_labels.CloseForCloseAll();
+    CloseAllSecondaryWindows(m_player, m_labels);
 }
 
 } // namespace dm
