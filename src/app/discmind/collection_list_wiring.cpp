@@ -30,6 +30,11 @@ void CollectionListWiring::Open(int kind) {
     m_window->OpenKind(kind);
 }
 
+void CollectionListWiring::Refresh() {
+    if (m_window && m_window->isVisible())
+        m_window->Reload();
+}
+
 CollectionListEnv CollectionListWiring::MakeEnv() {
     CollectionListEnv env{m_state, m_messages};
     env.editor = m_editor;
@@ -49,6 +54,7 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         about.exec();
     };
     env.openSearch = m_openSearch;
+    env.openProperties = m_openProperties;
     env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
         BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
         dialog.exec();

@@ -14,6 +14,7 @@
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_startup.h"
+#include "app/discmind/property_wiring.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
 #include "collection/ui/album_editor_window.h"
@@ -196,6 +197,10 @@ int main(int argc, char** argv) {
         dm::ProgramEditorDialog::Open(std::move(env), player);
     };
     dm::SearchController* search = nullptr;
+    dm::PropertyWiring* propertyWiring = nullptr;
+    hooks.openProperties = [&] {
+        if (propertyWiring) propertyWiring->OpenCurrentDisc();
+    };
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
     };
@@ -274,7 +279,12 @@ int main(int argc, char** argv) {
     dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
         return editorWiring ? editorWiring->slot().window() : nullptr;
     });
-    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup, {}, {}, &editorSender);
+    // A send from the editor shows in the open collection list.
+    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup,
+                            [&listWiring] {
+                                if (listWiring) listWiring->Refresh();
+                            },
+                            {}, &editorSender);
     host.engine().AddObserver(&editor);
     editor.slot().SetHelp([helpFile = hooks.helpFile](int topic) {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(helpFile));
@@ -282,6 +292,19 @@ int main(int argc, char** argv) {
         QDesktopServices::openUrl(page);
     });
     editorWiring = &editor;
+
+    // The album property windows.
+    dm::PropertyWiring properties(state, messageDialog, host.engine(), labels, &window, hooks.helpFile);
+    host.engine().AddObserver(&properties);
+    properties.SetLauncher([&](const std::string& address) { hooks.openWebPage(address); },
+                           hooks.homePageAddress, [&state](QWidget* parent) {
+                               dm::AboutDialog about(state.ProgramFolder, parent);
+                               about.exec();
+                           });
+    propertyWiring = &properties;
+    auto openProperties = [&properties](const dm::AlbumRecord& album, const std::string& folder) {
+        properties.Open(album, folder);
+    };
 
     // The search dialog and the result window ("探す").
     dm::SearchEnv searchEnv{state, messageDialog};
@@ -298,12 +321,14 @@ int main(int argc, char** argv) {
         about.exec();
     };
     searchEnv.closeAllWindows = [&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); };
+    searchEnv.openProperties = openProperties;
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
     // The collection list window, opened from "蔵書録を開く".
     dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
                                   hooks.helpFile);
+    list.SetProperties(openProperties);
     list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
     list.SetCloseAll([&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); });
     listWiring = &list;

@@ -99,6 +99,8 @@ struct PlayerWindowHooks {
     std::function<void(int kind)> openLabel;
     // "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ" opens the program playlist editor.
     std::function<void()> openProgramEditor;
+    // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.
+    std::function<void()> openProperties;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address
