@@ -301,6 +301,9 @@ int main(int argc, char** argv) {
                                dm::AboutDialog about(state.ProgramFolder, parent);
                                about.exec();
                            });
+    properties.SetAttachments([&lyricsWiring](const dm::AlbumRecord& album, int track, const std::string& title) {
+        lyricsWiring.OpenForAlbum(album, track, title);
+    });
     propertyWiring = &properties;
     auto openProperties = [&properties](const dm::AlbumRecord& album, const std::string& folder) {
         properties.Open(album, folder);
