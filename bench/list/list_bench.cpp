@@ -5,6 +5,7 @@
 //   Resort      - one re-sort of the loaded rows (orders 3 and 4 in turn)
 // DISCMIND_BENCH_FOLDER names the folder (with a trailing "/").
 #include "../store/bare_headers.h"
+#include "../store/bench_env.h"
 #include "collection/list/collection_list.h"
 
 #include <benchmark/benchmark.h>
@@ -15,20 +16,11 @@
 
 namespace {
 
-std::string Folder() {
-    const char* f = std::getenv("DISCMIND_BENCH_FOLDER");
-    std::string s = f ? f : "/tmp/discmind-bench-100000/";
-    if (s.back() != '/')
-        s += '/';
-    return s;
-}
+std::string Folder() { return dmbench::BenchFolder("/tmp/discmind-bench-100000/"); }
 
-long MaxRssKb() {
-    rusage ru{};
-    ::getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss;
-}
+using dmbench::MaxRssKb;
 
+// Peak memory before any benchmark ran.
 const long g_startRssKb = MaxRssKb();
 
 void LoadSort(benchmark::State& state) {

@@ -4,6 +4,7 @@
 //   BareHeaders  - readdir + open/read(412)/close of every .DIX file
 // DISCMIND_BENCH_FOLDER names the folder (with a trailing "/").
 #include "bare_headers.h"
+#include "bench_env.h"
 #include "core/collection_store.h"
 
 #include <benchmark/benchmark.h>
@@ -18,19 +19,9 @@
 
 namespace {
 
-std::string Folder() {
-    const char* f = std::getenv("DISCMIND_BENCH_FOLDER");
-    std::string s = f ? f : "/tmp/discmind-bench-10000/";
-    if (s.back() != '/')
-        s += '/';
-    return s;
-}
+std::string Folder() { return dmbench::BenchFolder("/tmp/discmind-bench-10000/"); }
 
-long MaxRssKb() {
-    rusage ru{};
-    ::getrusage(RUSAGE_SELF, &ru);
-    return ru.ru_maxrss;
-}
+using dmbench::MaxRssKb;
 
 // Peak memory before any benchmark ran.
 const long g_startRssKb = MaxRssKb();

@@ -18,8 +18,12 @@ namespace {
 
 const std::string& Folder() {
     static const std::string f = [] {
-        char tmpl[] = "/tmp/discmind-fuzz-legacy-XXXXXX";
-        const char* d = ::mkdtemp(tmpl);
+        // In memory where possible: every file the conversion writes is
+        // flushed to disk.
+        char shm[] = "/dev/shm/discmind-fuzz-legacy-XXXXXX";
+        char tmp[] = "/tmp/discmind-fuzz-legacy-XXXXXX";
+        const char* d = ::mkdtemp(shm);
+        if (!d) d = ::mkdtemp(tmp);
         return std::string(d ? d : "/tmp") + "/";
     }();
     return f;

@@ -22,10 +22,19 @@ std::vector<std::string> ListNames(const std::string& folder);
 template <typename Keep>
 std::vector<std::string> ListNames(const std::string& folder, Keep keep);
 
+// A name of a folder listing, and whether the listing reported a regular
+// file (not a link, not a FIFO), which lets a scan skip a status call.
+struct ListedName {
+    std::string name;
+    bool regular = false;
+    bool operator<(const ListedName& o) const { return name < o.name; }
+};
+template <typename Keep>
+std::vector<ListedName> ListTypedNames(const std::string& folder, Keep keep);
+
 // Opens a file for reading only when it is a regular file. The open does
-// not block (a FIFO named like a record never stalls the caller); the
-// descriptor is switched back to blocking reads. -1 on failure, with errno
-// EINVAL for anything that is not a regular file.
+// not block (a FIFO named like a record never stalls the caller). -1 on
+// failure, with errno EINVAL for anything that is not a regular file.
 int OpenRegular(const std::string& path);
 int OpenRegularAt(int dirFd, const char* name);
 
@@ -39,6 +48,10 @@ public:
     bool ok() const { return m_fd >= 0; }
     // As ReadPrefix, for a name inside the folder.
     long readPrefix(const char* name, void* buf, std::size_t n) const;
+    // The same for a listed name. One the listing called a regular file is
+    // opened without following a link and without a status call; should it
+    // have become a FIFO since, the read yields nothing instead of waiting.
+    long readListed(const ListedName& entry, void* buf, std::size_t n) const;
 
 private:
     int m_fd;
@@ -124,8 +137,8 @@ void RemoveFolderFiles(const std::string& folder);
 std::optional<std::string> FindName(const std::string& folder, const std::string& name);
 
 namespace detail {
-// Calls `fn(name)` for each non-folder entry of `folder`.
-void ForEachName(const std::string& folder, void (*fn)(const char*, void*), void* ctx);
+// Calls `fn(name, regular)` for each non-folder entry of `folder`.
+void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*), void* ctx);
 } // namespace detail
 
 template <typename Keep>
@@ -134,10 +147,24 @@ std::vector<std::string> ListNames(const std::string& folder, Keep keep) {
         Keep* keep;
         std::vector<std::string> names;
     } ctx{&keep, {}};
-    detail::ForEachName(folder, [](const char* n, void* c) {
+    detail::ForEachName(folder, [](const char* n, bool, void* c) {
         auto* x = static_cast<Ctx*>(c);
         if ((*x->keep)(std::string_view(n)))
             x->names.emplace_back(n);
+    }, &ctx);
+    return std::move(ctx.names);
+}
+
+template <typename Keep>
+std::vector<ListedName> ListTypedNames(const std::string& folder, Keep keep) {
+    struct Ctx {
+        Keep* keep;
+        std::vector<ListedName> names;
+    } ctx{&keep, {}};
+    detail::ForEachName(folder, [](const char* n, bool regular, void* c) {
+        auto* x = static_cast<Ctx*>(c);
+        if ((*x->keep)(std::string_view(n)))
+            x->names.push_back({n, regular});
     }, &ctx);
     return std::move(ctx.names);
 }

@@ -4,6 +4,8 @@
 #include "app/discmind/label_wiring.h"
 #include "core/sjis.h"
 #include "player/ui/player_window.h"
+#include "printing/ui/label_options_dialog.h"
+#include "printing/ui/label_preview_window.h"
 #include "printing/ui/label_track_list.h"
 #include "printing/ui/label_window.h"
 
@@ -65,4 +67,36 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     EXPECT_NE(ini.find("[MDPrint]"), std::string::npos) << ini;
     EXPECT_NE(ini.find("LastPosition=4"), std::string::npos) << ini;
     EXPECT_EQ(ini.find("[CstPrint]"), std::string::npos) << ini;
+}
+
+TEST(LabelWiring, CloseAllLeavesTheLabelWindowWhileItsPreviewIsOpen) {
+    dmtest::TempDir dir;
+    AppState state;
+    state.settingsPath = dir.file("DiscMind.INI");
+    dmtest::FakeMessageBox msg;
+    PlayerWindow player(state, msg, PlayerWindowHooks{});
+    LabelWiring labels(state, player, msg);
+    labels.OpenWithAlbum(LabelKind::Cassette, EmptyAlbum(), {}, false);
+    LabelWindow* w = labels.window();
+    ASSERT_NE(w, nullptr);
+    w->BtnOptionClick();
+    w->optionsDialog()->BtnPreview->click();
+    ASSERT_TRUE(w->previewOpen());
+    EXPECT_TRUE(state.windowOpen[wfPreview]);
+    QWidget other;
+    other.show();
+
+    CloseAllSecondaryWindows(&player, labels);
+    EXPECT_FALSE(other.isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->previewOpen());
+    ASSERT_EQ(msg.messages.size(), 1u);
+    EXPECT_EQ(msg.messages[0].line1, "「印刷プレビュー」中は印刷画面を閉じられません。");
+
+    w->previewWindow()->close();
+    EXPECT_FALSE(state.windowOpen[wfPreview]);
+    CloseAllSecondaryWindows(&player, labels);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(labels.window(), nullptr);
+    EXPECT_FALSE(state.windowOpen[wfLabel]);
 }

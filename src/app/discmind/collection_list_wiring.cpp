@@ -30,6 +30,11 @@ void CollectionListWiring::Open(int kind) {
     m_window->OpenKind(kind);
 }
 
+void CollectionListWiring::Refresh() {
+    if (m_window && m_window->isVisible())
+        m_window->Reload();
+}
+
 CollectionListEnv CollectionListWiring::MakeEnv() {
     CollectionListEnv env{m_state, m_messages};
     env.editor = m_editor;
@@ -49,6 +54,7 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         about.exec();
     };
     env.openSearch = m_openSearch;
+    env.openProperties = m_openProperties;
     env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
         BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
         dialog.exec();
@@ -68,6 +74,10 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
     env.copyRow = [](const ListTable& rows, std::size_t row) { CopyListRow(rows, row); };
     // "全部閉じる": every secondary window, the message form excepted.
     env.closeAllWindows = [this] {
+        if (m_closeAll) {
+            m_closeAll();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w != m_player && w->isVisible() && !w->inherits("dm::MessageDialog"))
                 w->close();

@@ -7,6 +7,8 @@
 #include "player/ui/player_window.h"
 #include "printing/ui/label_window.h"
 
+#include <QApplication>
+
 namespace dm {
 LabelWiring::LabelWiring(AppState& state, PlayerWindow& player, MessageBox& messages)
     : m_state(state), m_player(player), m_messages(messages), m_store(state.settings, state.settingsPath) {}
@@ -50,6 +52,21 @@ void LabelWiring::open(LabelKind kind, const std::string& title, const std::stri
 }
 
 bool LabelWiring::CloseForCloseAll() { return !m_window || m_window->CloseForCloseAll(); }
+
+bool LabelWiring::owns(const QWidget* w) const {
+    for (; w && m_window; w = w->parentWidget())
+        if (w == m_window) return true;
+    return false;
+}
+
+void CloseAllSecondaryWindows(const QWidget* player, LabelWiring& labels) {
+    const bool labelsStay = !labels.CloseForCloseAll();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == player || !w->isVisible() || w->inherits("dm::MessageDialog")) continue;
+        if (labelsStay && labels.owns(w)) continue;
+        w->close();
+    }
+}
 
 void LabelWiring::setFlag(int flag, bool on) {
     m_state.windowOpen[std::size_t(flag)] = on;

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+class QWidget;
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,13 @@ struct AppState;
 class LabelWindow;
 class MessageBox;
 class PlayerWindow;
+class LabelWiring;
 struct TrackRow;
+
+// "全部閉じる" of the list and result windows: every secondary window but
+// the message form closes; the label window and its dialogs stay, with a
+// warning, while its preview is open.
+void CloseAllSecondaryWindows(const QWidget* player, LabelWiring& labels);
 
 class LabelWiring {
 public:
@@ -34,6 +42,8 @@ public:
     void OpenWithAlbum(LabelKind kind, const AlbumRecord& album, const TrackList& tracks, bool allTracks);
     // The program's close-all command; false while the preview holds it.
     bool CloseForCloseAll();
+    // The label window, or one of its dialogs (options, preview).
+    bool owns(const QWidget* w) const;
 
     LabelWindow* window() const;
 

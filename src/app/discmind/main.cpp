@@ -14,6 +14,7 @@
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_startup.h"
+#include "app/discmind/property_wiring.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/standard_dialogs.h"
 #include "collection/ui/album_editor_window.h"
@@ -39,6 +40,7 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <csignal>
@@ -180,6 +182,10 @@ int main(int argc, char** argv) {
         if (listWiring) listWiring->Open(kind);
     };
     dm::SearchController* search = nullptr;
+    dm::PropertyWiring* propertyWiring = nullptr;
+    hooks.openProperties = [&] {
+        if (propertyWiring) propertyWiring->OpenCurrentDisc();
+    };
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
     };
@@ -192,6 +198,14 @@ int main(int argc, char** argv) {
         QStandardPaths::findExecutable(QStringLiteral("discmind-tool"), {appDir, appDir + QStringLiteral("/../tool")})
             .toStdString());
     hooks.closeQuery = [&]() {
+        if (state.NetBusy) {
+            // A lookup or send waits on a server (or on nmcli): it ends now,
+            // and the window closes as soon as the action has let go, so
+            // that nothing it works on (the editor) is closed under it.
+            online.CancelNetworkActions();
+            QTimer::singleShot(20, player, [player] { player->close(); });
+            return false;
+        }
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
         shutdownHooks.discardEditor = [&] {
@@ -249,7 +263,12 @@ int main(int argc, char** argv) {
     dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
         return editorWiring ? editorWiring->slot().window() : nullptr;
     });
-    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup, {}, {}, &editorSender);
+    // A send from the editor shows in the open collection list.
+    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup,
+                            [&listWiring] {
+                                if (listWiring) listWiring->Refresh();
+                            },
+                            {}, &editorSender);
     host.engine().AddObserver(&editor);
     editor.slot().SetHelp([helpFile = hooks.helpFile](int topic) {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(helpFile));
@@ -257,6 +276,19 @@ int main(int argc, char** argv) {
         QDesktopServices::openUrl(page);
     });
     editorWiring = &editor;
+
+    // The album property windows.
+    dm::PropertyWiring properties(state, messageDialog, host.engine(), labels, &window, hooks.helpFile);
+    host.engine().AddObserver(&properties);
+    properties.SetLauncher([&](const std::string& address) { hooks.openWebPage(address); },
+                           hooks.homePageAddress, [&state](QWidget* parent) {
+                               dm::AboutDialog about(state.ProgramFolder, parent);
+                               about.exec();
+                           });
+    propertyWiring = &properties;
+    auto openProperties = [&properties](const dm::AlbumRecord& album, const std::string& folder) {
+        properties.Open(album, folder);
+    };
 
     // The search dialog and the result window ("探す").
     dm::SearchEnv searchEnv{state, messageDialog};
@@ -272,14 +304,17 @@ int main(int argc, char** argv) {
         dm::AboutDialog about(state.ProgramFolder, parent);
         about.exec();
     };
-    searchEnv.closeAllWindows = [&window] { window.CloseSecondaryWindows(); };
+    searchEnv.closeAllWindows = [&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); };
+    searchEnv.openProperties = openProperties;
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
     // The collection list window, opened from "蔵書録を開く".
     dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
                                   hooks.helpFile);
+    list.SetProperties(openProperties);
     list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
+    list.SetCloseAll([&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); });
     listWiring = &list;
 
     CloseOnTerminate(&window);

@@ -4,8 +4,8 @@
 #include "collection/ui/collection_list_table_model.h"
 #include "collection/ui/home_page_picture.h"
 #include "collection/ui/list_progress_strip.h"
+#include "collection/ui/list_window_fonts.h"
 #include "collection/ui/qt_sjis.h"
-#include "desktop/ui/japanese_fonts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -237,20 +237,7 @@ QMenu* CollectionListWindow::menu(const char* objectName) const {
 }
 
 void CollectionListWindow::applyFonts() {
-    const OptionSettings& o = m_env.state.settings.option;
-    const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
-    for (QLabel* l : {m_titlePanel, m_sortPanel}) {
-        l->setFont(title);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        p.setColor(QPalette::WindowText, ColorFromSetting(o.TitleFontColor, p));
-        l->setPalette(p);
-    }
-    m_table->setFont(FontFromSetting(o.ZoshoFontName, o.ZoshoFontSize, o.ZoshoBold, o.ZoshoItalic));
-    QPalette p = m_table->palette();
-    p.setColor(QPalette::Text, ColorFromSetting(o.ZoshoFontColor, p));
-    p.setColor(QPalette::Base, ColorFromSetting(o.ZoshoBackColor, p));
-    m_table->setPalette(p);
+    ApplyListWindowFonts(m_env.state.settings.option, {m_titlePanel, m_sortPanel}, m_table);
 }
 
 int CollectionListWindow::currentRow() const {

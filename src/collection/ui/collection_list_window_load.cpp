@@ -110,7 +110,7 @@ bool CollectionListWindow::loadKind(int kind) {
     case CollectionList::Load::Unreadable:
         // The window stays with its empty table and no kind.
         m_progressStrip->Stop();
-        m_countPanel->setText(Ui("0枚"));
+        m_countPanel->clear();
         return true;
     case CollectionList::Load::Loaded:
         break;

@@ -4,6 +4,7 @@
 #include "collection/search/search_texts.h"
 #include "collection/search/search_window_rules.h"
 #include "collection/ui/home_page_picture.h"
+#include "collection/ui/list_window_fonts.h"
 #include "collection/ui/list_progress_strip.h"
 #include "collection/ui/qt_sjis.h"
 #include "collection/ui/search_busy_guard.h"
@@ -12,7 +13,6 @@
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "desktop/message_box.h"
-#include "desktop/ui/japanese_fonts.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -130,20 +130,8 @@ void SearchResultsWindow::buildPanels(QWidget* top) {
 }
 
 void SearchResultsWindow::applyFonts() {
-    const OptionSettings& o = m_env.state.settings.option;
-    const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
-    for (QLabel* p : {PnlTitle, PnlSort, PnlSearch, PnlContents, PnlCategory}) {
-        QPalette pal = p->palette();
-        pal.setColor(QPalette::Window, Qt::black);
-        pal.setColor(QPalette::WindowText, ColorFromSetting(o.TitleFontColor, pal));
-        p->setPalette(pal);
-        p->setFont(title);
-    }
-    StgFR->setFont(FontFromSetting(o.ZoshoFontName, o.ZoshoFontSize, o.ZoshoBold, o.ZoshoItalic));
-    QPalette grid = StgFR->palette();
-    grid.setColor(QPalette::Base, ColorFromSetting(o.ZoshoBackColor, grid));
-    grid.setColor(QPalette::Text, ColorFromSetting(o.ZoshoFontColor, grid));
-    StgFR->setPalette(grid);
+    ApplyListWindowFonts(m_env.state.settings.option, {PnlTitle, PnlSort, PnlSearch, PnlContents, PnlCategory},
+                         StgFR);
 }
 
 void SearchResultsWindow::writeLayout() {

@@ -52,12 +52,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
         m_ctx.NetBusy = false;
     };
 
-    const OnlineOutcome online = GetOnline(link, [&view](bool wait) {
-        if (wait)
-            view.BeginWait();
-        else
-            view.EndWait();
-    });
+    const OnlineOutcome online = GetOnlineShowingWait(link, view);
     // The program is closing: nothing more is tried and nothing is said.
     if (IsCancelled(m_ctx.cancel)) {
         finish();

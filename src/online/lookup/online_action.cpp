@@ -2,6 +2,7 @@
 
 #include "online/cddb_connection.h"
 #include "online/link/network_link.h"
+#include "online/lookup/net_action_view.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,6 +13,15 @@ std::unique_ptr<CddbConnection> MakeConnection(const OnlineContext& context) {
     auto connection = std::make_unique<CddbConnection>(context.link, context.chooser, context.tickIntervalMs);
     connection->SetCancel(context.cancel);
     return connection;
+}
+
+OnlineOutcome GetOnlineShowingWait(NetworkLink& link, NetActionView& view) {
+    return GetOnline(link, [&view](bool wait) {
+        if (wait)
+            view.BeginWait();
+        else
+            view.EndWait();
+    });
 }
 
 std::string AnimationPath(const std::string& programFolder, const char* name) {

@@ -2,6 +2,8 @@
 // What the lookup and the send share: the settings and servers they read,
 // the layers they call, and where the per-action protocol module comes
 // from. Everything is owned by the application and outlives the actions.
+#include "online/link/get_online.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@ namespace dm {
 
 class MatchChooser;
 class MessageBox;
+class NetActionView;
 class NetCancel;
 class NetworkLink;
 class CddbConnection;
@@ -32,6 +35,9 @@ struct OnlineContext {
 
 // A fresh protocol module for one action (CddbConnection lives for one action).
 std::unique_ptr<CddbConnection> MakeConnection(const OnlineContext& context);
+
+// GetOnline with the view's wait cursor around the dialling.
+OnlineOutcome GetOnlineShowingWait(NetworkLink& link, NetActionView& view);
 
 // programFolder + name when that file exists, else empty.
 std::string AnimationPath(const std::string& programFolder, const char* name);

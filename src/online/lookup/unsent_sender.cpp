@@ -6,9 +6,11 @@
 #include "core/text_rules.h"
 #include "desktop/message_box.h"
 #include "online/cddb_connection.h"
+#include "online/net_cancel.h"
 #include "online/link/get_online.h"
 #include "online/link/network_link.h"
 #include "online/lookup/western_rule.h"
+#include "online/net_cancel.h"
 #include "online/servers/server_order.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@ namespace {
 
 // The line as the protocol module sees it: offline once the dialog is
 // closed, so the wait under way ends at once instead of at its tick limit.
+// The program closing ends it the same way (NetCancel).
 class CancellableLink final : public OnlineLink {
 public:
     CancellableLink(NetworkLink& link, const BatchSendView& view) : m_link(link), m_view(view) {}
@@ -73,8 +76,11 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
     MessageBox& box = m_ctx.messages;
     const std::string& folder = m_ctx.settings.CollectionFolder;
 
+    // The dialog closed, or the program closing.
+    const auto stopped = [&] { return view.Cancelled() || IsCancelled(m_ctx.cancel); };
     CancellableLink lineOfDialog(link, view);
     CddbConnection web(lineOfDialog, nullptr, m_ctx.tickIntervalMs);
+    web.SetCancel(m_ctx.cancel);
     m_ctx.NetBusy = true;
     view.BeginWait();
     bool animating = false;
@@ -91,12 +97,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
         m_ctx.NetBusy = false;
     };
 
-    const OnlineOutcome online = GetOnline(link, [&view](bool wait) {
-        if (wait)
-            view.BeginWait();
-        else
-            view.EndWait();
-    });
+    const OnlineOutcome online = GetOnlineShowingWait(link, view);
     if (online != OnlineOutcome::Online) {
         ShowDialUpError(online, box);
         if (online == OnlineOutcome::DialFailed) {
@@ -125,12 +126,12 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
         WriteAlbum(folder, album, {}, false, false);
     };
 
-    for (int pass = 0; pass < 2 && !view.Cancelled(); ++pass) {
+    for (int pass = 0; pass < 2 && !stopped(); ++pass) {
         bool connected = false;
         for (const BatchRow& row : rows) {
             if (row.sending != ssUnsent || row.foreign != pass)
                 continue;
-            if (k > n || view.Cancelled())
+            if (k > n || stopped())
                 break;
             view.ShowProgress(k, n, row.title);
             view.ProcessEvents();
@@ -157,7 +158,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
                 if (m_playerAlbum != nullptr && m_playerAlbum->DiscID == album.DiscID)
                     m_playerAlbum->Sending = ssSent;
                 someSent = true;
-            } else if (view.Cancelled()) {
+            } else if (stopped()) {
                 break; // not refused by the server: stays unsent
             } else {
                 store(album, ssBlocked);
@@ -181,10 +182,10 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
         view.StopAnimation();
         animate("cdcall.avi");
     }
-    if (!view.Cancelled())
+    if (!stopped())
         Report(error, someSent, box);
     finish();
-    return error == kNoError && !view.Cancelled();
+    return error == kNoError && !stopped();
 }
 
 } // namespace dm

@@ -4,6 +4,7 @@
 #include "core/sjis.h"
 #include "online/lookup/mail_check.h"
 #include "online/ui/net_animation.h"
+#include "online/ui/widget_action_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ BatchSendDialog::BatchSendDialog(OnlineContext context, AlbumRecord* playerAlbum
     m_animation->setObjectName(QStringLiteral("AniSend"));
     m_animation->setFixedSize(300, 48);
     column->addWidget(m_animation, 0, Qt::AlignHCenter);
+    m_actionView = std::make_unique<WidgetActionView>(std::vector<QPointer<QWidget>>{}, this, m_animation);
     if (const std::string anim = AnimationPath(m_context.programFolder, "cdcall.avi"); !anim.empty())
         m_animation->Play(anim);
 
@@ -87,10 +89,7 @@ BatchSendDialog::BatchSendDialog(OnlineContext context, AlbumRecord* playerAlbum
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-BatchSendDialog::~BatchSendDialog() {
-    while (m_waits > 0)
-        EndWait();
-}
+BatchSendDialog::~BatchSendDialog() = default;
 
 void BatchSendDialog::BBtnClick(int tag) {
     if (m_running)
@@ -136,35 +135,15 @@ void BatchSendDialog::reject() {
     QDialog::reject();
 }
 
-// The dialog is modal and its controls are off during the send; the
-// other windows need nothing more.
+// The dialog is modal and its controls are off during the send: no other
+// window needs disabling.
 void BatchSendDialog::SetWindowsEnabled(bool) {}
-
-void BatchSendDialog::BeginWait() {
-    ++m_waits;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-void BatchSendDialog::EndWait() {
-    if (m_waits == 0)
-        return;
-    --m_waits;
-    QApplication::restoreOverrideCursor();
-}
-
-void BatchSendDialog::BringToFront() {
-    raise();
-    activateWindow();
-}
-
-void BatchSendDialog::PlayAnimation(const std::string& path) { m_animation->Play(path); }
-
-void BatchSendDialog::StopAnimation() { m_animation->Stop(); }
-
-void BatchSendDialog::ProcessEvents() {
-    repaint();
-    QCoreApplication::processEvents();
-}
+void BatchSendDialog::BeginWait() { m_actionView->BeginWait(); }
+void BatchSendDialog::EndWait() { m_actionView->EndWait(); }
+void BatchSendDialog::BringToFront() { m_actionView->BringToFront(); }
+void BatchSendDialog::PlayAnimation(const std::string& path) { m_actionView->PlayAnimation(path); }
+void BatchSendDialog::StopAnimation() { m_actionView->StopAnimation(); }
+void BatchSendDialog::ProcessEvents() { m_actionView->ProcessEvents(); }
 
 void BatchSendDialog::ShowProgress(int k, int n, const std::string& title) {
     m_progress->setText(QString::number(k) + QStringLiteral("/") + QString::number(n));

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -15,6 +16,7 @@ class QPushButton;
 namespace dm {
 
 class NetAnimation;
+class WidgetActionView;
 struct OptionSettings;
 
 class BatchSendDialog : public QDialog, public BatchSendView {
@@ -56,7 +58,8 @@ private:
     bool m_running = false;
     bool m_cancelled = false;
     bool m_sendRan = false;
-    int m_waits = 0;
+    // Wait cursor, front, animation and repaints, as for every action.
+    std::unique_ptr<WidgetActionView> m_actionView;
 
     QLabel* m_countText = nullptr;  // LblCount1
     QComboBox* m_countChoice = nullptr; // CboCount

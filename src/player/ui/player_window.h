@@ -100,6 +100,8 @@ struct PlayerWindowHooks {
     std::function<void(int kind)> openLabel;
     // "ｵﾌﾟｼｮﾝ" opens the options dialog (modal).
     std::function<void()> openOptions;
+    // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.
+    std::function<void()> openProperties;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address

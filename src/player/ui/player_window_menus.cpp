@@ -19,7 +19,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // Commands whose windows exist; the engine's word decides among these.
 bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
     switch (c) {
-    case PlayerCommand::Properties: return false;
+    case PlayerCommand::Properties: return bool(hooks.openProperties);
     case PlayerCommand::PrintCassette:
     case PlayerCommand::PrintMd: return bool(hooks.openLabel);
     default: return true;
@@ -68,7 +68,9 @@ void PlayerWindow::BuildMenus() {
     command(add, "邦盤", PlayerCommand::NewJapanese, editor(1));
     command(add, "洋盤", PlayerCommand::NewWestern, editor(2));
     command(add, "修正", PlayerCommand::Modify, editor(3));
-    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [] {});
+    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [this] {
+        if (m_hooks.openProperties) m_hooks.openProperties();
+    });
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(U("終了"), this, &QWidget::close);
 

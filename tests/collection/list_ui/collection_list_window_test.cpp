@@ -2,6 +2,9 @@
 // menu, keys, delete, 邦盤に変更, home pages, the send menu.
 #include "collection/ui/collection_list_window.h"
 
+#include "collection/editor/editor_host.h"
+#include "collection/ui/album_editor_slot.h"
+#include "collection/ui/album_editor_window.h"
 #include "collection/ui/home_page_picture.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTest>
@@ -240,6 +244,22 @@ TEST_F(ListWindowTest, ArrowKeysMoveTheSelectionWithinTheRows) {
     EXPECT_EQ(window->currentRow(), 1);
 }
 
+TEST_F(ListWindowTest, RightAndLeftScrollOneColumnWithinTheVisibleOnes) {
+    Store({0x01, "a", 1});
+    Open(dm::kWesternList);
+    window->resize(300, 300);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = Find<QTableView>("StgZosho")->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(bar->value(), 0);
+    for (int i = 0; i < 20; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()) - 1);
+}
+
 TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheWindow) {
     const std::string first = Store({0x01, "a", 1, dm::ssUnsent});
     const std::string second = Store({0x02, "b", 1});
@@ -334,6 +354,41 @@ TEST_F(ListWindowTest, CommandsWithoutTheirWindowsAreDisabled) {
     for (const char* name : {"PopProperty", "MnuPrint", "MnuText", "MnuCsv", "PopCopy", "MnuFindJ", "MnuThumbPlay",
                              "MnuEditModify", "PopModify"})
         EXPECT_FALSE(window->action(name)->isEnabled()) << name;
+}
+
+class NoPlayer final : public dm::EditorHost {
+public:
+    dm::AlbumRecord& CurrentAlbum() override { return album; }
+    dm::TrackList& CurrentTracks() override { return tracks; }
+    bool AlbumKnown() const override { return false; }
+    void ShowKnownAlbum() override {}
+    void AlbumSaved() override {}
+    void RefreshCollectionList() override {}
+    dm::AlbumRecord album = dm::EmptyAlbum();
+    dm::TrackList tracks;
+};
+
+TEST_F(ListWindowTest, EditOpensTheAlbumInTheEditorOnceOnly) {
+    Store({0x01, "Northern Lights", 1});
+    NoPlayer host;
+    dm::EditorEnv editorEnv;
+    editorEnv.msg = &box;
+    editorEnv.host = &host;
+    editorEnv.collectionFolder = state.settings.CollectionFolder;
+    dm::AlbumEditorSlot slot(editorEnv);
+    dm::CollectionListEnv env = Env();
+    env.editor = &slot;
+    window = new dm::CollectionListWindow(env);
+    window->OpenKind(dm::kWesternList);
+    ASSERT_TRUE(window->action("MnuEditModify")->isEnabled());
+    window->action("MnuEditModify")->trigger();
+    ASSERT_TRUE(slot.IsOpen());
+    EXPECT_EQ(slot.window()->windowTitle(), QString::fromUtf8("[洋盤の修正]"));
+    EXPECT_TRUE(box.messages.empty());
+    window->action("PopModify")->trigger();
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0].line1, "登録・修正画面は既に開いています。");
+    slot.CloseDiscarding();
 }
 
 TEST_F(ListWindowTest, TheWindowRefusesToCloseWhileBusy) {

@@ -1,9 +1,13 @@
 // Not a test: shows the collection list window on a folder, for looking at
-// it (list_window_demo FOLDER [KIND]).
+// it (list_window_demo FOLDER [KIND] [send]: "send" opens the batch send
+// dialog over it, on a direct line with no server).
 #include "collection/ui/collection_list_window.h"
 
 #include "desktop/message_box.h"
 #include "desktop/ui/japanese_fonts.h"
+#include "online/link/network_link.h"
+#include "online/servers/server_list.h"
+#include "online/ui/batch_send_dialog.h"
 
 #include <QApplication>
 
@@ -34,9 +38,18 @@ int main(int argc, char** argv) {
     state.settings.RecordFolder = folder + "Rec/";
     NoMessages box;
     dm::CollectionListEnv env{state, box};
-    env.openBatchSend = [](QWidget*, std::vector<dm::BatchRow>, int) { return false; };
+    dm::ServerConfig servers;
+    dm::DirectNetworkLink line;
+    bool netBusy = false;
+    env.openBatchSend = [&](QWidget* parent, std::vector<dm::BatchRow> rows, int unsent) {
+        dm::BatchSendDialog d({state.settings, servers, line, box, netBusy}, nullptr, std::move(rows), unsent, parent);
+        d.exec();
+        return false;
+    };
     auto* w = new dm::CollectionListWindow(env);
     w->resize(1000, 560);
     w->OpenKind(argc > 2 ? std::atoi(argv[2]) : dm::kAllList);
+    if (argc > 3 && std::string(argv[3]) == "send")
+        QMetaObject::invokeMethod(w, [w] { w->SendAllUnsent(); }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -258,4 +258,21 @@ TEST(PlayerWindowSearch, FindEntriesOpenTheDialogForTheirScope) {
     EXPECT_EQ(tags, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(PlayerWindowTest, TheFourCollectionListsOpenFromTheFileMenu) {
+    std::vector<int> kinds;
+    {
+        dm::PlayerWindow without(state, msg, hooks);
+        EXPECT_FALSE(without.findChild<QAction*>("PopOpenJ")->isEnabled());
+    }
+    hooks.openCollectionList = [&](int kind) { kinds.push_back(kind); };
+    dm::PlayerWindow w(state, msg, hooks);
+    for (const char* name : {"PopOpenJ", "PopOpenW", "PopOpenA", "PopDcdb"}) {
+        QAction* a = w.findChild<QAction*>(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_TRUE(a->isEnabled()) << name;
+        a->trigger();
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4}));
+}
+
 } // namespace

@@ -177,3 +177,19 @@ TEST(LabelPreviewWindow, ZoomsAndPrintsAsTheLabelWindow) {
     QTest::mouseClick(p->BtnClose, Qt::LeftButton);
     EXPECT_FALSE(f.window->previewOpen());
 }
+
+TEST(LabelOptionsDialog, TheDefaultFaceIsOfferedWhereTheProgramMapsIt) {
+    // The installed faces, and the Windows names the program substitutes.
+    FakeLabelStore store;
+    FakeLabelPrinter printer;
+    LabelWindowEnv env;
+    env.settings = &store;
+    env.printer = &printer;
+    auto* w = new LabelWindow(LabelKind::Md, env);
+    w->BtnOptionClick();
+    LabelOptionsDialog* d = w->optionsDialog();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->title.face->currentText(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+    EXPECT_GE(d->music.face->findText(QString::fromUtf8("ＭＳ ゴシック")), 0);
+    delete w;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The looks the grid windows take from the settings: information panels in
+// the title font, its colour on black; the grid in the collection font,
+// colour and background.
+#include "config/settings.h"
+
+#include <initializer_list>
+
+class QAbstractItemView;
+class QLabel;
+
+namespace dm {
+
+void ApplyListWindowFonts(const OptionSettings& o, std::initializer_list<QLabel*> panels, QAbstractItemView* grid);
+
+} // namespace dm
