@@ -26,12 +26,6 @@ bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
     }
 }
 
-QAction* Disabled(QMenu* menu, const char* text) {
-    QAction* a = menu->addAction(U(text));
-    a->setEnabled(false);
-    return a;
-}
-
 } // namespace
 
 void PlayerWindow::BuildMenus() {
@@ -103,7 +97,12 @@ void PlayerWindow::BuildMenus() {
     connect(program, &QAction::triggered, this, [this] {
         if (m_hooks.openProgramEditor) m_hooks.openProgramEditor();
     });
-    Disabled(m_optionMenu, "ｵﾌﾟｼｮﾝ");
+    QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
+    options->setObjectName(QStringLiteral("PopOptions"));
+    options->setEnabled(bool(m_hooks.openOptions));
+    connect(options, &QAction::triggered, this, [this] {
+        if (m_hooks.openOptions) m_hooks.openOptions();
+    });
 
     m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
     m_searchMenu->setObjectName(QStringLiteral("PopSearch"));
