@@ -9,6 +9,7 @@
 #include "app/discmind/label_wiring.h"
 #include "app/discmind/first_run.h"
 #include "app/discmind/online_services.h"
+#include "app/discmind/options_wiring.h"
 #include "app/discmind/player_engine_host.h"
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/playback_takeover.h"
@@ -189,6 +190,7 @@ int main(int argc, char** argv) {
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
     };
+    hooks.openOptions = [&] { dm::OpenOptionsDialog(state, messageDialog, desktop, online, player); };
     // The helper that plays the disc on after we close ("Stop" off): beside
     // the program, in the build tree's tool folder, or on the PATH.
     const QString appDir = QCoreApplication::applicationDirPath();

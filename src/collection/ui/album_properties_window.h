@@ -6,6 +6,7 @@
 #include "collection/properties/album_properties.h"
 #include "collection/properties/property_slots.h"
 #include "collection/ui/album_properties_env.h"
+#include "player/display_settings_target.h"
 #include "player/engine/thumb_sequencer.h"
 
 #include <QMainWindow>
@@ -23,7 +24,10 @@ class PicturePanel;
 class PropertyTrackList;
 class PropertyWindows;
 
-class AlbumPropertiesWindow : public QMainWindow, public PropertySlotHolder, public ThumbSequenceSource {
+class AlbumPropertiesWindow : public QMainWindow,
+                              public PropertySlotHolder,
+                              public ThumbSequenceSource,
+                              public DisplaySettingsTarget {
     Q_OBJECT
 public:
     AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWindows& owner, const AlbumRecord& album,
@@ -48,6 +52,7 @@ public:
     bool LoadPicture(const std::string& path);
     // New appearance settings.
     void ApplyFonts();
+    void ApplyDisplaySettings() override { ApplyFonts(); }
     // Print entries on while no label window exists.
     void UpdatePrintEntries();
     // A thumbnail was recorded for this album meanwhile.

@@ -5,6 +5,7 @@
 // live in a CollectionList; the table view asks only for what it paints.
 #include "collection/list/collection_list.h"
 #include "collection/ui/collection_list_env.h"
+#include "player/display_settings_target.h"
 
 #include <QMainWindow>
 
@@ -25,9 +26,11 @@ class CollectionListTableModel;
 class HomePagePicture;
 class ListProgressStrip;
 
-class CollectionListWindow : public QMainWindow {
+class CollectionListWindow : public QMainWindow, public DisplaySettingsTarget {
     Q_OBJECT
 public:
+    // The options changed: the fonts and colours again.
+    void ApplyDisplaySettings() override { applyFonts(); }
     explicit CollectionListWindow(CollectionListEnv env, QWidget* parent = nullptr);
     ~CollectionListWindow() override;
 

@@ -6,6 +6,7 @@
 #include "collection/export/export_table.h"
 #include "collection/search/search_request.h"
 #include "collection/ui/search_env.h"
+#include "player/display_settings_target.h"
 
 #include <QMainWindow>
 
@@ -25,9 +26,11 @@ class ListProgressStrip;
 class SearchResult;
 class SearchResultsModel;
 
-class SearchResultsWindow : public QMainWindow {
+class SearchResultsWindow : public QMainWindow, public DisplaySettingsTarget {
     Q_OBJECT
 public:
+    // The options changed: the fonts and colours again.
+    void ApplyDisplaySettings() override { applyFonts(); }
     // `openFind` runs the dialog for a scope (the menu "探す(&R)").
     SearchResultsWindow(SearchEnv& env, std::function<void(SearchScope)> openFind, QWidget* parent = nullptr);
     ~SearchResultsWindow() override;

@@ -98,7 +98,12 @@ void PlayerWindow::BuildMenus() {
     m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
     Disabled(m_optionMenu, "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ");
-    Disabled(m_optionMenu, "ｵﾌﾟｼｮﾝ");
+    QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
+    options->setObjectName(QStringLiteral("PopOptions"));
+    options->setEnabled(bool(m_hooks.openOptions));
+    connect(options, &QAction::triggered, this, [this] {
+        if (m_hooks.openOptions) m_hooks.openOptions();
+    });
 
     m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
     m_searchMenu->setObjectName(QStringLiteral("PopSearch"));
