@@ -99,6 +99,11 @@ QWidget* OptionsDialog::BuildFontPage() {
 
     GrpBackPattern = new QGroupBox(U(" プレーヤーの背景（High Color以上で有効です） "));
     GrpBackPattern->setObjectName(QStringLiteral("GrpBackPattern"));
+    // The chosen sample framed plainly: a pressed tool button alone is hard
+    // to tell from the others on dark patterns.
+    GrpBackPattern->setStyleSheet(QStringLiteral(
+        "QToolButton { border: 2px solid transparent; padding: 2px; }"
+        "QToolButton:checked { border-color: palette(highlight); background: palette(midlight); }"));
     m_patterns = new QButtonGroup(this);
     m_patterns->setExclusive(true);
     auto* ph = new QHBoxLayout(GrpBackPattern);
