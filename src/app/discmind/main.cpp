@@ -16,6 +16,7 @@
 #include "app/discmind/player_startup.h"
 #include "app/discmind/property_wiring.h"
 #include "app/discmind/single_instance.h"
+#include "app/discmind/thumb_playback_wiring.h"
 #include "app/discmind/standard_dialogs.h"
 #include "collection/ui/album_editor_window.h"
 #include "collection/ui/search_controller.h"
@@ -306,6 +307,10 @@ int main(int argc, char** argv) {
     };
     searchEnv.closeAllWindows = [&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); };
     searchEnv.openProperties = openProperties;
+    dm::ThumbPlaybackWiring thumbs(state, host.engine());
+    searchEnv.playThumbnails = [&](const dm::ListTable& rows, std::size_t row, bool all) {
+        if (search) thumbs.PlayFromResults(search->resultsWindow(), rows, row, all);
+    };
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
@@ -313,6 +318,9 @@ int main(int argc, char** argv) {
     dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
                                   hooks.helpFile);
     list.SetProperties(openProperties);
+    list.SetThumbnails([&thumbs](dm::CollectionListWindow* w, const std::string& fileName, int tracks) {
+        thumbs.PlayFromList(w, fileName, tracks);
+    });
     list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
     list.SetCloseAll([&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); });
     listWiring = &list;

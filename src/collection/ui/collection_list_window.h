@@ -57,6 +57,10 @@ public:
     void OpenProductHomePage();
     void SendAllUnsent();
     void OpenSelectedProperties();
+    // A thumbnail playback of this window started (restricted menus, stop
+    // captions, "Sound Playing !") or ended (all of it restored).
+    void ShowThumbPlaying(bool playing);
+    bool thumbPlaying() const { return m_thumbPlaying; }
 
     QAction* action(const char* objectName) const;
     QMenu* menu(const char* objectName) const;
@@ -117,6 +121,7 @@ private:
     std::map<std::string, QMenu*> m_menus;
     int m_unsentAtLoad = 0;
     bool m_closing = false;
+    bool m_thumbPlaying = false;
 };
 
 } // namespace dm

@@ -51,6 +51,10 @@ public:
     bool sortResults(int order);
     // The selection change: home-page picture, thumbnail state, focus.
     void rowChanged();
+    // A thumbnail playback of this window started (`all`: every row of the
+    // per-track layout) or ended: captions, tag, menus, the second panel.
+    void showThumbPlaying(bool playing, bool all);
+    bool thumbPlaying() const { return m_thumbPlaying; }
     // Animation strip ("dbsearch.avi", "dbsort.avi"); Stop hides it.
     void playStrip(const char* name);
     void stopStrip();
@@ -109,6 +113,7 @@ private:
     std::function<void(SearchScope)> m_openFind;
     SearchScope m_scope = SearchScope::Japanese;
     SearchResultsModel* m_model;
+    bool m_thumbPlaying = false;
 };
 
 } // namespace dm

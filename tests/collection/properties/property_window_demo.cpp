@@ -49,5 +49,7 @@ int main(int argc, char** argv) {
         if (dm::AlbumPropertiesWindow* w = windows.Open(state.settings.CollectionFolder, a)) w->move(20 + x, 20 + x);
         if ((x += 60) > 120) break;
     }
+    // PICTURE=1 opens the first window's picture association as well.
+    if (qEnvironmentVariableIsSet("PICTURE") && windows.window(1)) windows.window(1)->AssociatePicture();
     return app.exec();
 }
