@@ -36,6 +36,13 @@ protected:
         }
     }
 
+    // The block as read from the album's playlist file.
+    void SetProgram(std::initializer_list<int> entries) {
+        player.program = ProgramBlock{};
+        player.program.bytes[0] = uint8_t(entries.size());
+        std::size_t k = 1;
+        for (int t : entries) player.program.bytes[k++] = uint8_t(t);
+    }
     ProgramEditorEnv Env() {
         return {player, dir.str(), messages, [this] { ++saved; }};
     }
@@ -104,9 +111,7 @@ TEST_F(ProgramEditorTest, SendingATrackThreeTimesSavesItThreeTimes) {
 }
 
 TEST_F(ProgramEditorTest, SavingAnEmptyProgramDeletesTheFile) {
-    player.program.bytes[0] = 2;
-    player.program.bytes[1] = 4;
-    player.program.bytes[2] = 5;
+    SetProgram({4, 5});
     dmtest::TempDir::Write(dir.file("0A1B2C03.DPG"), std::string("\x02\x04\x05", 3) + std::string(97, '\0'));
     ProgramEditorDialog dialog(Env());
     dialog.show();
@@ -146,10 +151,7 @@ TEST_F(ProgramEditorTest, DragsInsertBeforeTheRowUnderTheMouseAndRefuseAHundredt
 }
 
 TEST_F(ProgramEditorTest, ReorderingThenClosingAsksBeforeDiscarding) {
-    player.program.bytes[0] = 3;
-    player.program.bytes[1] = 1;
-    player.program.bytes[2] = 2;
-    player.program.bytes[3] = 3;
+    SetProgram({1, 2, 3});
     ProgramEditorDialog dialog(Env());
     dialog.show();
     auto* dst = Find<QTreeWidget>(dialog, "LsvDst");
@@ -207,9 +209,7 @@ TEST_F(ProgramEditorTest, OpenWarnsAndStaysClosedWhenItMayNot) {
 }
 
 TEST_F(ProgramEditorTest, UnknownEntriesShowAndStay) {
-    player.program.bytes[0] = 2;
-    player.program.bytes[1] = 9;
-    player.program.bytes[2] = 1;
+    SetProgram({9, 1});
     ProgramEditorDialog dialog(Env());
     dialog.show();
     auto* dst = Find<QTreeWidget>(dialog, "LsvDst");
