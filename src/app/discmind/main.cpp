@@ -286,6 +286,10 @@ int main(int argc, char** argv) {
                                dm::AboutDialog about(state.ProgramFolder, parent);
                                about.exec();
                            });
+    properties.SetTrackColumnWidths([&window] {
+        const auto widths = window.ColumnWidths();
+        return std::vector<int>(widths.begin(), widths.end());
+    });
     propertyWiring = &properties;
     auto openProperties = [&properties](const dm::AlbumRecord& album, const std::string& folder) {
         properties.Open(album, folder);
