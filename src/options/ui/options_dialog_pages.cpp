@@ -111,9 +111,14 @@ QWidget* OptionsDialog::FolderGroup(FolderSlot slot, const char* caption, const 
     BtnBrowse[slot]->setEnabled(bool(m_env.pickFolder));
     auto* g = new QGroupBox(U(caption));
     auto* grid = new QGridLayout(g);
-    grid->addWidget(new QLabel(U("現在のﾌｫﾙﾀﾞｰ")), 0, 0);
+    // One caption width on every folder page, so the boxes line up.
+    const int captionWidth = fontMetrics().horizontalAdvance(U("今回指定するﾌｫﾙﾀﾞｰ")) + 8;
+    auto* current = new QLabel(U("現在のﾌｫﾙﾀﾞｰ"));
+    auto* boxLabel = new QLabel(U(boxCaption));
+    for (QLabel* l : {current, boxLabel}) l->setMinimumWidth(captionWidth);
+    grid->addWidget(current, 0, 0);
     grid->addWidget(LblCurrent[slot], 0, 1, 1, 2);
-    grid->addWidget(new QLabel(U(boxCaption)), 1, 0);
+    grid->addWidget(boxLabel, 1, 0);
     grid->addWidget(EdtFolder[slot], 1, 1);
     grid->addWidget(BtnBrowse[slot], 1, 2);
     grid->setColumnStretch(1, 1);
