@@ -307,6 +307,10 @@ int main(int argc, char** argv) {
     properties.SetAttachments([&lyricsWiring](const dm::AlbumRecord& album, int track, const std::string& title) {
         lyricsWiring.OpenForAlbum(album, track, title);
     });
+    properties.SetTrackColumnWidths([&window] {
+        const auto widths = window.ColumnWidths();
+        return std::vector<int>(widths.begin(), widths.end());
+    });
     propertyWiring = &properties;
     auto openProperties = [&properties](const dm::AlbumRecord& album, const std::string& folder) {
         properties.Open(album, folder);

@@ -302,3 +302,20 @@ TEST_F(PlayerWindowTest, NewDisplaySettingsReachThePanelsAndThePattern) {
 }
 
 } // namespace
+
+TEST_F(PlayerWindowTest, ThePropertiesEntryOpensOnlyForAKnownDisc) {
+    {
+        dm::PlayerWindow without(state, msg, hooks);
+        without.SetCommandEnabled(dm::PlayerCommand::Properties, true);
+        EXPECT_FALSE(without.commandAction(dm::PlayerCommand::Properties)->isEnabled());
+    }
+    int opened = 0;
+    hooks.openProperties = [&] { ++opened; };
+    dm::PlayerWindow w(state, msg, hooks);
+    QAction* a = w.commandAction(dm::PlayerCommand::Properties);
+    EXPECT_FALSE(a->isEnabled()); // no disc yet
+    w.SetCommandEnabled(dm::PlayerCommand::Properties, true);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(opened, 1);
+}
