@@ -29,6 +29,18 @@ QPushButton* Button(const char* name, const char* text, QWidget* parent) {
     return b;
 }
 
+// Column widths in full-width characters of the list's font; the list is
+// as wide as its columns.
+void SetColumnWidths(QTreeWidget* list, std::initializer_list<int> chars) {
+    const int em = list->fontMetrics().horizontalAdvance(QChar(0x3042));
+    int column = 0, total = 0;
+    for (int c : chars) {
+        list->setColumnWidth(column++, c * em);
+        total += c * em;
+    }
+    list->setMinimumWidth(total + 2 * list->frameWidth() + 4);
+}
+
 QString TwoDigits(int n) {
     char text[16];
     std::snprintf(text, sizeof text, "%.2d", n);
@@ -72,6 +84,7 @@ void ProgramEditorDialog::BuildLayout() {
     m_source = new ProgramEditorDragList(ProgramEditorDragList::kSourceFormat, this);
     m_source->setObjectName(QStringLiteral("LsvSrc"));
     m_source->setHeaderLabels({U("Tr"), U("曲名"), U("長さ")});
+    SetColumnWidths(m_source, {3, 16, 6});
     lists->addWidget(m_source, 1);
 
     auto* middle = new QVBoxLayout;
@@ -87,6 +100,7 @@ void ProgramEditorDialog::BuildLayout() {
     m_program = new ProgramEditorDragList(ProgramEditorDragList::kProgramFormat, this);
     m_program->setObjectName(QStringLiteral("LsvDst"));
     m_program->setHeaderLabels({U("No"), U("曲名"), U("Tr"), U("長さ")});
+    SetColumnWidths(m_program, {3, 16, 3, 6});
     m_program->setDropFilter([this](const QString& format) {
         return format == QLatin1String(ProgramEditorDragList::kProgramFormat) || !m_list.full();
     });
@@ -131,19 +145,19 @@ void ProgramEditorDialog::BuildLayout() {
     connect(ok, &QPushButton::clicked, this, &ProgramEditorDialog::Save);
     connect(cancel, &QPushButton::clicked, this, &ProgramEditorDialog::reject);
     connect(m_program, &ProgramEditorDragList::rowDropped, this, &ProgramEditorDialog::Dropped);
-    resize(720, 420);
+    resize(sizeHint().width(), 420);
 }
 
 void ProgramEditorDialog::FillSource() {
+    // "Tr" is the record's place on the disc, whatever its number field holds.
+    int number = 0;
     for (const TrackRecord& t : m_env.player.CurrentTracks) {
         const TrackRow row = MakeTrackRow(t);
         auto* item = new QTreeWidgetItem(m_source);
-        item->setText(0, FromSjis(row.number));
+        item->setText(0, TwoDigits(++number));
         item->setText(1, FromSjis(row.title));
         item->setText(2, FromSjis(row.length));
     }
-    m_source->resizeColumnToContents(0);
-    m_source->setColumnWidth(1, 180);
 }
 
 void ProgramEditorDialog::ShowProgram(int select) {
@@ -156,7 +170,6 @@ void ProgramEditorDialog::ShowProgram(int select) {
         item->setText(2, QString::number(rows[i].track));
         item->setText(3, FromSjis(rows[i].length));
     }
-    if (m_program->columnWidth(1) < 160) m_program->setColumnWidth(1, 160);
     if (select >= 0 && select < m_program->topLevelItemCount()) {
         QTreeWidgetItem* item = m_program->topLevelItem(select);
         m_program->setCurrentItem(item);

@@ -91,7 +91,11 @@ TEST_F(ProgramEditorTest, SendingATrackThreeTimesSavesItThreeTimes) {
     ProgramEditorDialog dialog(Env());
     dialog.show();
     EXPECT_EQ(Find<QLabel>(dialog, "PnlProgTitle")->text(), QString::fromUtf8("題名 / 歌手"));
-    EXPECT_EQ(Find<QTreeWidget>(dialog, "LsvSrc")->topLevelItemCount(), 5);
+    auto* src = Find<QTreeWidget>(dialog, "LsvSrc");
+    ASSERT_EQ(src->topLevelItemCount(), 5);
+    // "Tr" counts the disc's tracks, whatever the records' number fields hold.
+    EXPECT_EQ(src->topLevelItem(1)->text(0), QStringLiteral("02"));
+    EXPECT_EQ(src->topLevelItem(1)->text(2), QString::fromUtf8("02：00"));
     Click(dialog, "BBtnSend"); // no selection: nothing
     EXPECT_EQ(dialog.list().size(), 0);
     SelectSource(dialog, 1);
