@@ -7,6 +7,7 @@
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
 #include "app/discmind/label_wiring.h"
+#include "app/discmind/lyrics_wiring.h"
 #include "app/discmind/first_run.h"
 #include "app/discmind/online_services.h"
 #include "app/discmind/options_wiring.h"
@@ -28,6 +29,7 @@
 #include "device/cd_device.h"
 #include "device/clock.h"
 #include "online/server_lookup.h"
+#include "options/ui/program_editor_dialog.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
 #include "player/ui/about_dialog.h"
@@ -182,6 +184,20 @@ int main(int argc, char** argv) {
     hooks.openCollectionList = [&](int kind) {
         if (listWiring) listWiring->Open(kind);
     };
+    // The lyrics window: the player's attachments and the property windows'.
+    dm::LyricsWiring* lyrics = nullptr;
+    hooks.openAttachment = [&](int track, const dm::SjisText& caption) {
+        if (lyrics) lyrics->Open(track, caption);
+    };
+    hooks.updateLyrics = [&](int track, int32_t position) {
+        if (lyrics) lyrics->Update(track, position);
+    };
+    hooks.openProgramEditor = [&] {
+        if (!engineHost) return;
+        dm::ProgramEditorEnv env{state.player, state.settings.CollectionFolder, messageDialog,
+                                 [&] { engineHost->engine().ProgramChanged(); }};
+        dm::ProgramEditorDialog::Open(std::move(env), player);
+    };
     dm::SearchController* search = nullptr;
     dm::PropertyWiring* propertyWiring = nullptr;
     hooks.openProperties = [&] {
@@ -229,6 +245,8 @@ int main(int argc, char** argv) {
     player = &window;
     dm::LabelWiring labels(state, window, messageDialog);
     labelWiring = &labels;
+    dm::LyricsWiring lyricsWiring(state, &window);
+    lyrics = &lyricsWiring;
 
     // The engine reports to the window and drives its timers. It is there
     // before start-up starts TmrBar, so that the first (1 ms) tick reaches
@@ -286,6 +304,9 @@ int main(int argc, char** argv) {
                                dm::AboutDialog about(state.ProgramFolder, parent);
                                about.exec();
                            });
+    properties.SetAttachments([&lyricsWiring](const dm::AlbumRecord& album, int track, const std::string& title) {
+        lyricsWiring.OpenForAlbum(album, track, title);
+    });
     properties.SetTrackColumnWidths([&window] {
         const auto widths = window.ColumnWidths();
         return std::vector<int>(widths.begin(), widths.end());

@@ -37,6 +37,11 @@ void PropertyWiring::SetLauncher(std::function<void(const std::string&)> openWeb
     m_windows->env().showVersion = std::move(showVersion);
 }
 
+void PropertyWiring::SetAttachments(
+    std::function<void(const AlbumRecord&, int track, const std::string& title)> open) {
+    m_windows->env().openAttachment = std::move(open);
+}
+
 void PropertyWiring::SetTrackColumnWidths(std::function<std::vector<int>()> widths) {
     m_windows->env().trackColumnWidths = std::move(widths);
 }

@@ -33,6 +33,8 @@ public:
     // The home page and the version window, as the other windows have them.
     void SetLauncher(std::function<void(const std::string&)> openWebPage, std::string address,
                      std::function<void(QWidget*)> showVersion);
+    // The "曲名" heading: a track's attachment in the lyrics window.
+    void SetAttachments(std::function<void(const AlbumRecord&, int track, const std::string& title)> open);
     // Widths of the player's track list columns.
     void SetTrackColumnWidths(std::function<std::vector<int>()> widths);
     PropertyWindows& windows() { return *m_windows; }

@@ -68,7 +68,13 @@ AlbumPropertiesWindow* PropertyWindows::window(int slot) const {
 
 void PropertyWindows::CloseWindows() {
     if (PropertyPlaybackRunning()) m_env.sequencer->StopNow();
-    for (PropertySlotHolder* h : m_slots.Clear()) delete static_cast<AlbumPropertiesWindow*>(h);
+    // The command may come from one of these windows' own menus: they go
+    // once it has returned.
+    for (PropertySlotHolder* h : m_slots.Clear()) {
+        auto* w = static_cast<AlbumPropertiesWindow*>(h);
+        w->hide();
+        w->deleteLater();
+    }
     m_env.state.propertyWindowCount = m_slots.NextSlot();
 }
 

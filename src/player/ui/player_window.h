@@ -98,6 +98,8 @@ struct PlayerWindowHooks {
     std::function<void(int tag)> openSearch;
     // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1) opens the label window.
     std::function<void(int kind)> openLabel;
+    // "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ" opens the program playlist editor.
+    std::function<void()> openProgramEditor;
     // "ｵﾌﾟｼｮﾝ" opens the options dialog (modal).
     std::function<void()> openOptions;
     // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.

@@ -26,12 +26,6 @@ bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
     }
 }
 
-QAction* Disabled(QMenu* menu, const char* text) {
-    QAction* a = menu->addAction(U(text));
-    a->setEnabled(false);
-    return a;
-}
-
 } // namespace
 
 void PlayerWindow::BuildMenus() {
@@ -97,7 +91,12 @@ void PlayerWindow::BuildMenus() {
 
     m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
-    Disabled(m_optionMenu, "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ");
+    QAction* program = m_optionMenu->addAction(U("ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ"));
+    program->setObjectName(QStringLiteral("PopProgram"));
+    program->setEnabled(bool(m_hooks.openProgramEditor));
+    connect(program, &QAction::triggered, this, [this] {
+        if (m_hooks.openProgramEditor) m_hooks.openProgramEditor();
+    });
     QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
     options->setObjectName(QStringLiteral("PopOptions"));
     options->setEnabled(bool(m_hooks.openOptions));

@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -253,12 +254,15 @@ TEST_F(WindowsFixture, PrintEntriesAreOffWhileTheLabelWindowExists) {
 TEST_F(WindowsFixture, CloseAllClosesEveryWindowThenTheOthers) {
     const AlbumRecord a = Store(0x01020304, 2);
     Thumb(a, "01.WAV");
-    Open(a);
+    QPointer<AlbumPropertiesWindow> first = Open(a);
     Open(a)->PlayAllThumbnails();
     ASSERT_TRUE(sequencer.Running());
     Action(windows->window(1), "MnuPloCloseAll")->trigger();
     EXPECT_FALSE(sequencer.Running());
     EXPECT_EQ(windows->count(), 0);
+    EXPECT_TRUE(first->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
     EXPECT_EQ(state.propertyWindowCount, 1);
     EXPECT_EQ(otherClosed, 1);
 }
@@ -314,4 +318,20 @@ TEST_F(WindowsFixture, PictureOverwriteAnsweredNoKeepsTheDialogAndThePicture) {
     dialog.confirm();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_EQ(ReadBytes(target), ReadBytes(chosen));
+}
+
+TEST_F(WindowsFixture, ANewThumbnailReachesTheWindowsOfItsDisc) {
+    const AlbumRecord a = Store(0x0A1B2C03, 3);
+    const AlbumRecord other = Store(0x0A1B2C04, 3);
+    AlbumPropertiesWindow* w = Open(a);
+    AlbumPropertiesWindow* o = Open(other);
+    EXPECT_FALSE(Action(w, "MnuPloThumbAll")->isEnabled());
+    Thumb(a, "02.WAV");
+    Thumb(other, "02.WAV");
+    windows->ThumbnailSaved(0x0A1B2C03);
+    EXPECT_TRUE(Action(w, "MnuPloThumbAll")->isEnabled());
+    EXPECT_FALSE(Action(o, "MnuPloThumbAll")->isEnabled());
+    auto* list = w->findChild<PropertyTrackList*>(QStringLiteral("LsvPlopaty"));
+    list->selectRow(1);
+    EXPECT_TRUE(Action(w, "ThumbPlay")->isEnabled());
 }
