@@ -2,6 +2,7 @@
 // and commands are in album_properties_window_menus.cpp.
 #include "collection/ui/album_properties_window.h"
 
+#include "collection/ui/list_window_fonts.h"
 #include "collection/ui/picture_panel.h"
 #include "collection/ui/property_track_list.h"
 #include "collection/ui/property_windows.h"
@@ -135,14 +136,7 @@ void AlbumPropertiesWindow::buildPanels(QWidget* top) {
 
 void AlbumPropertiesWindow::ApplyFonts() {
     const OptionSettings& o = m_env.state.settings.option;
-    const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
-    for (QLabel* l : m_panels) {
-        l->setFont(title);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, Qt::black);
-        p.setColor(QPalette::WindowText, ColorFromSetting(o.TitleFontColor, p));
-        l->setPalette(p);
-    }
+    ApplyTitlePanelFonts(o, m_panels);
     m_list->setFont(FontFromSetting(o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic));
     QPalette p = m_list->palette();
     p.setColor(QPalette::Text, ColorFromSetting(o.ListFontColor, p));
