@@ -55,12 +55,15 @@ std::string BaseNameOf(std::string_view fileName) {
     return std::string(base.substr(0, 12));
 }
 
-std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
-    // The same pass notices what an interrupted write left behind; the
-    // folder is set right first and listed again.
+namespace {
+
+// The header files of the folder with their listed types, sorted by name.
+// The same pass notices what an interrupted write left behind; the folder
+// is set right first and listed again.
+std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix) {
     std::vector<std::string> leftovers;
     auto list = [&] {
-        return fio::ListNames(folder, [&](std::string_view n) {
+        return fio::ListEntries(folder, [&](std::string_view n) {
             if (fio::IEndsWith(n, kDix))
                 return fio::IStartsWith(n, prefix);
             if (IsWriteLeftover(n))
@@ -68,13 +71,24 @@ std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_v
             return false;
         });
     };
-    std::vector<std::string> names = list();
+    std::vector<fio::ListedName> entries = list();
     if (!leftovers.empty()) {
         RecoverFolder(folder, leftovers);
         leftovers.clear();
-        names = list();
+        entries = list();
     }
-    std::sort(names.begin(), names.end());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+} // namespace
+
+std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
+    std::vector<fio::ListedName> entries = ListAlbumEntries(folder, prefix);
+    std::vector<std::string> names;
+    names.reserve(entries.size());
+    for (fio::ListedName& e : entries)
+        names.push_back(std::move(e.name));
     return names;
 }
 
@@ -235,20 +249,20 @@ int CountAlbums(const std::string& folder) { return int(ListAlbumFiles(folder).s
 namespace {
 
 // Reads the listed headers into consecutive slots; returns how many.
-std::size_t ReadHeaders(const std::string& folder, const std::vector<std::string>& names,
+std::size_t ReadHeaders(const std::string& folder, const std::vector<fio::ListedName>& entries,
                         AlbumRecord* out, std::size_t capacity) {
     const fio::Folder dir(folder);
     std::size_t filled = 0;
-    for (const std::string& name : names) {
+    for (const fio::ListedName& entry : entries) {
         if (filled >= capacity)
             break;
         AlbumRecord& slot = out[filled];
-        const long got = dir.readPrefix(name.c_str(), slot.bytes(), AlbumRecord::kSize);
+        const long got = dir.readPrefix(entry, slot.bytes(), AlbumRecord::kSize);
         if (got <= 0)
             continue;
         if (std::size_t(got) < AlbumRecord::kSize)
             std::memset(slot.bytes() + got, 0, AlbumRecord::kSize - std::size_t(got));
-        SetFileName(slot, name);
+        SetFileName(slot, entry.name);
         ++filled;
     }
     return filled;
@@ -259,13 +273,13 @@ std::size_t ReadHeaders(const std::string& folder, const std::vector<std::string
 int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
     if (capacity <= 0 || out == nullptr)
         return 0;
-    return int(ReadHeaders(folder, ListAlbumFiles(folder), out, std::size_t(capacity)));
+    return int(ReadHeaders(folder, ListAlbumEntries(folder, {}), out, std::size_t(capacity)));
 }
 
 std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
-    const std::vector<std::string> names = ListAlbumFiles(folder);
-    std::vector<AlbumRecord> out(names.size());
-    out.resize(ReadHeaders(folder, names, out.data(), out.size()));
+    const std::vector<fio::ListedName> entries = ListAlbumEntries(folder, {});
+    std::vector<AlbumRecord> out(entries.size());
+    out.resize(ReadHeaders(folder, entries, out.data(), out.size()));
     return out;
 }
 

@@ -125,7 +125,7 @@ bool IEndsWith(std::string_view text, std::string_view suffix) {
 
 namespace detail {
 
-void ForEachName(const std::string& folder, void (*fn)(const char*, void*), void* ctx) {
+void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*), void* ctx) {
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!d)
         return;
@@ -135,7 +135,7 @@ void ForEachName(const std::string& folder, void (*fn)(const char*, void*), void
             continue;
         if (e->d_type == DT_DIR)
             continue;
-        fn(n, ctx);
+        fn(n, e->d_type == DT_REG, ctx);
     }
     ::closedir(d);
 }
@@ -216,6 +216,17 @@ long Folder::readPrefix(const char* name, void* buf, std::size_t n) const {
     if (m_fd < 0)
         return -1;
     Fd fd(OpenRegularAt(m_fd, name));
+    if (fd.get() < 0)
+        return -1;
+    return ReadUpTo(fd.get(), buf, n);
+}
+
+long Folder::readPrefix(const ListedName& entry, void* buf, std::size_t n) const {
+    if (!entry.regular)
+        return readPrefix(entry.name.c_str(), buf, n);
+    if (m_fd < 0)
+        return -1;
+    Fd fd(::openat(m_fd, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.get() < 0)
         return -1;
     return ReadUpTo(fd.get(), buf, n);

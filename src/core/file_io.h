@@ -22,6 +22,17 @@ std::vector<std::string> ListNames(const std::string& folder);
 template <typename Keep>
 std::vector<std::string> ListNames(const std::string& folder, Keep keep);
 
+// A name of a folder listing with the type the listing reported: only an
+// entry listed as a regular file may be read without a status call.
+struct ListedName {
+    std::string name;
+    bool regular = false;
+    bool operator<(const ListedName& o) const { return name < o.name; }
+};
+// As ListNames, with the listed types.
+template <typename Keep>
+std::vector<ListedName> ListEntries(const std::string& folder, Keep keep);
+
 // Opens a file for reading only when it is a regular file. The open does
 // not block (a FIFO named like a record never stalls the caller). -1 on
 // failure, with errno EINVAL for anything that is not a regular file.
@@ -38,6 +49,12 @@ public:
     bool ok() const { return m_fd >= 0; }
     // As ReadPrefix, for a name inside the folder.
     long readPrefix(const char* name, void* buf, std::size_t n) const;
+    // The same for an entry of a listing of this folder. One listed as a
+    // regular file is opened without following a link and without the
+    // status call (a scan of 100,000 albums is mostly system calls); the
+    // open never blocks, so an entry swapped for a FIFO since the listing
+    // reads as empty. Anything else goes through the checked read.
+    long readPrefix(const ListedName& entry, void* buf, std::size_t n) const;
 
 private:
     int m_fd;
@@ -123,8 +140,8 @@ void RemoveFolderFiles(const std::string& folder);
 std::optional<std::string> FindName(const std::string& folder, const std::string& name);
 
 namespace detail {
-// Calls `fn(name)` for each non-folder entry of `folder`.
-void ForEachName(const std::string& folder, void (*fn)(const char*, void*), void* ctx);
+// Calls `fn(name, listedRegular)` for each non-folder entry of `folder`.
+void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*), void* ctx);
 } // namespace detail
 
 template <typename Keep>
@@ -133,12 +150,26 @@ std::vector<std::string> ListNames(const std::string& folder, Keep keep) {
         Keep* keep;
         std::vector<std::string> names;
     } ctx{&keep, {}};
-    detail::ForEachName(folder, [](const char* n, void* c) {
+    detail::ForEachName(folder, [](const char* n, bool, void* c) {
         auto* x = static_cast<Ctx*>(c);
         if ((*x->keep)(std::string_view(n)))
             x->names.emplace_back(n);
     }, &ctx);
     return std::move(ctx.names);
+}
+
+template <typename Keep>
+std::vector<ListedName> ListEntries(const std::string& folder, Keep keep) {
+    struct Ctx {
+        Keep* keep;
+        std::vector<ListedName> entries;
+    } ctx{&keep, {}};
+    detail::ForEachName(folder, [](const char* n, bool regular, void* c) {
+        auto* x = static_cast<Ctx*>(c);
+        if ((*x->keep)(std::string_view(n)))
+            x->entries.push_back({n, regular});
+    }, &ctx);
+    return std::move(ctx.entries);
 }
 
 } // namespace dm::fileio
