@@ -1,5 +1,6 @@
 #pragma once
 // Text rules over Shift-JIS byte strings, character-aware.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ std::string FoldToAscii(std::string_view sjis);
 // As FoldToAscii, and full-width kana become half-width katakana (voiced
 // marks split off): the sort key of the list windows.
 std::string FoldForSort(std::string_view sjis);
+// The same, appended to `out` (one buffer for the keys of many rows).
+void AppendFoldForSort(std::string& out, std::string_view sjis);
 
 // Doubles every '&' so a caption shows it literally.
 std::string EscapeAmpersands(std::string_view text);
@@ -29,5 +32,7 @@ std::string_view Trim(std::string_view text);
 
 // Single-byte ASCII letters lower-cased; double-byte characters unchanged.
 std::string AsciiLower(std::string_view text);
+// The same in place, over `n` bytes at `text`.
+void AsciiLowerInPlace(char* text, std::size_t n);
 
 } // namespace dm
