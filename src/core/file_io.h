@@ -32,6 +32,8 @@ struct ListedName {
 // As ListNames, with the listed types.
 template <typename Keep>
 std::vector<ListedName> ListEntries(const std::string& folder, Keep keep);
+// Sorts entries by name, byte by byte.
+void SortByName(std::vector<ListedName>& entries);
 
 // Opens a file for reading only when it is a regular file. The open does
 // not block (a FIFO named like a record never stalls the caller). -1 on

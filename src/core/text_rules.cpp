@@ -186,4 +186,11 @@ void AsciiLowerInPlace(char* text, std::size_t n) {
     }
 }
 
+uint64_t ByteOrderHead(std::string_view text) {
+    uint64_t v = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        v = v << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return v;
+}
+
 } // namespace dm

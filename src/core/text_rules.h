@@ -1,6 +1,7 @@
 #pragma once
 // Text rules over Shift-JIS byte strings, character-aware.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,11 @@ std::string_view Trim(std::string_view text);
 std::string AsciiLower(std::string_view text);
 // The same in place, over `n` bytes at `text`.
 void AsciiLowerInPlace(char* text, std::size_t n);
+
+// The first eight bytes of `text` as a big-endian number, zero-padded.
+// When the heads of two texts differ they order the texts as a byte-wise
+// compare would (a text that is a prefix of another gets the smaller or an
+// equal head), so a sort compares most pairs without touching the bytes.
+uint64_t ByteOrderHead(std::string_view text);
 
 } // namespace dm

@@ -28,17 +28,6 @@ KeySpan AppendSortKey(std::string& keys, std::string_view cell) {
     return {uint32_t(begin), uint32_t(trimmed.size())};
 }
 
-// The first eight bytes of a key as a big-endian number, zero-padded.
-// When two of these differ they order their keys as a byte-wise compare
-// would (a key that is a prefix of another gets the smaller number or an
-// equal one), so most comparisons never touch the key bytes.
-uint64_t KeyHead(const std::string& keys, KeySpan k) {
-    uint64_t v = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        v = v << 8 | (i < k.size ? static_cast<unsigned char>(keys[k.offset + i]) : 0u);
-    return v;
-}
-
 int CompareKeys(const std::string& keys, KeySpan a, KeySpan b) {
     const int c = std::memcmp(keys.data() + a.offset, keys.data() + b.offset, std::min(a.size, b.size));
     return c != 0 ? c : (a.size < b.size ? -1 : a.size > b.size ? 1 : 0);
@@ -73,7 +62,7 @@ void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool des
         row.secondary = secondaryColumn >= 0 ? AppendSortKey(keys, table.cell(r, secondaryColumn)) : KeySpan{0, 0};
     }
     for (Row& row : rows)
-        row.head = KeyHead(keys, row.primary);
+        row.head = ByteOrderHead(std::string_view(keys).substr(row.primary.offset, row.primary.size));
     // Rows equal in both keys keep their order: the row number decides
     // last, in either direction.
     std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {

@@ -1,13 +1,11 @@
 #include "collection/search/album_file_scan.h"
 
-#include <algorithm>
-
 namespace dm {
 
 AlbumFileScan::AlbumFileScan(const std::string& folder)
     : m_names(fileio::ListEntries(folder, [](std::string_view n) { return fileio::IEndsWith(n, ".DIX"); })),
       m_folder(folder) {
-    std::sort(m_names.begin(), m_names.end());
+    fileio::SortByName(m_names);
 }
 
 long AlbumFileScan::readHeader(std::size_t i, void* buf, std::size_t n) const {
