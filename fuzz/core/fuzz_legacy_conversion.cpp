@@ -24,6 +24,13 @@ const std::string& Folder() {
         char tmp[] = "/tmp/discmind-fuzz-legacy-XXXXXX";
         const char* d = ::mkdtemp(shm);
         if (!d) d = ::mkdtemp(tmp);
+        if (d) {
+            static std::string made = d;
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(made, ec);
+            });
+        }
         return std::string(d ? d : "/tmp") + "/";
     }();
     return f;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -29,6 +30,13 @@ const std::string& Cue() {
         const char* d = ::mkdtemp(tmpl);
         const std::string dir = std::string(d ? d : "/tmp") + "/";
         std::ofstream(dir + "disc.bin", std::ios::binary) << std::string(std::size_t(kBinFrames) * 2352, '\x11');
+        if (d) {
+            static std::string made = dir;
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(made, ec);
+            });
+        }
         return dir + "disc.cue";
     }();
     return cue;

@@ -262,6 +262,12 @@ bool SettingsFile::saveOptions(const Settings& s, int colorDepth) const {
     return ini.save();
 }
 
+bool SettingsFile::saveDefault(bool on) const {
+    IniFile ini = open();
+    ini.writeBool(kOption, "Default", on);
+    return ini.save();
+}
+
 bool SettingsFile::saveFolder(Folder which, const std::string& folder) const {
     IniFile ini = open();
     ini.writeString(kDir, FolderKey(which), folder);

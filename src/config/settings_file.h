@@ -37,6 +37,10 @@ public:
     // and Default. The folders are written on their own (saveFolder).
     bool saveOptions(const Settings& s, int colorDepth) const;
 
+    // Option/Default alone: the options dialog writes it after the
+    // default-player association changed (or failed to).
+    bool saveDefault(bool on) const;
+
     enum class Folder { Collection, Dcdb, Record, Attach };
     // One key of section Dir.
     bool saveFolder(Folder which, const std::string& folder) const;

@@ -57,13 +57,13 @@ std::string BaseNameOf(std::string_view fileName) {
 
 namespace {
 
-// The header files of the folder with their listed types, sorted by name.
-// The same pass notices what an interrupted write left behind; the folder
-// is set right first and listed again.
+// The folder's *.DIX entries, sorted. The same pass notices what an
+// interrupted write left behind; the folder is set right first and listed
+// again.
 std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix) {
     std::vector<std::string> leftovers;
     auto list = [&] {
-        return fio::ListEntries(folder, [&](std::string_view n) {
+        return fio::ListTypedNames(folder, [&](std::string_view n) {
             if (fio::IEndsWith(n, kDix))
                 return fio::IStartsWith(n, prefix);
             if (IsWriteLeftover(n))
@@ -84,10 +84,8 @@ std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::st
 } // namespace
 
 std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
-    std::vector<fio::ListedName> entries = ListAlbumEntries(folder, prefix);
     std::vector<std::string> names;
-    names.reserve(entries.size());
-    for (fio::ListedName& e : entries)
+    for (fio::ListedName& e : ListAlbumEntries(folder, prefix))
         names.push_back(std::move(e.name));
     return names;
 }
@@ -257,7 +255,7 @@ std::size_t ReadHeaders(const std::string& folder, const std::vector<fio::Listed
         if (filled >= capacity)
             break;
         AlbumRecord& slot = out[filled];
-        const long got = dir.readPrefix(entry, slot.bytes(), AlbumRecord::kSize);
+        const long got = dir.readListed(entry, slot.bytes(), AlbumRecord::kSize);
         if (got <= 0)
             continue;
         if (std::size_t(got) < AlbumRecord::kSize)
@@ -290,9 +288,10 @@ int BuildSuggestionLists(const std::string& folder, int foreign,
     locations.clear();
     try {
         SuggestionCollector collector(foreign);
-        for (const std::string& name : ListAlbumFiles(folder)) {
-            AlbumRecord r;
-            if (ReadHeaderFile(folder + name, r))
+        const fio::Folder dir(folder);
+        for (const fio::ListedName& entry : ListAlbumEntries(folder, {})) {
+            AlbumRecord r = EmptyAlbum();
+            if (dir.readListed(entry, r.bytes(), AlbumRecord::kSize) > 0)
                 collector.Add(r.Foreign, r.Artist.view(), r.ArtistReading.view(), r.Category.view(),
                               r.Location.view());
         }

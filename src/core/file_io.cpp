@@ -245,15 +245,17 @@ long Folder::readPrefix(const char* name, void* buf, std::size_t n) const {
     return ReadUpTo(fd.get(), buf, n);
 }
 
-long Folder::readPrefix(const ListedName& entry, void* buf, std::size_t n) const {
+long Folder::readListed(const ListedName& entry, void* buf, std::size_t n) const {
     if (!entry.regular)
         return readPrefix(entry.name.c_str(), buf, n);
     if (m_fd < 0)
         return -1;
-    Fd fd(::openat(m_fd, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    Fd fd(::openat(m_fd, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0)
         return -1;
-    return ReadUpTo(fd.get(), buf, n);
+    const long got = ReadUpTo(fd.get(), buf, n);
+    // A FIFO put in the file's place since the listing has no writer.
+    return got < 0 && errno == EAGAIN ? 0 : got;
 }
 
 std::string FolderOf(const std::string& path) {

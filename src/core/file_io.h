@@ -22,17 +22,16 @@ std::vector<std::string> ListNames(const std::string& folder);
 template <typename Keep>
 std::vector<std::string> ListNames(const std::string& folder, Keep keep);
 
-// A name of a folder listing with the type the listing reported: only an
-// entry listed as a regular file may be read without a status call.
+// A name of a folder listing, and whether the listing reported a regular
+// file (not a link, not a FIFO), which lets a scan skip a status call.
 struct ListedName {
     std::string name;
     bool regular = false;
     bool operator<(const ListedName& o) const { return name < o.name; }
 };
-// As ListNames, with the listed types.
 template <typename Keep>
-std::vector<ListedName> ListEntries(const std::string& folder, Keep keep);
-// Sorts entries by name, byte by byte.
+std::vector<ListedName> ListTypedNames(const std::string& folder, Keep keep);
+// Sorts listed names byte by byte.
 void SortByName(std::vector<ListedName>& entries);
 
 // Opens a file for reading only when it is a regular file. The open does
@@ -51,12 +50,10 @@ public:
     bool ok() const { return m_fd >= 0; }
     // As ReadPrefix, for a name inside the folder.
     long readPrefix(const char* name, void* buf, std::size_t n) const;
-    // The same for an entry of a listing of this folder. One listed as a
-    // regular file is opened without following a link and without the
-    // status call (a scan of 100,000 albums is mostly system calls); the
-    // open never blocks, so an entry swapped for a FIFO since the listing
-    // reads as empty. Anything else goes through the checked read.
-    long readPrefix(const ListedName& entry, void* buf, std::size_t n) const;
+    // The same for a listed name. One the listing called a regular file is
+    // opened without following a link and without a status call; should it
+    // have become a FIFO since, the read yields nothing instead of waiting.
+    long readListed(const ListedName& entry, void* buf, std::size_t n) const;
 
 private:
     int m_fd;
@@ -142,7 +139,7 @@ void RemoveFolderFiles(const std::string& folder);
 std::optional<std::string> FindName(const std::string& folder, const std::string& name);
 
 namespace detail {
-// Calls `fn(name, listedRegular)` for each non-folder entry of `folder`.
+// Calls `fn(name, regular)` for each non-folder entry of `folder`.
 void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*), void* ctx);
 } // namespace detail
 
@@ -161,17 +158,17 @@ std::vector<std::string> ListNames(const std::string& folder, Keep keep) {
 }
 
 template <typename Keep>
-std::vector<ListedName> ListEntries(const std::string& folder, Keep keep) {
+std::vector<ListedName> ListTypedNames(const std::string& folder, Keep keep) {
     struct Ctx {
         Keep* keep;
-        std::vector<ListedName> entries;
+        std::vector<ListedName> names;
     } ctx{&keep, {}};
     detail::ForEachName(folder, [](const char* n, bool regular, void* c) {
         auto* x = static_cast<Ctx*>(c);
         if ((*x->keep)(std::string_view(n)))
-            x->entries.push_back({n, regular});
+            x->names.push_back({n, regular});
     }, &ctx);
-    return std::move(ctx.entries);
+    return std::move(ctx.names);
 }
 
 } // namespace dm::fileio

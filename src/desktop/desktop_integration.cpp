@@ -108,6 +108,9 @@ bool DesktopIntegration::RegisterDefaultPlayer() const {
 
     IniFile mime(m_paths.mimeappsFile);
     mime.load();
+    // An unreadable list would read as "no handler" and overwrite the
+    // backup of the real one.
+    if (mime.unreadable()) return false;
     mime.setLineEnd("\n");
     const std::string previous = mime.readString(kDefaultApps, kAudioCdMimeType, "");
     // Registering again must not store ourselves as the handler to restore.
@@ -130,21 +133,25 @@ DesktopIntegration::RestoreResult DesktopIntegration::RestoreDefaultPlayer() con
     const char* keys[] = {"DefaultIcon", "Shell", "Play", "Command"};
     bool any = false;
     for (const char* k : keys) any = any || !backup.readString(kRegistry, k, "").empty();
-    const std::string mimeType = backup.readString(kRegistry, "Shell", "");
-    const std::string previous = backup.readString(kRegistry, "Command", "");
-    for (const char* k : keys) backup.writeString(kRegistry, k, "");
-    if (!backup.save()) return RestoreResult::Failed;
     if (!any) return RestoreResult::NoBackup;
+    const std::string previous = backup.readString(kRegistry, "Command", "");
 
+    // Only the audio-CD type is ever restored, whatever the backup's
+    // "Shell" holds: the file is outside input.
     IniFile mime(m_paths.mimeappsFile);
     mime.load();
     mime.setLineEnd("\n");
-    const std::string type = mimeType.empty() ? std::string(kAudioCdMimeType) : mimeType;
     if (previous.empty())
-        mime.eraseKey(kDefaultApps, type);
+        mime.eraseKey(kDefaultApps, kAudioCdMimeType);
     else
-        mime.writeString(kDefaultApps, type, previous);
-    return mime.save() ? RestoreResult::Restored : RestoreResult::Failed;
+        mime.writeString(kDefaultApps, kAudioCdMimeType, previous);
+    // The backup is blanked only once the handler is back, so a failed
+    // restore can be tried again.
+    if (!mime.save()) return RestoreResult::Failed;
+    for (const char* k : keys) backup.writeString(kRegistry, k, "");
+    // A backup that keeps its values only restores the same handler again.
+    backup.save();
+    return RestoreResult::Restored;
 }
 
 } // namespace dm

@@ -92,3 +92,27 @@ TEST(QuoteExecArgument, EscapesWhatTheExecKeyReserves) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DesktopTest, AnUnreadableListOrAFailedRestoreKeepsTheBackup) {
+    std::filesystem::create_directories(tmp.file("config"));
+    TempDir::Write(paths.mimeappsFile, "[Default Applications]\nx-content/audio-cdda=rhythmbox.desktop\n");
+    ASSERT_TRUE(desktop.RegisterDefaultPlayer());
+
+    // A list that cannot be read must not be taken for "no handler".
+    std::filesystem::rename(paths.mimeappsFile, paths.mimeappsFile + ".away");
+    std::filesystem::create_directories(paths.mimeappsFile);
+    EXPECT_FALSE(desktop.RegisterDefaultPlayer());
+    EXPECT_EQ(Backup("Command"), "rhythmbox.desktop");
+    EXPECT_EQ(desktop.RestoreDefaultPlayer(), DesktopIntegration::RestoreResult::Failed);
+    EXPECT_EQ(Backup("Command"), "rhythmbox.desktop");
+
+    std::filesystem::remove(paths.mimeappsFile);
+    std::filesystem::rename(paths.mimeappsFile + ".away", paths.mimeappsFile);
+    EXPECT_EQ(desktop.RestoreDefaultPlayer(), DesktopIntegration::RestoreResult::Restored);
+    EXPECT_EQ(DefaultHandler(), "rhythmbox.desktop");
+    EXPECT_EQ(Backup("Command"), "");
+}
+
+} // namespace

@@ -54,6 +54,11 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         about.exec();
     };
     env.openSearch = m_openSearch;
+    env.openProperties = m_openProperties;
+    if (m_playThumbnails)
+        env.playThumbnails = [this](const std::string& fileName, int trackCount) {
+            m_playThumbnails(m_window, fileName, trackCount);
+        };
     env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
         BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
         dialog.exec();

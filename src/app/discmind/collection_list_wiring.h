@@ -30,6 +30,14 @@ public:
     CollectionListWindow* window() const { return m_window; }
     // "探す": the search dialog for tag 1 (Japanese), 2 (Western), 3 (DCDB).
     void SetSearch(std::function<void(int tag)> openSearch) { m_openSearch = std::move(openSearch); }
+    // "ｻﾑﾈｲﾙ再生" of the selected album (file name, track count).
+    void SetThumbnails(std::function<void(CollectionListWindow*, const std::string&, int)> play) {
+        m_playThumbnails = std::move(play);
+    }
+    // "ﾌﾟﾛﾊﾟﾃｨを開く" of the selected album.
+    void SetProperties(std::function<void(const AlbumRecord&, const std::string&)> open) {
+        m_openProperties = std::move(open);
+    }
     // "全部閉じる", when the program has its own (the label window's rule).
     void SetCloseAll(std::function<void()> closeAll) { m_closeAll = std::move(closeAll); }
 
@@ -44,6 +52,8 @@ private:
     AlbumEditorSlot* m_editor;
     std::string m_helpFile;
     std::function<void(int tag)> m_openSearch;
+    std::function<void(const AlbumRecord&, const std::string&)> m_openProperties;
+    std::function<void(CollectionListWindow*, const std::string&, int)> m_playThumbnails;
     std::function<void()> m_closeAll;
     QPointer<CollectionListWindow> m_window;
 };

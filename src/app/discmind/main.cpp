@@ -7,13 +7,17 @@
 #include "app/discmind/editor_album_sender.h"
 #include "app/discmind/editor_wiring.h"
 #include "app/discmind/label_wiring.h"
+#include "app/discmind/lyrics_wiring.h"
 #include "app/discmind/first_run.h"
 #include "app/discmind/online_services.h"
+#include "app/discmind/options_wiring.h"
 #include "app/discmind/player_engine_host.h"
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_startup.h"
+#include "app/discmind/property_wiring.h"
 #include "app/discmind/single_instance.h"
+#include "app/discmind/thumb_playback_wiring.h"
 #include "app/discmind/standard_dialogs.h"
 #include "collection/ui/album_editor_window.h"
 #include "collection/ui/search_controller.h"
@@ -25,6 +29,7 @@
 #include "device/cd_device.h"
 #include "device/clock.h"
 #include "online/server_lookup.h"
+#include "options/ui/program_editor_dialog.h"
 #include "platform/cd_device_factory.h"
 #include "platform/mixer_launcher.h"
 #include "player/ui/about_dialog.h"
@@ -179,10 +184,29 @@ int main(int argc, char** argv) {
     hooks.openCollectionList = [&](int kind) {
         if (listWiring) listWiring->Open(kind);
     };
+    // The lyrics window: the player's attachments and the property windows'.
+    dm::LyricsWiring* lyrics = nullptr;
+    hooks.openAttachment = [&](int track, const dm::SjisText& caption) {
+        if (lyrics) lyrics->Open(track, caption);
+    };
+    hooks.updateLyrics = [&](int track, int32_t position) {
+        if (lyrics) lyrics->Update(track, position);
+    };
+    hooks.openProgramEditor = [&] {
+        if (!engineHost) return;
+        dm::ProgramEditorEnv env{state.player, state.settings.CollectionFolder, messageDialog,
+                                 [&] { engineHost->engine().ProgramChanged(); }};
+        dm::ProgramEditorDialog::Open(std::move(env), player);
+    };
     dm::SearchController* search = nullptr;
+    dm::PropertyWiring* propertyWiring = nullptr;
+    hooks.openProperties = [&] {
+        if (propertyWiring) propertyWiring->OpenCurrentDisc();
+    };
     hooks.openSearch = [&](int tag) {
         if (search) search->openFindDialog(dm::SearchScope(tag));
     };
+    hooks.openOptions = [&] { dm::OpenOptionsDialog(state, messageDialog, desktop, online, player); };
     // The helper that plays the disc on after we close ("Stop" off): beside
     // the program, in the build tree's tool folder, or on the PATH.
     const QString appDir = QCoreApplication::applicationDirPath();
@@ -221,6 +245,8 @@ int main(int argc, char** argv) {
     player = &window;
     dm::LabelWiring labels(state, window, messageDialog);
     labelWiring = &labels;
+    dm::LyricsWiring lyricsWiring(state, &window);
+    lyrics = &lyricsWiring;
 
     // The engine reports to the window and drives its timers. It is there
     // before start-up starts TmrBar, so that the first (1 ms) tick reaches
@@ -270,6 +296,26 @@ int main(int argc, char** argv) {
     });
     editorWiring = &editor;
 
+    // The album property windows.
+    dm::PropertyWiring properties(state, messageDialog, host.engine(), labels, &window, hooks.helpFile);
+    host.engine().AddObserver(&properties);
+    properties.SetLauncher([&](const std::string& address) { hooks.openWebPage(address); },
+                           hooks.homePageAddress, [&state](QWidget* parent) {
+                               dm::AboutDialog about(state.ProgramFolder, parent);
+                               about.exec();
+                           });
+    properties.SetAttachments([&lyricsWiring](const dm::AlbumRecord& album, int track, const std::string& title) {
+        lyricsWiring.OpenForAlbum(album, track, title);
+    });
+    properties.SetTrackColumnWidths([&window] {
+        const auto widths = window.ColumnWidths();
+        return std::vector<int>(widths.begin(), widths.end());
+    });
+    propertyWiring = &properties;
+    auto openProperties = [&properties](const dm::AlbumRecord& album, const std::string& folder) {
+        properties.Open(album, folder);
+    };
+
     // The search dialog and the result window ("探す").
     dm::SearchEnv searchEnv{state, messageDialog};
     searchEnv.setPlayerEnabled = [&window](bool on) { window.setEnabled(on); };
@@ -285,12 +331,21 @@ int main(int argc, char** argv) {
         about.exec();
     };
     searchEnv.closeAllWindows = [&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); };
+    searchEnv.openProperties = openProperties;
+    dm::ThumbPlaybackWiring thumbs(state, host.engine());
+    searchEnv.playThumbnails = [&](const dm::ListTable& rows, std::size_t row, bool all) {
+        if (search) thumbs.PlayFromResults(search->resultsWindow(), rows, row, all);
+    };
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
     // The collection list window, opened from "蔵書録を開く".
     dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
                                   hooks.helpFile);
+    list.SetProperties(openProperties);
+    list.SetThumbnails([&thumbs](dm::CollectionListWindow* w, const std::string& fileName, int tracks) {
+        thumbs.PlayFromList(w, fileName, tracks);
+    });
     list.SetSearch([&searchController](int tag) { searchController.openFindDialog(dm::SearchScope(tag)); });
     list.SetCloseAll([&window, &labels] { dm::CloseAllSecondaryWindows(&window, labels); });
     listWiring = &list;

@@ -3,13 +3,13 @@
 namespace dm {
 
 AlbumFileScan::AlbumFileScan(const std::string& folder)
-    : m_names(fileio::ListEntries(folder, [](std::string_view n) { return fileio::IEndsWith(n, ".DIX"); })),
+    : m_names(fileio::ListTypedNames(folder, [](std::string_view n) { return fileio::IEndsWith(n, ".DIX"); })),
       m_folder(folder) {
     fileio::SortByName(m_names);
 }
 
 long AlbumFileScan::readHeader(std::size_t i, void* buf, std::size_t n) const {
-    return m_folder.readPrefix(m_names[i], buf, n);
+    return m_folder.readListed(m_names[i], buf, n);
 }
 
 } // namespace dm

@@ -5,6 +5,7 @@
 // live in a CollectionList; the table view asks only for what it paints.
 #include "collection/list/collection_list.h"
 #include "collection/ui/collection_list_env.h"
+#include "player/display_settings_target.h"
 
 #include <QMainWindow>
 
@@ -25,9 +26,11 @@ class CollectionListTableModel;
 class HomePagePicture;
 class ListProgressStrip;
 
-class CollectionListWindow : public QMainWindow {
+class CollectionListWindow : public QMainWindow, public DisplaySettingsTarget {
     Q_OBJECT
 public:
+    // The options changed: the fonts and colours again.
+    void ApplyDisplaySettings() override { applyFonts(); }
     explicit CollectionListWindow(CollectionListEnv env, QWidget* parent = nullptr);
     ~CollectionListWindow() override;
 
@@ -54,6 +57,10 @@ public:
     void OpenProductHomePage();
     void SendAllUnsent();
     void OpenSelectedProperties();
+    // A thumbnail playback of this window started (restricted menus, stop
+    // captions, "Sound Playing !") or ended (all of it restored).
+    void ShowThumbPlaying(bool playing);
+    bool thumbPlaying() const { return m_thumbPlaying; }
 
     QAction* action(const char* objectName) const;
     QMenu* menu(const char* objectName) const;
@@ -114,6 +121,7 @@ private:
     std::map<std::string, QMenu*> m_menus;
     int m_unsentAtLoad = 0;
     bool m_closing = false;
+    bool m_thumbPlaying = false;
 };
 
 } // namespace dm

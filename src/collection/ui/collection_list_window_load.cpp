@@ -176,7 +176,9 @@ void CollectionListWindow::applyMenusByKind() {
 void CollectionListWindow::rowUpdate() {
     const int row = currentRow();
     m_homePicture->setUsable(row >= 0 && !cellOf(row, "ホームページＵＲＬ").empty());
-    if (IsCollectionKind(m_list.kind())) {
+    if (m_thumbPlaying) {
+        action("PopToJapanese")->setEnabled(row >= 0 && cellOf(row, "Foreign") == "1");
+    } else if (IsCollectionKind(m_list.kind())) {
         std::error_code ec;
         const std::string fileName = cellOf(row, "FileName");
         const bool thumbs = row >= 0 && !fileName.empty() &&

@@ -7,7 +7,7 @@
 
 namespace dm {
 
-void ApplyListWindowFonts(const OptionSettings& o, std::initializer_list<QLabel*> panels, QAbstractItemView* grid) {
+void ApplyTitlePanelFonts(const OptionSettings& o, const QList<QLabel*>& panels) {
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
     for (QLabel* l : panels) {
         l->setFont(title);
@@ -16,6 +16,10 @@ void ApplyListWindowFonts(const OptionSettings& o, std::initializer_list<QLabel*
         p.setColor(QPalette::WindowText, ColorFromSetting(o.TitleFontColor, p));
         l->setPalette(p);
     }
+}
+
+void ApplyListWindowFonts(const OptionSettings& o, std::initializer_list<QLabel*> panels, QAbstractItemView* grid) {
+    ApplyTitlePanelFonts(o, QList<QLabel*>(panels));
     grid->setFont(FontFromSetting(o.ZoshoFontName, o.ZoshoFontSize, o.ZoshoBold, o.ZoshoItalic));
     QPalette p = grid->palette();
     p.setColor(QPalette::Text, ColorFromSetting(o.ZoshoFontColor, p));

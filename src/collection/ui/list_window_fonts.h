@@ -4,12 +4,17 @@
 // colour and background.
 #include "config/settings.h"
 
+#include <QList>
+
 #include <initializer_list>
 
 class QAbstractItemView;
 class QLabel;
 
 namespace dm {
+
+// The panels only (the property windows' panels too).
+void ApplyTitlePanelFonts(const OptionSettings& o, const QList<QLabel*>& panels);
 
 void ApplyListWindowFonts(const OptionSettings& o, std::initializer_list<QLabel*> panels, QAbstractItemView* grid);
 

@@ -236,12 +236,15 @@ void SearchResultsWindow::rowChanged() {
     const SearchResult& r = m_model->result();
     const bool valid = row >= 0 && std::size_t(row) < r.rowCount();
     ImgHome->setUsable(valid && !r.cell(std::size_t(row), heading::kUrl).empty());
-    if (m_scope != SearchScope::DcdbLocal) {
+    if (m_scope != SearchScope::DcdbLocal && !m_thumbPlaying) {
         const bool has = valid && RowHasThumbnails(r, std::size_t(row), m_env.state.settings.RecordFolder);
         const bool on = has && bool(m_env.playThumbnails);
         PopThumbPlay->setEnabled(on);
+        // The per-track layout's "ｻﾑﾈｲﾙ全曲再生" plays every row from the first.
         if (r.layout().kind() != SearchLayoutKind::Track)
             MnuFrThumbPlay->setEnabled(on);
+        else
+            MnuFrThumbPlay->setEnabled(valid && bool(m_env.playThumbnails));
         StbFrThumb->setText(on ? QStringLiteral("Sound-Thumb-nail") : QString());
     }
     EdtDummy->setFocus();

@@ -6,6 +6,7 @@
 #include "collection/export/export_table.h"
 #include "collection/search/search_request.h"
 #include "collection/ui/search_env.h"
+#include "player/display_settings_target.h"
 
 #include <QMainWindow>
 
@@ -25,9 +26,11 @@ class ListProgressStrip;
 class SearchResult;
 class SearchResultsModel;
 
-class SearchResultsWindow : public QMainWindow {
+class SearchResultsWindow : public QMainWindow, public DisplaySettingsTarget {
     Q_OBJECT
 public:
+    // The options changed: the fonts and colours again.
+    void ApplyDisplaySettings() override { applyFonts(); }
     // `openFind` runs the dialog for a scope (the menu "探す(&R)").
     SearchResultsWindow(SearchEnv& env, std::function<void(SearchScope)> openFind, QWidget* parent = nullptr);
     ~SearchResultsWindow() override;
@@ -48,6 +51,10 @@ public:
     bool sortResults(int order);
     // The selection change: home-page picture, thumbnail state, focus.
     void rowChanged();
+    // A thumbnail playback of this window started (`all`: every row of the
+    // per-track layout) or ended: captions, tag, menus, the second panel.
+    void showThumbPlaying(bool playing, bool all);
+    bool thumbPlaying() const { return m_thumbPlaying; }
     // Animation strip ("dbsearch.avi", "dbsort.avi"); Stop hides it.
     void playStrip(const char* name);
     void stopStrip();
@@ -106,6 +113,7 @@ private:
     std::function<void(SearchScope)> m_openFind;
     SearchScope m_scope = SearchScope::Japanese;
     SearchResultsModel* m_model;
+    bool m_thumbPlaying = false;
 };
 
 } // namespace dm

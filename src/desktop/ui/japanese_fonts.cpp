@@ -5,13 +5,27 @@
 
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace dm {
 
+namespace {
+
+const std::pair<const char*, const char*> kSubstitutes[] = {
+    {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"ＭＳ ゴシック", "IPAGothic"},
+    {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"ＭＳ 明朝", "IPAMincho"}};
+
+} // namespace
+
 void InstallJapaneseFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    for (const auto& [windowsName, ipaName] : kSubstitutes)
+        QFont::insertSubstitution(QString::fromUtf8(windowsName), QString::fromLatin1(ipaName));
+}
+
+QStringList JapaneseFontNames() {
+    QStringList names;
+    for (const auto& entry : kSubstitutes) names << QString::fromUtf8(entry.first);
+    return names;
 }
 
 void ApplyUiFont() {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,9 @@ namespace dm {
 // "ＭＳ Ｐゴシック" → IPAPGothic, "ＭＳ ゴシック" → IPAGothic and the two
 // Mincho names likewise. Call once after the QApplication exists.
 void InstallJapaneseFontSubstitutes();
+// The four Windows names mapped above, as the settings store them (Qt
+// keeps substitution names lower-cased, so font lists take them here).
+QStringList JapaneseFontNames();
 
 // The program's UI face for every window that sets no font of its own:
 // "ＭＳ Ｐゴシック" (through its substitute) at the desktop's size, not

@@ -52,6 +52,20 @@ ServerConfig ServerListFile::Load(const ServerDraw& draw) const {
     return config;
 }
 
+std::vector<std::string> ServerListFile::Entries() const {
+    IniFile ini(m_path);
+    ini.load();
+    const int32_t count = ini.readInteger(kServer, "Count", 0);
+    if (count <= 0) return BuiltInMirrorEntries();
+    std::vector<std::string> entries;
+    // A hostile Count does not make the list endless: past the last
+    // entry there is nothing more to show.
+    const auto keys = ini.keys(kServer);
+    for (int32_t n = 1; n <= count && std::size_t(n) <= keys.size(); ++n)
+        entries.push_back(ini.readString(kServer, EntryKey(n), ""));
+    return entries;
+}
+
 ServerConfig ReadServerList(IniFile& ini, const ServerDraw& draw, bool& changed) {
     changed = false;
 

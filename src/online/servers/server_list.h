@@ -59,6 +59,9 @@ public:
     // empty (or hold the older home page). A file that cannot be written
     // back changes nothing of what is returned.
     ServerConfig Load(const ServerDraw& draw) const;
+    // Every mirror entry No1..NoCount as the file holds it (the built-in
+    // list when it holds none), for the options dialog's list.
+    std::vector<std::string> Entries() const;
 
 private:
     std::string m_path;

@@ -263,6 +263,12 @@ void PlayerWindow::LoadBackPattern() {
     m_top->update();
 }
 
+void PlayerWindow::ApplyDisplaySettings() {
+    ApplyFonts();
+    LoadBackPattern();
+    update();
+}
+
 void PlayerWindow::ApplyFonts() {
     const OptionSettings& o = m_state.settings.option;
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);

@@ -5,6 +5,7 @@
 // tray icon, the background pattern, the pop-up menus. Start-up and
 // shutdown reach it through PlayerView.
 #include "core/sjis_text.h"
+#include "player/display_settings_target.h"
 #include "player/engine/player_display.h"
 #include "player/player_view.h"
 #include "player/program_state.h"
@@ -97,12 +98,18 @@ struct PlayerWindowHooks {
     std::function<void(int tag)> openSearch;
     // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1) opens the label window.
     std::function<void(int kind)> openLabel;
+    // "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ" opens the program playlist editor.
+    std::function<void()> openProgramEditor;
+    // "ｵﾌﾟｼｮﾝ" opens the options dialog (modal).
+    std::function<void()> openOptions;
+    // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.
+    std::function<void()> openProperties;
     std::string helpFile;        // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress;     // support mail address
 };
 
-class PlayerWindow : public QMainWindow, public PlayerView, public PlayerDisplay {
+class PlayerWindow : public QMainWindow, public PlayerView, public PlayerDisplay, public DisplaySettingsTarget {
     Q_OBJECT
 public:
     PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
@@ -167,6 +174,8 @@ public:
     // background pattern (start-up and after the options changed).
     void ApplyFonts();
     void LoadBackPattern();
+    // DisplaySettingsTarget: both of the above, after the options changed.
+    void ApplyDisplaySettings() override;
     bool backPatternShown() const { return !m_tile.isNull(); }
 
     // Hides the window into the task tray / brings it back.

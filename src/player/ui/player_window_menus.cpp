@@ -19,17 +19,11 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // Commands whose windows exist; the engine's word decides among these.
 bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
     switch (c) {
-    case PlayerCommand::Properties: return false;
+    case PlayerCommand::Properties: return bool(hooks.openProperties);
     case PlayerCommand::PrintCassette:
     case PlayerCommand::PrintMd: return bool(hooks.openLabel);
     default: return true;
     }
-}
-
-QAction* Disabled(QMenu* menu, const char* text) {
-    QAction* a = menu->addAction(U(text));
-    a->setEnabled(false);
-    return a;
 }
 
 } // namespace
@@ -68,7 +62,9 @@ void PlayerWindow::BuildMenus() {
     command(add, "邦盤", PlayerCommand::NewJapanese, editor(1));
     command(add, "洋盤", PlayerCommand::NewWestern, editor(2));
     command(add, "修正", PlayerCommand::Modify, editor(3));
-    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [] {});
+    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [this] {
+        if (m_hooks.openProperties) m_hooks.openProperties();
+    });
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(U("終了"), this, &QWidget::close);
 
@@ -95,8 +91,18 @@ void PlayerWindow::BuildMenus() {
 
     m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
-    Disabled(m_optionMenu, "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ");
-    Disabled(m_optionMenu, "ｵﾌﾟｼｮﾝ");
+    QAction* program = m_optionMenu->addAction(U("ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ"));
+    program->setObjectName(QStringLiteral("PopProgram"));
+    program->setEnabled(bool(m_hooks.openProgramEditor));
+    connect(program, &QAction::triggered, this, [this] {
+        if (m_hooks.openProgramEditor) m_hooks.openProgramEditor();
+    });
+    QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
+    options->setObjectName(QStringLiteral("PopOptions"));
+    options->setEnabled(bool(m_hooks.openOptions));
+    connect(options, &QAction::triggered, this, [this] {
+        if (m_hooks.openOptions) m_hooks.openOptions();
+    });
 
     m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
     m_searchMenu->setObjectName(QStringLiteral("PopSearch"));

@@ -275,4 +275,47 @@ TEST_F(PlayerWindowTest, TheFourCollectionListsOpenFromTheFileMenu) {
     EXPECT_EQ(kinds, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST_F(PlayerWindowTest, TheOptionsEntryOpensTheDialog) {
+    {
+        dm::PlayerWindow without(state, msg, hooks);
+        EXPECT_FALSE(without.findChild<QAction*>("PopOptions")->isEnabled());
+    }
+    int opened = 0;
+    hooks.openOptions = [&] { ++opened; };
+    dm::PlayerWindow w(state, msg, hooks);
+    QAction* a = w.findChild<QAction*>("PopOptions");
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
+TEST_F(PlayerWindowTest, NewDisplaySettingsReachThePanelsAndThePattern) {
+    dm::PlayerWindow w(state, msg, hooks);
+    state.settings.option.BackPattern = 0;
+    state.settings.option.ListFontSize = 15;
+    static_cast<dm::DisplaySettingsTarget&>(w).ApplyDisplaySettings();
+    EXPECT_FALSE(w.backPatternShown());
+    EXPECT_EQ(w.findChild<QTreeWidget*>()->font().pointSize(), 15);
+    state.settings.option.BackPattern = 2;
+    w.ApplyDisplaySettings();
+    EXPECT_TRUE(w.backPatternShown());
+}
+
 } // namespace
+
+TEST_F(PlayerWindowTest, ThePropertiesEntryOpensOnlyForAKnownDisc) {
+    {
+        dm::PlayerWindow without(state, msg, hooks);
+        without.SetCommandEnabled(dm::PlayerCommand::Properties, true);
+        EXPECT_FALSE(without.commandAction(dm::PlayerCommand::Properties)->isEnabled());
+    }
+    int opened = 0;
+    hooks.openProperties = [&] { ++opened; };
+    dm::PlayerWindow w(state, msg, hooks);
+    QAction* a = w.commandAction(dm::PlayerCommand::Properties);
+    EXPECT_FALSE(a->isEnabled()); // no disc yet
+    w.SetCommandEnabled(dm::PlayerCommand::Properties, true);
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(opened, 1);
+}

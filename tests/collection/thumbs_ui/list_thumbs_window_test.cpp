@@ -1,0 +1,145 @@
+// Thumbnail playback started from the collection list and the search
+// results: the captions, panels and menus while it plays and after.
+#include "collection/thumbs/thumb_playback.h"
+#include "collection/ui/collection_list_window.h"
+#include "collection/ui/search_controller.h"
+#include "collection/ui/search_dialog.h"
+#include "collection/ui/search_results_window.h"
+
+#include "collection/search/search_fixture.h"
+#include "collection/search/search_result.h"
+#include "fakes/fake_message_box.h"
+#include "player/engine/fake_player_display.h"
+#include "player/engine/fake_thumb_wave.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using dmtest::AddAlbum;
+
+struct ThumbWindows : ::testing::Test {
+    void SetUp() override {
+        state.settings.CollectionFolder = dir.str();
+        state.settings.DcdbFolder = dir.str();
+        state.settings.RecordFolder = dir.str() + "rec/";
+        state.player.discState = dm::DiscState::Present;
+        first = AddAlbum(dir.str(), 0x1, {"Night", "Beat", "rock", 1, 0, {"Pulse", "Beat On", "Third"}});
+        second = AddAlbum(dir.str(), 0x2, {"Day", "Beat", "rock", 1, 0, {"Beat it", "Beat again"}});
+    }
+    void Thumb(const std::string& album, const char* file) {
+        std::filesystem::create_directories(state.settings.RecordFolder + album);
+        dmtest::TempDir::Write(state.settings.RecordFolder + album + "/" + file, "RIFF");
+    }
+    void Tick() {
+        wave.position = wave.playLength;
+        sequencer.Step();
+    }
+
+    dmtest::TempDir dir;
+    dm::ProgramState state;
+    dmtest::FakeMessageBox box;
+    dmtest::FakeThumbWave wave;
+    dmtest::FakePlayerDisplay display;
+    dm::ThumbSequencer sequencer{state.player, wave, display};
+    std::string first, second;
+};
+
+TEST_F(ThumbWindows, ListHoldsItsMenusWhilePlayingAndRestoresThem) {
+    Thumb(first, "01.WAV");
+    Thumb(first, "03.WAV");
+    dm::CollectionListWindow* window = nullptr;
+    dm::ThumbPlayback::Hooks hooks;
+    hooks.show = [&window](bool playing, bool) { window->ShowThumbPlaying(playing); };
+    dm::ThumbPlayback playback(sequencer, state.player, 0, hooks);
+    dm::CollectionListEnv env{state, box};
+    env.playThumbnails = [&](const std::string& fileName, int tracks) {
+        playback.PlayAlbum(state.settings.RecordFolder, fileName, tracks);
+    };
+    dm::CollectionListWindow w(env);
+    window = &w;
+    w.OpenKind(2);
+    const int row = w.list().findColumn("FileName");
+    for (std::size_t r = 0; r < w.list().rowCount(); ++r)
+        if (w.list().cell(r, row) == first) w.selectRow(int(r));
+    QAction* play = w.action("MnuThumbPlay");
+    ASSERT_TRUE(play->isEnabled());
+    play->trigger();
+    EXPECT_TRUE(sequencer.Running());
+    EXPECT_EQ(play->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生停止(&S)"));
+    EXPECT_EQ(w.action("PopThumbPlay")->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生停止"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StbZoshoPanel1"))->text(), QStringLiteral("Sound Playing !"));
+    for (const char* m : {"MnuSort", "MnuOutput", "MnuFind", "MnuEdit", "MnuSend"})
+        EXPECT_FALSE(w.menu(m)->menuAction()->isEnabled()) << m;
+    EXPECT_FALSE(w.action("MnuZoshoOpenJ")->isEnabled());
+    // A new selection leaves the stop command alone.
+    w.selectRow(0);
+    EXPECT_TRUE(play->isEnabled());
+
+    Tick(); // 03 plays
+    EXPECT_EQ(wave.played.back(), state.settings.RecordFolder + first + "/03.WAV");
+    play->trigger(); // stop, heard on the next tick
+    Tick();
+    EXPECT_FALSE(sequencer.Running());
+    EXPECT_EQ(play->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生(&S)"));
+    for (const char* m : {"MnuSort", "MnuOutput", "MnuFind", "MnuEdit"})
+        EXPECT_TRUE(w.menu(m)->menuAction()->isEnabled()) << m;
+    EXPECT_TRUE(w.action("MnuZoshoOpenJ")->isEnabled());
+}
+
+TEST_F(ThumbWindows, ResultRowsOfTheSongLayoutPlayInTurn) {
+    Thumb(first, "02.WAV");
+    Thumb(second, "01.WAV");
+    dm::SearchEnv env{state, box};
+    std::unique_ptr<dm::SearchController> controller;
+    dm::ThumbPlayback::Hooks hooks;
+    hooks.show = [&](bool playing, bool all) { controller->resultsWindow()->showThumbPlaying(playing, all); };
+    hooks.rowStarted = [&](int index) { controller->resultsWindow()->selectRow(index - 1); };
+    dm::ThumbPlayback playback(sequencer, state.player, 1, hooks);
+    env.playThumbnails = [&](const dm::ListTable& rows, std::size_t row, bool all) {
+        playback.PlayRows(dm::ThumbRows(rows, state.settings.RecordFolder), int(row), all);
+    };
+    controller = std::make_unique<dm::SearchController>(env);
+    controller->openFindDialog(dm::SearchScope::Western);
+    dm::SearchDialog* d = controller->dialog();
+    QTest::mouseClick(d->RdbArtMusic, Qt::LeftButton);
+    d->CboFind->setEditText(QStringLiteral("Beat"));
+    QTest::mouseClick(d->BBtnOK, Qt::LeftButton);
+    dm::SearchResultsWindow* w = controller->resultsWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->result().rowCount(), 5u);
+    w->selectRow(0);
+    w->MnuFrThumbPlay->trigger();
+    ASSERT_TRUE(sequencer.Running());
+    EXPECT_EQ(w->StbFrThumb->text(), QStringLiteral("All Sound Playing !"));
+    EXPECT_EQ(w->MnuFrThumbPlay->property("tag").toInt(), 1);
+    EXPECT_FALSE(w->MnuSort->menuAction()->isEnabled());
+    const auto playingRow = [&] {
+        const std::size_t r = std::size_t(w->currentRow());
+        return w->result().cell(r, "FileName") + "/" + w->result().cell(r, "TrNo.");
+    };
+    const std::string firstPlayed = playingRow();
+    Tick();
+    const std::string secondPlayed = playingRow();
+    EXPECT_NE(firstPlayed, secondPlayed);
+    EXPECT_TRUE((firstPlayed == first + "/02" && secondPlayed == second + "/01") ||
+                (firstPlayed == second + "/01" && secondPlayed == first + "/02"))
+        << firstPlayed << " " << secondPlayed;
+    Tick();
+    EXPECT_FALSE(sequencer.Running());
+    EXPECT_EQ(w->MnuFrThumbPlay->text(), QString::fromUtf8("ｻﾑﾈｲﾙ全曲再生(&S)"));
+    EXPECT_EQ(w->MnuFrThumbPlay->property("tag").toInt(), 0);
+    EXPECT_TRUE(w->MnuSort->menuAction()->isEnabled());
+}
+
+} // namespace
