@@ -31,6 +31,8 @@ struct ListedName {
 };
 template <typename Keep>
 std::vector<ListedName> ListTypedNames(const std::string& folder, Keep keep);
+// Sorts listed names byte by byte.
+void SortByName(std::vector<ListedName>& entries);
 
 // Opens a file for reading only when it is a regular file. The open does
 // not block (a FIFO named like a record never stalls the caller). -1 on
