@@ -77,7 +77,7 @@ std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::st
         leftovers.clear();
         entries = list();
     }
-    std::sort(entries.begin(), entries.end());
+    fio::SortByName(entries);
     return entries;
 }
 

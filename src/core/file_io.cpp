@@ -1,6 +1,10 @@
 #include "core/file_io.h"
 
+#include "core/text_rules.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -141,6 +145,26 @@ void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*)
 }
 
 } // namespace detail
+
+void SortByName(std::vector<ListedName>& entries) {
+    // A folder of 100,000 albums: sorting small keys and moving each name
+    // once beats sorting the strings themselves.
+    struct Key {
+        uint64_t head;
+        uint32_t index;
+    };
+    std::vector<Key> keys(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys[i] = {ByteOrderHead(entries[i].name), uint32_t(i)};
+    std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
+        return a.head != b.head ? a.head < b.head : entries[a.index].name < entries[b.index].name;
+    });
+    std::vector<ListedName> sorted;
+    sorted.reserve(entries.size());
+    for (const Key& k : keys)
+        sorted.push_back(std::move(entries[k.index]));
+    entries = std::move(sorted);
+}
 
 std::vector<std::string> ListNames(const std::string& folder) {
     return ListNames(folder, [](std::string_view) { return true; });
@@ -335,8 +359,8 @@ bool Replace(const std::string& path, const void* data, std::size_t n, mode_t mo
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, const void* data, std::size_t n) {
-    return Replace(path, data, n, 0644, false);
+bool ReplaceFile(const std::string& path, const void* data, std::size_t n, mode_t mode) {
+    return Replace(path, data, n, mode, false);
 }
 
 bool ReplaceFileKeepingMode(const std::string& path, const void* data, std::size_t n, mode_t freshMode) {

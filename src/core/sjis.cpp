@@ -50,7 +50,9 @@ template <typename OnBad>
 void Convert(iconv_t cd, std::string_view in, std::string& out, OnBad onBad) {
     const char* p = in.data();
     std::size_t left = in.size();
-    char buf[1024];
+    // Large enough that a long text seldom fills it: a full buffer makes
+    // iconv convert part of its input a second time.
+    char buf[16 * 1024];
     while (left > 0) {
         char* outPtr = buf;
         std::size_t outLeft = sizeof buf;

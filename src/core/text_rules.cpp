@@ -77,9 +77,8 @@ const std::array<std::string, 86>& HalfWidthKana() {
     return table;
 }
 
-std::string Fold(std::string_view in, bool foldKana) {
-    std::string out;
-    out.reserve(in.size());
+void Fold(std::string_view in, bool foldKana, std::string& out) {
+    out.reserve(out.size() + in.size());
     std::size_t i = 0;
     while (i < in.size()) {
         const auto c = static_cast<unsigned char>(in[i]);
@@ -115,6 +114,11 @@ std::string Fold(std::string_view in, bool foldKana) {
             out.append(in.substr(i, 2));
         i += 2;
     }
+}
+
+std::string Fold(std::string_view in, bool foldKana) {
+    std::string out;
+    Fold(in, foldKana, out);
     return out;
 }
 
@@ -141,6 +145,8 @@ std::string FoldToAscii(std::string_view sjis) { return Fold(sjis, false); }
 
 std::string FoldForSort(std::string_view sjis) { return Fold(sjis, true); }
 
+void AppendFoldForSort(std::string& out, std::string_view sjis) { Fold(sjis, true, out); }
+
 std::string EscapeAmpersands(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 4);
@@ -166,14 +172,25 @@ std::string AsciiLower(std::string_view text) {
     // Character-aware: a trail byte in 0x41..0x5A is part of a double-byte
     // character, not a letter.
     std::string out(text);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto c = static_cast<unsigned char>(out[i]);
+    AsciiLowerInPlace(out.data(), out.size());
+    return out;
+}
+
+void AsciiLowerInPlace(char* text, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         if (IsSjisLead(c))
             ++i;
         else if (c >= 'A' && c <= 'Z')
-            out[i] = char(c - 'A' + 'a');
+            text[i] = char(c - 'A' + 'a');
     }
-    return out;
+}
+
+uint64_t ByteOrderHead(std::string_view text) {
+    uint64_t v = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        v = v << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return v;
 }
 
 } // namespace dm

@@ -1,5 +1,7 @@
 #pragma once
 // Text rules over Shift-JIS byte strings, character-aware.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,8 @@ std::string FoldToAscii(std::string_view sjis);
 // As FoldToAscii, and full-width kana become half-width katakana (voiced
 // marks split off): the sort key of the list windows.
 std::string FoldForSort(std::string_view sjis);
+// The same, appended to `out` (one buffer for the keys of many rows).
+void AppendFoldForSort(std::string& out, std::string_view sjis);
 
 // Doubles every '&' so a caption shows it literally.
 std::string EscapeAmpersands(std::string_view text);
@@ -29,5 +33,13 @@ std::string_view Trim(std::string_view text);
 
 // Single-byte ASCII letters lower-cased; double-byte characters unchanged.
 std::string AsciiLower(std::string_view text);
+// The same in place, over `n` bytes at `text`.
+void AsciiLowerInPlace(char* text, std::size_t n);
+
+// The first eight bytes of `text` as a big-endian number, zero-padded.
+// When the heads of two texts differ they order the texts as a byte-wise
+// compare would (a text that is a prefix of another gets the smaller or an
+// equal head), so a sort compares most pairs without touching the bytes.
+uint64_t ByteOrderHead(std::string_view text);
 
 } // namespace dm

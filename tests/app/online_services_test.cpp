@@ -4,6 +4,7 @@
 #include "core/collection_store.h"
 #include "fakes/fake_message_box.h"
 #include "online/album_fixture.h"
+#include "online/link/network_link.h"
 #include "online/link/scripted_dial_system.h"
 #include "online/scripted_cddb_server.h"
 #include "online/ui/net_animation.h"
@@ -41,6 +42,8 @@ protected:
         auto dial = std::make_unique<dm::ScriptedDialSystem>();
         dial->available = false; // no NetworkManager: a direct line
         o.dialSystem = std::move(dial);
+        // Online whatever routes the test machine has.
+        o.noDialUp = std::make_unique<dm::DirectNetworkLink>();
         o.tickIntervalMs = 10;
         online = std::make_unique<dm::OnlineServices>(state, box, std::move(o));
     }

@@ -246,6 +246,20 @@ TEST_F(StoreTest, CountAndReadAllSkipUnreadableFiles) {
     EXPECT_EQ(CountAlbums(folder() + "nowhere/"), 0);
 }
 
+TEST_F(StoreTest, HeadersComeInByteOrderOfTheirFileNames) {
+    // Names alike in their first eight bytes, a prefix, letter case, a
+    // byte above 0x7F: the order is that of a byte-wise compare.
+    const std::vector<std::string> names = {"ABCDEFGHI", "abcdefgh", "ABCDEFGH", "ABCDEFG", "ABCDEFGH\xB1",
+                                            "ABCDEFGH_2", "ABCDEFGA"};
+    for (const auto& n : names)
+        WriteBytes(folder() + n + ".DIX", std::string(412, '\0'));
+    std::vector<std::string> got;
+    for (const AlbumRecord& a : ReadAllHeaders(folder()))
+        got.emplace_back(a.FileName.view());
+    EXPECT_EQ(got, (std::vector<std::string>{"ABCDEFG", "ABCDEFGA", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGH_2",
+                                             "ABCDEFGH\xB1", "abcdefgh"}));
+}
+
 TEST_F(StoreTest, DeleteAlbumRemovesItsFilesAndThumbnailsOnly) {
     store();
     const std::string rec = dir.sub("Rec");

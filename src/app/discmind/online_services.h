@@ -34,6 +34,9 @@ public:
         std::string serverListPath = ServerListFile::DefaultPath();
         // null: NetworkManager through nmcli when it runs, else a direct line.
         std::unique_ptr<DialSystem> dialSystem;
+        // The line used when there is nothing to dial; null: the kernel's
+        // default route tells whether the machine is online.
+        std::unique_ptr<NetworkLink> noDialUp;
         int tickIntervalMs = 1000;
     };
 

@@ -31,18 +31,26 @@ int CmdList(Args& args) {
     int columns[std::size(kShown)];
     for (std::size_t i = 0; i < std::size(kShown); ++i)
         columns[i] = list.findColumn(kShown[i]);
-    std::string line;
+    // Converted a block of lines at a time rather than line by line: the
+    // text is stateless Shift-JIS, and a tab or a line break can never be
+    // the second byte of a character, so the output is the same.
+    std::string block;
+    auto flush = [&] {
+        const std::string utf8 = dm::SjisToUtf8(block);
+        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+        block.clear();
+    };
     for (std::size_t r = 0; r < list.rowCount(); ++r) {
-        line.clear();
         for (std::size_t i = 0; i < std::size(kShown); ++i) {
             if (i != 0)
-                line += '\t';
-            AppendField(line, list.cell(r, columns[i]));
+                block += '\t';
+            AppendField(block, list.cell(r, columns[i]));
         }
-        // One conversion per line rather than per cell.
-        const std::string utf8 = dm::SjisToUtf8(line) + '\n';
-        std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+        block += '\n';
+        if (block.size() >= 64 * 1024)
+            flush();
     }
+    flush();
     return 0;
 }
 

@@ -114,6 +114,15 @@ bool CollectionList::isMarked(std::size_t row) const {
 std::string CollectionList::cell(std::size_t row, int column) const {
     if (row >= m_rows.size())
         return {};
+    // Writers and sorts read the rows in order, and after a sort the
+    // records lie scattered over some 40 MB: fetching a record a few rows
+    // ahead hides most of the wait for memory.
+    constexpr std::size_t kAhead = 8;
+    if (row + kAhead < m_rows.size()) {
+        const char* next = reinterpret_cast<const char*>(&m_albums[m_rows[row + kAhead]]);
+        for (std::size_t b = 0; b < sizeof(AlbumRecord); b += 64)
+            __builtin_prefetch(next + b);
+    }
     const AlbumRecord& a = album(row);
     switch (column) {
     case cMark: return isMarked(row) ? "*" : "";

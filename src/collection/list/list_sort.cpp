@@ -3,42 +3,79 @@
 #include "core/text_rules.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace dm {
 
-std::string SortKey(std::string_view cell) {
-    const std::string folded = FoldForSort(cell);
+namespace {
+
+// Appends the sort key of `cell` to `keys`; returns where it lies there.
+struct KeySpan {
+    uint32_t offset;
+    uint32_t size;
+};
+
+KeySpan AppendSortKey(std::string& keys, std::string_view cell) {
+    const std::size_t start = keys.size();
+    AppendFoldForSort(keys, cell);
+    const std::string_view trimmed = Trim(std::string_view(keys).substr(start));
+    const std::size_t begin = std::size_t(trimmed.data() - keys.data());
     // Letters are lowered character by character: the trail byte of a
     // double-byte character may lie in 'A'..'Z' and is not a letter.
-    return AsciiLower(Trim(folded));
+    AsciiLowerInPlace(keys.data() + begin, trimmed.size());
+    return {uint32_t(begin), uint32_t(trimmed.size())};
+}
+
+int CompareKeys(const std::string& keys, KeySpan a, KeySpan b) {
+    const int c = std::memcmp(keys.data() + a.offset, keys.data() + b.offset, std::min(a.size, b.size));
+    return c != 0 ? c : (a.size < b.size ? -1 : a.size > b.size ? 1 : 0);
+}
+
+} // namespace
+
+std::string SortKey(std::string_view cell) {
+    std::string key;
+    const KeySpan k = AppendSortKey(key, cell);
+    return key.substr(k.offset, k.size);
 }
 
 void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool descending) {
     const std::size_t n = table.rowCount();
     if (n < 2)
         return;
-    struct Keys {
-        std::string primary;
-        std::string secondary;
+    struct Row {
+        uint64_t head; // of the primary key
+        KeySpan primary;
+        KeySpan secondary;
+        uint32_t row;
     };
-    std::vector<Keys> keys(n);
+    // All keys in one buffer: no allocation per row, and the sort reads
+    // compact memory.
+    std::string keys;
+    std::vector<Row> rows(n);
     for (std::size_t r = 0; r < n; ++r) {
-        if (primaryColumn >= 0)
-            keys[r].primary = SortKey(table.cell(r, primaryColumn));
-        if (secondaryColumn >= 0)
-            keys[r].secondary = SortKey(table.cell(r, secondaryColumn));
+        Row& row = rows[r];
+        row.row = uint32_t(r);
+        row.primary = primaryColumn >= 0 ? AppendSortKey(keys, table.cell(r, primaryColumn)) : KeySpan{0, 0};
+        row.secondary = secondaryColumn >= 0 ? AppendSortKey(keys, table.cell(r, secondaryColumn)) : KeySpan{0, 0};
     }
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    // std::string compares through char_traits<char>, i.e. memcmp: unsigned.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const Keys& x = keys[descending ? b : a];
-        const Keys& y = keys[descending ? a : b];
-        const int c = x.primary.compare(y.primary);
-        return c != 0 ? c < 0 : x.secondary < y.secondary;
+    for (Row& row : rows)
+        row.head = ByteOrderHead(std::string_view(keys).substr(row.primary.offset, row.primary.size));
+    // Rows equal in both keys keep their order: the row number decides
+    // last, in either direction.
+    std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        const Row& x = descending ? b : a;
+        const Row& y = descending ? a : b;
+        int c = x.head < y.head ? -1 : x.head > y.head ? 1 : CompareKeys(keys, x.primary, y.primary);
+        if (c == 0)
+            c = CompareKeys(keys, x.secondary, y.secondary);
+        return c != 0 ? c < 0 : a.row < b.row;
     });
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = rows[i].row;
     table.reorder(order);
 }
 

@@ -1,5 +1,8 @@
 #include "collection/ui/picture_panel.h"
 
+#include "core/file_io.h"
+
+#include <QBuffer>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
@@ -8,7 +11,14 @@
 namespace dm {
 
 QImage ReadPicture(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
+    // A regular file within a picture's bound only: a FIFO named like the
+    // album's picture would stall the window for good.
+    constexpr std::size_t kMaxPictureBytes = 64u << 20;
+    const auto bytes = fileio::ReadWholeFile(path, kMaxPictureBytes);
+    if (!bytes) return {};
+    QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     return reader.read();
 }
 

@@ -50,14 +50,15 @@ QString TwoDigits(int n) {
 } // namespace
 
 ProgramEditorDialog::ProgramEditorDialog(ProgramEditorEnv env, QWidget* parent)
-    : QDialog(parent), m_env(std::move(env)), m_list(m_env.player.CurrentTracks) {
+    : QDialog(parent), m_env(std::move(env)), m_list(m_env.player.CurrentTracks),
+      m_fileName(m_env.player.CurrentAlbum.FileName.str()), m_opened(m_env.player.program) {
     setObjectName(QStringLiteral("ProgramEditorDialog"));
     setWindowTitle(U("[プログラムプレイリスト]"));
     BuildLayout();
     const AlbumRecord& album = m_env.player.CurrentAlbum;
     m_title->setText(FromSjis(album.Title.str() + " / " + std::string(Trim(album.Artist.view()))));
     FillSource();
-    m_list.Load(m_env.player.program);
+    m_list.Load(m_opened);
     ShowProgram(-1);
 }
 
@@ -231,10 +232,13 @@ void ProgramEditorDialog::Dropped(const QString& format, int row, int before) {
 void ProgramEditorDialog::Save() {
     // The block in memory holds the new program even if the file cannot be
     // written; that failure stays silent, as for the other side files.
-    m_env.player.program = m_list.ToBlock(m_env.player.program);
-    SaveProgramFile(ProgramFilePath(m_env.collectionFolder, m_env.player.CurrentAlbum.FileName.view()),
-                    m_env.player.program);
-    if (m_env.programSaved) m_env.programSaved();
+    const ProgramBlock block = m_list.ToBlock(m_opened);
+    SaveProgramFile(ProgramFilePath(m_env.collectionFolder, m_fileName), block);
+    // Another disc went in while the editor was open: its block stays.
+    if (m_env.player.CurrentAlbum.FileName.view() == m_fileName) {
+        m_env.player.program = block;
+        if (m_env.programSaved) m_env.programSaved();
+    }
     m_list.ClearChanged();
     accept();
 }

@@ -59,6 +59,10 @@ private:
 
     ProgramEditorEnv m_env;
     ProgramList m_list;
+    // The album being edited and its block as opened: the timer keeps
+    // running under the modal editor, so the disc may change meanwhile.
+    std::string m_fileName;
+    ProgramBlock m_opened;
     QLabel* m_title;
     ProgramEditorDragList* m_source;
     ProgramEditorDragList* m_program;

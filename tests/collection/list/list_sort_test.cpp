@@ -81,6 +81,21 @@ TEST(SortRows, DescendingReversesBothKeysAndEqualRowsKeepTheirOrder) {
     EXPECT_EQ(t.ids(), "14325");
 }
 
+TEST(SortRows, KeysLongerThanEightBytesCompareInFull) {
+    // Keys alike in their first eight bytes differ later, are a prefix of
+    // one another, or are equal once folded and trimmed.
+    const std::vector<std::vector<std::string>> rows = {
+        {"abcdefghij", "2", "1"}, {"abcdefgh", "1", "2"}, {"abcdefghi", "1", "3"}, {"ABCDEFGHIJ ", "1", "4"},
+        {"abcdefg", "1", "5"},    {"ａｂｃｄｅｆｇｈｉｊ", "2", "6"}, {"abcdefghiz", "0", "7"},
+    };
+    SmallTable up(rows);
+    dm::SortRows(up, 1, 2, false);
+    EXPECT_EQ(up.ids(), "5234167");
+    SmallTable down(rows);
+    dm::SortRows(down, 1, 2, true);
+    EXPECT_EQ(down.ids(), "7164325");
+}
+
 TEST(SortRows, MissingSecondaryColumnSortsByPrimaryOnly) {
     SmallTable t({{"b", "1", "1"}, {"a", "2", "2"}, {"a", "1", "3"}});
     dm::SortRows(t, 1, -1, false);

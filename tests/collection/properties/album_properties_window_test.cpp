@@ -3,6 +3,7 @@
 // entries and the picture association.
 #include "collection/ui/album_properties_window.h"
 #include "collection/ui/picture_dialog.h"
+#include "collection/ui/picture_panel.h"
 #include "collection/ui/property_track_list.h"
 #include "collection/ui/property_windows.h"
 
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace dm;
 using namespace dmtest;
@@ -334,4 +336,15 @@ TEST_F(WindowsFixture, ANewThumbnailReachesTheWindowsOfItsDisc) {
     auto* list = w->findChild<PropertyTrackList*>(QStringLiteral("LsvPlopaty"));
     list->selectRow(1);
     EXPECT_TRUE(Action(w, "ThumbPlay")->isEnabled());
+}
+
+TEST(ReadPicture, OnlyARegularFileIsRead) {
+    dmtest::TempDir dir;
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(dir.path() + "a.JPG"), "JPG"));
+    EXPECT_EQ(ReadPicture(dir.path() + "a.JPG").size(), QSize(4, 4));
+    ASSERT_EQ(::mkfifo((dir.path() + "b.JPG").c_str(), 0644), 0);
+    EXPECT_TRUE(ReadPicture(dir.path() + "b.JPG").isNull()) << "and at once";
+    EXPECT_TRUE(ReadPicture(dir.path() + "missing.JPG").isNull());
 }

@@ -203,6 +203,21 @@ TEST_F(ProgramEditorTest, TwoAlbumsWithOneDiscIdKeepSeparatePlaylists) {
     EXPECT_EQ(dmtest::TempDir::Read(dir.file("0A1B2C03_2.DPG")).substr(0, 2), std::string("\x01\x05", 2));
 }
 
+TEST_F(ProgramEditorTest, ADiscChangedUnderTheEditorKeepsItsOwnPlaylist) {
+    ProgramEditorDialog dialog(Env());
+    dialog.show();
+    SelectSource(dialog, 2);
+    Click(dialog, "BBtnSend");
+    // The timer runs under the modal editor: another album is loaded.
+    player.CurrentAlbum.FileName = "11223344";
+    SetProgram({1});
+    Click(dialog, "BtnOK");
+    EXPECT_EQ(dmtest::TempDir::Read(dir.file("0A1B2C03.DPG")).substr(0, 2), std::string("\x01\x03", 2));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("11223344.DPG")));
+    EXPECT_EQ(player.program.entry(1), 1);
+    EXPECT_EQ(saved, 0);
+}
+
 TEST_F(ProgramEditorTest, OpenWarnsAndStaysClosedWhenItMayNot) {
     player.playMode = PlayMode::Program;
     ProgramEditorDialog::Open(Env(), nullptr);
