@@ -359,8 +359,8 @@ bool Replace(const std::string& path, const void* data, std::size_t n, mode_t mo
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, const void* data, std::size_t n) {
-    return Replace(path, data, n, 0644, false);
+bool ReplaceFile(const std::string& path, const void* data, std::size_t n, mode_t mode) {
+    return Replace(path, data, n, mode, false);
 }
 
 bool ReplaceFileKeepingMode(const std::string& path, const void* data, std::size_t n, mode_t freshMode) {

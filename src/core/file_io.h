@@ -110,8 +110,9 @@ bool IsTempName(std::string_view name, std::string* target = nullptr);
 
 // Replaces the file at `path` with `data`: written to an exclusive
 // temporary file in the same folder, flushed, renamed over `path`, and the
-// folder flushed. A link at `path` is replaced, never followed.
-bool ReplaceFile(const std::string& path, const void* data, std::size_t n);
+// folder flushed. A link at `path` is replaced, never followed. A new file
+// gets `mode` less the umask.
+bool ReplaceFile(const std::string& path, const void* data, std::size_t n, mode_t mode = 0644);
 
 // The same, keeping the permission bits of the file it replaces; a new file
 // gets exactly `freshMode`.

@@ -2,9 +2,9 @@
 
 #include "config/ini_file.h"
 #include "config/xdg_paths.h"
+#include "core/file_io.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace dm {
@@ -18,19 +18,7 @@ constexpr const char* kRegistry = "Registry";
 bool WriteText(const std::string& path, const std::string& text, bool executable) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << text;
-        if (!out.flush()) return false;
-    }
-    if (executable)
-        fs::permissions(tmp, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                        fs::perm_options::add, ec);
-    fs::rename(tmp, path, ec);
-    if (ec) fs::remove(tmp, ec);
-    return !ec;
+    return fileio::ReplaceFile(path, text.data(), text.size(), executable ? 0777 : 0666);
 }
 
 // The value of a string key of a desktop entry: "\" is written "\\".

@@ -1,7 +1,9 @@
 #include "device/playback_handoff.h"
 
-#include <cstdio>
+#include "core/file_io.h"
+
 #include <fstream>
+#include <sstream>
 
 namespace dm {
 
@@ -11,13 +13,10 @@ constexpr const char* kMagic = "DiscMind playback 1";
 
 bool WriteHandoff(const std::string& path, const PlaybackHandoff& state) {
     if (state.drive.find('\n') != std::string::npos) return false;
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << kMagic << '\n' << state.pid << '\n' << state.drive << '\n' << state.position << '\n' << state.end << '\n';
-        if (!out.flush()) return false;
-    }
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    std::ostringstream out;
+    out << kMagic << '\n' << state.pid << '\n' << state.drive << '\n' << state.position << '\n' << state.end << '\n';
+    const std::string text = out.str();
+    return fileio::ReplaceFile(path, text.data(), text.size(), 0666);
 }
 
 std::optional<PlaybackHandoff> ReadHandoff(const std::string& path) {

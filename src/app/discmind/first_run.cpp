@@ -1,9 +1,9 @@
 #include "app/discmind/first_run.h"
 
 #include "config/xdg_paths.h"
+#include "core/file_io.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace dm {
@@ -18,9 +18,7 @@ bool FirstRunMarker::IsFirstRun() const {
 bool FirstRunMarker::MarkDone() const {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_path).parent_path(), ec);
-    std::ofstream out(m_path, std::ios::trunc);
-    out << "1\n";
-    return bool(out.flush());
+    return fileio::ReplaceFile(m_path, "1\n", 2, 0666);
 }
 
 namespace {
@@ -42,7 +40,7 @@ void FirstRunMarker::SetShortcutPending(bool pending) const {
         return;
     }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::ofstream(path, std::ios::trunc) << "1\n";
+    fileio::ReplaceFile(path, "1\n", 2, 0666);
 }
 
 } // namespace dm

@@ -2,10 +2,10 @@
 #include "app/tool/tool_commands.h"
 
 #include "app/tool/tool_album.h"
+#include "app/tool/tool_text.h"
 
 #include "core/collection_store.h"
 #include "core/disc_id.h"
-#include "core/sjis.h"
 #include "core/track_row.h"
 
 #include <cstdio>
@@ -69,31 +69,6 @@ int CmdFind(Args& args) {
         return Fail("no matching album", 1);
     std::printf("%s\n", album.FileName.str().c_str());
     return 0;
-}
-
-// Stored text as one output line: control bytes and the backslash are
-// written as escapes, so a CR LF in a remark cannot forge a line.
-std::string Shown(const std::string& sjis) {
-    const std::string utf8 = dm::SjisToUtf8(sjis);
-    std::string out;
-    for (const char ch : utf8) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\r': out += "\\r"; break;
-        case '\n': out += "\\n"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", c);
-                out += hex;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out;
 }
 
 void Line(const char* name, const std::string& sjis) { std::printf("%s: %s\n", name, Shown(sjis).c_str()); }

@@ -3,6 +3,7 @@
 #include "app/tool/tool_commands.h"
 
 #include "app/tool/tool_album.h"
+#include "app/tool/tool_text.h"
 
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
@@ -128,8 +129,8 @@ int CmdLookup(Args& args) {
         case dm::LookupEnd::Cancelled: {
             int n = 0;
             for (const auto& row : chooser.shown)
-                std::printf("%d: %s / %s (%s) %s\n", ++n, U(row.title).c_str(), U(row.artist).c_str(),
-                            U(row.category).c_str(), U(row.discId).c_str());
+                std::printf("%d: %s / %s (%s) %s\n", ++n, Shown(row.title).c_str(), Shown(row.artist).c_str(),
+                            Shown(row.category).c_str(), Shown(row.discId).c_str());
             return Fail("several matches: choose one with --choose N", kExitSeveral);
         }
         case dm::LookupEnd::NotFound:
@@ -147,12 +148,13 @@ int CmdLookup(Args& args) {
                 c = ' ';
         return Fail(server + " broke the protocol: \"" + said + "\"", kExitServer);
     }
-    std::printf("Title: %s\n", U(album.Title.view()).c_str());
-    std::printf("Artist: %s\n", U(album.Artist.view()).c_str());
-    std::printf("Category: %s\n", U(album.Category.view()).c_str());
+    // Server text, escaped as "show" escapes stored text.
+    std::printf("Title: %s\n", Shown(album.Title.view()).c_str());
+    std::printf("Artist: %s\n", Shown(album.Artist.view()).c_str());
+    std::printf("Category: %s\n", Shown(album.Category.view()).c_str());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const std::string sub = U(tracks[i].SubArtist.view());
-        std::printf("Track %02d: %s%s%s\n", int(i + 1), U(tracks[i].Title.view()).c_str(),
+        const std::string sub = Shown(tracks[i].SubArtist.view());
+        std::printf("Track %02d: %s%s%s\n", int(i + 1), Shown(tracks[i].Title.view()).c_str(),
                     sub.empty() ? "" : " / ", sub.c_str());
     }
     return 0;

@@ -11,6 +11,11 @@
 
 namespace dm {
 
+namespace {
+// A picture no album window would show is not copied either.
+constexpr std::size_t kMaxPictureBytes = 64u << 20;
+} // namespace
+
 bool IsJpgPath(const std::string& path) {
     if (path.size() < 4) return false;
     std::string tail = path.substr(path.size() - 4);
@@ -34,11 +39,10 @@ PictureStep PictureAssociation::Apply(const std::string& chosen, const std::stri
         return PictureStep::KeptOld;
     // Choosing the album's own picture again changes nothing.
     if (std::filesystem::equivalent(chosen, target, ec)) return PictureStep::Copied;
-    const std::string temporary = target + ".tmp";
-    std::filesystem::copy_file(chosen, temporary, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) std::filesystem::rename(temporary, target, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
+    // The copy keeps the picture's permission bits, as a file copy does.
+    const auto mode = static_cast<mode_t>(std::filesystem::status(chosen, ec).permissions());
+    const auto bytes = ec ? std::nullopt : fileio::ReadWholeFile(chosen, kMaxPictureBytes);
+    if (!bytes || !fileio::ReplaceFile(target, bytes->data(), bytes->size(), mode & 07777)) {
         m_messages.MsgBox(Sjis("画像ファイルをコピーできませんでした。"), Sjis(target), {}, mkError,
                           MsgButtons::OkCancel);
         return PictureStep::CopyFailed;

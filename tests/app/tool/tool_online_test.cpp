@@ -107,6 +107,27 @@ TEST_F(ToolOnline, SeveralMatchesAreListedUnlessOneIsChosen) {
     EXPECT_EQ(server.linesStartingWith("cddb read").back(), "cddb read jpops " + id);
 }
 
+// Server text is printed with its control bytes escaped, as "show" prints
+// stored text: a tab or a terminal escape in a match or a title reaches the
+// output as visible text.
+TEST_F(ToolOnline, ServerTextCannotForgeOutputLines) {
+    server.script.query = ServerReply{"211 close\r\nrock 11111111 Band / First\tSecond\x1b[2J\r\njpops " + Lower(id) +
+                                      " Aozora / Natsu\r\n.\r\n"};
+    Result r = RunTool(Lookup({"--mail", "me@example.com"}), env);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "1: First\\tSecond\\x1B[2J / Band (rock) 11111111\n2: Natsu / Aozora (ﾎﾟｯﾌﾟｽ) " +
+                         Lower(id) + "\n");
+
+    server.script.query = ServerReply{"200 jpops " + Lower(id) + " Aozora / Natsu\r\n"};
+    server.script.read = ServerReply{ReadReply(
+        "jpops", Lower(id),
+        dm::SjisToEuc(dm::Sjis("DTITLE=A\x1b[2J\\B / 夏\x07日\nTTITLE0=x\tTrack 02: y\nTTITLE1=Two\nTTITLE2=Three\n")))};
+    r = RunTool(Lookup({"--mail", "me@example.com"}), env);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, "Title: 夏\\x07日\nArtist: A\\x1B[2J\\\\B\nCategory: ﾎﾟｯﾌﾟｽ\n"
+                     "Track 01: x\\tTrack 02: y\nTrack 02: Two\nTrack 03: Three\n");
+}
+
 TEST_F(ToolOnline, MailAddressComesFromTheSettings) {
     server.script.query = ServerReply{"200 jpops " + Lower(id) + " Aozora / Natsu\r\n"};
     Result r = RunTool(Lookup({}), env);
