@@ -2,6 +2,7 @@
 
 #include "core/sjis.h"
 #include "online/format/category_codes.h"
+#include "online/format/utf8_reply.h"
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_parser.h"
 
@@ -100,8 +101,11 @@ std::string Latin1ToUtf8(std::string_view s) {
 }
 
 // The record's lines in Shift-JIS, each ended by CR LF as a reply's are.
+// Bytes that are not UTF-8 are EUC-JP for a Japanese album, and also for a
+// Western one when they form whole EUC-JP characters: dumps of the public
+// databases hold Japanese records filed under "misc" and the like.
 std::string ToSjisLines(std::string_view bytes, bool japanese) {
-    if (!IsUtf8(bytes) && japanese) return dm::EucToSjis(bytes);
+    if (!IsUtf8(bytes) && (japanese || dm::IsMultiByteEucJp(bytes))) return dm::EucToSjis(bytes);
     const std::string utf8 = IsUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
     std::string out;
     for (std::string_view line : Lines(utf8)) {

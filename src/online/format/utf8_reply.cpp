@@ -9,8 +9,8 @@ namespace {
 
 bool InRange(unsigned char c, unsigned char lo, unsigned char hi) { return c >= lo && c <= hi; }
 
-// Every byte of 0x80 and above belongs to a whole EUC-JP character, and
-// there is at least one.
+} // namespace
+
 bool IsMultiByteEucJp(std::string_view s) {
     bool any = false;
     for (std::size_t i = 0; i < s.size();) {
@@ -33,8 +33,6 @@ bool IsMultiByteEucJp(std::string_view s) {
     }
     return any;
 }
-
-} // namespace
 
 std::string RelabelledEucJp(std::string_view utf8) {
     std::string latin1;

@@ -9,6 +9,10 @@
 
 namespace dm {
 
+// Every byte of 0x80 and above belongs to a whole EUC-JP character, and
+// there is at least one such character.
+bool IsMultiByteEucJp(std::string_view s);
+
 // The Latin-1 bytes of a UTF-8 text when every character of it is a
 // Latin-1 one and those bytes are EUC-JP holding at least one two-byte
 // character; empty otherwise.
