@@ -178,9 +178,12 @@ std::optional<uint32_t> StandardDiscID(const AlbumRecord& album, const TrackList
 }
 
 std::string DiscIdText(uint32_t id) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%08X", id);
-    return buf;
+    // "%08X" by hand: list texts format one for every row.
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, id >>= 4)
+        out[std::size_t(i)] = hex[id & 15];
+    return out;
 }
 
 std::optional<uint32_t> ParseDiscIdText(std::string_view text) {

@@ -1,15 +1,17 @@
 #include "app/tool/tool_export_print.h"
 
 #include "collection/export/ui/list_printer.h"
+#include "core/file_io.h"
 #include "desktop/ui/japanese_fonts.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
 
-#include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dmtool {
@@ -33,22 +35,38 @@ void EnsureApplication() {
     dm::InstallJapaneseFontSubstitutes();
 }
 
+// The printed file is on disk and not empty.
+bool FlushWritten(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && st.st_size > 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 int PrintJobToPdf(const dm::ListPrintJob& job, const std::string& path) {
     EnsureApplication();
-    const std::string tmp = path + "." + std::to_string(::getpid()) + ".part";
+    // The printer writes into a file of our own, created exclusively under
+    // a unique name first, so a link planted beside the target never takes
+    // the output.
+    dm::fileio::TempFile tmp;
+    if (!tmp.write(path, "", 0))
+        throw std::runtime_error("cannot write " + path);
     int pages = 0;
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFile::decodeName(tmp.c_str()));
+        printer.setOutputFileName(QFile::decodeName(tmp.path().c_str()));
         pages = dm::PrintList(printer, job).pages;
     }
-    if (pages == 0 || !QFile::exists(QFile::decodeName(tmp.c_str())) || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    // The destructor removes the temporary file on failure.
+    if (pages == 0 || !FlushWritten(tmp.path()) || !tmp.renameTo(path))
         throw std::runtime_error("cannot write " + path);
-    }
+    dm::fileio::SyncFolder(dm::fileio::FolderOf(path));
     return pages;
 }
 

@@ -40,6 +40,34 @@ const std::array<std::string, CollectionList::kColumnCount>& Headers() {
     return headers;
 }
 
+// The decimal digits of `v`, at least `minDigits` of them, as printf's
+// "%.*lld" writes them, without its cost: a list text of 100,000 rows
+// formats 200,000 numbers.
+void AppendNumber(std::string& out, long long v, int minDigits) {
+    if (v < 0) {
+        char buf[32];
+        const int n = std::snprintf(buf, sizeof buf, "%.*lld", minDigits, v);
+        out.append(buf, std::size_t(n));
+        return;
+    }
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    while (n < minDigits)
+        digits[n++] = '0';
+    while (n > 0)
+        out += digits[--n];
+}
+
+std::string Number(long long v, int minDigits = 1) {
+    std::string out;
+    AppendNumber(out, v, minDigits);
+    return out;
+}
+
 // Minutes and seconds of the milliseconds rounded to whole seconds, half
 // to even; minutes may pass 99. A negative length (damaged file) shows 0.
 std::string TotalText(int32_t ms) {
@@ -47,15 +75,11 @@ std::string TotalText(int32_t ms) {
     const int rest = ms > 0 ? ms % 1000 : 0;
     if (rest > 500 || (rest == 500 && s % 2 == 1))
         ++s;
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2lld:%.2lld", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
-    return buf;
-}
-
-std::string Number(long long v, const char* format = "%lld") {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, format, v);
-    return buf;
+    std::string out;
+    AppendNumber(out, s / 60, 2);
+    out += ':';
+    AppendNumber(out, s % 60, 2);
+    return out;
 }
 
 std::string Upper(std::string_view text) {
@@ -129,7 +153,7 @@ std::string CollectionList::cell(std::size_t row, int column) const {
     case cTitle: return a.Title.str();
     case cArtist: return a.Artist.str();
     case cCategory: return a.Category.str();
-    case cTracks: return Number(a.TrackCount, "%.2lld");
+    case cTracks: return Number(a.TrackCount, 2);
     case cTotal: return TotalText(a.TotalLength);
     case cLocation: return a.Location.str();
     case cRelease: return a.ReleaseYear.str();

@@ -1,5 +1,6 @@
 // discmind-tool export, run as a script would run it.
 #include "core/collection_store.h"
+#include "core/file_io.h"
 #include "core/sjis.h"
 
 #include "app/tool/run_tool.h"
@@ -166,6 +167,8 @@ TEST(ToolExport, PrintWritesAWholePdf) {
     for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
         pages += pdf.compare(at, 12, "/Type /Pages") != 0;
     EXPECT_EQ(pages, 1u);
+    for (const auto& e : std::filesystem::directory_iterator(c.dir.path()))
+        EXPECT_FALSE(dm::fileio::IsTempName(e.path().filename().string())) << "left behind: " << e.path();
     const auto bad = dmtest::RunTool(c.args("--kind 2 --format print --out " + c.dir.path() + "nowhere/list.pdf"));
     EXPECT_EQ(bad.code, 1) << bad.out;
     EXPECT_EQ(bad.out.rfind("discmind-tool: cannot write", 0), 0u) << bad.out;
