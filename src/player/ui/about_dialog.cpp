@@ -40,7 +40,8 @@ AboutDialog::AboutDialog(const std::string& programFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_programFolder(programFolder) {
     setObjectName(QStringLiteral("FrmTitle"));
     setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    // No delete-on-close: every caller runs it modally and owns it (most
+    // on the stack, where a deferred delete would free it twice).
     setFixedSize(360, 180);
 
     m_picture = new QLabel(this);

@@ -271,8 +271,8 @@ void PlayerWindow::PopVolumeClick() {
 }
 
 void PlayerWindow::PopHelpVersionClick() {
-    auto* title = new AboutDialog(m_state.ProgramFolder, this);
-    title->exec();
+    AboutDialog title(m_state.ProgramFolder, this);
+    title.exec();
 }
 
 void PlayerWindow::PopHelpHomePageClick() {

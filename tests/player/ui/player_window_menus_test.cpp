@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -203,6 +204,22 @@ TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
     dm::AboutDialog title(dir.str());
     QMetaObject::invokeMethod(&title, "TmrLogoTimer");
     EXPECT_TRUE(title.animating());
+}
+
+// The list, result and property windows show it modally on the stack:
+// closing it with OK must not leave a delete behind for an object that is
+// already gone.
+TEST(AboutDialog, ClosedOnTheStackLeavesNothingToDelete) {
+    dmtest::TempDir dir;
+    QWidget owner;
+    {
+        dm::AboutDialog title(dir.str(), &owner);
+        QTimer::singleShot(0, &title, [&title] { title.findChild<QPushButton*>("BtnOK")->click(); });
+        title.exec();
+        EXPECT_FALSE(title.testAttribute(Qt::WA_DeleteOnClose));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(owner.findChildren<dm::AboutDialog*>().isEmpty());
 }
 
 } // namespace
