@@ -45,6 +45,12 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
     env.openWebPage = [this](const std::string& address) { m_online.launcher().OpenWebPage(address, 0); };
     env.productHomePage = m_online.servers().HomePageAddress;
     env.makingThumbnail = [this] { return m_engine.RecordingThumbs(); };
+    // The window has cleared the file name when it deleted the loaded
+    // album: the player offers the lookup again and drops its program.
+    env.albumForgotten = [this] {
+        if (m_state.player.CurrentAlbum.FileName.view().empty())
+            m_engine.LoadedAlbumDeleted();
+    };
     env.showHelp = [this] {
         if (!m_helpFile.empty())
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_helpFile)));

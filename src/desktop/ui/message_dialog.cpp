@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -201,6 +202,21 @@ void MessageDialog::BBtnOKClick() {
 
 void MessageDialog::reject() {
     if (m_layouter.current().cancelVisible) m_cancelButton->click();
+}
+
+// Window managers that draw a minimise button on a modal transient (openbox
+// does, whatever the hints say) would hide the box and its owner while the
+// program waits for an answer with nothing on screen: it comes straight back.
+void MessageDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange && m_showing && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            if (!m_showing) return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            raise();
+            activateWindow();
+        });
 }
 
 void MessageDialog::closeEvent(QCloseEvent* e) {

@@ -39,6 +39,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private slots:
     void BBtnOKClick();

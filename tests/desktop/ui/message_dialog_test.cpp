@@ -150,6 +150,24 @@ TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
     EXPECT_FALSE(box.isVisible());
 }
 
+// A box minimised by the window manager while it waits comes back at once:
+// the user is never left with a blocked program and nothing to answer.
+TEST(MessageDialog, AMinimisedBoxComesBackWhileItWaits) {
+    MessageDialog box;
+    bool minimisedSeen = false, restored = false;
+    QTimer::singleShot(0, &box, [&] {
+        box.setWindowState(box.windowState() | Qt::WindowMinimized);
+        minimisedSeen = box.isMinimized();
+        QTimer::singleShot(50, &box, [&] {
+            restored = box.isVisible() && !box.isMinimized();
+            box.findChild<QPushButton*>("BBtnOK")->click();
+        });
+    });
+    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
+    EXPECT_TRUE(minimisedSeen);
+    EXPECT_TRUE(restored);
+}
+
 // Windows without a font of their own get the program's proportional face,
 // not fontconfig's fixed-pitch Japanese default.
 TEST(UiFont, WindowsWithoutTheirOwnFontUseTheProportionalGothic) {

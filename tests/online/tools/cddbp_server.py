@@ -10,7 +10,7 @@ do. Submitted records are written to DIR/submitted/<category>/<discid>.
 
 Like the servers of today it speaks protocol level 1 until "proto 6" (201;
 other levels 501): at level 6 a UTF-8 record goes out as it is and any other
-is taken for Latin-1 and sent re-encoded as UTF-8 (an EUC-JP record arrives
+(judged on the whole record) is taken for Latin-1 and sent re-encoded as UTF-8 (an EUC-JP record arrives
 "relabelled"); below level 6 a UTF-8 record goes out as Latin-1, with "?"
 for every character Latin-1 cannot hold.
 
@@ -32,20 +32,38 @@ WORD = re.compile(rb"^[A-Za-z0-9_-]{1,20}$")
 DISCID = re.compile(rb"^[0-9A-Fa-f]{8}$")
 
 
-def for_level(line, level):
-    """A record or reply line as a server of that level sends it."""
+def is_utf8(data):
     try:
-        text = line.decode("utf-8")
+        data.decode("utf-8")
+        return True
     except UnicodeDecodeError:
+        return False
+
+
+def for_level(line, level, utf8):
+    """A line of a record (UTF-8 or not, judged on the whole record: an
+    EUC-JP line can happen to be valid UTF-8) as a server of that level
+    sends it."""
+    if not utf8:
         return line.decode("latin-1").encode("utf-8") if level >= 6 else line
-    return text.encode("utf-8") if level >= 6 else text.encode("latin-1", "replace")
+    return line if level >= 6 else line.decode("utf-8").encode("latin-1", "replace")
 
 
-def dtitle(path):
+def read_record(path):
+    """The record's lines and whether it is UTF-8 as a whole."""
     with open(path, "rb") as f:
-        for line in f:
-            if line.startswith(b"DTITLE="):
-                return line[7:].rstrip(b"\r\n")
+        data = f.read()
+    lines = data.split(b"\n")
+    if lines and not lines[-1]:
+        lines.pop()
+    return [l.rstrip(b"\r") for l in lines], is_utf8(data)
+
+
+def dtitle(path, level):
+    lines, utf8 = read_record(path)
+    for line in lines:
+        if line.startswith(b"DTITLE="):
+            return for_level(line[7:], level, utf8)
     return b""
 
 
@@ -96,11 +114,11 @@ class Handler(socketserver.StreamRequestHandler):
                     self.send(b"202 No match for disc ID " + words[2].lower() + b".")
                 elif len(found) == 1:
                     cat, path = found[0]
-                    self.send(b"200 " + cat + b" " + words[2].lower() + b" " + for_level(dtitle(path), self.level))
+                    self.send(b"200 " + cat + b" " + words[2].lower() + b" " + dtitle(path, self.level))
                 else:
                     self.send(b"211 Found inexact matches, list follows (until terminating `.')")
                     for cat, path in found:
-                        self.send(cat + b" " + words[2].lower() + b" " + for_level(dtitle(path), self.level))
+                        self.send(cat + b" " + words[2].lower() + b" " + dtitle(path, self.level))
                     self.send(b".")
             elif cmd == b"cddb read" and len(words) == 4 and WORD.match(words[2]) and DISCID.match(words[3]):
                 path = os.path.join(self.server.root, words[2].decode(), words[3].lower().decode())
@@ -109,9 +127,9 @@ class Handler(socketserver.StreamRequestHandler):
                     continue
                 self.send(b"210 " + words[2] + b" " + words[3].lower() +
                           b" CD database entry follows (until terminating `.')")
-                with open(path, "rb") as f:
-                    for line in f:
-                        self.send(for_level(line.rstrip(b"\r\n"), self.level))
+                lines, utf8 = read_record(path)
+                for line in lines:
+                    self.send(for_level(line, self.level, utf8))
                 self.send(b".")
             elif cmd == b"cddb write" and len(words) == 4 and WORD.match(words[2]) and DISCID.match(words[3]):
                 self.send(b"320 OK, input CDDB data (terminate with `.')")
