@@ -83,8 +83,12 @@ void Fold(std::string_view in, bool foldKana, std::string& out) {
     while (i < in.size()) {
         const auto c = static_cast<unsigned char>(in[i]);
         if (!IsSjisLead(c) || i + 1 >= in.size()) {
-            out += char(c);
-            ++i;
+            // Single bytes pass unchanged: the whole run at once.
+            std::size_t end = i + 1;
+            while (end < in.size() && !IsSjisLead(static_cast<unsigned char>(in[end])))
+                ++end;
+            out.append(in.substr(i, end - i));
+            i = end;
             continue;
         }
         const auto t = static_cast<unsigned char>(in[i + 1]);
@@ -105,7 +109,8 @@ void Fold(std::string_view in, bool foldKana, std::string& out) {
             i += 2;
             continue;
         }
-        const int sym = FindSymbol(uint16_t(c << 8 | t));
+        // Every mapped symbol lies in the 0x81 block.
+        const int sym = c == 0x81 ? FindSymbol(uint16_t(c << 8 | t)) : -1;
         if (sym >= 0)
             out += char(sym);
         else if (rc.row == 3)

@@ -18,8 +18,13 @@ namespace {
 // bytes below 0x40 as the second byte of a character, so this is safe
 // before decoding.
 void AppendField(std::string& line, const std::string& sjis) {
-    for (char c : sjis)
-        line += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+    const std::size_t at = line.size();
+    line += sjis;
+    for (std::size_t i = at; i < line.size(); ++i) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c < 0x20 || c == 0x7F)
+            line[i] = ' ';
+    }
 }
 
 int CmdList(Args& args) {
