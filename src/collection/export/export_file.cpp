@@ -1,12 +1,9 @@
 #include "collection/export/export_file.h"
 
+#include "core/file_io.h"
 #include "core/sjis.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,34 +23,6 @@ std::string WriteTarget(const std::string& path) {
     return path;
 }
 
-int CreateTemporary(const std::string& target, std::string& tmp) {
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    std::random_device rd;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        tmp = folder + "." + base + "." + std::to_string(rd() % 1000000u) + ".part";
-        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    std::size_t put = 0;
-    while (put < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + put, bytes.size() - put);
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        put += std::size_t(w);
-    }
-    return true;
-}
-
 } // namespace
 
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -65,20 +34,10 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
     // A read-only file or a folder refuses the write, as opening it would.
     if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0))
         return false;
-    std::string tmp;
-    const int fd = CreateTemporary(target, tmp);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, bytes);
-    if (ok && exists)
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    // Space that runs out late shows only at the flush.
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(tmp.c_str());
-    return ok;
+    // Written whole beside the file and renamed over it, so a failed write
+    // (a full disk) leaves the old file as it was.
+    return exists ? fileio::ReplaceFileKeepingMode(target, bytes.data(), bytes.size(), old.st_mode & 07777)
+                  : fileio::ReplaceFile(target, bytes.data(), bytes.size(), 0666);
 }
 
 ExportOutcome SaveExport(MessageBox& box, const std::string& path, const std::function<std::string()>& produce) {
