@@ -26,6 +26,7 @@
 #include "desktop/desktop_integration.h"
 #include "desktop/ui/japanese_fonts.h"
 #include "desktop/ui/message_dialog.h"
+#include "desktop/ui/qt_translations.h"
 #include "device/cd_device.h"
 #include "device/clock.h"
 #include "online/server_lookup.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     // Wayland ("[邦盤の追加] — …"), and each window sets its own caption.
     dm::InstallJapaneseFontSubstitutes();
     dm::ApplyUiFont();
+    dm::InstallJapaneseQtTexts(app);
     g_previousMessageHandler = qInstallMessageHandler(QuietSoundServerAbsence);
 
     const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
