@@ -36,7 +36,7 @@ void SearchController::openFindDialog(SearchScope scope) {
                          [this] { m_env.state.windowOpen[wfSearch] = false; });
     }
     m_env.state.windowOpen[wfSearch] = true;
-    m_dialog->open(scope);
+    m_dialog->openForScope(scope);
 }
 
 SearchResultsWindow* SearchController::ensureResultsWindow() {

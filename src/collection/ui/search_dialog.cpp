@@ -125,7 +125,7 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     showModel();
 }
 
-void SearchDialog::open(SearchScope scope) {
+void SearchDialog::openForScope(SearchScope scope) {
     if (isVisible())
         close();
     setWindowTitle(Ui(std::string(SearchDialogCaption(scope)).c_str()));

@@ -25,7 +25,7 @@ public:
     // OpenFindDialog: closes a visible dialog first, then follows the
     // scope (caption, input method, and on a change of scope a fresh
     // category list, restriction, history and text) and shows it.
-    void open(SearchScope scope);
+    void openForScope(SearchScope scope);
 
     SearchDialogModel& model() { return m_model; }
     // The model after the widgets' current text has been taken in.
