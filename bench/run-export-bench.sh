@@ -5,6 +5,7 @@
 # written as list text.
 #   bench/run-export-bench.sh [BUILD_DIR] [ALBUMS]
 set -euo pipefail
+. "$(dirname "$0")/collection.sh"
 BUILD=${1:-build}
 N=${2:-100000}
 GEN="$BUILD/bench/store/make_collection"
@@ -12,11 +13,7 @@ BENCH="$BUILD/bench/export/export_bench"
 TOOL="$BUILD/src/app/tool/discmind-tool"
 [ -x "$GEN" ] && [ -x "$BENCH" ] && [ -x "$TOOL" ] || { echo "build first: cmake --build $BUILD" >&2; exit 1; }
 
-dir="${TMPDIR:-/tmp}/discmind-bench-$N/"
-if [ ! -f "$dir/.complete" ]; then
-  rm -rf "$dir"; "$GEN" "$dir" "$N" 7; touch "$dir/.complete"
-fi
-echo "== $N albums ($dir)"
+bench_collection "$GEN" "$N"
 # Medians of five repetitions: the machine may be busy with other work.
 DISCMIND_BENCH_FOLDER="$dir" "$BENCH" --benchmark_format=json --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true > "$BUILD/export-bench-$N.json" 2> /dev/null

@@ -3,6 +3,7 @@
 # in one run, printing the ratios.
 #   bench/run-list-bench.sh [BUILD_DIR] [ALBUMS]
 set -euo pipefail
+. "$(dirname "$0")/collection.sh"
 BUILD=${1:-build}
 N=${2:-100000}
 GEN="$BUILD/bench/store/make_collection"
@@ -11,11 +12,7 @@ WINDOW="$BUILD/bench/list/list_window_bench"
 TOOL="$BUILD/src/app/tool/discmind-tool"
 [ -x "$GEN" ] && [ -x "$BENCH" ] && [ -x "$TOOL" ] || { echo "build first: cmake --build $BUILD" >&2; exit 1; }
 
-dir="${TMPDIR:-/tmp}/discmind-bench-$N/"
-if [ ! -f "$dir/.complete" ]; then
-  rm -rf "$dir"; "$GEN" "$dir" "$N" 7; touch "$dir/.complete"
-fi
-echo "== $N albums ($dir)"
+bench_collection "$GEN" "$N"
 DISCMIND_BENCH_FOLDER="$dir" "$BENCH" --benchmark_format=json --benchmark_min_time=1 \
   > "$BUILD/list-bench-$N.json" 2> /dev/null
 

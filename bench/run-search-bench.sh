@@ -3,17 +3,14 @@
 # .DIX files and the bare read loops, in one run, printing the ratios.
 #   bench/run-search-bench.sh [BUILD_DIR]
 set -euo pipefail
+. "$(dirname "$0")/collection.sh"
 BUILD=${1:-build}
 GEN="$BUILD/bench/store/make_collection"
 BENCH="$BUILD/bench/search/search_bench"
 [ -x "$GEN" ] && [ -x "$BENCH" ] || { echo "build first: cmake --build $BUILD" >&2; exit 1; }
 
 n=100000
-dir="${TMPDIR:-/tmp}/discmind-bench-$n/"
-if [ ! -f "$dir/.complete" ]; then
-  rm -rf "$dir"; "$GEN" "$dir" "$n" 7; touch "$dir/.complete"
-fi
-echo "== $n albums ($dir)"
+bench_collection "$GEN" "$n"
 # grep -l over the headers, searching the Shift-JIS bytes of one term.
 term=$(printf 'love')
 s=$(date +%s.%N)

@@ -3,17 +3,14 @@
 # references, in one run, printing the ratios.
 #   bench/run-store-bench.sh [BUILD_DIR]
 set -euo pipefail
+. "$(dirname "$0")/collection.sh"
 BUILD=${1:-build}
 GEN="$BUILD/bench/store/make_collection"
 BENCH="$BUILD/bench/store/store_bench"
 [ -x "$GEN" ] && [ -x "$BENCH" ] || { echo "build first: cmake --build $BUILD" >&2; exit 1; }
 
 for n in 10000 100000; do
-  dir="${TMPDIR:-/tmp}/discmind-bench-$n/"
-  if [ ! -f "$dir/.complete" ]; then
-    rm -rf "$dir"; "$GEN" "$dir" "$n" 7; touch "$dir/.complete"
-  fi
-  echo "== $n albums ($dir)"
+  bench_collection "$GEN" "$n"
   s=$(date +%s.%N); ls -f "$dir" > /dev/null; e=$(date +%s.%N)
   echo "   ls -f:                $(echo "($e - $s) * 1000" | bc -l | xargs printf '%.1f') ms"
   s=$(date +%s.%N); find "$dir" -name '*.DIX' -print0 | xargs -0 cat > /dev/null; e=$(date +%s.%N)

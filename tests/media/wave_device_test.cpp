@@ -1,4 +1,5 @@
 #include "platform/image_fixture.h"
+#include "platform/dying_sink.h"
 
 #include "device/cd_time.h"
 #include "device/test_tone.h"
@@ -143,19 +144,7 @@ TEST_F(WavePlaybackTest, PlaysFromAndTo) {
     EXPECT_EQ(wave.WavePosition(), 2000);
 }
 
-// An output that plays for a while, then dies as a sound server would.
-class DyingSink : public dm::AudioSink {
-public:
-    explicit DyingSink(const dm::Clock& clock) : m_inner(clock) {}
-    bool Start(const dm::AudioFormat& f, dm::PcmSource* s) override { return !dead && m_inner.Start(f, s); }
-    void Stop() override { m_inner.Stop(); }
-    bool IsRunning() const override { return !dead && m_inner.IsRunning(); }
-    int64_t PlayedFrames() override { return m_inner.PlayedFrames(); }
-    bool dead = false;
-
-private:
-    dm::NullAudioSink m_inner;
-};
+using dmtest::DyingSink;
 
 // As the CD's playback does: a fallback output takes over from what was
 // heard; with none the snippet counts as played, so the sequencer goes on.

@@ -2,6 +2,7 @@
 #include "device/disc_layout.h"
 #include "platform/cd_device_factory.h"
 #include "platform/digital_playback.h"
+#include "platform/dying_sink.h"
 #include "platform/fallback_audio_sink.h"
 #include "platform/null_audio_sink.h"
 
@@ -138,19 +139,7 @@ TEST(FallbackAudioSink, ARefusedOutputFallsBackAndStaysThere) {
     EXPECT_EQ(primary->starts, 1);
 }
 
-// An output that plays for a while, then dies as a sound server would.
-class DyingSink : public dm::AudioSink {
-public:
-    explicit DyingSink(const dm::Clock& clock) : m_inner(clock) {}
-    bool Start(const dm::AudioFormat& f, dm::PcmSource* s) override { return !dead && m_inner.Start(f, s); }
-    void Stop() override { m_inner.Stop(); }
-    bool IsRunning() const override { return !dead && m_inner.IsRunning(); }
-    int64_t PlayedFrames() override { return m_inner.PlayedFrames(); }
-    bool dead = false;
-
-private:
-    dm::NullAudioSink m_inner;
-};
+using dmtest::DyingSink;
 
 TEST(FallbackAudioSink, PlaybackGoesOnWhenTheOutputDiesMidway) {
     dm::ManualClock clock;
