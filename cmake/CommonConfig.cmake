@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One INTERFACE target that every DiscMind target links: language level,
 # warnings and the Qt defines we want everywhere.
 add_library(discmind_common INTERFACE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extracting a 15-second snippet of every track of a 12-track image, in
 // one process: read, mix to mono, halve the rate, write the WAVs. The
 // image comes from DISCMIND_BENCH_IMAGE (bench/run-device-bench.sh makes
@@ -18,7 +19,8 @@ constexpr int kTracks = 12;
 constexpr int32_t kFromMs = 5000, kToMs = 20000;
 
 std::string ImagePath() {
-    if (const char* env = std::getenv("DISCMIND_BENCH_IMAGE")) return env;
+    if (const char* env = std::getenv("DISCMIND_BENCH_IMAGE"))
+        return env;
     static const std::string made = [] {
         const auto dir = std::filesystem::temp_directory_path() / "discmind-bench-image";
         std::filesystem::create_directories(dir);
@@ -45,8 +47,8 @@ void ExtractSnippets(benchmark::State& state) {
             dm::WaveRecorder recorder;
             recorder.Begin();
             std::string error;
-            if (!dm::ReadImageRange(image, t, kFromMs, kToMs,
-                                    [&](const int16_t* p, std::size_t n) { recorder.OnPcm(p, n); }, error) ||
+            if (!dm::ReadImageRange(
+                    image, t, kFromMs, kToMs, [&](const int16_t* p, std::size_t n) { recorder.OnPcm(p, n); }, error) ||
                 !recorder.Save((out / (std::to_string(t) + ".wav")).string(), error)) {
                 state.SkipWithError(error.c_str());
                 return;
@@ -64,8 +66,8 @@ void ReadSnippets(benchmark::State& state) {
         int64_t frames = 0;
         for (int t = 1; t <= kTracks; ++t) {
             std::string error;
-            dm::ReadImageRange(image, t, kFromMs, kToMs, [&](const int16_t*, std::size_t n) { frames += int64_t(n); },
-                               error);
+            dm::ReadImageRange(
+                image, t, kFromMs, kToMs, [&](const int16_t*, std::size_t n) { frames += int64_t(n); }, error);
         }
         benchmark::DoNotOptimize(frames);
     }

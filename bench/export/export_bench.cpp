@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export benchmarks over a folder made by make_collection, beside the bare
 // read loop of the store benchmark, measured in the same run:
 //   BareHeaders      - readdir + open/read(412)/close of every .DIX file
@@ -35,7 +36,7 @@ std::string Folder() { return dmbench::BenchFolder("/tmp/discmind-bench-100000/"
 
 std::string OutFile(const char* name) {
     return std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/discmind-export-bench-" +
-           std::to_string(::getpid()) + "-" + name;
+        std::to_string(::getpid()) + "-" + name;
 }
 
 void BareHeaders(benchmark::State& state) {
@@ -98,8 +99,8 @@ BENCHMARK(ListTextStages)->Unit(benchmark::kMillisecond);
 const dm::ExportTable& TenThousandRows() {
     static const dm::ExportTable table = [] {
         dm::ExportTable t;
-        for (const char* h : {"", "タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "ありか", "リリース", "発売元", "備考",
-                              "ホームページＵＲＬ", "DiscID", "FileName"})
+        for (const char* h : {"", "タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "ありか", "リリース",
+                              "発売元", "備考", "ホームページＵＲＬ", "DiscID", "FileName"})
             t.headers.push_back(dm::Sjis(h));
         for (int i = 0; i < 10000; ++i)
             t.rows.push_back({"", dm::Sjis(i % 2 ? "夏の恋歌　さくら物語" : "Blue Night Road"),

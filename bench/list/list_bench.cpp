@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Collection list benchmarks over a folder made by make_collection, beside
 // the bare read loop of the store benchmark measured in the same run:
 //   BareHeaders - readdir + open/read(412)/close of every .DIX file

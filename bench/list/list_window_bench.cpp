@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection list window shown with every album of a folder, offscreen:
 // the time from the opening command to the first painted table, the time
 // to scroll to the last row, and the peak memory. Prints one JSON line.
@@ -21,8 +22,7 @@ namespace {
 
 class NoMessages final : public dm::MessageBox {
 public:
-    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind,
-                         dm::MsgButtons) override {
+    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind, dm::MsgButtons) override {
         return dm::MsgAnswer::Ok;
     }
 };

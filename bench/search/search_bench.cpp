@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunSearch in its four modes over a folder made by make_collection
 // (bench/store), beside the physical references of the same run:
 //   BareHeaders  - readdir + open/read(412)/close of every .DIX file

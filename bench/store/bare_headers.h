@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The physical reference of the folder benchmarks: readdir plus
 // open/read(412)/close of every .DIX file, nothing else. Returns how many

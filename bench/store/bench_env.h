@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process's peak memory, for the folder benchmarks (their folder is
 // BenchFolder of bare_headers.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_collection FOLDER N [SEED]: writes N synthetic albums (.DIX/.DCD)
 // with Japanese and Western text and 8-20 tracks, as a collection folder
 // for the store benchmarks. Several albums share identifiers, as real
@@ -16,10 +17,10 @@
 
 namespace {
 
-const char* kJapaneseWords[] = {"夏", "の", "恋", "歌", "空", "海", "星", "夜明け", "さくら", "ありがとう",
-                                "東京", "物語", "風", "君", "僕", "永遠", "ひまわり", "雨", "心", "ロック"};
-const char* kWesternWords[] = {"Love", "Night", "Blue", "Road", "Dream", "Fire", "Heart", "Sun", "Moon",
-                               "Rain", "Dance", "River", "Gold", "Wild", "Time", "Home"};
+const char* kJapaneseWords[] = {"夏",   "の",   "恋", "歌", "空", "海",   "星",       "夜明け", "さくら", "ありがとう",
+                                "東京", "物語", "風", "君", "僕", "永遠", "ひまわり", "雨",     "心",     "ロック"};
+const char* kWesternWords[] = {"Love", "Night", "Blue",  "Road",  "Dream", "Fire", "Heart", "Sun",
+                               "Moon", "Rain",  "Dance", "River", "Gold",  "Wild", "Time",  "Home"};
 const char* kReadings[] = {"ﾅﾂ", "ｺｲ", "ｿﾗ", "ｳﾐ", "ﾎｼ", "ｻｸﾗ", "ｶｾﾞ", "ｷﾐ"};
 
 std::string Words(std::mt19937& rng, bool japanese, int count) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Store benchmarks over a folder made by make_collection, beside the
 // physical references measured in the same run:
 //   Enumerate    - readdir over the folder once, nothing else
@@ -83,7 +84,6 @@ void FindAlbum(benchmark::State& state) {
     }
 }
 BENCHMARK(FindAlbum)->Unit(benchmark::kMillisecond);
-
 
 
 void BuildSuggestionLists(benchmark::State& state) {

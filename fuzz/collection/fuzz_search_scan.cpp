@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as one album of a folder being searched: the first bytes pick
 // scope, mode and whole-name matching and give the search text, the next
 // 412 the header file, the rest its track file. The scan must list or skip

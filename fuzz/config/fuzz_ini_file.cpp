@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a settings file: reading never fails, writing a key keeps
 // every other key readable with the same value, and a written value reads
 // back as written.
@@ -14,13 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t before = ini.readInteger("Option", "Stop", 7);
     (void)ini.readBool("Option", "Mini", true);
     (void)ini.readString("Dir", "MyZosho", "");
-    for (const auto& k : ini.keys("Option")) (void)ini.value("Option", k);
+    for (const auto& k : ini.keys("Option"))
+        (void)ini.value("Option", k);
 
     ini.writeString("Option", "Provide", bytes.substr(0, 40));
     ini.writeInteger("Sort", "Zosho", int32_t(size));
     dm::IniFile again;
     again.setText(ini.text());
-    if (again.readInteger("Sort", "Zosho", -1) != int32_t(size)) std::abort();
-    if (again.readInteger("Option", "Stop", 7) != before) std::abort();
+    if (again.readInteger("Sort", "Zosho", -1) != int32_t(size))
+        std::abort();
+    if (again.readInteger("Option", "Stop", 7) != before)
+        std::abort();
     return 0;
 }

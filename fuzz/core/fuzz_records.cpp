@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record files from outside: the input is split into a .DIX and a .DCD of
 // one album in a scratch folder, then found, listed and read back.
 #include "core/collection_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text rules and the CP932 conversion over arbitrary bytes.
 #include "core/sjis.h"
 #include "core/text_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a server-list file (the first half) and as nmcli's terse
 // output (the second half): the list loads three entries and a lookup
 // order, the profiles and active connections parse, without a fault.
@@ -26,9 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)dm::LookupHosts(c, 1);
 
     (void)dm::ParseTerseOutput(nm);
-    dm::NmcliDialSystem system([&](const std::vector<std::string>&, int) {
-        return dm::ProcessResult{true, 0, nm};
-    });
+    dm::NmcliDialSystem system([&](const std::vector<std::string>&, int) { return dm::ProcessResult{true, 0, nm}; });
     (void)system.Entries();
     (void)system.ActiveConnections();
     (void)system.Dial("x");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A `cddb query` reply from a server: collected in pieces, then parsed.
 // Whatever it holds, a word echoed back into `cddb read` is a plain word.
 #include "online/format/query_reply.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wire codecs, the level-6 decoding, FitLine and the record writer on
 // any bytes.
 #include "online/format/utf8_reply.h"

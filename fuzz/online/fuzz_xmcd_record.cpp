@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A `cddb read` reply from a server: decoded and parsed into an album.
 #include "core/records.h"
 #include "online/format/wire_encoding.h"
@@ -30,8 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (auto v : {a.Title.view(), a.Artist.view(), a.Url.view(), a.Remarks.view()})
         if (v.size() > 64)
             std::abort();
-    if (a.TitleReading.view().size() > 10 || a.ArtistReading.view().size() > 10 ||
-        a.Category.view().size() > 20)
+    if (a.TitleReading.view().size() > 10 || a.ArtistReading.view().size() > 10 || a.Category.view().size() > 20)
         std::abort();
     for (const auto& t : tracks)
         if (t.Title.view().size() > 64 || t.SubArtist.view().size() > 64)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a CUE sheet beside a BIN of 300 sectors: bytes that start
 // like a sheet are taken as written, others describe one (tracks, their
 // kinds, sessions and INDEX times, any of them out of order or past the
@@ -55,10 +56,13 @@ std::string Sheet(const uint8_t* data, std::size_t size) {
     for (std::size_t i = 0; i + 3 <= size && i / 3 < 20; i += 3) {
         const unsigned kind = data[i], at = unsigned(data[i + 1]) | unsigned(data[i + 2]) << 8;
         char track[64];
-        std::snprintf(track, sizeof track, "  TRACK %02u %s\r\n", unsigned(i / 3 + 1), kind & 1 ? "MODE1/2352" : "AUDIO");
-        if (kind & 2) sheet += "  REM SESSION 0" + std::to_string(1 + (kind >> 2 & 1)) + "\r\n";
+        std::snprintf(track, sizeof track, "  TRACK %02u %s\r\n", unsigned(i / 3 + 1),
+                      kind & 1 ? "MODE1/2352" : "AUDIO");
+        if (kind & 2)
+            sheet += "  REM SESSION 0" + std::to_string(1 + (kind >> 2 & 1)) + "\r\n";
         sheet += track;
-        if (kind & 8) sheet += "    INDEX 00 " + Msf(at > 10 ? at - 10 : 0) + "\r\n";
+        if (kind & 8)
+            sheet += "    INDEX 00 " + Msf(at > 10 ? at - 10 : 0) + "\r\n";
         sheet += "    INDEX 01 " + Msf(at % 512) + "\r\n";
     }
     return sheet;
@@ -76,16 +80,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::string fault;
     auto image = dm::OpenCheckedCueImage(cue, fault);
     if (!image) {
-        if (fault.empty()) std::abort();
+        if (fault.empty())
+            std::abort();
         return 0;
     }
     const dm::DiscLayout& l = image->layout;
     for (std::size_t i = 0; i < l.tracks.size(); ++i) {
-        if (l.tracks[i].frame < 150 || (i > 0 && l.tracks[i].frame <= l.tracks[i - 1].frame)) std::abort();
-        if (l.RunEnd(int(i)) > l.leadOut) std::abort();
-        if (l.TrackAt(l.tracks[i].frame) != int(i)) std::abort();
+        if (l.tracks[i].frame < 150 || (i > 0 && l.tracks[i].frame <= l.tracks[i - 1].frame))
+            std::abort();
+        if (l.RunEnd(int(i)) > l.leadOut)
+            std::abort();
+        if (l.TrackAt(l.tracks[i].frame) != int(i))
+            std::abort();
     }
-    if (l.leadOut > 150 + kBinFrames || l.AudioEnd() > l.leadOut) std::abort();
+    if (l.leadOut > 150 + kBinFrames || l.AudioEnd() > l.leadOut)
+        std::abort();
     cdio_destroy(image->cdio);
 
     dm::ManualClock clock;
@@ -98,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (drive.IsReady()) {
         const dm::Toc toc = dm::ReadToc(drive);
         dm::TrackList tracks;
-        if (dm::CurrentDiscID(toc) && dm::OldDiscID(toc)) dm::FillTrackGeometry(toc, tracks);
+        if (dm::CurrentDiscID(toc) && dm::OldDiscID(toc))
+            dm::FillTrackGeometry(toc, tracks);
         dm::TocLengths lengths{};
         dm::FillTocLengths(toc, lengths);
     }

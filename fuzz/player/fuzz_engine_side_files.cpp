@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a disc's marks file (the first 16) and playlist file (the
 // rest): the player identifies the disc, plays it in Point and Program
 // mode, moves through it and lets it go without a fault.
@@ -33,7 +34,8 @@ struct NullDisplay final : dm::PlayerDisplay {
     void SetAlbumTexts(const dm::SjisText&, const dm::SjisText&) override {}
     void SetTrayTip(const dm::SjisText&) override {}
     void SetMarker(int left, dm::MarkerLook) override {
-        if (left < 0 || left > 172) std::abort();
+        if (left < 0 || left > 172)
+            std::abort();
     }
     void SetMarkerLook(dm::MarkerLook) override {}
     void FillTrackList(const std::vector<dm::PlayRow>&) override {}
@@ -80,7 +82,9 @@ struct NoWave final : dm::ThumbWave {
 
 struct Stage {
     Stage() {
-        root = (std::filesystem::temp_directory_path() / ("discmind-fuzz-engine-" + std::to_string(::getpid()))).string() + "/";
+        root =
+            (std::filesystem::temp_directory_path() / ("discmind-fuzz-engine-" + std::to_string(::getpid()))).string() +
+            "/";
         settings = dm::DefaultSettings(root);
         std::filesystem::create_directories(settings.CollectionFolder);
         disc = dm::SimDisc::FromLengths({40000, 1000, 200000, 172, 90000});

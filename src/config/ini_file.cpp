@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/ini_file.h"
 
 #include "core/file_io.h"
@@ -14,8 +15,10 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -24,16 +27,20 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 bool SameName(std::string_view a, std::string_view b) {
     a = TrimBlanks(a);
     b = TrimBlanks(b);
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
     return true;
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= '0' && c <= '9')
+        return c - '0';
     c = Lower(c);
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
 }
 
@@ -43,7 +50,8 @@ IniFile::Line IniFile::ParseLine(std::string raw) {
     Line line;
     line.raw = std::move(raw);
     const std::string_view t = TrimBlanks(line.raw);
-    if (t.empty() || t.front() == ';') return line;
+    if (t.empty() || t.front() == ';')
+        return line;
     if (t.front() == '[') {
         const auto close = t.find(']');
         if (close != std::string_view::npos) {
@@ -53,7 +61,8 @@ IniFile::Line IniFile::ParseLine(std::string raw) {
         return line;
     }
     const auto eq = t.find('=');
-    if (eq == std::string_view::npos || eq == 0) return line;
+    if (eq == std::string_view::npos || eq == 0)
+        return line;
     line.kind = Line::Key;
     line.name = std::string(TrimBlanks(t.substr(0, eq)));
     std::string_view v = TrimBlanks(t.substr(eq + 1));
@@ -81,7 +90,8 @@ void IniFile::setText(std::string_view bytes) {
             raw.remove_suffix(1);
         }
         m_lines.push_back(ParseLine(std::string(raw)));
-        if (nl == std::string_view::npos) break;
+        if (nl == std::string_view::npos)
+            break;
         pos = nl + 1;
     }
     m_eol = (sawBareLf && !sawCrLf) ? "\n" : "\r\n";
@@ -101,13 +111,15 @@ bool IniFile::load() {
     fileio::ReadStatus status;
     const auto bytes = fileio::ReadWholeFile(m_path, kMaxBytes, &status);
     m_unreadable = !bytes && status != fileio::ReadStatus::Missing;
-    if (!bytes) return false;
+    if (!bytes)
+        return false;
     setText(*bytes);
     return true;
 }
 
 bool IniFile::save() const {
-    if (m_unreadable) return false;
+    if (m_unreadable)
+        return false;
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(m_path);
@@ -115,10 +127,12 @@ bool IniFile::save() const {
     // names is replaced, not the link.
     if (fs::is_symlink(target, ec)) {
         const fs::path real = fs::canonical(target, ec);
-        if (!ec) target = real;
+        if (!ec)
+            target = real;
         ec.clear();
     }
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path(), ec);
     fileio::RemoveStaleTemps(target.string());
     const std::string bytes = text();
     return fileio::ReplaceFileKeepingMode(target.string(), bytes.data(), bytes.size(), 0600);
@@ -126,28 +140,33 @@ bool IniFile::save() const {
 
 int IniFile::findSection(std::string_view section) const {
     for (std::size_t i = 0; i < m_lines.size(); ++i)
-        if (m_lines[i].kind == Line::Section && SameName(m_lines[i].name, section)) return int(i);
+        if (m_lines[i].kind == Line::Section && SameName(m_lines[i].name, section))
+            return int(i);
     return -1;
 }
 
 int IniFile::sectionEnd(int s) const {
     std::size_t i = std::size_t(s) + 1;
-    while (i < m_lines.size() && m_lines[i].kind != Line::Section) ++i;
+    while (i < m_lines.size() && m_lines[i].kind != Line::Section)
+        ++i;
     return int(i);
 }
 
 int IniFile::findKey(std::string_view section, std::string_view key) const {
     const int s = findSection(section);
-    if (s < 0) return -1;
+    if (s < 0)
+        return -1;
     const int end = sectionEnd(s);
     for (int i = s + 1; i < end; ++i)
-        if (m_lines[std::size_t(i)].kind == Line::Key && SameName(m_lines[std::size_t(i)].name, key)) return i;
+        if (m_lines[std::size_t(i)].kind == Line::Key && SameName(m_lines[std::size_t(i)].name, key))
+            return i;
     return -1;
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
     const int i = findKey(section, key);
-    if (i < 0) return std::nullopt;
+    if (i < 0)
+        return std::nullopt;
     return m_lines[std::size_t(i)].value;
 }
 
@@ -156,10 +175,12 @@ bool IniFile::hasSection(std::string_view section) const { return findSection(se
 std::vector<std::string> IniFile::keys(std::string_view section) const {
     std::vector<std::string> out;
     const int s = findSection(section);
-    if (s < 0) return out;
+    if (s < 0)
+        return out;
     const int end = sectionEnd(s);
     for (int i = s + 1; i < end; ++i)
-        if (m_lines[std::size_t(i)].kind == Line::Key) out.push_back(m_lines[std::size_t(i)].name);
+        if (m_lines[std::size_t(i)].kind == Line::Key)
+            out.push_back(m_lines[std::size_t(i)].name);
     return out;
 }
 
@@ -170,7 +191,8 @@ std::string IniFile::readString(std::string_view section, std::string_view key, 
 
 std::optional<int32_t> IniFile::ParseInteger(std::string_view text) {
     std::string_view t = TrimBlanks(text);
-    if (t.empty()) return std::nullopt;
+    if (t.empty())
+        return std::nullopt;
     bool negative = false;
     if (t.front() == '-' || t.front() == '+') {
         negative = t.front() == '-';
@@ -184,32 +206,41 @@ std::optional<int32_t> IniFile::ParseInteger(std::string_view text) {
         hex = true;
         t.remove_prefix(2);
     }
-    if (t.empty()) return std::nullopt;
+    if (t.empty())
+        return std::nullopt;
     if (hex) {
-        if (t.size() > 8) return std::nullopt;
+        if (t.size() > 8)
+            return std::nullopt;
         uint32_t v = 0;
         for (char c : t) {
             const int d = HexDigit(c);
-            if (d < 0) return std::nullopt;
+            if (d < 0)
+                return std::nullopt;
             v = v << 4 | uint32_t(d);
         }
-        if (negative) v = uint32_t(0) - v;
+        if (negative)
+            v = uint32_t(0) - v;
         return int32_t(v);
     }
     int64_t v = 0;
     for (char c : t) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
         v = v * 10 + (c - '0');
-        if (v > int64_t(INT32_MAX) + 1) return std::nullopt;
+        if (v > int64_t(INT32_MAX) + 1)
+            return std::nullopt;
     }
-    if (negative) v = -v;
-    if (v > INT32_MAX || v < INT32_MIN) return std::nullopt;
+    if (negative)
+        v = -v;
+    if (v > INT32_MAX || v < INT32_MIN)
+        return std::nullopt;
     return int32_t(v);
 }
 
 int32_t IniFile::readInteger(std::string_view section, std::string_view key, int32_t def) const {
     auto v = value(section, key);
-    if (!v) return def;
+    if (!v)
+        return def;
     return ParseInteger(*v).value_or(def);
 }
 
@@ -221,7 +252,8 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     // A line break inside a value would start a line of its own.
     std::string v(value);
     for (char& c : v)
-        if (c == '\r' || c == '\n') c = ' ';
+        if (c == '\r' || c == '\n')
+            c = ' ';
     Line line = ParseLine(std::string(TrimBlanks(key)) + "=" + v);
     const int k = findKey(section, key);
     if (k >= 0) {
@@ -239,7 +271,8 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     int at = s + 1;
     const int end = sectionEnd(s);
     for (int i = s + 1; i < end; ++i)
-        if (m_lines[std::size_t(i)].kind == Line::Key) at = i + 1;
+        if (m_lines[std::size_t(i)].kind == Line::Key)
+            at = i + 1;
     m_lines.insert(m_lines.begin() + at, std::move(line));
 }
 
@@ -253,7 +286,8 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::eraseKey(std::string_view section, std::string_view key) {
     const int k = findKey(section, key);
-    if (k >= 0) m_lines.erase(m_lines.begin() + k);
+    if (k >= 0)
+        m_lines.erase(m_lines.begin() + k);
 }
 
 void IniFile::eraseSection(std::string_view section) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Windows-layout INI file held as its lines: "[" section "]" lines and
 // key "=" value lines. Values are raw bytes (Shift-JIS for our settings);
@@ -74,7 +75,7 @@ private:
     struct Line {
         std::string raw;
         enum Kind { Other, Section, Key } kind = Other;
-        std::string name;  // section or key name, trimmed
+        std::string name; // section or key name, trimmed
         std::string value; // key value, trimmed and unquoted
     };
     static Line ParseLine(std::string raw);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every value of "DiscMind.INI" in memory, named after its key. Strings are
 // Shift-JIS bytes as stored; folder paths are the file system's own bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/settings_file.h"
 
 #include "config/xdg_paths.h"
@@ -22,7 +23,8 @@ std::string ColumnKey(int i) { return "Column" + std::to_string(i); }
 // so that folder + name always forms a path inside it.
 std::string ReadFolder(const IniFile& ini, const char* key, const std::string& def) {
     std::string v = ini.readString(kDir, key, def);
-    if (v.empty()) return def;
+    if (v.empty())
+        return def;
     return WithTrailingSlash(std::move(v));
 }
 
@@ -165,7 +167,8 @@ std::vector<SettingEntry> SettingEntries(const Settings& s) {
     left.integer("Main", s.mainPosition.left);
     top.integer("Mini", s.miniPosition.top);
     left.integer("Mini", s.miniPosition.left);
-    for (int i = 0; i < 4; ++i) width.integer(ColumnKey(i).c_str(), s.columnWidths[std::size_t(i)]);
+    for (int i = 0; i < 4; ++i)
+        width.integer(ColumnKey(i).c_str(), s.columnWidths[std::size_t(i)]);
     dir.folder("MyZosho", s.CollectionFolder);
     dir.folder("MyDcdb", s.DcdbFolder);
     dir.folder("MyRecord", s.RecordFolder);
@@ -197,7 +200,8 @@ IniFile SettingsFile::open() const {
 
 Settings SettingsFile::load(const std::string& dataFolder, bool* unreadable) const {
     const IniFile ini = open();
-    if (unreadable) *unreadable = ini.unreadable();
+    if (unreadable)
+        *unreadable = ini.unreadable();
     Settings s = DefaultSettings(dataFolder);
 
     s.mainPosition.top = ini.readInteger(kTop, "Main", 0);
@@ -244,7 +248,8 @@ bool SettingsFile::saveOnShutdown(const Settings& s) const {
     ini.writeInteger(kLeft, "Main", s.mainPosition.left);
     ini.writeInteger(kTop, "Mini", s.miniPosition.top);
     ini.writeInteger(kLeft, "Mini", s.miniPosition.left);
-    for (int i = 0; i < 4; ++i) ini.writeInteger(kWidth, ColumnKey(i), s.columnWidths[std::size_t(i)]);
+    for (int i = 0; i < 4; ++i)
+        ini.writeInteger(kWidth, ColumnKey(i), s.columnWidths[std::size_t(i)]);
     ini.writeInteger(kSort, "Zosho", s.SortZosho);
     ini.writeInteger(kSort, "Find", s.SortFind);
     return ini.save();
@@ -253,10 +258,12 @@ bool SettingsFile::saveOnShutdown(const Settings& s) const {
 bool SettingsFile::saveOptions(const Settings& s, int colorDepth) const {
     IniFile ini = open();
     Writer w{ini, kOption};
-    if (s.option.Next) VisitConnection(w, s.option);
+    if (s.option.Next)
+        VisitConnection(w, s.option);
     VisitOptionTail(w, s.option);
     ini.eraseSection(kColor);
-    if (colorDepth > 8) ini.writeInteger(kOption, "BackPattern", s.option.BackPattern);
+    if (colorDepth > 8)
+        ini.writeInteger(kOption, "BackPattern", s.option.BackPattern);
     VisitFonts(w, s.option);
     ini.writeBool(kOption, "Default", s.option.Default);
     return ini.save();
@@ -289,8 +296,10 @@ bool SettingsFile::saveMdLabel(const MdPrintSettings& m) const {
 }
 
 WindowPosition ClampWindowPosition(WindowPosition p, int screenWidth, int screenHeight) {
-    if (p.top > screenHeight - 20 || p.top < 0) p.top = 0;
-    if (p.left > screenWidth - 20) p.left = 0;
+    if (p.top > screenHeight - 20 || p.top < 0)
+        p.top = 0;
+    if (p.left > screenWidth - 20)
+        p.left = 0;
     return p;
 }
 

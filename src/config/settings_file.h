@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing "DiscMind.INI". Every save opens the file afresh,
 // writes its keys one by one and closes it, so keys it does not write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/xdg_paths.h"
 
 #include <cstdlib>
@@ -11,7 +12,8 @@ namespace {
 // An unset, empty or relative value is ignored, as the XDG rules say.
 std::string AbsoluteEnv(const char* name) {
     const char* v = std::getenv(name);
-    if (!v || v[0] != '/') return {};
+    if (!v || v[0] != '/')
+        return {};
     return v;
 }
 
@@ -23,7 +25,8 @@ std::string Home() {
 } // namespace
 
 std::string WithTrailingSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
     return folder;
 }
 
@@ -42,7 +45,8 @@ std::string XdgRuntimeDir() {
     if (v.empty()) {
         std::error_code ec;
         v = std::filesystem::temp_directory_path(ec).string();
-        if (ec || v.empty()) v = "/tmp";
+        if (ec || v.empty())
+            v = "/tmp";
     }
     return WithTrailingSlash(v);
 }
@@ -53,11 +57,15 @@ std::string XdgDesktopDir() {
     std::string line;
     while (std::getline(in, line)) {
         const std::string key = "XDG_DESKTOP_DIR=";
-        if (line.rfind(key, 0) != 0) continue;
+        if (line.rfind(key, 0) != 0)
+            continue;
         std::string v = line.substr(key.size());
-        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-        if (v.rfind("$HOME", 0) == 0) v = Home() + v.substr(5);
-        if (!v.empty() && v[0] == '/') return WithTrailingSlash(v);
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
+            v = v.substr(1, v.size() - 2);
+        if (v.rfind("$HOME", 0) == 0)
+            v = Home() + v.substr(5);
+        if (!v.empty() && v[0] == '/')
+            return WithTrailingSlash(v);
     }
     return Home() + "/Desktop/";
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user folders of the XDG base directory rules, read from the
 // environment so that tests can redirect every one of them. Each result

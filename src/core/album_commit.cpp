@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/album_commit.h"
 
 #include "core/collection_store.h"

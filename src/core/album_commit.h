@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-album replacement. An album is two files (.DIX header, .DCD
 // tracks); replacing one and then the other leaves a mixed pair behind a

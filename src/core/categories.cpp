@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/categories.h"
 
 #include "core/sjis.h"
@@ -7,12 +8,9 @@ namespace dm {
 const std::vector<JapaneseCategory>& JapaneseCategories() {
     static const std::vector<JapaneseCategory> table = [] {
         const char* rows[][2] = {
-            {"ﾛｯｸ", "jrock"},          {"ﾎﾟｯﾌﾟｽ", "jpops"},
-            {"ﾌｫｰｸ", "jfolk"},         {"ﾌﾞﾙｰｽ", "jblues"},
-            {"ﾌｭｰｼﾞｮﾝ", "jfusion"},    {"ｼﾞｬｽﾞ", "jjazz"},
-            {"ｸﾗｼｯｸ", "jclassical"},   {"ｻｳﾝﾄﾞﾄﾗｯｸ", "jsoundtrack"},
-            {"演歌", "jenka"},         {"童謡･子供", "jdoyo"},
-            {"民族･伝統", "jminzoku"}, {"その他", "jmisc"},
+            {"ﾛｯｸ", "jrock"},       {"ﾎﾟｯﾌﾟｽ", "jpops"},    {"ﾌｫｰｸ", "jfolk"},         {"ﾌﾞﾙｰｽ", "jblues"},
+            {"ﾌｭｰｼﾞｮﾝ", "jfusion"}, {"ｼﾞｬｽﾞ", "jjazz"},     {"ｸﾗｼｯｸ", "jclassical"},   {"ｻｳﾝﾄﾞﾄﾗｯｸ", "jsoundtrack"},
+            {"演歌", "jenka"},      {"童謡･子供", "jdoyo"}, {"民族･伝統", "jminzoku"}, {"その他", "jmisc"},
         };
         std::vector<JapaneseCategory> t;
         for (auto& r : rows)
@@ -24,8 +22,7 @@ const std::vector<JapaneseCategory>& JapaneseCategories() {
 
 const std::vector<std::string>& WesternCategories() {
     static const std::vector<std::string> table = {
-        "rock", "blues", "jazz", "folk", "country",
-        "classical", "reggae", "newage", "soundtrack", "misc",
+        "rock", "blues", "jazz", "folk", "country", "classical", "reggae", "newage", "soundtrack", "misc",
     };
     return table;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/collection_store.h"
 
 #include "core/album_commit.h"
@@ -180,8 +181,8 @@ bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& 
     return false;
 }
 
-bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks,
-                bool newName, bool writeTracks) {
+bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName,
+                bool writeTracks) {
     if (newName || album.FileName.empty()) {
         const std::string h = DiscIdText(album.DiscID);
         std::unordered_set<std::string> taken;
@@ -227,8 +228,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     return CommitAlbumFiles(folder, base, staged);
 }
 
-void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder,
-                 const std::string& fileName) {
+void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName) {
     if (!IsSafeBaseName(fileName))
         return;
     // A half-done replacement would bring the album back after the delete.
@@ -247,8 +247,8 @@ int CountAlbums(const std::string& folder) { return int(ListAlbumFiles(folder).s
 namespace {
 
 // Reads the listed headers into consecutive slots; returns how many.
-std::size_t ReadHeaders(const std::string& folder, const std::vector<fio::ListedName>& entries,
-                        AlbumRecord* out, std::size_t capacity) {
+std::size_t ReadHeaders(const std::string& folder, const std::vector<fio::ListedName>& entries, AlbumRecord* out,
+                        std::size_t capacity) {
     const fio::Folder dir(folder);
     std::size_t filled = 0;
     for (const fio::ListedName& entry : entries) {
@@ -281,8 +281,7 @@ std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
     return out;
 }
 
-int BuildSuggestionLists(const std::string& folder, int foreign,
-                         std::vector<ArtistEntry>& artists,
+int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<ArtistEntry>& artists,
                          std::vector<LocationEntry>& locations) {
     artists.clear();
     locations.clear();
@@ -292,8 +291,7 @@ int BuildSuggestionLists(const std::string& folder, int foreign,
         for (const fio::ListedName& entry : ListAlbumEntries(folder, {})) {
             AlbumRecord r = EmptyAlbum();
             if (dir.readListed(entry, r.bytes(), AlbumRecord::kSize) > 0)
-                collector.Add(r.Foreign, r.Artist.view(), r.ArtistReading.view(), r.Category.view(),
-                              r.Location.view());
+                collector.Add(r.Foreign, r.Artist.view(), r.ArtistReading.view(), r.Category.view(), r.Location.view());
         }
         collector.Finish(artists, locations);
     } catch (const std::bad_alloc&) {
@@ -305,8 +303,7 @@ int BuildSuggestionLists(const std::string& folder, int foreign,
 }
 
 bool IsReadyForSending(const AlbumRecord& album, const TrackList& tracks) {
-    if (Trim(album.Category.view()).empty() || Trim(album.Title.view()).empty() ||
-        Trim(album.Artist.view()).empty())
+    if (Trim(album.Category.view()).empty() || Trim(album.Title.view()).empty() || Trim(album.Artist.view()).empty())
         return false;
     const bool western = album.Foreign != 0;
     for (const TrackRecord& t : tracks) {

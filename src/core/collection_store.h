@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection store: a folder of .DIX/.DCD files, two per album. The
 // DCDB local store is the same operations on another folder, read only.
@@ -36,13 +37,11 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
 // Each file is written to a temporary name and renamed over the old one,
 // so a reader sees the old or the new file, never a mix. Returns false
 // when a file could not be written or no free name is left.
-bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks,
-                bool newName, bool writeTracks);
+bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName, bool writeTracks);
 
 // Deletes fileName's .DIX, .DCD, .DPT, .DPG from the collection folder and
 // the thumbnail folder recordFolder + fileName with its files.
-void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder,
-                 const std::string& fileName);
+void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName);
 
 // Number of "*.DIX" names in the folder.
 int CountAlbums(const std::string& folder);
@@ -54,8 +53,7 @@ std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder);
 
 // Artist suggestions of albums with this `foreign`, location suggestions of
 // every album, each sorted. 0 on success, -2 when memory runs out.
-int BuildSuggestionLists(const std::string& folder, int foreign,
-                         std::vector<ArtistEntry>& artists,
+int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<ArtistEntry>& artists,
                          std::vector<LocationEntry>& locations);
 
 // Readiness test of a stored album for sending.

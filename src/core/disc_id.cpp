@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/disc_id.h"
 
 #include <algorithm>
@@ -91,24 +92,29 @@ bool IsDataTrack(const Toc& toc, int i) {
 
 int32_t AudioEndPosition(const Toc& toc) {
     const int32_t leadOut = LeadOutPosition(toc);
-    if (toc.audioEnd > 0) return toc.audioEnd < leadOut ? toc.audioEnd : leadOut;
+    if (toc.audioEnd > 0)
+        return toc.audioEnd < leadOut ? toc.audioEnd : leadOut;
     // Without the device's word: the first data track after music.
     bool audio = false;
     for (int i = 1; i <= toc.trackCount(); ++i) {
-        if (!IsDataTrack(toc, i)) audio = true;
-        else if (audio) return toc.starts[std::size_t(i - 1)];
+        if (!IsDataTrack(toc, i))
+            audio = true;
+        else if (audio)
+            return toc.starts[std::size_t(i - 1)];
     }
     return leadOut;
 }
 
 bool IsAudioTrack(const Toc& toc, int i) {
-    if (i < 1 || i > toc.trackCount() || IsDataTrack(toc, i)) return false;
+    if (i < 1 || i > toc.trackCount() || IsDataTrack(toc, i))
+        return false;
     return toc.starts[std::size_t(i - 1)] < AudioEndPosition(toc);
 }
 
 bool HasAudio(const Toc& toc) {
     for (int i = 1; i <= toc.trackCount(); ++i)
-        if (IsAudioTrack(toc, i)) return true;
+        if (IsAudioTrack(toc, i))
+            return true;
     return false;
 }
 
@@ -150,9 +156,7 @@ std::optional<uint32_t> CurrentDiscID(const Toc& toc) {
     return Assemble(toc, RoundMilli(toc.discLength) - RoundCenti(frames));
 }
 
-std::optional<uint32_t> OldDiscID(const Toc& toc) {
-    return Assemble(toc, RoundMilli(toc.discLength));
-}
+std::optional<uint32_t> OldDiscID(const Toc& toc) { return Assemble(toc, RoundMilli(toc.discLength)); }
 
 std::optional<uint32_t> StandardDiscID(const std::vector<int32_t>& startFrames, int32_t leadOutFrame) {
     const std::size_t n = startFrames.size();
@@ -192,10 +196,14 @@ std::optional<uint32_t> ParseDiscIdText(std::string_view text) {
     uint32_t v = 0;
     for (char c : text) {
         int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else
+            return std::nullopt;
         v = v << 4 | uint32_t(d);
     }
     return v;

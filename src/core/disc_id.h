@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Disc identity from a table of contents in the device's milliseconds.
 #include "core/records.h"
@@ -12,9 +13,9 @@ namespace dm {
 
 // Table of contents as the device reports it in its millisecond format.
 struct Toc {
-    int32_t discLength = 0;              // DL
-    std::vector<int32_t> starts;         // P(1..N)
-    std::vector<int32_t> lengths;        // TL(1..N) as reported
+    int32_t discLength = 0; // DL
+    std::vector<int32_t> starts; // P(1..N)
+    std::vector<int32_t> lengths; // TL(1..N) as reported
     // Tracks that hold data, not music (1-based); they count for the
     // identifier but are never played.
     std::vector<int> dataTracks;

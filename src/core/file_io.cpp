@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_io.h"
 
 #include "core/text_rules.h"
@@ -49,7 +50,8 @@ std::string RandomToken() {
         // Uniqueness comes from O_EXCL; the token only makes clashes rare.
         static unsigned counter = 0;
         const unsigned v = unsigned(::getpid()) * 2654435761u + ++counter;
-        for (std::size_t i = 0; i < sizeof raw; ++i) raw[i] = (unsigned char)(v >> (8 * i));
+        for (std::size_t i = 0; i < sizeof raw; ++i)
+            raw[i] = (unsigned char)(v >> (8 * i));
     }
     static const char* hex = "0123456789abcdef";
     std::string t;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small POSIX file helpers for the stores: directory listing, bounded
 // reads of regular files only, whole-file replacement through exclusively
@@ -67,8 +68,7 @@ enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 
 // The whole regular file when it holds at most `maxBytes`; otherwise
 // nullopt with the reason in `status` (the file is left untouched).
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes,
-                                         ReadStatus* status = nullptr);
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status = nullptr);
 
 // A temporary file beside `path`, created exclusively (never through a
 // link, never over an existing file) under a unique name
@@ -85,8 +85,7 @@ public:
 
     // Creates, writes and flushes; false (nothing left behind) on failure.
     // The file gets `mode` less the umask, or exactly `mode` with `exact`.
-    bool write(const std::string& path, const void* data, std::size_t n, mode_t mode = 0644,
-               bool exact = false);
+    bool write(const std::string& path, const void* data, std::size_t n, mode_t mode = 0644, bool exact = false);
     // The temporary file's name within its folder, and its full path.
     const std::string& name() const { return m_name; }
     const std::string& path() const { return m_path; }
@@ -126,9 +125,9 @@ bool SyncFolder(const std::string& folder);
 // The folder part of a path, with its trailing "/" ("" for a bare name).
 std::string FolderOf(const std::string& path);
 
-bool Exists(const std::string& path);      // without following a final link
+bool Exists(const std::string& path); // without following a final link
 bool IsDirectory(const std::string& path); // a real folder, not a link to one
-bool RemoveFile(const std::string& path);  // removes a link itself, never its target
+bool RemoveFile(const std::string& path); // removes a link itself, never its target
 
 // Removes the folder's files and then the folder, without following links:
 // a link in its place is removed as a link, files of other folders are
@@ -150,11 +149,14 @@ std::vector<std::string> ListNames(const std::string& folder, Keep keep) {
         Keep* keep;
         std::vector<std::string> names;
     } ctx{&keep, {}};
-    detail::ForEachName(folder, [](const char* n, bool, void* c) {
-        auto* x = static_cast<Ctx*>(c);
-        if ((*x->keep)(std::string_view(n)))
-            x->names.emplace_back(n);
-    }, &ctx);
+    detail::ForEachName(
+        folder,
+        [](const char* n, bool, void* c) {
+            auto* x = static_cast<Ctx*>(c);
+            if ((*x->keep)(std::string_view(n)))
+                x->names.emplace_back(n);
+        },
+        &ctx);
     return std::move(ctx.names);
 }
 
@@ -164,11 +166,14 @@ std::vector<ListedName> ListTypedNames(const std::string& folder, Keep keep) {
         Keep* keep;
         std::vector<ListedName> names;
     } ctx{&keep, {}};
-    detail::ForEachName(folder, [](const char* n, bool regular, void* c) {
-        auto* x = static_cast<Ctx*>(c);
-        if ((*x->keep)(std::string_view(n)))
-            x->names.push_back({n, regular});
-    }, &ctx);
+    detail::ForEachName(
+        folder,
+        [](const char* n, bool regular, void* c) {
+            auto* x = static_cast<Ctx*>(c);
+            if ((*x->keep)(std::string_view(n)))
+                x->names.push_back({n, regular});
+        },
+        &ctx);
     return std::move(ctx.names);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Little-endian integers stored as plain bytes, so record structs have
 // alignment 1, no padding of their own, and the same bytes on every host.
@@ -12,7 +13,10 @@ struct LeU32 {
         return uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
     }
     constexpr LeU32& operator=(uint32_t v) {
-        b[0] = uint8_t(v); b[1] = uint8_t(v >> 8); b[2] = uint8_t(v >> 16); b[3] = uint8_t(v >> 24);
+        b[0] = uint8_t(v);
+        b[1] = uint8_t(v >> 8);
+        b[2] = uint8_t(v >> 16);
+        b[3] = uint8_t(v >> 24);
         return *this;
     }
 };
@@ -24,7 +28,10 @@ struct LeI32 {
     }
     constexpr LeI32& operator=(int32_t sv) {
         const uint32_t v = uint32_t(sv);
-        b[0] = uint8_t(v); b[1] = uint8_t(v >> 8); b[2] = uint8_t(v >> 16); b[3] = uint8_t(v >> 24);
+        b[0] = uint8_t(v);
+        b[1] = uint8_t(v >> 8);
+        b[2] = uint8_t(v >> 16);
+        b[3] = uint8_t(v >> 24);
         return *this;
     }
 };

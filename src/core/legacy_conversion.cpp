@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/legacy_conversion.h"
 
 #include "core/collection_store.h"
@@ -22,13 +23,14 @@ namespace fio = fileio;
 // beyond the capacity reads as the whole capacity.
 std::string_view LegacyText(std::span<const uint8_t, kLegacyAlbumSize> r, std::size_t offset, std::size_t capacity) {
     std::size_t len = r[offset];
-    if (len > capacity) len = capacity;
+    if (len > capacity)
+        len = capacity;
     return {reinterpret_cast<const char*>(r.data() + offset + 1), len};
 }
 
 uint32_t U32At(std::span<const uint8_t> r, std::size_t offset) {
     return uint32_t(r[offset]) | uint32_t(r[offset + 1]) << 8 | uint32_t(r[offset + 2]) << 16 |
-           uint32_t(r[offset + 3]) << 24;
+        uint32_t(r[offset + 3]) << 24;
 }
 
 // The name on disk of `name` (letter case aside), or `name` when absent.
@@ -53,7 +55,8 @@ bool HasOutMark(const std::string& dcp) {
 
 void ConvertPointFile(const std::string& folder, const std::string& h) {
     const auto dcp = fio::FindName(folder, h + ".DCP");
-    if (!dcp) return;
+    if (!dcp)
+        return;
     const std::string from = folder + *dcp;
     if (HasOutMark(from))
         std::rename(from.c_str(), (folder + OnDisk(folder, h + ".DPT")).c_str());
@@ -63,10 +66,13 @@ void ConvertPointFile(const std::string& folder, const std::string& h) {
 
 // Renames without ever replacing an existing file.
 bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
     // A file system without the flag: a hard link is just as exclusive.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
     return ::unlink(from.c_str()) == 0;
 }
 
@@ -75,8 +81,10 @@ std::size_t ReadRecord(int fd, std::vector<uint8_t>& rec) {
     std::size_t got = 0;
     while (got < rec.size()) {
         const ssize_t r = ::read(fd, rec.data() + got, rec.size() - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) break;
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
         got += std::size_t(r);
     }
     return got;
@@ -97,7 +105,8 @@ void ConvertAlbum(const std::string& folder, const AlbumRecord& album, LegacyCon
     const bool marker = fio::ReplaceFile(folder + OnDisk(folder, h + ".DXC"), idBytes, 4);
     const AlbumRecord stored = Normalized(album);
     const bool header = fio::ReplaceFile(folder + OnDisk(folder, h + ".DIX"), stored.bytes(), AlbumRecord::kSize);
-    if (marker && header) ++result.converted;
+    if (marker && header)
+        ++result.converted;
     ConvertPointFile(folder, h);
 }
 
@@ -118,14 +127,17 @@ std::string RenameLegacyCategory(std::string_view sjis) {
     static const std::string pops = Sjis("ﾎﾟｯﾌﾟｽ");
     static const std::string minyo = Sjis("民謡");
     static const std::string folk = Sjis("民族･伝統");
-    if (sjis == idol || sjis == reggae) return pops;
-    if (sjis == minyo) return folk;
+    if (sjis == idol || sjis == reggae)
+        return pops;
+    if (sjis == minyo)
+        return folk;
     return std::string(sjis);
 }
 
 AlbumRecord AlbumFromLegacy(std::span<const uint8_t> record) {
     std::array<uint8_t, kLegacyAlbumSize> buf{};
-    for (std::size_t i = 0; i < record.size() && i < buf.size(); ++i) buf[i] = record[i];
+    for (std::size_t i = 0; i < record.size() && i < buf.size(); ++i)
+        buf[i] = record[i];
     const std::span<const uint8_t, kLegacyAlbumSize> r(buf);
 
     AlbumRecord a = EmptyAlbum();
@@ -160,18 +172,22 @@ LegacyConversionResult ConvertLegacyCollection(const std::string& collectionFold
         return result;
     }
     const auto legacyName = fio::FindName(collectionFolder, kLegacyCollectionName);
-    if (!legacyName) return result;
+    if (!legacyName)
+        return result;
     const std::string legacy = collectionFolder + *legacyName;
     {
         const int fd = fio::OpenRegular(legacy);
-        if (fd < 0) return result;
+        if (fd < 0)
+            return result;
         result.opened = true;
         std::vector<uint8_t> rec(kLegacyAlbumSize);
         for (;;) {
             const std::size_t got = ReadRecord(fd, rec);
-            if (got == 0) break;
+            if (got == 0)
+                break;
             ConvertAlbum(collectionFolder, AlbumFromLegacy(std::span<const uint8_t>(rec.data(), got)), result);
-            if (got < kLegacyAlbumSize) break;
+            if (got < kLegacyAlbumSize)
+                break;
         }
         ::close(fd);
     }

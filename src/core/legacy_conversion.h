@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one-time conversion of the old single-file collection "MyAlbum.DCD"
 // (428-byte album records back to back) into per-album files. Converted
@@ -35,9 +36,9 @@ AlbumRecord AlbumFromLegacy(std::span<const uint8_t> record);
 
 struct LegacyConversionResult {
     bool refused = false; // "__Album.$$$" exists: nothing was done
-    bool opened = false;  // the legacy file could be read
-    int converted = 0;   // albums written as .DIX + .DXC
-    int skipped = 0;     // albums without a readable track file
+    bool opened = false; // the legacy file could be read
+    int converted = 0; // albums written as .DIX + .DXC
+    int skipped = 0; // albums without a readable track file
 };
 
 // Converts every album whose track file H.DCD is readable, turns its H.DCP

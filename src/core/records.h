@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album header and track records. The structs are the file bytes
 // themselves (.DIX holds one AlbumRecord, .DCD an array of TrackRecord):
@@ -22,25 +23,25 @@ enum SendState : int32_t {
 };
 
 struct AlbumRecord {
-    LeU32 DiscID;               // 0
-    int8_t TrackCount;          // 4
-    uint8_t Foreign;            // 5   0 Japanese, 1 Western
-    SjisField<64> Title;        // 6
+    LeU32 DiscID; // 0
+    int8_t TrackCount; // 4
+    uint8_t Foreign; // 5   0 Japanese, 1 Western
+    SjisField<64> Title; // 6
     SjisField<10> TitleReading; // 71
-    SjisField<64> Artist;       // 82
-    SjisField<10> ArtistReading;// 147
-    uint8_t pad158[2];          // 158
-    LeI32 TotalLength;          // 160 ms
-    SjisField<20> Category;     // 164
-    SjisField<6> ReleaseYear;   // 185
-    SjisField<32> Location;     // 192
-    SjisField<32> Label;        // 225
-    SjisField<64> Url;          // 258 without "http://"
-    SjisField<64> Remarks;      // 323
-    LeI32 Sending;              // 388
-    LeI32 DcdbEntry;            // 392
-    SjisField<12> FileName;     // 396
-    uint8_t pad409[3];          // 409
+    SjisField<64> Artist; // 82
+    SjisField<10> ArtistReading; // 147
+    uint8_t pad158[2]; // 158
+    LeI32 TotalLength; // 160 ms
+    SjisField<20> Category; // 164
+    SjisField<6> ReleaseYear; // 185
+    SjisField<32> Location; // 192
+    SjisField<32> Label; // 225
+    SjisField<64> Url; // 258 without "http://"
+    SjisField<64> Remarks; // 323
+    LeI32 Sending; // 388
+    LeI32 DcdbEntry; // 392
+    SjisField<12> FileName; // 396
+    uint8_t pad409[3]; // 409
 
     static constexpr std::size_t kSize = 412;
 
@@ -49,13 +50,13 @@ struct AlbumRecord {
 };
 
 struct TrackRecord {
-    uint8_t TrackNo;            // 0
-    uint8_t pad1[3];            // 1
-    LeI32 Length;               // 4 ms
-    LeI32 StartFrame;           // 8 frames (1/75 s)
-    SjisField<64> Title;        // 12
-    SjisField<64> SubArtist;    // 77
-    uint8_t pad142[2];          // 142
+    uint8_t TrackNo; // 0
+    uint8_t pad1[3]; // 1
+    LeI32 Length; // 4 ms
+    LeI32 StartFrame; // 8 frames (1/75 s)
+    SjisField<64> Title; // 12
+    SjisField<64> SubArtist; // 77
+    uint8_t pad142[2]; // 142
 
     static constexpr std::size_t kSize = 144;
 

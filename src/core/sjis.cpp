@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sjis.h"
 
 #include <cerrno>
@@ -31,9 +32,12 @@ private:
 
 // Length of the UTF-8 sequence that starts with `c` (1 for a stray byte).
 std::size_t Utf8SeqLen(unsigned char c) {
-    if (c >= 0xF0 && c <= 0xF4) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC2 && c <= 0xDF) return 2;
+    if (c >= 0xF0 && c <= 0xF4)
+        return 4;
+    if (c >= 0xE0)
+        return 3;
+    if (c >= 0xC2 && c <= 0xDF)
+        return 2;
     return 1;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between stored Shift-JIS bytes (code page 932) and UTF-8 for
 // display and for our UTF-8 source literals. Always CP932, never glibc's
@@ -8,9 +9,7 @@
 namespace dm {
 
 // Lead byte of a double-byte Shift-JIS character.
-constexpr bool IsSjisLead(unsigned char c) {
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-}
+constexpr bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // Undecodable bytes become U+FFFD.
 std::string SjisToUtf8(std::string_view sjis);

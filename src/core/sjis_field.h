@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A length-prefixed Shift-JIS text field of fixed capacity N: one length byte,
 // then N bytes of storage. Only the first `len` bytes are meaningful.
@@ -31,7 +32,10 @@ struct SjisField {
         std::memset(bytes + n, 0, N - n);
         len = uint8_t(n);
     }
-    SjisField& operator=(std::string_view text) { set(text); return *this; }
+    SjisField& operator=(std::string_view text) {
+        set(text);
+        return *this;
+    }
 
     // Zeroes the bytes after the meaningful ones (writers do this).
     void clearTail() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shift-JIS (CP932) bytes as a type of their own, for text on its way to
 // the display: no function has to guess whether a std::string holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album editor's artist and location suggestions, gathered one album at
 // a time from wherever the albums come from (the collection's files, a list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/track_row.h"
 
 #include "core/sjis.h"

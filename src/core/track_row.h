@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common row of the three track lists: title, "Tr", "長さ", sub-artist.
 #include "core/records.h"
@@ -8,9 +9,9 @@
 namespace dm {
 
 struct TrackRow {
-    std::string title;     // Shift-JIS
-    std::string number;    // "%.2d"
-    std::string length;    // "%.2d：%.2d", Shift-JIS (full-width colon)
+    std::string title; // Shift-JIS
+    std::string number; // "%.2d"
+    std::string length; // "%.2d：%.2d", Shift-JIS (full-width colon)
     std::string subArtist; // Shift-JIS
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/track_rows_payload.h"
 
 namespace dm {
@@ -15,15 +16,19 @@ void PutField(std::string& out, const std::string& field) {
 std::optional<std::string> GetField(std::string_view bytes, std::size_t& pos) {
     std::size_t n = 0, digits = 0;
     // One way to write each count: no leading zeros.
-    if (pos + 1 < bytes.size() && bytes[pos] == '0' && bytes[pos + 1] != ':') return std::nullopt;
+    if (pos + 1 < bytes.size() && bytes[pos] == '0' && bytes[pos + 1] != ':')
+        return std::nullopt;
     while (pos < bytes.size() && bytes[pos] >= '0' && bytes[pos] <= '9') {
         n = n * 10 + std::size_t(bytes[pos] - '0');
         ++pos;
-        if (++digits > 3 || n > kMaxPayloadField) return std::nullopt;
+        if (++digits > 3 || n > kMaxPayloadField)
+            return std::nullopt;
     }
-    if (digits == 0 || pos >= bytes.size() || bytes[pos] != ':') return std::nullopt;
+    if (digits == 0 || pos >= bytes.size() || bytes[pos] != ':')
+        return std::nullopt;
     ++pos;
-    if (bytes.size() - pos < n) return std::nullopt;
+    if (bytes.size() - pos < n)
+        return std::nullopt;
     std::string field(bytes.substr(pos, n));
     pos += n;
     return field;
@@ -43,15 +48,18 @@ std::string EncodeTrackRows(const std::vector<TrackRow>& rows) {
 }
 
 std::optional<std::vector<TrackRow>> DecodeTrackRows(std::string_view bytes) {
-    if (bytes.substr(0, kHeader.size()) != kHeader) return std::nullopt;
+    if (bytes.substr(0, kHeader.size()) != kHeader)
+        return std::nullopt;
     std::size_t pos = kHeader.size();
     std::vector<TrackRow> rows;
     while (pos < bytes.size()) {
-        if (rows.size() >= kMaxPayloadRows) return std::nullopt;
+        if (rows.size() >= kMaxPayloadRows)
+            return std::nullopt;
         TrackRow r;
         for (std::string* f : {&r.title, &r.number, &r.length, &r.subArtist}) {
             auto v = GetField(bytes, pos);
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             *f = std::move(*v);
         }
         rows.push_back(std::move(r));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Track rows carried by a drag between windows, as the bytes of the MIME
 // type kTrackRowsMimeType:

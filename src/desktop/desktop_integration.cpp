@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktop_integration.h"
 
 #include "config/ini_file.h"
@@ -25,9 +26,12 @@ bool WriteText(const std::string& path, const std::string& text, bool executable
 std::string EscapeEntryValue(const std::string& v) {
     std::string out;
     for (char c : v) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '\n') out += "\\n";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
     }
     return out;
 }
@@ -39,11 +43,14 @@ std::string EntryText(const std::string& exec, const std::string& folder, bool a
                     "Name=ディスクマインドプレーヤー\n"
                     "Name[ja]=ディスクマインドプレーヤー\n"
                     "Comment=Audio CD player and CD catalogue\n"
-                    "Exec=" + EscapeEntryValue(exec) + "\n";
-    if (!folder.empty()) t += "Path=" + EscapeEntryValue(folder) + "\n";
+                    "Exec=" +
+        EscapeEntryValue(exec) + "\n";
+    if (!folder.empty())
+        t += "Path=" + EscapeEntryValue(folder) + "\n";
     t += "Terminal=false\n"
          "Categories=AudioVideo;Audio;Player;\n";
-    if (autoPlay) t += std::string("MimeType=") + kAudioCdMimeType + ";\n";
+    if (autoPlay)
+        t += std::string("MimeType=") + kAudioCdMimeType + ";\n";
     return t;
 }
 
@@ -57,8 +64,10 @@ DesktopPaths DesktopPaths::FromEnvironment() {
 std::string QuoteExecArgument(const std::string& arg) {
     std::string out = "\"";
     for (char c : arg) {
-        if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
-        if (c == '%') out += '%'; // a literal percent sign is "%%"
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            out += '\\';
+        if (c == '%')
+            out += '%'; // a literal percent sign is "%%"
         out += c;
     }
     return out + "\"";
@@ -66,8 +75,8 @@ std::string QuoteExecArgument(const std::string& arg) {
 
 DesktopIntegration::DesktopIntegration(DesktopPaths paths, std::string executable, std::string programFolder,
                                        Runner runner)
-    : m_paths(std::move(paths)), m_executable(std::move(executable)),
-      m_programFolder(std::move(programFolder)), m_runner(std::move(runner)) {}
+    : m_paths(std::move(paths)), m_executable(std::move(executable)), m_programFolder(std::move(programFolder)),
+      m_runner(std::move(runner)) {}
 
 std::string DesktopIntegration::ShortcutEntry() const {
     return EntryText(QuoteExecArgument(m_executable), m_programFolder, false);
@@ -77,28 +86,31 @@ std::string DesktopIntegration::AutoPlayExec() const {
     return QuoteExecArgument(m_executable) + " /play " + QuoteExecArgument("/" + m_programFolder);
 }
 
-std::string DesktopIntegration::AutoPlayEntry() const {
-    return EntryText(AutoPlayExec(), m_programFolder, true);
-}
+std::string DesktopIntegration::AutoPlayEntry() const { return EntryText(AutoPlayExec(), m_programFolder, true); }
 
 bool DesktopIntegration::CreateDesktopShortcut() const {
     std::error_code ec;
-    if (m_paths.desktopFolder.empty() || !fs::is_directory(m_paths.desktopFolder, ec)) return false;
+    if (m_paths.desktopFolder.empty() || !fs::is_directory(m_paths.desktopFolder, ec))
+        return false;
     const std::string path = m_paths.desktopFolder + kShortcutName;
-    if (!WriteText(path, ShortcutEntry(), true)) return false;
+    if (!WriteText(path, ShortcutEntry(), true))
+        return false;
     // Without gvfs this fails; the launcher still works after one question.
-    if (m_runner) m_runner({"gio", "set", path, "metadata::trusted", "true"});
+    if (m_runner)
+        m_runner({"gio", "set", path, "metadata::trusted", "true"});
     return true;
 }
 
 bool DesktopIntegration::RegisterDefaultPlayer() const {
-    if (!WriteText(m_paths.applicationsFolder + kDesktopEntryId, AutoPlayEntry(), false)) return false;
+    if (!WriteText(m_paths.applicationsFolder + kDesktopEntryId, AutoPlayEntry(), false))
+        return false;
 
     IniFile mime(m_paths.mimeappsFile);
     mime.load();
     // An unreadable list would read as "no handler" and overwrite the
     // backup of the real one.
-    if (mime.unreadable()) return false;
+    if (mime.unreadable())
+        return false;
     mime.setLineEnd("\n");
     const std::string previous = mime.readString(kDefaultApps, kAudioCdMimeType, "");
     // Registering again must not store ourselves as the handler to restore.
@@ -109,7 +121,8 @@ bool DesktopIntegration::RegisterDefaultPlayer() const {
         backup.writeString(kRegistry, "Shell", kAudioCdMimeType);
         backup.writeString(kRegistry, "Play", "");
         backup.writeString(kRegistry, "Command", previous);
-        if (!backup.save()) return false;
+        if (!backup.save())
+            return false;
     }
     mime.writeString(kDefaultApps, kAudioCdMimeType, kDesktopEntryId);
     return mime.save();
@@ -120,8 +133,10 @@ DesktopIntegration::RestoreResult DesktopIntegration::RestoreDefaultPlayer() con
     backup.load();
     const char* keys[] = {"DefaultIcon", "Shell", "Play", "Command"};
     bool any = false;
-    for (const char* k : keys) any = any || !backup.readString(kRegistry, k, "").empty();
-    if (!any) return RestoreResult::NoBackup;
+    for (const char* k : keys)
+        any = any || !backup.readString(kRegistry, k, "").empty();
+    if (!any)
+        return RestoreResult::NoBackup;
     const std::string previous = backup.readString(kRegistry, "Command", "");
 
     // Only the audio-CD type is ever restored, whatever the backup's
@@ -135,8 +150,10 @@ DesktopIntegration::RestoreResult DesktopIntegration::RestoreDefaultPlayer() con
         mime.writeString(kDefaultApps, kAudioCdMimeType, previous);
     // The backup is blanked only once the handler is back, so a failed
     // restore can be tried again.
-    if (!mime.save()) return RestoreResult::Failed;
-    for (const char* k : keys) backup.writeString(kRegistry, k, "");
+    if (!mime.save())
+        return RestoreResult::Failed;
+    for (const char* k : keys)
+        backup.writeString(kRegistry, k, "");
     // A backup that keeps its values only restores the same handler again.
     backup.save();
     return RestoreResult::Restored;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's place on the desktop: the shortcut a first run puts on the
 // user's desktop, and the default audio-CD player association (an XDG
@@ -11,10 +12,10 @@
 namespace dm {
 
 struct DesktopPaths {
-    std::string desktopFolder;      // the user's desktop, ending in "/"
+    std::string desktopFolder; // the user's desktop, ending in "/"
     std::string applicationsFolder; // XDG data home + "applications/"
-    std::string mimeappsFile;       // XDG config home + "mimeapps.list"
-    std::string backupFile;         // config folder + "DiscMindREG.INI"
+    std::string mimeappsFile; // XDG config home + "mimeapps.list"
+    std::string backupFile; // config folder + "DiscMindREG.INI"
 
     static DesktopPaths FromEnvironment();
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one message box every window uses. Windows' logic talks to this
 // interface; the program passes the real form (MessageDialog) in, tests a
@@ -9,8 +10,8 @@ namespace dm {
 
 enum MsgKind : uint8_t {
     mkWarning = 0, // input missing or invalid, an action not possible now
-    mkError = 1,   // a failure of dial-up, server, file access or storage
-    mkInfo = 2,    // a result to note
+    mkError = 1, // a failure of dial-up, server, file access or storage
+    mkInfo = 2, // a result to note
     mkConfirm = 3, // a question before changing, discarding or connecting
 };
 
@@ -33,8 +34,8 @@ class MessageBox {
 public:
     virtual ~MessageBox() = default;
     // Up to three lines of Shift-JIS text, never wrapped.
-    virtual MsgAnswer MsgBox(std::string_view line1, std::string_view line2, std::string_view line3,
-                             MsgKind kind, MsgButtons buttons) = 0;
+    virtual MsgAnswer MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, MsgKind kind,
+                             MsgButtons buttons) = 0;
 };
 
 } // namespace dm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/message_layout.h"
 
 #include "desktop/message_box.h"
@@ -16,13 +17,15 @@ const char* MessageLayouter::TitleOf(uint8_t kind) {
     }
 }
 
-const MessageLayout& MessageLayouter::layout(const std::array<int, 3>& widths, bool emptyLine2,
-                                             bool emptyLine3, uint8_t kind, uint8_t yesNo) {
+const MessageLayout& MessageLayouter::layout(const std::array<int, 3>& widths, bool emptyLine2, bool emptyLine3,
+                                             uint8_t kind, uint8_t yesNo) {
     MessageLayout& l = m_layout;
     // Widest line; the three labels share its width.
     int w = widths[0];
-    if (widths[1] > w) w = widths[1];
-    if (widths[2] > w) w = widths[2];
+    if (widths[1] > w)
+        w = widths[1];
+    if (widths[2] > w)
+        w = widths[2];
     l.lineWidth = std::max(w, 0);
     l.windowWidth = l.lineWidth + 32;
     l.line1Centred = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Layout arithmetic of the message box: window width from the measured
 // line widths, alignment, title, captions and button places. Kept apart
@@ -21,10 +22,10 @@ struct MessageLayout {
     static constexpr int kButtonHeight = 25;
 
     int windowWidth = kDesignWidth;
-    int lineWidth = 353;        // width of LblMsg1..LblMsg3
-    bool line1Centred = false;  // else every line is left-aligned
-    int picture = -1;           // the kind whose picture shows; -1 none
-    std::string title;          // LblAType
+    int lineWidth = 353; // width of LblMsg1..LblMsg3
+    bool line1Centred = false; // else every line is left-aligned
+    int picture = -1; // the kind whose picture shows; -1 none
+    std::string title; // LblAType
     std::string okCaption = "OK";
     std::string cancelCaption = "ｷｬﾝｾﾙ";
     int okLeft = 88;
@@ -38,8 +39,8 @@ class MessageLayouter {
 public:
     // widths: the three lines measured in the message font (0 for an empty
     // line); emptyLine2/3: whether those texts are empty.
-    const MessageLayout& layout(const std::array<int, 3>& widths, bool emptyLine2, bool emptyLine3,
-                                uint8_t kind, uint8_t yesNo);
+    const MessageLayout& layout(const std::array<int, 3>& widths, bool emptyLine2, bool emptyLine3, uint8_t kind,
+                                uint8_t yesNo);
     const MessageLayout& current() const { return m_layout; }
 
     static const char* TitleOf(uint8_t kind);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's handler for addresses: a web page in the browser, a
 // "mailto:" address in the mail program.

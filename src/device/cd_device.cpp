@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/cd_device.h"
 
 #include <cctype>
@@ -7,13 +8,12 @@ namespace dm {
 namespace {
 
 std::string Clip(std::string reply) {
-    if (reply.size() > kStatusReplyChars) reply.resize(kStatusReplyChars);
+    if (reply.size() > kStatusReplyChars)
+        reply.resize(kStatusReplyChars);
     return reply;
 }
 
-bool StartsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 } // namespace
 
@@ -31,11 +31,13 @@ const char* ModeReplyText(DeviceMode mode) {
 }
 
 void CdDevice::RequireOpen() const {
-    if (!m_open) throw DeviceError(kNoDeviceText);
+    if (!m_open)
+        throw DeviceError(kNoDeviceText);
 }
 
 void CdDevice::Open() {
-    if (m_open) return;
+    if (m_open)
+        return;
     DoOpen();
     m_open = true;
     m_start.reset();
@@ -120,7 +122,8 @@ void CdDevice::PauseToggle() {
     if (mode == DeviceMode::Playing) {
         DoPause();
     } else if (mode == DeviceMode::Paused) {
-        if (!DoResume()) DoPlay(std::nullopt, std::nullopt);
+        if (!DoResume())
+            DoPlay(std::nullopt, std::nullopt);
     }
 }
 
@@ -147,9 +150,11 @@ int CdDevice::QueryCurrentTrack() {
     const std::string reply = CurrentTrackReply();
     int n = 0;
     for (char c : reply) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            break;
         n = n * 10 + (c - '0');
-        if (n > 99) return 0;
+        if (n > 99)
+            return 0;
     }
     return n;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CD drive as the player uses it: a table of contents in absolute
 // milliseconds, a pending play range consumed by the next Play, a range
@@ -45,15 +46,15 @@ public:
     bool IsOpen() const { return m_open; }
 
     void SetMillisecondFormat();
-    int TrackCountOf();                 // 0..99
-    int32_t DiscLength();               // ms, whole playing length
-    int32_t TrackStart(int n);          // ms, absolute, 1-based n
-    int32_t TrackLength(int n);         // ms; some drives report to the end of the disc
-    bool TrackIsAudio(int n);           // false for a data track
+    int TrackCountOf(); // 0..99
+    int32_t DiscLength(); // ms, whole playing length
+    int32_t TrackStart(int n); // ms, absolute, 1-based n
+    int32_t TrackLength(int n); // ms; some drives report to the end of the disc
+    bool TrackIsAudio(int n); // false for a data track
     // Absolute ms where the disc's audio ends: the end of the audio session
     // of an enhanced CD, else the lead-out. 0 when the device cannot say.
     int32_t AudioEnd();
-    int32_t Position();                 // ms, absolute
+    int32_t Position(); // ms, absolute
     DeviceMode Mode();
 
     void SetStart(int32_t ms);
@@ -66,13 +67,13 @@ public:
     void PauseToggle();
 
     // Status replies as the drive words them, at most 23 characters.
-    std::string ReadyReply();           // "true" / "false"
-    std::string ModeReply();            // "playing", "stopped", "not ready", ...
-    std::string CurrentTrackReply();    // "3"
+    std::string ReadyReply(); // "true" / "false"
+    std::string ModeReply(); // "playing", "stopped", "not ready", ...
+    std::string CurrentTrackReply(); // "3"
     // What callers conclude from them.
-    bool IsReady();                     // reply begins with "true"
-    bool QueryModeIsPlaying();          // reply begins with "play"
-    int QueryCurrentTrack();            // decimal number of the reply, 0 if none
+    bool IsReady(); // reply begins with "true"
+    bool QueryModeIsPlaying(); // reply begins with "play"
+    int QueryCurrentTrack(); // decimal number of the reply, 0 if none
 
     void CloseDoor();
     void OpenDoor();

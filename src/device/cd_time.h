@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device's millisecond scale. Positions count from the start of the
 // disc including the two-second lead-in, so a sector at LSN x sits at
@@ -20,16 +21,20 @@ constexpr int64_t FrameToMs(int64_t frame) { return frame * 40 / 3; }
 
 // The last frame that starts at or before `ms`.
 constexpr int64_t MsToFrame(int64_t ms) {
-    if (ms <= 0) return 0;
+    if (ms <= 0)
+        return 0;
     int64_t f = ms * 3 / 40;
-    while (FrameToMs(f + 1) <= ms) ++f;
-    while (f > 0 && FrameToMs(f) > ms) --f;
+    while (FrameToMs(f + 1) <= ms)
+        ++f;
+    while (f > 0 && FrameToMs(f) > ms)
+        --f;
     return f;
 }
 
 // First sample (absolute, from frame 0) heard at `ms`.
 constexpr int64_t MsToSample(int64_t ms) {
-    if (ms <= 0) return 0;
+    if (ms <= 0)
+        return 0;
     const int64_t f = MsToFrame(ms);
     const int64_t d = ms - FrameToMs(f); // 0..13
     return f * kSamplesPerFrame + (d * 441 + 9) / 10;
@@ -38,7 +43,8 @@ constexpr int64_t MsToSample(int64_t ms) {
 // Millisecond position of an absolute sample; inverse of MsToSample on
 // every value MsToSample produces, and never decreasing.
 constexpr int64_t SampleToMs(int64_t sample) {
-    if (sample <= 0) return 0;
+    if (sample <= 0)
+        return 0;
     const int64_t f = sample / kSamplesPerFrame;
     const int64_t within = sample % kSamplesPerFrame;
     int64_t ms = FrameToMs(f) + within * 10 / 441;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time source behind everything that advances by itself (the simulated
 // drive, the null audio output, the player's timers), so that tests move

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's view of a failing CD or wave device: one exception with the
 // text the player shows. Texts are UTF-8; convert with dm::Sjis where the

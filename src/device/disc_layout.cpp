@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/disc_layout.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ constexpr int64_t kSessionGapFrames = 6750 + 4500 + 150;
 int DiscLayout::TrackAt(int64_t frame) const {
     int found = -1;
     for (int i = 0; i < trackCount(); ++i)
-        if (tracks[std::size_t(i)].frame <= frame) found = i;
+        if (tracks[std::size_t(i)].frame <= frame)
+            found = i;
     return found;
 }
 
@@ -26,44 +28,53 @@ int64_t DiscLayout::StartOf(int index) const {
 
 int DiscLayout::FirstAudio() const {
     for (int i = 0; i < trackCount(); ++i)
-        if (tracks[std::size_t(i)].audio) return i;
+        if (tracks[std::size_t(i)].audio)
+            return i;
     return -1;
 }
 
 int64_t DiscLayout::AudioEnd() const {
     const int first = FirstAudio();
-    if (first < 0) return tracks.empty() ? leadOut : tracks.front().frame;
+    if (first < 0)
+        return tracks.empty() ? leadOut : tracks.front().frame;
     return RunEnd(first);
 }
 
 int64_t DiscLayout::RunEnd(int index) const {
-    if (index < 0 || index >= trackCount()) return 0;
+    if (index < 0 || index >= trackCount())
+        return 0;
     const Track& track = tracks[std::size_t(index)];
-    if (!track.audio) return track.frame;
+    if (!track.audio)
+        return track.frame;
     int64_t end = leadOut;
     for (int j = index + 1; j < trackCount(); ++j)
         if (!tracks[std::size_t(j)].audio) {
             end = StartOf(j);
             break;
         }
-    if (sessionEnd > track.frame) end = std::min(end, sessionEnd);
+    if (sessionEnd > track.frame)
+        end = std::min(end, sessionEnd);
     return std::max(end, track.frame);
 }
 
 void DiscLayout::ApplyLastSession(int64_t lastSessionStart) {
     const int first = FirstAudio();
-    if (first < 0 || lastSessionStart <= tracks[std::size_t(first)].frame) return;
+    if (first < 0 || lastSessionStart <= tracks[std::size_t(first)].frame)
+        return;
     int lastAudio = -1;
     for (int i = first; i < trackCount() && tracks[std::size_t(i)].frame < lastSessionStart; ++i)
-        if (tracks[std::size_t(i)].audio) lastAudio = i;
+        if (tracks[std::size_t(i)].audio)
+            lastAudio = i;
     const int64_t end = lastSessionStart - kSessionGapFrames;
     // A session address that leaves the last audio track no room is not believed.
-    if (lastAudio >= 0 && end > tracks[std::size_t(lastAudio)].frame) sessionEnd = end;
+    if (lastAudio >= 0 && end > tracks[std::size_t(lastAudio)].frame)
+        sessionEnd = end;
 }
 
 void DiscLayout::ApplyTrackSessions(const std::vector<int>& sessions) {
     const int first = FirstAudio();
-    if (first < 0 || sessions.size() != tracks.size()) return;
+    if (first < 0 || sessions.size() != tracks.size())
+        return;
     const int session = sessions[std::size_t(first)];
     for (int j = first + 1; j < trackCount(); ++j)
         if (sessions[std::size_t(j)] > session) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A disc's tracks in absolute frames (LSN + 150), as libcdio reports them,
 // and what of it can be played as audio.
@@ -8,12 +9,12 @@ namespace dm {
 
 struct DiscLayout {
     struct Track {
-        int64_t frame = 0;   // absolute frame of the track's start (INDEX 01)
+        int64_t frame = 0; // absolute frame of the track's start (INDEX 01)
         bool audio = true;
-        int64_t pregap = 0;  // absolute frame of its INDEX 00 when known, else 0
+        int64_t pregap = 0; // absolute frame of its INDEX 00 when known, else 0
     };
     std::vector<Track> tracks;
-    int64_t leadOut = 0;     // absolute frame of the end of the disc
+    int64_t leadOut = 0; // absolute frame of the end of the disc
     // Where the first session's audio ends, from the session information
     // (an enhanced CD); 0 when there is none.
     int64_t sessionEnd = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Receives the PCM a device sends to the audio output, at the moment the
 // output takes it. The thumbnail recorder listens here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/playback_handoff.h"
 
 #include "core/file_io.h"
@@ -12,7 +13,8 @@ constexpr const char* kMagic = "DiscMind playback 1";
 } // namespace
 
 bool WriteHandoff(const std::string& path, const PlaybackHandoff& state) {
-    if (state.drive.find('\n') != std::string::npos) return false;
+    if (state.drive.find('\n') != std::string::npos)
+        return false;
     std::ostringstream out;
     out << kMagic << '\n' << state.pid << '\n' << state.drive << '\n' << state.position << '\n' << state.end << '\n';
     const std::string text = out.str();
@@ -21,9 +23,11 @@ bool WriteHandoff(const std::string& path, const PlaybackHandoff& state) {
 
 std::optional<PlaybackHandoff> ReadHandoff(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::string magic, pid, drive, position, end;
-    if (!std::getline(in, magic) || magic != kMagic) return std::nullopt;
+    if (!std::getline(in, magic) || magic != kMagic)
+        return std::nullopt;
     if (!std::getline(in, pid) || !std::getline(in, drive) || !std::getline(in, position) || !std::getline(in, end))
         return std::nullopt;
     PlaybackHandoff s;
@@ -31,15 +35,19 @@ std::optional<PlaybackHandoff> ReadHandoff(const std::string& path) {
     try {
         std::size_t used = 0;
         s.pid = std::stoll(pid, &used);
-        if (used != pid.size() || s.pid <= 0) return std::nullopt;
+        if (used != pid.size() || s.pid <= 0)
+            return std::nullopt;
         s.position = std::stoi(position, &used);
-        if (used != position.size()) return std::nullopt;
+        if (used != position.size())
+            return std::nullopt;
         s.end = std::stoi(end, &used);
-        if (used != end.size()) return std::nullopt;
+        if (used != end.size())
+            return std::nullopt;
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (s.position < 0 || s.end < s.position) return std::nullopt;
+    if (s.position < 0 || s.end < s.position)
+        return std::nullopt;
     return s;
 }
 

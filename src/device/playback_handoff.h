@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state file of a disc left playing after the program closed ("Stop"
 // off): the helper process that plays the rest of the range writes where
@@ -10,10 +11,10 @@
 namespace dm {
 
 struct PlaybackHandoff {
-    int64_t pid = 0;       // the helper process
-    std::string drive;     // the device or image it plays ("" = default drive)
-    int32_t position = 0;  // absolute ms it has reached
-    int32_t end = 0;       // absolute ms where its range ends
+    int64_t pid = 0; // the helper process
+    std::string drive; // the device or image it plays ("" = default drive)
+    int32_t position = 0; // absolute ms it has reached
+    int32_t end = 0; // absolute ms where its range ends
 };
 
 // Written whole (a temporary file renamed over the old one), so a reader

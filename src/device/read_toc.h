@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a device's table of contents the way the player does: millisecond
 // format first, then count, whole length, each track's start, length and kind, and
@@ -15,7 +16,8 @@ inline Toc ReadToc(CdDevice& device) {
     for (int i = 1; i <= n; ++i) {
         toc.starts.push_back(device.TrackStart(i));
         toc.lengths.push_back(device.TrackLength(i));
-        if (!device.TrackIsAudio(i)) toc.dataTracks.push_back(i);
+        if (!device.TrackIsAudio(i))
+            toc.dataTracks.push_back(i);
     }
     toc.audioEnd = device.AudioEnd();
     return toc;

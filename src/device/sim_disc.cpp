@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/sim_disc.h"
 
 #include <algorithm>
@@ -15,16 +16,17 @@ SimDisc SimDisc::FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firs
     return disc;
 }
 
-bool SimDisc::isData(int n) const {
-    return std::find(dataTracks.begin(), dataTracks.end(), n) != dataTracks.end();
-}
+bool SimDisc::isData(int n) const { return std::find(dataTracks.begin(), dataTracks.end(), n) != dataTracks.end(); }
 
 int32_t SimDisc::playableEnd() const {
-    if (sessionAudioEnd > 0) return sessionAudioEnd;
+    if (sessionAudioEnd > 0)
+        return sessionAudioEnd;
     bool audioSeen = false;
     for (int n = 1; n <= trackCount(); ++n) {
-        if (!isData(n)) audioSeen = true;
-        else if (audioSeen) return starts[std::size_t(n - 1)];
+        if (!isData(n))
+            audioSeen = true;
+        else if (audioSeen)
+            return starts[std::size_t(n - 1)];
     }
     return leadOut;
 }

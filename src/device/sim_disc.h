@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted disc for the simulated drive: its table of contents in the
 // device's milliseconds and the quirks a real drive may show.
@@ -7,11 +8,11 @@
 namespace dm {
 
 struct SimDisc {
-    std::vector<int32_t> starts;  // absolute ms of tracks 1..N
-    int32_t leadOut = 0;          // absolute ms of the end of the disc
-    bool lengthsToEnd = false;    // the drive reports each length to the end of the disc
-    bool audio = false;           // the tracks play their test tones through the PCM tap
-    std::vector<int> dataTracks;  // 1-based tracks that hold data; they play nothing
+    std::vector<int32_t> starts; // absolute ms of tracks 1..N
+    int32_t leadOut = 0; // absolute ms of the end of the disc
+    bool lengthsToEnd = false; // the drive reports each length to the end of the disc
+    bool audio = false; // the tracks play their test tones through the PCM tap
+    std::vector<int> dataTracks; // 1-based tracks that hold data; they play nothing
     // Where the audio session ends (an enhanced CD), as the drive's session
     // information gives it; 0: the drive gives none.
     int32_t sessionAudioEnd = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/sim_drive.h"
 
 #include "device/cd_time.h"
@@ -27,7 +28,8 @@ void SimDrive::RemoveDisc() {
 
 void SimDrive::StartPlaying(int32_t fromMs) {
     Update();
-    if (!Ready()) return;
+    if (!Ready())
+        return;
     BeginPlay(fromMs, m_disc->leadOut);
 }
 
@@ -48,17 +50,20 @@ void SimDrive::DoClose() {}
 int SimDrive::DoTrackCount() { return Ready() ? m_disc->trackCount() : 0; }
 
 int32_t SimDrive::DoDiscLength() {
-    if (!Ready() || m_disc->starts.empty()) return 0;
+    if (!Ready() || m_disc->starts.empty())
+        return 0;
     return m_disc->leadOut - m_disc->starts.front();
 }
 
 int32_t SimDrive::DoTrackStart(int n) {
-    if (!Ready() || n < 1 || n > m_disc->trackCount()) return 0;
+    if (!Ready() || n < 1 || n > m_disc->trackCount())
+        return 0;
     return m_disc->starts[n - 1];
 }
 
 int32_t SimDrive::DoTrackLength(int n) {
-    if (!Ready() || n < 1 || n > m_disc->trackCount()) return 0;
+    if (!Ready() || n < 1 || n > m_disc->trackCount())
+        return 0;
     const int32_t start = m_disc->starts[n - 1];
     return (m_disc->lengthsToEnd ? m_disc->leadOut : m_disc->trackEnd(n)) - start;
 }
@@ -69,7 +74,8 @@ int32_t SimDrive::DoAudioEnd() { return Ready() ? m_disc->sessionAudioEnd : 0; }
 
 int32_t SimDrive::DoPosition() {
     Update();
-    if (!Ready()) return 0;
+    if (!Ready())
+        return 0;
     if (m_transport == Transport::Playing)
         return int32_t(m_position + std::max<int64_t>(0, m_clock.NowMs() - m_startedAt));
     return m_position;
@@ -77,8 +83,10 @@ int32_t SimDrive::DoPosition() {
 
 DeviceMode SimDrive::DoMode() {
     Update();
-    if (m_doorOpen) return DeviceMode::Open;
-    if (!m_disc) return DeviceMode::NotReady;
+    if (m_doorOpen)
+        return DeviceMode::Open;
+    if (!m_disc)
+        return DeviceMode::NotReady;
     switch (m_transport) {
     case Transport::Playing: return DeviceMode::Playing;
     case Transport::Paused: return DeviceMode::Paused;
@@ -89,7 +97,8 @@ DeviceMode SimDrive::DoMode() {
 
 void SimDrive::DoPlay(std::optional<int32_t> start, std::optional<int32_t> end) {
     const int32_t current = DoPosition();
-    if (!Ready()) return;
+    if (!Ready())
+        return;
     BeginPlay(start.value_or(current), end.value_or(m_disc->leadOut));
 }
 
@@ -104,7 +113,8 @@ void SimDrive::BeginPlay(int32_t from, int32_t end) {
     m_emitted = MsToSample(from);
     int track = 0;
     for (int i = 0; i < m_disc->trackCount(); ++i)
-        if (m_disc->starts[std::size_t(i)] <= from) track = i + 1;
+        if (m_disc->starts[std::size_t(i)] <= from)
+            track = i + 1;
     if (from >= end || m_disc->isData(track)) {
         m_transport = Transport::Stopped;
         return;
@@ -116,19 +126,22 @@ void SimDrive::BeginPlay(int32_t from, int32_t end) {
 
 void SimDrive::DoStop() {
     Update();
-    if (m_transport != Transport::Stopped) m_position = DoPosition();
+    if (m_transport != Transport::Stopped)
+        m_position = DoPosition();
     m_transport = Transport::Stopped;
 }
 
 void SimDrive::DoPause() {
     Update();
-    if (m_transport != Transport::Playing) return;
+    if (m_transport != Transport::Playing)
+        return;
     m_position = DoPosition();
     m_transport = Transport::Paused;
 }
 
 bool SimDrive::DoResume() {
-    if (m_transport != Transport::Paused || !Ready()) return false;
+    if (m_transport != Transport::Paused || !Ready())
+        return false;
     BeginPlay(m_position, m_end);
     return true;
 }
@@ -139,23 +152,27 @@ bool SimDrive::DoIsReady() {
 }
 
 std::string SimDrive::DoReadyReply() {
-    if (m_readyReply) return *m_readyReply;
+    if (m_readyReply)
+        return *m_readyReply;
     return DoIsReady() ? "true" : "false";
 }
 
 int SimDrive::DoCurrentTrack() {
     const int32_t pos = DoPosition();
-    if (!Ready() || m_disc->starts.empty()) return 0;
+    if (!Ready() || m_disc->starts.empty())
+        return 0;
     int track = 1;
     for (int i = 0; i < m_disc->trackCount(); ++i)
-        if (m_disc->starts[i] <= pos) track = i + 1;
+        if (m_disc->starts[i] <= pos)
+            track = i + 1;
     return track;
 }
 
 void SimDrive::DoCloseDoor() {
     Update();
     m_doorOpen = false;
-    if (m_disc) m_position = m_disc->starts.empty() ? 0 : m_disc->starts.front();
+    if (m_disc)
+        m_position = m_disc->starts.empty() ? 0 : m_disc->starts.front();
 }
 
 void SimDrive::DoOpenDoor() {
@@ -170,7 +187,8 @@ void SimDrive::DoSetPcmTap(PcmTap* tap) {
 }
 
 void SimDrive::Update() {
-    if (m_transport != Transport::Playing) return;
+    if (m_transport != Transport::Playing)
+        return;
     const int64_t reached = m_position + std::max<int64_t>(0, m_clock.NowMs() - m_startedAt);
     if (reached >= m_end) {
         EmitAudio(MsToSample(m_end));
@@ -191,7 +209,8 @@ void SimDrive::EmitAudio(int64_t toSample) {
         // The track holding the next sample, and how far it reaches.
         int track = 1;
         for (int i = 0; i < m_disc->trackCount(); ++i)
-            if (MsToSample(m_disc->starts[i]) <= m_emitted) track = i + 1;
+            if (MsToSample(m_disc->starts[i]) <= m_emitted)
+                track = i + 1;
         const int64_t trackStart = MsToSample(m_disc->starts[track - 1]);
         const int64_t trackEnd = MsToSample(m_disc->trackEnd(track));
         const int64_t count = std::min({kBlock, toSample - m_emitted, std::max<int64_t>(trackEnd - m_emitted, 1)});

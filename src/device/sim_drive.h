@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drive that exists only in memory, for tests and demos. Time comes from
 // the injected clock, so a whole disc plays in no time under a ManualClock.
@@ -74,11 +75,11 @@ private:
     PcmTap* m_tap = nullptr;
 
     Transport m_transport = Transport::Stopped;
-    int32_t m_position = 0;    // while stopped or paused; the range start while playing
-    int32_t m_end = 0;         // end of the range being played
-    int64_t m_startedAt = 0;   // clock time of the range start (after the stall)
+    int32_t m_position = 0; // while stopped or paused; the range start while playing
+    int32_t m_end = 0; // end of the range being played
+    int64_t m_startedAt = 0; // clock time of the range start (after the stall)
     int m_stallMs = 0;
-    int64_t m_emitted = 0;     // absolute sample up to which audio went to the tap
+    int64_t m_emitted = 0; // absolute sample up to which audio went to the tap
     std::vector<int16_t> m_pcm;
 };
 

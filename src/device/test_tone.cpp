@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/test_tone.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@ namespace dm {
 namespace {
 constexpr double kAmplitude = 0.3 * 32767.0;
 constexpr int64_t kFadeSamples = 220; // 5 ms
-}
+} // namespace
 
 double TestToneHz(int track) {
     // A semitone ladder from A3; distinct for 99 tracks, all well below 11 kHz.
@@ -22,7 +23,8 @@ void TestToneSample(int track, int64_t offset, int64_t lengthSamples, int16_t& l
     double gain = 1.0;
     const int64_t fromEnd = lengthSamples - 1 - offset;
     const int64_t edge = std::min(offset, fromEnd);
-    if (edge < kFadeSamples) gain = std::max<int64_t>(edge, 0) / double(kFadeSamples);
+    if (edge < kFadeSamples)
+        gain = std::max<int64_t>(edge, 0) / double(kFadeSamples);
     const double twoPi = 2.0 * std::numbers::pi;
     left = int16_t(std::lround(kAmplitude * gain * std::sin(twoPi * f * t)));
     right = int16_t(std::lround(kAmplitude * gain * std::sin(twoPi * f * 1.5 * t)));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The smooth tone of a made-up disc: track k plays a sine of its own pitch
 // (left) and a fifth above (right), faded in and out over 5 ms so that track

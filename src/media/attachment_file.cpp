@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/attachment_file.h"
 
 #include "core/collection_store.h"
@@ -11,9 +12,11 @@ namespace dm {
 std::optional<AttachmentFile> FindAttachment(const std::string& attachFolder, std::string_view fileName, int track,
                                              bool preferPicture) {
     // The base name becomes a path: only the names the store gives out.
-    if (track < 1 || track > 99 || !IsSafeBaseName(fileName)) return std::nullopt;
+    if (track < 1 || track > 99 || !IsSafeBaseName(fileName))
+        return std::nullopt;
     const std::string folder = attachFolder + std::string(fileName) + "/";
-    if (!fileio::IsDirectory(attachFolder + std::string(fileName))) return std::nullopt;
+    if (!fileio::IsDirectory(attachFolder + std::string(fileName)))
+        return std::nullopt;
     const std::array<const char*, 3> pictureFirst{".JPG", ".BMP", ".TXT"};
     const std::array<const char*, 3> textFirst{".TXT", ".JPG", ".BMP"};
     char number[8];

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a track's attachment is looked for and which file wins:
 // attachment folder + album base name + "/" + two-digit track + ".JPG",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a text attachment. These files come from the user, not from
 // the program: most are Shift-JIS (code page 932), newer ones UTF-8 with or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The audio output as the players see it. A sink pulls PCM from a source at
 // the pace of real time and tells how many frames it has played; positions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/halfband_decimator.h"
 
 #include <array>
@@ -9,7 +10,7 @@ namespace dm {
 namespace {
 
 constexpr int kTaps = 95;
-constexpr int kCentre = kTaps / 2;       // 47, odd: the non-zero side taps sit at odd offsets
+constexpr int kCentre = kTaps / 2; // 47, odd: the non-zero side taps sit at odd offsets
 constexpr int kPairs = (kCentre + 1) / 2; // offsets 1, 3, ..., 47
 constexpr double kBeta = 7.0;
 
@@ -35,7 +36,8 @@ std::array<float, kPairs> MakeSideTaps() {
         raw[size_t(p)] = sinc * window;
         sum += 2.0 * raw[size_t(p)];
     }
-    for (int p = 0; p < kPairs; ++p) taps[size_t(p)] = float(raw[size_t(p)] / sum); // unity gain at DC
+    for (int p = 0; p < kPairs; ++p)
+        taps[size_t(p)] = float(raw[size_t(p)] / sum); // unity gain at DC
     return taps;
 }
 
@@ -45,7 +47,8 @@ std::vector<float> DecimateByTwo(const std::vector<float>& in) {
     static const std::array<float, kPairs> taps = MakeSideTaps();
     static const float centreTap = [] {
         float s = 0.0f;
-        for (float t : taps) s += t;
+        for (float t : taps)
+            s += t;
         return 1.0f - 2.0f * s;
     }();
     const size_t outCount = (in.size() + 1) / 2;
@@ -56,14 +59,16 @@ std::vector<float> DecimateByTwo(const std::vector<float>& in) {
     std::vector<float> out(outCount);
     for (size_t m = 0; m < outCount; ++m) {
         out[m] = centreTap * in[2 * m];
-        if (2 * m + 1 < in.size()) odd[m + size_t(kPairs)] = in[2 * m + 1];
+        if (2 * m + 1 < in.size())
+            odd[m + size_t(kPairs)] = in[2 * m + 1];
     }
     // y[m] += h_p * (x[2m + 2p + 1] + x[2m - 2p - 1]) = h_p * (odd[m + p] + odd[m - p - 1])
     for (int p = 0; p < kPairs; ++p) {
         const float h = taps[size_t(p)];
         const float* ahead = odd.data() + kPairs + p;
         const float* behind = odd.data() + kPairs - p - 1;
-        for (size_t m = 0; m < outCount; ++m) out[m] += h * (ahead[m] + behind[m]);
+        for (size_t m = 0; m < outCount; ++m)
+            out[m] += h * (ahead[m] + behind[m]);
     }
     return out;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Halves a sample rate with a band-limiting FIR: a 95-tap Kaiser-windowed
 // half-band low-pass (pass band flat to about 9.5 kHz at 44.1 kHz input,

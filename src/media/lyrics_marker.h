@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lyrics window's position mark: which line of the shown text belongs
 // to the playing position, and what the window must change for it. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wave-device operations the player uses for sound thumbnails: the
 // recorder that Thumb mode drives and the playback that the tick's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wave device of the sound thumbnails: one recording or one playback at
 // a time. Recording takes the PCM the CD player is playing (attach

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/wave_file.h"
 
 #include <sndfile.h>
@@ -11,7 +12,8 @@ struct SndFile {
     SF_INFO info{};
     explicit SndFile(const std::string& path) { file = sf_open(path.c_str(), SFM_READ, &info); }
     ~SndFile() {
-        if (file) sf_close(file);
+        if (file)
+            sf_close(file);
     }
     SndFile(const SndFile&) = delete;
     SndFile& operator=(const SndFile&) = delete;
@@ -22,17 +24,20 @@ struct SndFile {
 
 std::optional<WaveInfo> ReadWaveInfo(const std::string& path) {
     SndFile f(path);
-    if (!f.ok()) return std::nullopt;
+    if (!f.ok())
+        return std::nullopt;
     return WaveInfo{f.info.samplerate, f.info.channels, int64_t(f.info.frames)};
 }
 
 std::optional<WaveData> LoadWave(const std::string& path) {
     SndFile f(path);
-    if (!f.ok()) return std::nullopt;
+    if (!f.ok())
+        return std::nullopt;
     const int channels = f.info.channels;
     std::vector<int16_t> all(std::size_t(f.info.frames) * std::size_t(channels));
     const sf_count_t got = sf_readf_short(f.file, all.data(), f.info.frames);
-    if (got <= 0) return std::nullopt;
+    if (got <= 0)
+        return std::nullopt;
     WaveData data;
     data.info = {f.info.samplerate, channels > 2 ? 2 : channels, int64_t(got)};
     if (channels <= 2) {

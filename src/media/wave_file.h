@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WAV files read with libsndfile: the header alone (for lengths) or the
 // whole file as 16-bit PCM (thumbnails are small).
@@ -16,7 +17,7 @@ struct WaveInfo {
 };
 
 struct WaveData {
-    WaveInfo info;               // channels is 1 or 2 (more are cut to two)
+    WaveInfo info; // channels is 1 or 2 (more are cut to two)
     std::vector<int16_t> samples;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/wave_player.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ bool WavePlayer::Play(WaveData data, int64_t from, int64_t to) {
         m_heard = 0;
         m_playing = true;
     }
-    if (StartSink()) return true;
+    if (StartSink())
+        return true;
     std::lock_guard lock(m_mutex);
     m_playing = false;
     return false;
@@ -66,15 +68,18 @@ int32_t WavePlayer::PositionMs() {
         m_playing = false;
     }
     std::lock_guard lock(m_mutex);
-    if (!m_playing && m_from >= m_to) return m_data.info.LengthMs(); // no output: ended
+    if (!m_playing && m_from >= m_to)
+        return m_data.info.LengthMs(); // no output: ended
     return PositionOfLocked(m_from + m_heard);
 }
 
 int32_t WavePlayer::PositionOfLocked(int64_t frame) const {
-    if (m_data.info.sampleRate <= 0) return 0;
+    if (m_data.info.sampleRate <= 0)
+        return 0;
     frame = std::min(frame, m_to);
     // The end reads as the full length, so "position reached length" holds.
-    if (frame >= m_data.info.frames) return m_data.info.LengthMs();
+    if (frame >= m_data.info.frames)
+        return m_data.info.LengthMs();
     return int32_t(frame * 1000 / m_data.info.sampleRate);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a loaded WAV from one frame to another through an audio sink; the
 // position is what the sink has played, and it stays on the end once there.
@@ -38,7 +39,7 @@ private:
     int64_t m_from = 0;
     int64_t m_to = 0;
     int64_t m_next = 0;
-    int64_t m_heard = 0;  // frames played by the current start of the sink
+    int64_t m_heard = 0; // frames played by the current start of the sink
     bool m_playing = false;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/wave_recorder.h"
 
 #include "media/halfband_decimator.h"
@@ -35,15 +36,14 @@ int64_t WaveRecorder::Frames() const {
 
 void WaveRecorder::OnPcm(const int16_t* interleaved, std::size_t frames) {
     std::lock_guard lock(m_mutex);
-    if (!m_recording) return;
+    if (!m_recording)
+        return;
     const auto room = std::size_t(std::max<int64_t>(0, kMaxFrames - int64_t(m_pcm.size() / 2)));
     const std::size_t n = std::min(frames, room);
     m_pcm.insert(m_pcm.end(), interleaved, interleaved + n * 2);
 }
 
-int64_t ThumbnailFramesFor(int64_t cdFrames) {
-    return (cdFrames * kThumbnailRate + kCdSampleRate / 2) / kCdSampleRate;
-}
+int64_t ThumbnailFramesFor(int64_t cdFrames) { return (cdFrames * kThumbnailRate + kCdSampleRate / 2) / kCdSampleRate; }
 
 bool WaveRecorder::Save(const std::string& path, std::string& error) const {
     std::vector<float> mono;
@@ -71,13 +71,15 @@ bool WaveRecorder::Save(const std::string& path, std::string& error) const {
     }
     const sf_count_t written = sf_write_short(file, pcm.data(), sf_count_t(pcm.size()));
     const bool ok = written == sf_count_t(pcm.size());
-    if (!ok) error = sf_strerror(file);
+    if (!ok)
+        error = sf_strerror(file);
     if (sf_close(file) != 0 && ok) {
         error = "cannot finish " + path;
         std::remove(path.c_str());
         return false;
     }
-    if (!ok) std::remove(path.c_str());
+    if (!ok)
+        std::remove(path.c_str());
     return ok;
 }
 

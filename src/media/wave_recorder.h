@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Records the PCM the CD player hands to the audio output (it listens on
 // the device's PCM tap) and saves it as a sound thumbnail.
@@ -41,7 +42,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     bool m_recording = false;
-    std::vector<int16_t> m_pcm;  // CD frames, interleaved stereo
+    std::vector<int16_t> m_pcm; // CD frames, interleaved stereo
 };
 
 // The thumbnail's frames for `cdFrames` frames of CD audio.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The submission of one saved album to the Japanese-album server.
 #include "core/records.h"

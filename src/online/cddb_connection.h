@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The connection to one CDDB server: greeting and hello, query and read,
 // write, quit. Every wait counts ticks of TmrTCP and keeps the event loop
@@ -35,10 +36,10 @@ struct CddbTickLimits {
 // How the last CddbLookup ended, for callers that tell the cases apart.
 enum class LookupEnd {
     Found,
-    NotFound,  // the server knows no such disc (202, an empty list)
+    NotFound, // the server knows no such disc (202, an empty list)
     Cancelled, // several matches and none chosen
-    NoAnswer,  // no reply, or the connection ended before it was complete
-    BadReply,  // a reply the protocol does not allow there
+    NoAnswer, // no reply, or the connection ended before it was complete
+    BadReply, // a reply the protocol does not allow there
 };
 
 // Needs a QCoreApplication. The caller creates the module for one user
@@ -50,8 +51,7 @@ class CddbConnection : public QObject {
 public:
     // `tickIntervalMs` is one second in the program; tests pass a few ms.
     // `chooser` may be null: several matches then count as cancelled.
-    CddbConnection(OnlineLink& link, MatchChooser* chooser, int tickIntervalMs = 1000,
-               QObject* parent = nullptr);
+    CddbConnection(OnlineLink& link, MatchChooser* chooser, int tickIntervalMs = 1000, QObject* parent = nullptr);
     ~CddbConnection() override;
 
     // Once `cancel` is set, every wait ends at once and the operation fails
@@ -76,9 +76,9 @@ public:
     void CddbQuit();
 
     // Connection variables.
-    int32_t ConnState = 0;    // 1 connected, 0 closed, -1 error
+    int32_t ConnState = 0; // 1 connected, 0 closed, -1 error
     int32_t ArrivedBytes = 0; // size of the latest arrival
-    int32_t TickCount = 0;    // ticks since the current wait began
+    int32_t TickCount = 0; // ticks since the current wait began
     uint32_t FoundDiscID = 0;
     std::string FoundCategory;
     bool ChooserDone = false;

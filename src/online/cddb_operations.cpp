@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four operations of the client, each a fixed order of commands and
 // bounded waits (see cddb_connection.h).
 #include "online/cddb_connection.h"
@@ -117,8 +118,8 @@ CddbConnection::QueryStep CddbConnection::Query(const std::string& command) {
     });
     step.code = m_reply.code();
     step.complete = step.end == WaitEnd::Done ||
-                    ((step.end == WaitEnd::Timeout || step.end == WaitEnd::Closed) && m_reply.hasFirstLine() &&
-                     !IsQueryList(step.code) && !m_reply.overflowed());
+        ((step.end == WaitEnd::Timeout || step.end == WaitEnd::Closed) && m_reply.hasFirstLine() &&
+         !IsQueryList(step.code) && !m_reply.overflowed());
     if (m_reply.hasFirstLine())
         m_lastReplyLine = std::string(m_reply.firstLine());
     return step;
@@ -197,9 +198,9 @@ bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readM
             FoundDiscID = found.FoundDiscID;
             FoundCategory = found.FoundCategory;
             if (!found.found())
-                m_lookupEnd = found.chooserShown                                     ? LookupEnd::Cancelled
-                              : step.code == 202 || IsQueryList(step.code)           ? LookupEnd::NotFound
-                                                                                     : LookupEnd::BadReply;
+                m_lookupEnd = found.chooserShown                 ? LookupEnd::Cancelled
+                    : step.code == 202 || IsQueryList(step.code) ? LookupEnd::NotFound
+                                                                 : LookupEnd::BadReply;
         } else if (m_reply.overflowed()) {
             m_lookupEnd = LookupEnd::BadReply;
         }

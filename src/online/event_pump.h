@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A bounded wait that keeps the program's events moving (windows repaint
 // and answer, sockets and processes report) and never blocks the thread:

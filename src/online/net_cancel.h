@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the network actions of a closing program: every wait of the
 // protocol, of dialling and of the pause after a hang-up asks it on each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the protocol client needs of the dial-up layer: whether the machine
 // is still online during a wait, and hanging up when a wait is abandoned.

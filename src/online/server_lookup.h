@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lookup of the disc in the drive on the CD database servers. It reads
 // the disc's CurrentAlbum and CurrentTracks (DiscID, TrackCount,

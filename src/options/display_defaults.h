@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "全てデフォルトに戻す" of the font page, and the rules by which the
 // dialog's lists show a stored value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/folder_box.h"
 
 #include "config/xdg_paths.h"
@@ -17,9 +18,11 @@ std::string Normal(std::string_view path) {
 
 std::optional<std::string> FolderBoxTarget(std::string_view box, const std::string& current) {
     const std::string_view text = Trim(box);
-    if (text.empty() || text.front() != '/') return std::nullopt;
+    if (text.empty() || text.front() != '/')
+        return std::nullopt;
     std::string target = Normal(text);
-    if (!current.empty() && target == Normal(current)) return std::nullopt;
+    if (!current.empty() && target == Normal(current))
+        return std::nullopt;
     return target;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder boxes of the options dialog ("移動先のﾌｫﾙﾀﾞｰ", "今回指定する
 // ﾌｫﾙﾀﾞｰ"). Paths are file-system bytes; folders end in "/".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/folder_move.h"
 
 #include "core/text_rules.h"
@@ -24,9 +25,11 @@ bool CopyThenRemove(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::path tmp = to;
     tmp += ".dm-moving";
-    if (Exists(tmp)) return false;
+    if (Exists(tmp))
+        return false;
     fs::copy(from, tmp, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
-    if (!ec && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) ec.assign(errno, std::generic_category());
+    if (!ec && ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
+        ec.assign(errno, std::generic_category());
     if (ec) {
         std::error_code ignore;
         fs::remove_all(tmp, ignore);
@@ -43,11 +46,14 @@ bool Inside(const fs::path& inner, const fs::path& outer) {
     std::error_code ec;
     const fs::path a = fs::weakly_canonical(inner, ec);
     const fs::path b = fs::weakly_canonical(outer, ec);
-    if (ec) return false;
+    if (ec)
+        return false;
     auto ai = a.begin();
     for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai) {
-        if (bi->empty()) continue;
-        if (ai == a.end() || *ai != *bi) return false;
+        if (bi->empty())
+            continue;
+        if (ai == a.end() || *ai != *bi)
+            return false;
     }
     return true;
 }
@@ -68,7 +74,8 @@ void MoveMatching(const std::string& from, const std::string& to, Match match, F
     std::error_code ec;
     std::vector<fs::path> names;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec))
-        if (match(*it)) names.push_back(it->path().filename());
+        if (match(*it))
+            names.push_back(it->path().filename());
     for (const fs::path& name : names) {
         const fs::path source = fs::path(from) / name;
         // The new folder itself may lie in the old one under a matching name.
@@ -82,10 +89,13 @@ void MoveMatching(const std::string& from, const std::string& to, Match match, F
 } // namespace
 
 bool MoveEntry(const std::string& from, const std::string& to) {
-    if (Exists(to)) return false;
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (Exists(to))
+        return false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
     const int err = errno;
-    if (err == EXDEV) return CopyThenRemove(from, to);
+    if (err == EXDEV)
+        return CopyThenRemove(from, to);
     if (err == EINVAL || err == ENOSYS || err == ENOTSUP) {
         // A file system without the no-replace form; Exists() above
         // already kept the destination.
@@ -98,20 +108,26 @@ bool MoveEntry(const std::string& from, const std::string& to) {
 
 FolderMoveReport MoveCollectionFiles(const std::string& from, const std::string& to) {
     FolderMoveReport r;
-    if (!PrepareFolder(to, r)) return r;
+    if (!PrepareFolder(to, r))
+        return r;
     for (const char* ext : {".DIX", ".DCD", ".DPT"}) {
-        MoveMatching(from, to, [ext](const fs::directory_entry& e) {
-            std::error_code ec;
-            return e.is_regular_file(ec) && EndsWithAnyCase(e.path().filename().string(), ext);
-        }, r);
+        MoveMatching(
+            from, to,
+            [ext](const fs::directory_entry& e) {
+                std::error_code ec;
+                return e.is_regular_file(ec) && EndsWithAnyCase(e.path().filename().string(), ext);
+            },
+            r);
     }
     return r;
 }
 
 FolderMoveReport MoveThumbnailEntries(const std::string& from, const std::string& to) {
     FolderMoveReport r;
-    if (!PrepareFolder(to, r)) return r;
-    MoveMatching(from, to, [](const fs::directory_entry& e) { return e.path().filename().string().size() == 8; }, r);
+    if (!PrepareFolder(to, r))
+        return r;
+    MoveMatching(
+        from, to, [](const fs::directory_entry& e) { return e.path().filename().string().size() == 8; }, r);
     return r;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving album files into a new data folder. A file that cannot be moved
 // stays where it is and the rest go on; nothing at the destination is ever
@@ -11,7 +12,7 @@ namespace dm {
 struct FolderMoveReport {
     bool folderReady = false; // the new folder exists (made with its parents when missing)
     int moved = 0;
-    int left = 0;             // entries that matched but stayed in the old folder
+    int left = 0; // entries that matched but stayed in the old folder
 };
 
 // The collection's files: every regular file of `from` with the extension

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mail boxes of the options dialog. A half of the address goes into
 // the server greeting as it is, so the rule is the greeting's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/options_apply.h"
 
 #include "config/settings_file.h"
@@ -18,7 +19,8 @@ OptionsApplier::OptionsApplier(Settings& settings, int colorDepth, const Setting
 void OptionsApplier::Apply(const OptionSettings& chosen, const FolderBoxes& boxes) {
     TakeChosen(chosen);
     m_file.saveOptions(m_settings, m_colorDepth);
-    if (m_hooks.applyDisplay) m_hooks.applyDisplay();
+    if (m_hooks.applyDisplay)
+        m_hooks.applyDisplay();
     ApplyDefaultPlayer(chosen.Default);
     using F = SettingsFile::Folder;
     ApplyFolder(F::Collection, m_settings.CollectionFolder, boxes.collection);
@@ -36,7 +38,8 @@ void OptionsApplier::TakeChosen(const OptionSettings& chosen) {
     o = chosen;
     // Default follows the association in step 4.
     o.Default = wasDefault;
-    if (m_colorDepth <= 8) o.BackPattern = pattern;
+    if (m_colorDepth <= 8)
+        o.BackPattern = pattern;
     o.Mail1 = std::string(Trim(o.Mail1));
     o.Mail2 = std::string(Trim(o.Mail2));
 }
@@ -68,15 +71,19 @@ void OptionsApplier::ApplyDefaultPlayer(bool wanted) {
 void OptionsApplier::ApplyFolder(SettingsFile::Folder which, std::string& folder, const std::string& box) {
     using F = SettingsFile::Folder;
     const auto target = FolderBoxTarget(box, folder);
-    if (!target) return;
+    if (!target)
+        return;
     if (which == F::Collection || which == F::Record) {
-        if (m_hooks.waitCursor) m_hooks.waitCursor(true);
-        const FolderMoveReport r = which == F::Record ? MoveThumbnailEntries(folder, *target)
-                                                      : MoveCollectionFiles(folder, *target);
-        if (m_hooks.waitCursor) m_hooks.waitCursor(false);
+        if (m_hooks.waitCursor)
+            m_hooks.waitCursor(true);
+        const FolderMoveReport r =
+            which == F::Record ? MoveThumbnailEntries(folder, *target) : MoveCollectionFiles(folder, *target);
+        if (m_hooks.waitCursor)
+            m_hooks.waitCursor(false);
         // A folder that could not be made would leave the albums behind and
         // the program looking at nothing: the old one stays in use.
-        if (!r.folderReady) return;
+        if (!r.folderReady)
+            return;
     }
     folder = *target;
     m_file.saveFolder(which, folder);

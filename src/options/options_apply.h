@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Applying the options dialog ("更新", and "OK" after the mail check): the
 // settings in memory and in the file, the display of every open window,

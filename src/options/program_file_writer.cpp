@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/program_file_writer.h"
 
 #include "core/collection_store.h"
@@ -7,13 +8,16 @@
 namespace dm {
 
 std::string ProgramFilePath(const std::string& collectionFolder, std::string_view fileName) {
-    if (!IsSafeBaseName(fileName)) return {};
+    if (!IsSafeBaseName(fileName))
+        return {};
     return collectionFolder + std::string(fileName) + ".DPG";
 }
 
 bool SaveProgramFile(const std::string& path, const ProgramBlock& block) {
-    if (path.empty()) return false;
-    if (block.bytes[0] == 0) return !fileio::Exists(path) || fileio::RemoveFile(path);
+    if (path.empty())
+        return false;
+    if (block.bytes[0] == 0)
+        return !fileio::Exists(path) || fileio::RemoveFile(path);
     // Written whole and renamed into place, so a crash leaves the old list
     // or the new one, never half of each.
     return fileio::ReplaceFileKeepingMode(path, block.bytes.data(), block.bytes.size(), 0644);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving the program block as the album's playlist file (CollectionFolder
 // + FileName + ".DPG"), and the checks made before the editor opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/program_list.h"
 
 #include "core/sjis.h"
@@ -29,22 +30,23 @@ ProgramRow ProgramList::RowFor(int track) const {
 
 void ProgramList::Load(const ProgramBlock& block) {
     m_rows.clear();
-    for (int k = 1; k <= block.count(); ++k) m_rows.push_back(RowFor(block.entry(k)));
+    for (int k = 1; k <= block.count(); ++k)
+        m_rows.push_back(RowFor(block.entry(k)));
     m_changed = false;
 }
 
-bool ProgramList::Append(int track) {
-    return Insert(track, size());
-}
+bool ProgramList::Append(int track) { return Insert(track, size()); }
 
 bool ProgramList::AppendAll() {
     bool any = false;
-    for (int t = 1; t <= trackCount() && !full(); ++t) any = Append(t) || any;
+    for (int t = 1; t <= trackCount() && !full(); ++t)
+        any = Append(t) || any;
     return any;
 }
 
 bool ProgramList::Insert(int track, int before) {
-    if (full() || track < 1 || track > trackCount()) return false;
+    if (full() || track < 1 || track > trackCount())
+        return false;
     before = std::clamp(before, 0, size());
     m_rows.insert(m_rows.begin() + before, RowFor(track));
     m_changed = true;
@@ -52,7 +54,8 @@ bool ProgramList::Insert(int track, int before) {
 }
 
 int ProgramList::Move(int from, int before) {
-    if (from < 0 || from >= size()) return -1;
+    if (from < 0 || from >= size())
+        return -1;
     before = std::clamp(before, 0, size());
     // Removing the row first shifts the rows after it up by one.
     const int to = before > from ? before - 1 : before;
@@ -66,44 +69,51 @@ int ProgramList::Move(int from, int before) {
 }
 
 int ProgramList::Up(int row) {
-    if (row < 1 || row >= size()) return -1;
+    if (row < 1 || row >= size())
+        return -1;
     std::swap(m_rows[std::size_t(row)], m_rows[std::size_t(row - 1)]);
     m_changed = true;
     return row - 1;
 }
 
 int ProgramList::Down(int row) {
-    if (row < 0 || row + 1 >= size()) return -1;
+    if (row < 0 || row + 1 >= size())
+        return -1;
     std::swap(m_rows[std::size_t(row)], m_rows[std::size_t(row + 1)]);
     m_changed = true;
     return row + 1;
 }
 
 int ProgramList::Delete(int row) {
-    if (row < 0 || row >= size()) return -1;
+    if (row < 0 || row >= size())
+        return -1;
     m_rows.erase(m_rows.begin() + row);
     m_changed = true;
     return std::min(row, size() - 1);
 }
 
 bool ProgramList::DeleteAll() {
-    if (m_rows.empty()) return false;
+    if (m_rows.empty())
+        return false;
     m_rows.clear();
     m_changed = true;
     return true;
 }
 
 std::string ProgramList::TotalText() const {
-    if (m_rows.empty()) return {};
+    if (m_rows.empty())
+        return {};
     int total = 0;
-    for (const ProgramRow& r : m_rows) total += r.seconds;
+    for (const ProgramRow& r : m_rows)
+        total += r.seconds;
     return FormatMinSec(total);
 }
 
 ProgramBlock ProgramList::ToBlock(const ProgramBlock& previous) const {
     ProgramBlock block = previous;
     block.bytes[0] = uint8_t(size());
-    for (int k = 1; k <= size(); ++k) block.bytes[std::size_t(k)] = uint8_t(m_rows[std::size_t(k - 1)].track);
+    for (int k = 1; k <= size(); ++k)
+        block.bytes[std::size_t(k)] = uint8_t(m_rows[std::size_t(k - 1)].track);
     return block;
 }
 

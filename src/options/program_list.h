@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProgramList: the rows of the playlist editor's program list and its
 // editing commands, apart from the widgets. At most 99 entries, the size
@@ -11,10 +12,10 @@
 namespace dm {
 
 struct ProgramRow {
-    int track = 0;      // the entry as stored (the "Tr" column)
-    std::string title;  // "曲名", Shift-JIS
+    int track = 0; // the entry as stored (the "Tr" column)
+    std::string title; // "曲名", Shift-JIS
     std::string length; // "長さ", "%.2d：%.2d" Shift-JIS
-    int seconds = 0;    // what the row adds to the total
+    int seconds = 0; // what the row adds to the total
     bool known = false; // the album has that track
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picks the audio output: the desktop's sound server when there is one,
 // with the null output behind it for the moment the server refuses a

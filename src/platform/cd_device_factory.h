@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place that turns the user's "--drive" word into a device with
 // the desktop's audio output: a path ending in ".cue" is a disc image in a

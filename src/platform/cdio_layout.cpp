@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/cdio_layout.h"
 
 #include <cdio/logging.h>
@@ -15,20 +16,24 @@ namespace {
 
 // Tracks and lead-out as libcdio reports them, unchecked.
 std::optional<DiscLayout> ReadCdioTracks(CdIo_t* cdio) {
-    if (!cdio) return std::nullopt;
+    if (!cdio)
+        return std::nullopt;
     const track_t first = cdio_get_first_track_num(cdio);
     const track_t count = cdio_get_num_tracks(cdio);
-    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) return std::nullopt;
+    if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0)
+        return std::nullopt;
     DiscLayout layout;
     for (track_t t = first; t < first + count; ++t) {
         const lba_t lba = cdio_get_track_lba(cdio, t); // LSN + 150
-        if (lba == CDIO_INVALID_LBA) return std::nullopt;
+        if (lba == CDIO_INVALID_LBA)
+            return std::nullopt;
         const lba_t pregap = cdio_get_track_pregap_lba(cdio, t);
         layout.tracks.push_back({lba, cdio_get_track_format(cdio, t) == TRACK_FORMAT_AUDIO,
                                  pregap == CDIO_INVALID_LBA || pregap >= lba ? 0 : pregap});
     }
     const lba_t leadOut = cdio_get_track_lba(cdio, CDIO_CDROM_LEADOUT_TRACK);
-    if (leadOut == CDIO_INVALID_LBA) return std::nullopt;
+    if (leadOut == CDIO_INVALID_LBA)
+        return std::nullopt;
     layout.leadOut = leadOut;
     return layout;
 }
@@ -37,7 +42,8 @@ std::optional<DiscLayout> ReadCdioTracks(CdIo_t* cdio) {
 
 std::optional<DiscLayout> ReadCdioLayout(CdIo_t* cdio) {
     auto layout = ReadCdioTracks(cdio);
-    if (!layout || layout->leadOut <= layout->tracks.back().frame) return std::nullopt;
+    if (!layout || layout->leadOut <= layout->tracks.back().frame)
+        return std::nullopt;
     return layout;
 }
 
@@ -45,7 +51,7 @@ CdioSectorReader::~CdioSectorReader() { cdio_destroy(m_cdio); }
 
 ReadResult CdioSectorReader::Read(int32_t lsn, int count, uint8_t* out) {
     return cdio_read_audio_sectors(m_cdio, out, lsn, uint32_t(count)) == DRIVER_OP_SUCCESS ? ReadResult::Ok
-                                                                                          : ReadResult::Failed;
+                                                                                           : ReadResult::Failed;
 }
 
 namespace {
@@ -54,7 +60,8 @@ namespace {
 // sectors, or -1.
 int64_t BinFrames(const std::string& cuePath) {
     char* bin = cdio_is_cuefile(cuePath.c_str());
-    if (!bin) return -1;
+    if (!bin)
+        return -1;
     struct stat st;
     const bool regular = ::stat(bin, &st) == 0 && S_ISREG(st.st_mode);
     std::free(bin);
@@ -67,18 +74,23 @@ CdIo_t* OpenCueImage(const std::string& cuePath) {
     QuietCdioLog();
     std::error_code ec;
     // A FIFO in place of either file would stall the reader for good.
-    if (!std::filesystem::is_regular_file(cuePath, ec) || BinFrames(cuePath) < 0) return nullptr;
+    if (!std::filesystem::is_regular_file(cuePath, ec) || BinFrames(cuePath) < 0)
+        return nullptr;
     return cdio_open_cue(cuePath.c_str());
 }
 
 std::string ImageLayoutFault(const DiscLayout& layout, int64_t binFrames) {
-    if (layout.tracks.empty()) return "トラックがありません";
+    if (layout.tracks.empty())
+        return "トラックがありません";
     for (std::size_t i = 0; i < layout.tracks.size(); ++i) {
         const int64_t f = layout.tracks[i].frame;
         const std::string n = std::to_string(i + 1);
-        if (f < kLeadInFrames) return "トラック" + n + "の開始位置が負です";
-        if (i > 0 && f <= layout.tracks[i - 1].frame) return "トラック" + n + "の開始位置が前のトラックより前にあります";
-        if (f >= kLeadInFrames + binFrames) return "トラック" + n + "がBINファイルの外にあります";
+        if (f < kLeadInFrames)
+            return "トラック" + n + "の開始位置が負です";
+        if (i > 0 && f <= layout.tracks[i - 1].frame)
+            return "トラック" + n + "の開始位置が前のトラックより前にあります";
+        if (f >= kLeadInFrames + binFrames)
+            return "トラック" + n + "がBINファイルの外にあります";
     }
     if (layout.leadOut <= layout.tracks.back().frame || layout.leadOut > kLeadInFrames + binFrames)
         return "ディスクの終わりがBINファイルの外にあります";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/cue_sessions.h"
 
 #include <cctype>
@@ -9,7 +10,8 @@ namespace dm {
 namespace {
 
 std::string Upper(std::string word) {
-    for (char& c : word) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : word)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     return word;
 }
 
@@ -17,7 +19,8 @@ std::string Upper(std::string word) {
 
 std::vector<int> CueTrackSessions(const std::string& cuePath) {
     std::ifstream in(cuePath, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     std::vector<int> sessions;
     bool named = false;
     int session = 1;
@@ -38,7 +41,8 @@ std::vector<int> CueTrackSessions(const std::string& cuePath) {
             sessions.push_back(session);
         }
     }
-    if (!named) return {};
+    if (!named)
+        return {};
     return sessions;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The session of every track of a CUE sheet, from its "REM SESSION nn"
 // lines (libcdio's sheet reader skips remarks).

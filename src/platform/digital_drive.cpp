@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/digital_drive.h"
 
 #include "device/cd_time.h"
@@ -7,8 +8,7 @@
 
 namespace dm {
 
-DigitalDrive::DigitalDrive(std::unique_ptr<AudioSink> sink, const Clock& clock)
-    : m_playback(std::move(sink), clock) {}
+DigitalDrive::DigitalDrive(std::unique_ptr<AudioSink> sink, const Clock& clock) : m_playback(std::move(sink), clock) {}
 
 void DigitalDrive::DoOpen() { OpenBackend(); }
 
@@ -26,21 +26,26 @@ void DigitalDrive::Unload() {
 bool DigitalDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& reader) {
     DiscLayout opened;
     CdIo_t* cdio = OpenMedia(opened);
-    if (!cdio) return false;
+    if (!cdio)
+        return false;
     layout = std::move(opened);
     reader = MakeReader(cdio);
     return true;
 }
 
-std::shared_ptr<SectorReader> DigitalDrive::MakeReader(CdIo_t* cdio) { return std::make_shared<CdioSectorReader>(cdio); }
+std::shared_ptr<SectorReader> DigitalDrive::MakeReader(CdIo_t* cdio) {
+    return std::make_shared<CdioSectorReader>(cdio);
+}
 
 void DigitalDrive::Refresh() {
     const bool present = MediaPresent();
-    if (present && m_loaded && MediaChanged()) Unload();
+    if (present && m_loaded && MediaChanged())
+        Unload();
     if (present && !m_loaded) {
         DiscLayout layout;
         std::shared_ptr<SectorReader> reader;
-        if (!LoadMedia(layout, reader) || layout.tracks.empty()) return;
+        if (!LoadMedia(layout, reader) || layout.tracks.empty())
+            return;
         MediaChanged(); // this disc is the one now loaded
         m_layout = std::move(layout);
         m_playback.SetReader(std::move(reader));
@@ -67,13 +72,15 @@ int32_t DigitalDrive::DoDiscLength() {
 
 int32_t DigitalDrive::DoTrackStart(int n) {
     Refresh();
-    if (!m_loaded || n < 1 || n > m_layout.trackCount()) return 0;
+    if (!m_loaded || n < 1 || n > m_layout.trackCount())
+        return 0;
     return StartMs(n - 1);
 }
 
 int32_t DigitalDrive::DoTrackLength(int n) {
     Refresh();
-    if (!m_loaded || n < 1 || n > m_layout.trackCount()) return 0;
+    if (!m_loaded || n < 1 || n > m_layout.trackCount())
+        return 0;
     const int32_t end = n < m_layout.trackCount() ? StartMs(n) : LeadOutMs();
     return end - StartMs(n - 1);
 }
@@ -95,8 +102,10 @@ int32_t DigitalDrive::DoPosition() {
 
 DeviceMode DigitalDrive::DoMode() {
     Refresh();
-    if (TrayOpen()) return DeviceMode::Open;
-    if (!m_loaded) return DeviceMode::NotReady;
+    if (TrayOpen())
+        return DeviceMode::Open;
+    if (!m_loaded)
+        return DeviceMode::NotReady;
     switch (m_playback.GetState()) {
     case DigitalPlayback::State::Playing: return DeviceMode::Playing;
     case DigitalPlayback::State::Paused: return DeviceMode::Paused;
@@ -107,7 +116,8 @@ DeviceMode DigitalDrive::DoMode() {
 
 void DigitalDrive::DoPlay(std::optional<int32_t> start, std::optional<int32_t> end) {
     Refresh();
-    if (!m_loaded) return;
+    if (!m_loaded)
+        return;
     const int64_t first = StartMs(0), last = LeadOutMs();
     const int64_t fromMs = std::clamp<int64_t>(start ? *start : DoPosition(), first, last);
     const int64_t toMs = std::clamp<int64_t>(end ? *end : last, first, last);
@@ -136,7 +146,8 @@ bool DigitalDrive::DoIsReady() {
 
 int DigitalDrive::DoCurrentTrack() {
     const int32_t pos = DoPosition();
-    if (!m_loaded) return 0;
+    if (!m_loaded)
+        return 0;
     return std::max(1, m_layout.TrackAt(MsToFrame(pos)) + 1);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CD device whose audio is read digitally and played through an audio
 // sink: the common part of physical drives and disc images. The backend
@@ -20,9 +21,9 @@ protected:
     DigitalDrive(std::unique_ptr<AudioSink> sink, const Clock& clock);
 
     // Backend side.
-    virtual void OpenBackend() = 0;          // throws DeviceError
+    virtual void OpenBackend() = 0; // throws DeviceError
     virtual void CloseBackend() = 0;
-    virtual bool MediaPresent() = 0;          // a disc in a closed tray
+    virtual bool MediaPresent() = 0; // a disc in a closed tray
     virtual bool TrayOpen() = 0;
     // The one way a disc is loaded, image or drive: the backend opens the
     // medium, this class takes its layout and the backend's reader. False

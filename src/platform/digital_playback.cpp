@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/digital_playback.h"
 
 #include "device/cd_time.h"
@@ -10,10 +11,10 @@ namespace dm {
 
 namespace {
 constexpr int64_t kRingSeconds = 2;
-constexpr int kSectorsPerRead = 27;        // a little over a third of a second
+constexpr int kSectorsPerRead = 27; // a little over a third of a second
 constexpr int64_t kPrefillFrames = 8 * kSamplesPerFrame;
 constexpr int kPrefillWaitMs = 300;
-constexpr int64_t kIdleSinkMs = 5000;      // silence kept flowing between ranges
+constexpr int64_t kIdleSinkMs = 5000; // silence kept flowing between ranges
 } // namespace
 
 DigitalPlayback::DigitalPlayback(std::unique_ptr<AudioSink> sink, const Clock& clock)
@@ -108,12 +109,11 @@ void DigitalPlayback::HaltSink(State next) {
     m_state = next;
 }
 
-void DigitalPlayback::Stop() {
-    HaltSink(State::Stopped);
-}
+void DigitalPlayback::Stop() { HaltSink(State::Stopped); }
 
 void DigitalPlayback::Pause() {
-    if (GetState() != State::Playing) return;
+    if (GetState() != State::Playing)
+        return;
     HaltSink(State::Paused);
 }
 
@@ -121,7 +121,8 @@ bool DigitalPlayback::Resume() {
     int64_t from, to;
     {
         std::lock_guard lock(m_mutex);
-        if (m_state != State::Paused) return false;
+        if (m_state != State::Paused)
+            return false;
         from = m_hold;
         to = m_end;
     }
@@ -146,7 +147,8 @@ int64_t DigitalPlayback::Position() {
         int64_t from = 0, to = 0;
         {
             std::lock_guard lock(m_mutex);
-            if (m_state != State::Playing) return m_hold;
+            if (m_state != State::Playing)
+                return m_hold;
             from = m_lastPosition;
             to = m_end;
         }
@@ -160,7 +162,8 @@ int64_t DigitalPlayback::Position() {
     {
         std::lock_guard lock(m_mutex);
         pos = RefreshLocked(played);
-        if (m_state != State::Playing && running && m_clock.NowMs() - m_stoppedAtMs > kIdleSinkMs) idle = true;
+        if (m_state != State::Playing && running && m_clock.NowMs() - m_stoppedAtMs > kIdleSinkMs)
+            idle = true;
     }
     if (idle) {
         m_sink->Stop();
@@ -180,7 +183,8 @@ DigitalPlayback::State DigitalPlayback::GetState() {
 }
 
 int64_t DigitalPlayback::RefreshLocked(int64_t played) {
-    if (m_state != State::Playing) return m_hold;
+    if (m_state != State::Playing)
+        return m_hold;
     const bool finished = m_readNext >= m_end && m_ringCount == 0 && played >= m_lastAudioEnd;
     if (finished) {
         m_state = State::Stopped;
@@ -189,30 +193,35 @@ int64_t DigitalPlayback::RefreshLocked(int64_t played) {
         return m_hold;
     }
     // Forget what has been heard, keeping the segment being played.
-    while (m_timeline.size() > 1 && m_timeline[1].sinkStart <= played) m_timeline.pop_front();
+    while (m_timeline.size() > 1 && m_timeline[1].sinkStart <= played)
+        m_timeline.pop_front();
     m_lastPosition = MapLocked(played);
     return m_lastPosition;
 }
 
 int64_t DigitalPlayback::MapLocked(int64_t played) const {
-    if (m_timeline.empty()) return m_hold;
+    if (m_timeline.empty())
+        return m_hold;
     const Segment* seg = nullptr;
     for (const Segment& s : m_timeline) {
-        if (s.sinkStart > played) break;
+        if (s.sinkStart > played)
+            break;
         seg = &s;
     }
-    if (!seg) seg = &m_timeline.front();
-    if (seg->silent) return seg->disc;
+    if (!seg)
+        seg = &m_timeline.front();
+    if (seg->silent)
+        return seg->disc;
     const int64_t into = std::clamp<int64_t>(played - seg->sinkStart, 0, seg->length);
     return seg->disc + into;
 }
 
 void DigitalPlayback::AppendSegmentLocked(int64_t disc, int64_t length, bool silent) {
-    if (length <= 0) return;
+    if (length <= 0)
+        return;
     if (!m_timeline.empty()) {
         Segment& last = m_timeline.back();
-        const bool joins = last.silent == silent &&
-                           (silent ? last.disc == disc : last.disc + last.length == disc);
+        const bool joins = last.silent == silent && (silent ? last.disc == disc : last.disc + last.length == disc);
         if (joins) {
             last.length += length;
             m_sinkPulled += length;
@@ -231,7 +240,8 @@ void DigitalPlayback::Pull(int16_t* out, std::size_t frames, int waitMs) {
         if (m_state == State::Playing && m_ringCount > 0) {
             const int64_t n = std::min<int64_t>({int64_t(frames - done), m_ringCount, m_ringFrames - m_ringHead});
             std::memcpy(out + done * 2, m_ring.data() + m_ringHead * 2, size_t(n) * 4);
-            if (m_tap) m_tap->OnPcm(out + done * 2, size_t(n));
+            if (m_tap)
+                m_tap->OnPcm(out + done * 2, size_t(n));
             AppendSegmentLocked(m_pullNext, n, false);
             m_pullNext += n;
             m_ringHead = (m_ringHead + n) % m_ringFrames;
@@ -260,7 +270,8 @@ void DigitalPlayback::Pull(int16_t* out, std::size_t frames, int waitMs) {
 // `skip` on) is cut back in the second case.
 ReadResult DigitalPlayback::ReadSectors(SectorReader& reader, int32_t lsn, int sectors, uint8_t* out, int64_t skip,
                                         int64_t& want) {
-    if (lsn >= 0 && reader.Read(lsn, sectors, out) == ReadResult::Ok) return ReadResult::Ok;
+    if (lsn >= 0 && reader.Read(lsn, sectors, out) == ReadResult::Ok)
+        return ReadResult::Ok;
     ReadResult worst = ReadResult::Ok;
     for (int i = 0; i < sectors; ++i) {
         uint8_t* sector = out + size_t(i) * kBytesPerFrame;
@@ -297,13 +308,15 @@ void DigitalPlayback::ReaderLoop() {
         int64_t want = wanted;
         const ReadResult result = ReadSectors(*reader, lsn, sectors, buffer.data(), skip, want);
         lock.lock();
-        if (generation != m_generation) continue;
+        if (generation != m_generation)
+            continue;
         if (want <= 0 && result == ReadResult::Gone) {
             m_end = next;
             m_cv.notify_all();
             continue;
         }
-        if (result == ReadResult::Gone) m_end = next + want;
+        if (result == ReadResult::Gone)
+            m_end = next + want;
         // Copy into the ring, wrapping at its end. Samples are little-endian.
         const auto* src = reinterpret_cast<const uint8_t*>(buffer.data()) + skip * 4;
         int64_t copied = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays a range of a disc digitally: a reader thread fetches sectors into a
 // ring a couple of seconds ahead, the audio sink pulls from the ring, and a
@@ -51,9 +52,9 @@ public:
 
 private:
     struct Segment {
-        int64_t sinkStart;  // sink frame of the segment's first frame
+        int64_t sinkStart; // sink frame of the segment's first frame
         int64_t length;
-        int64_t disc;       // disc sample of the first frame, or the held position
+        int64_t disc; // disc sample of the first frame, or the held position
         bool silent;
     };
 
@@ -81,21 +82,21 @@ private:
     State m_state = State::Stopped;
     uint64_t m_generation = 0;
 
-    int64_t m_end = 0;        // range end (exclusive), disc samples
-    int64_t m_readNext = 0;   // next disc sample the reader fetches
-    int64_t m_pullNext = 0;   // disc sample at the ring's front
-    int64_t m_hold = 0;       // position while not playing
+    int64_t m_end = 0; // range end (exclusive), disc samples
+    int64_t m_readNext = 0; // next disc sample the reader fetches
+    int64_t m_pullNext = 0; // disc sample at the ring's front
+    int64_t m_hold = 0; // position while not playing
     int64_t m_lastPosition = 0; // position last reported while playing
     int64_t m_ringFrames;
     std::vector<int16_t> m_ring;
-    int64_t m_ringHead = 0;   // frame index of the front
+    int64_t m_ringHead = 0; // frame index of the front
     int64_t m_ringCount = 0;
 
-    int64_t m_sinkPulled = 0;    // frames handed to the sink since its start
-    int64_t m_lastAudioEnd = 0;  // sink frame after the range's last real frame
+    int64_t m_sinkPulled = 0; // frames handed to the sink since its start
+    int64_t m_lastAudioEnd = 0; // sink frame after the range's last real frame
     bool m_rangeHadAudio = false;
     std::deque<Segment> m_timeline;
-    int64_t m_stoppedAtMs = 0;   // when the range ended, to let the sink go idle
+    int64_t m_stoppedAtMs = 0; // when the range ended, to let the sink go idle
 };
 
 } // namespace dm

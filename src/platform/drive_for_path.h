@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A device for a "--drive" word with a given audio output: a path ending
 // in ".cue" is a disc image in a virtual tray, any other path a physical

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/fallback_audio_sink.h"
 
 namespace dm {
@@ -9,7 +10,8 @@ FallbackAudioSink::FallbackAudioSink(std::unique_ptr<AudioSink> preferred, std::
 
 bool FallbackAudioSink::Start(const AudioFormat& format, PcmSource* source) {
     if (!m_useFallback) {
-        if (m_preferred->Start(format, source)) return true;
+        if (m_preferred->Start(format, source))
+            return true;
         // Once the preferred output failed it stays out: retrying on every
         // play would stall each one on a server that is not there.
         m_useFallback = true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays through the preferred output and, when that cannot be opened (no
 // sound server, no device), through the second one, so the program plays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image_drive.h"
 
 #include "platform/cdio_layout.h"
@@ -13,7 +14,8 @@ ImageDrive::~ImageDrive() { Unload(); }
 void ImageDrive::OpenBackend() {
     std::string fault;
     auto image = OpenCheckedCueImage(m_path, fault);
-    if (!image) throw DeviceError(fault);
+    if (!image)
+        throw DeviceError(fault);
     cdio_destroy(image->cdio);
 }
 
@@ -21,7 +23,8 @@ CdIo_t* ImageDrive::OpenMedia(DiscLayout& layout) {
     // An unsound image is a disc that cannot be read: nothing is loaded.
     std::string fault;
     auto image = OpenCheckedCueImage(m_path, fault);
-    if (!image) return nullptr;
+    if (!image)
+        return nullptr;
     layout = std::move(image->layout);
     return image->cdio;
 }
@@ -30,7 +33,8 @@ void ImageDrive::InsertImage(std::string cuePath) {
     Unload();
     m_path = std::move(cuePath);
     m_trayOpen = false;
-    if (IsOpen()) Refresh();
+    if (IsOpen())
+        Refresh();
 }
 
 void ImageDrive::RemoveImage() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A CUE/BIN disc image in a virtual tray: opening the door takes the image
 // out of reach (the handle is destroyed, never ejected), closing it puts

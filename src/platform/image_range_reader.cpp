@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image_range_reader.h"
 
 #include "device/cd_time.h"
@@ -9,10 +10,11 @@
 
 namespace dm {
 
-bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32_t toMs,
-                    const PcmConsumer& consume, std::string& error) {
+bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32_t toMs, const PcmConsumer& consume,
+                    std::string& error) {
     auto image = OpenCheckedCueImage(cuePath, error);
-    if (!image) return false;
+    if (!image)
+        return false;
     CdioSectorReader reader(image->cdio);
     const std::optional<DiscLayout> layout = std::move(image->layout);
     if (track < 1 || track > layout->trackCount()) {
@@ -30,7 +32,7 @@ bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32
     const int64_t startMs = FrameToMs(layout->tracks[size_t(track - 1)].frame);
     const int64_t trackEnd = layout->RunEnd(track - 1) * kSamplesPerFrame;
     const int64_t nextTrack = track < layout->trackCount() ? layout->tracks[size_t(track)].frame * kSamplesPerFrame
-                                                          : layout->leadOut * kSamplesPerFrame;
+                                                           : layout->leadOut * kSamplesPerFrame;
     const int64_t end = std::min({MsToSample(startMs + toMs), trackEnd, nextTrack});
     int64_t at = MsToSample(startMs + fromMs);
     if (at >= end) {

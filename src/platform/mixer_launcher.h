@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The volume command: starts the desktop's mixer detached and does not
 // wait for it. The player never sets a volume itself.

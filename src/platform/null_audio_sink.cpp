@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/null_audio_sink.h"
 
 #include <algorithm>
@@ -27,7 +28,8 @@ bool NullAudioSink::IsRunning() const {
 
 int64_t NullAudioSink::PlayedFrames() {
     std::lock_guard lock(m_mutex);
-    if (!m_source) return m_pulled;
+    if (!m_source)
+        return m_pulled;
     const int64_t due = (m_clock.NowMs() - m_startMs) * m_format.sampleRate / 1000;
     constexpr int64_t kChunk = 8192;
     while (m_pulled < due) {

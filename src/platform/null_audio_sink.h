@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output of a machine without a sound server: it consumes PCM at the
 // pace of the clock and plays nothing. It pulls when asked how far it has

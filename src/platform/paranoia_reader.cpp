@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paranoia_reader.h"
 
 #include <cstring>
@@ -9,9 +10,11 @@ void NoProgress(long, paranoia_cb_mode_t) {}
 } // namespace
 
 std::unique_ptr<ParanoiaReader> ParanoiaReader::Create(CdIo_t* cdio) {
-    if (!cdio) return nullptr;
+    if (!cdio)
+        return nullptr;
     cdrom_drive_t* drive = cdio_cddap_identify_cdio(cdio, CDDA_MESSAGE_FORGETIT, nullptr);
-    if (!drive) return nullptr;
+    if (!drive)
+        return nullptr;
     if (cdio_cddap_open(drive) != 0) {
         cdio_cddap_close_no_free_cdio(drive);
         return nullptr;

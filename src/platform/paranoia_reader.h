@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sector reads from a physical drive through libcdio-paranoia, which
 // verifies overlapping reads and repairs jitter and scratches. Policy:

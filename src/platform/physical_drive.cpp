@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/physical_drive.h"
 
 #include "platform/cdio_layout.h"
@@ -18,7 +19,8 @@ namespace dm {
 std::string DefaultCdDrive() {
     QuietCdioLog();
     char* name = cdio_get_default_device_linux();
-    if (!name) return {};
+    if (!name)
+        return {};
     std::string path = name;
     cdio_free(name);
     return path;
@@ -33,11 +35,14 @@ PhysicalDrive::~PhysicalDrive() {
 }
 
 void PhysicalDrive::OpenBackend() {
-    if (m_path.empty()) m_path = DefaultCdDrive();
-    if (m_path.empty()) throw DeviceError("CD ドライブが見つかりません");
+    if (m_path.empty())
+        m_path = DefaultCdDrive();
+    if (m_path.empty())
+        throw DeviceError("CD ドライブが見つかりません");
     // Non-blocking: the node opens without a disc and without waiting for one.
     m_fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (m_fd < 0) throw DeviceError(m_path + ": " + std::strerror(errno));
+    if (m_fd < 0)
+        throw DeviceError(m_path + ": " + std::strerror(errno));
     if (::ioctl(m_fd, CDROM_DRIVE_STATUS, CDSL_CURRENT) < 0) {
         const std::string reason = std::strerror(errno);
         ::close(m_fd);
@@ -47,28 +52,29 @@ void PhysicalDrive::OpenBackend() {
 }
 
 void PhysicalDrive::CloseBackend() {
-    if (m_fd >= 0) ::close(m_fd);
+    if (m_fd >= 0)
+        ::close(m_fd);
     m_fd = -1;
 }
 
 int PhysicalDrive::Status() {
-    if (m_fd < 0) return CDS_NO_INFO;
+    if (m_fd < 0)
+        return CDS_NO_INFO;
     const int status = ::ioctl(m_fd, CDROM_DRIVE_STATUS, CDSL_CURRENT);
     return status < 0 ? CDS_NO_INFO : status;
 }
 
 bool PhysicalDrive::MediaPresent() { return Status() == CDS_DISC_OK; }
 
-bool PhysicalDrive::MediaChanged() {
-    return m_fd >= 0 && ::ioctl(m_fd, CDROM_MEDIA_CHANGED, CDSL_CURRENT) == 1;
-}
+bool PhysicalDrive::MediaChanged() { return m_fd >= 0 && ::ioctl(m_fd, CDROM_MEDIA_CHANGED, CDSL_CURRENT) == 1; }
 
 bool PhysicalDrive::TrayOpen() { return Status() == CDS_TRAY_OPEN; }
 
 CdIo_t* PhysicalDrive::OpenMedia(DiscLayout& layout) {
     QuietCdioLog();
     CdIo_t* cdio = cdio_open(m_path.c_str(), DRIVER_LINUX);
-    if (!cdio) return nullptr;
+    if (!cdio)
+        return nullptr;
     auto read = ReadCdioLayout(cdio);
     if (!read) {
         cdio_destroy(cdio);
@@ -82,7 +88,8 @@ CdIo_t* PhysicalDrive::OpenMedia(DiscLayout& layout) {
 }
 
 std::shared_ptr<SectorReader> PhysicalDrive::MakeReader(CdIo_t* cdio) {
-    if (auto paranoia = ParanoiaReader::Create(cdio)) return paranoia;
+    if (auto paranoia = ParanoiaReader::Create(cdio))
+        return paranoia;
     return DigitalDrive::MakeReader(cdio);
 }
 

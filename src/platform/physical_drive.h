@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real drive (/dev/sr*). Readiness and tray state come from the kernel's
 // CDROM_DRIVE_STATUS; a disc is read when it becomes ready; the tray moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's sound server through Qt Multimedia's QAudioSink in pull
 // mode. The sink lives on its own thread with its own event loop, so a busy
@@ -35,10 +36,10 @@ private:
     void Poll();
 
     std::unique_ptr<QThread> m_thread;
-    QObject* m_context = nullptr;   // lives on m_thread
-    QAudioSink* m_sink = nullptr;   // lives on m_thread
-    QIODevice* m_feed = nullptr;    // lives on m_thread
-    QTimer* m_poll = nullptr;       // lives on m_thread
+    QObject* m_context = nullptr; // lives on m_thread
+    QAudioSink* m_sink = nullptr; // lives on m_thread
+    QIODevice* m_feed = nullptr; // lives on m_thread
+    QTimer* m_poll = nullptr; // lives on m_thread
     int m_rate = 44100;
     std::atomic<bool> m_running{false};
     std::atomic<int64_t> m_played{0};

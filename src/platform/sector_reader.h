@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a digitally played disc's sectors come from: a disc image, or a
 // physical drive through the error-correcting reader. Called on the reader
@@ -7,9 +8,9 @@
 namespace dm {
 
 enum class ReadResult {
-    Ok,      // all sectors read
-    Failed,  // unreadable here; playback goes on past them (as silence)
-    Gone,    // the disc is no longer readable at all; playback ends here
+    Ok, // all sectors read
+    Failed, // unreadable here; playback goes on past them (as silence)
+    Gone, // the disc is no longer readable at all; playback ends here
 };
 
 class SectorReader {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/test_image_writer.h"
 
 #include "device/cd_time.h"
@@ -13,7 +14,8 @@ namespace dm {
 
 std::vector<int64_t> SecondsToFrames(const std::vector<int64_t>& seconds) {
     std::vector<int64_t> frames;
-    for (int64_t s : seconds) frames.push_back(s * kFramesPerSecond);
+    for (int64_t s : seconds)
+        frames.push_back(s * kFramesPerSecond);
     return frames;
 }
 
@@ -27,7 +29,8 @@ namespace {
 
 std::string Msf(int64_t frames) {
     char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(frames / (60 * 75)), int(frames / 75 % 60), int(frames % 75));
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(frames / (60 * 75)), int(frames / 75 % 60),
+                  int(frames % 75));
     return text;
 }
 
@@ -35,7 +38,8 @@ std::string Msf(int64_t frames) {
 
 bool WriteTestImage(const std::string& cuePath, const std::vector<int64_t>& trackFrames, std::string& error) {
     std::vector<TestImageTrack> tracks;
-    for (int64_t f : trackFrames) tracks.push_back({f, false});
+    for (int64_t f : trackFrames)
+        tracks.push_back({f, false});
     return WriteTestImage(cuePath, tracks, false, error);
 }
 
@@ -57,7 +61,8 @@ bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack
         return false;
     }
     std::string cue = "FILE \"" + std::filesystem::path(binPath).filename().string() + "\" BINARY\r\n";
-    if (sessions) cue += "  REM SESSION 01\r\n";
+    if (sessions)
+        cue += "  REM SESSION 01\r\n";
     std::vector<int16_t> pcm(size_t(kSamplesPerFrame) * 2 * 75);
     std::vector<char> bytes(pcm.size() * 2);
     int64_t at = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes a CUE/BIN audio disc image whose tracks play the test tones
 // (device/test_tone.h): for tests, benchmarks and the demo disc.

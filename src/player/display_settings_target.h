@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window that shows the display settings (the title, list and
 // collection-list fonts and colours, the background pattern). When the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What start-up and shutdown need of the player window. PlayerWindow
 // implements it; tests use a recording fake, so the order of start-up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program state the player and the windows above it share: one object,
 // owned by the application (its AppState adds what only start-up reads) and
@@ -13,14 +14,14 @@ namespace dm {
 
 // The secondary windows that exist at most once; each has an open flag.
 enum WindowFlag : int {
-    wfSearch = 0,     // search dialog
-    wfEditor = 1,     // album editor
-    wfResult = 2,     // search result window
+    wfSearch = 0, // search dialog
+    wfEditor = 1, // album editor
+    wfResult = 2, // search result window
     wfCollection = 3, // collection list window
-    wfLabel = 4,      // label print window
+    wfLabel = 4, // label print window
     wfUnused5 = 5,
-    wfPreview = 6,    // print preview
-    wfLyrics = 7,     // lyrics window
+    wfPreview = 6, // print preview
+    wfLyrics = 7, // lyrics window
     wfUnused8 = 8,
     kWindowFlagCount = 9,
 };
@@ -35,7 +36,7 @@ struct ProgramState {
     Settings settings;
 
     // --- Start-up values ------------------------------------------------
-    int colorDepth = 24;        // bits per pixel times colour planes
+    int colorDepth = 24; // bits per pixel times colour planes
     int normalClientHeight = 343;
     int normalClientWidth = 0;
     int lyricsHeight = 400;
@@ -55,7 +56,7 @@ struct ProgramState {
     int WaveDevice = -1;
 
     // --- Busy flags (TimerBusy is the engine's, in `player`) ------------
-    bool NetBusy = false;    // network and home-page commands do nothing
+    bool NetBusy = false; // network and home-page commands do nothing
     bool SearchBusy = false; // list windows refuse to close or re-enter
 
     // --- Playback engine ------------------------------------------------

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/album_label_content.h"
 
 #include "core/text_rules.h"
@@ -12,7 +13,8 @@ LabelContent AlbumLabelContent(const AlbumRecord& album, const TrackList& tracks
     c.title = std::string(Trim(album.Title.str()));
     c.artist = std::string(Trim(album.Artist.str()));
     std::vector<TrackRow> rows;
-    for (const auto& t : tracks) rows.push_back(MakeTrackRow(t));
+    for (const auto& t : tracks)
+        rows.push_back(MakeTrackRow(t));
     if (kind == LabelKind::Md) {
         c.md = std::move(rows);
         return c;

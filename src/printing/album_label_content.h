@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stored album as the content of a label: its title and artist trimmed,
 // its tracks as rows of side A (the last `sideB` of them on side B) or of

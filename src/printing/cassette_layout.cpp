@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cassette card: two sides of twelve rows above the fold lines, the
 // tape-info items and the spine title between the folds.
 #include "printing/label_layout.h"
@@ -14,7 +15,7 @@ constexpr double kWidth = 102.0;
 struct Side {
     const char* heading; // UTF-8 of the full-width letter
     double headingLeft;
-    double rowLeft;      // underline, number, or the line without numbers
+    double rowLeft; // underline, number, or the line without numbers
 };
 
 class CassetteBuilder {
@@ -31,7 +32,8 @@ public:
         rows(b, m_c.sideB, int(m_c.sideA.size()) + 1);
         const double fold = m_slim ? 64.5 : 66.6;
         line(0, fold, kWidth);
-        if (!m_slim) line(0, 79.4, kWidth);
+        if (!m_slim)
+            line(0, 79.4, kWidth);
         infoItems();
         spineTitle(fold);
         return m_out.take();
@@ -55,7 +57,8 @@ private:
         for (int r = 1; r <= kRowsPerSide; ++r) {
             const double top = 8.0 + (r - 1) * 4.5;
             line(side.rowLeft, 10.8 + (r - 1) * 4.5, 49.0);
-            if (r > int(list.size())) continue;
+            if (r > int(list.size()))
+                continue;
             const std::string track = label_text::TrackLine(list[std::size_t(r - 1)]);
             if (m_s.Track) {
                 text(side.rowLeft, top, 4.5, 3.44, LabelAlign::Left, numberFont,
@@ -75,7 +78,8 @@ private:
         const double top = m_slim ? 61.7 : 63.8;
         double right = 100.0;
         auto item = [&](bool on, const std::string& s) {
-            if (!on) return;
+            if (!on)
+                return;
             const double w = m_m.widthMm(s, font);
             text(right - w, top, w, m_m.heightMm(s, font), LabelAlign::Right, font, s);
             right -= w + 3.0;

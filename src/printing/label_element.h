@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One thing printed on a label: an outline rectangle, a horizontal line or
 // a single-line text box. Lengths in millimetres from the printable origin
@@ -16,10 +17,10 @@ struct LabelElement {
     double top = 0;
     double width = 0;
     double height = 0; // rectangles and text boxes
-    int pen = 1;       // rectangles and lines, in pen units (label_renderer.h)
+    int pen = 1; // rectangles and lines, in pen units (label_renderer.h)
     LabelAlign align = LabelAlign::Left;
-    LabelFont font;    // text boxes
-    std::string text;  // text boxes, Shift-JIS
+    LabelFont font; // text boxes
+    std::string text; // text boxes, Shift-JIS
 
     static LabelElement Rect(double left, double top, double width, double height, int pen);
     static LabelElement Line(double left, double top, double width);

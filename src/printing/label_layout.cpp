@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/label_layout.h"
 
 #include <cstdio>
@@ -6,7 +7,8 @@ namespace dm {
 
 LabelOrigin PlaceOrigin(const LabelSettings& s) {
     const int p = ValidPlace(s.kind, s.LastPosition);
-    if (s.kind == LabelKind::Cassette) return {0.0, double(s.OffsetY) + p * 93.0};
+    if (s.kind == LabelKind::Cassette)
+        return {0.0, double(s.OffsetY) + p * 93.0};
     return {(p % 2) * 95.0, double(s.OffsetY) + (p / 2) * 93.0};
 }
 
@@ -18,18 +20,21 @@ namespace label_text {
 
 bool IsBlank(const std::string& sjis) {
     for (unsigned char ch : sjis)
-        if (ch > ' ') return false;
+        if (ch > ' ')
+            return false;
     return true;
 }
 
 std::string TrackLine(const TrackRow& row) {
-    if (IsBlank(row.subArtist)) return row.title;
+    if (IsBlank(row.subArtist))
+        return row.title;
     return row.title + "/" + row.subArtist;
 }
 
 std::string SpineTitle(int32_t mark, const std::string& title, const std::string& artist) {
     std::string t = TitleMarkText(mark) + title;
-    if (!IsBlank(artist)) t += "/" + artist;
+    if (!IsBlank(artist))
+        t += "/" + artist;
     return t;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label as a list of elements: where every rectangle, line and text of
 // a cassette or MD label goes for the given settings, place on the sheet,
@@ -13,12 +14,12 @@
 namespace dm {
 
 struct LabelContent {
-    std::string title;  // Shift-JIS
+    std::string title; // Shift-JIS
     std::string artist; // Shift-JIS
     std::vector<TrackRow> sideA; // cassette
     std::vector<TrackRow> sideB; // cassette
-    std::vector<TrackRow> md;    // MD
-    std::string date;   // today's date as the label prints it, Shift-JIS
+    std::vector<TrackRow> md; // MD
+    std::string date; // today's date as the label prints it, Shift-JIS
 };
 
 // The vertical offset E and the horizontal offset H of the label's place:

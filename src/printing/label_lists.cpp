@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/label_lists.h"
 
 #include "core/sjis.h"
@@ -8,14 +9,18 @@ namespace dm {
 namespace {
 
 int TwoDigits(const std::string& s, std::size_t at) {
-    if (s.size() < at + 1) return 0;
+    if (s.size() < at + 1)
+        return 0;
     std::string part = s.substr(at, 2);
     std::size_t i = 0;
-    while (i < part.size() && part[i] == ' ') ++i;
-    if (i == part.size()) return 0;
+    while (i < part.size() && part[i] == ' ')
+        ++i;
+    if (i == part.size())
+        return 0;
     int v = 0;
     for (; i < part.size(); ++i) {
-        if (part[i] < '0' || part[i] > '9') return 0;
+        if (part[i] < '0' || part[i] > '9')
+            return 0;
         v = v * 10 + (part[i] - '0');
     }
     return v;
@@ -26,7 +31,8 @@ int TwoDigits(const std::string& s, std::size_t at) {
 int LengthSeconds(const std::string& length) { return TwoDigits(length, 0) * 60 + TwoDigits(length, 4); }
 
 std::vector<LabelList> LabelLists::shown() const {
-    if (m_kind == LabelKind::Md) return {LabelList::Md};
+    if (m_kind == LabelKind::Md)
+        return {LabelList::Md};
     return {LabelList::SideA, LabelList::SideB};
 }
 
@@ -36,24 +42,28 @@ void LabelLists::openWith(LabelList list, std::vector<TrackRow> rows) {
 }
 
 void LabelLists::editRow(LabelList list, int index, const std::string& title, const std::string& remarks) {
-    if (!valid(list, index)) return;
+    if (!valid(list, index))
+        return;
     auto& row = mut(list)[std::size_t(index)];
     row.title = title;
     row.subArtist = remarks;
 }
 
 int LabelLists::remove(LabelList list, int index) {
-    if (!valid(list, index)) return -1;
+    if (!valid(list, index))
+        return -1;
     auto& v = mut(list);
     m_deleted = v[std::size_t(index)];
     m_pasteEnabled = true;
     v.erase(v.begin() + index);
-    if (v.empty()) return -1;
+    if (v.empty())
+        return -1;
     return index < int(v.size()) ? index : int(v.size()) - 1;
 }
 
 bool LabelLists::pasteDeleted(LabelList list, int before) {
-    if (!canPaste() || full(list)) return false;
+    if (!canPaste() || full(list))
+        return false;
     auto& v = mut(list);
     const int at = valid(list, before) ? before : int(v.size());
     v.insert(v.begin() + at, *m_deleted);
@@ -66,9 +76,11 @@ void LabelLists::clear(LabelList list) {
 }
 
 bool LabelLists::moveToOtherSide(LabelList list, int index) {
-    if (list == LabelList::Md || !valid(list, index)) return false;
+    if (list == LabelList::Md || !valid(list, index))
+        return false;
     const LabelList other = list == LabelList::SideA ? LabelList::SideB : LabelList::SideA;
-    if (full(other)) return false;
+    if (full(other))
+        return false;
     auto& v = mut(list);
     mut(other).push_back(v[std::size_t(index)]);
     v.erase(v.begin() + index);
@@ -77,15 +89,18 @@ bool LabelLists::moveToOtherSide(LabelList list, int index) {
 }
 
 int LabelLists::moveRow(LabelList from, int index, LabelList to, int before) {
-    if (!valid(from, index)) return -1;
-    if (from != to && full(to)) return -1;
+    if (!valid(from, index))
+        return -1;
+    if (from != to && full(to))
+        return -1;
     auto& src = mut(from);
     const TrackRow row = src[std::size_t(index)];
     src.erase(src.begin() + index);
     auto& dst = mut(to);
     int at = before < 0 || before > int(dst.size()) ? int(dst.size()) : before;
     // The row taken out above the target shifts it up by one.
-    if (from == to && before >= 0 && index < before) --at;
+    if (from == to && before >= 0 && index < before)
+        --at;
     dst.insert(dst.begin() + at, row);
     return at;
 }
@@ -95,7 +110,8 @@ int LabelLists::insertRows(LabelList list, int before, const std::vector<TrackRo
     int at = before < 0 || before > int(v.size()) ? int(v.size()) : before;
     int added = 0;
     for (const auto& row : rows) {
-        if (full(list)) break;
+        if (full(list))
+            break;
         v.insert(v.begin() + at++, row);
         ++added;
     }
@@ -118,7 +134,8 @@ std::string LabelLists::EditCaption(LabelList list, int index) {
 
 int LabelLists::totalSeconds(LabelList list) const {
     int sum = 0;
-    for (const auto& r : rows(list)) sum += LengthSeconds(r.length);
+    for (const auto& r : rows(list))
+        sum += LengthSeconds(r.length);
     return sum;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The track lists of the label window and what its commands do to them:
 // cassette sides A and B, or the one MD list; the one remembered deleted

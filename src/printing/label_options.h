@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The choices of the print options dialog and the values it falls back
 // to when a saved value is not among them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheet the labels are printed on: A4 portrait, the label's origin at
 // the left margin of 10 mm and the top margin of 8 mm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/label_settings.h"
 
 #include "core/sjis.h"
@@ -36,9 +37,7 @@ int ValidPlace(LabelKind kind, int32_t lastPosition) {
     return lastPosition >= 0 && lastPosition < PlaceCount(kind) ? int(lastPosition) : 0;
 }
 
-int NextPlace(LabelKind kind, int32_t lastPosition) {
-    return (ValidPlace(kind, lastPosition) + 1) % PlaceCount(kind);
-}
+int NextPlace(LabelKind kind, int32_t lastPosition) { return (ValidPlace(kind, lastPosition) + 1) % PlaceCount(kind); }
 
 std::string TitleMarkText(int32_t mark) {
     switch (mark) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label settings the layout and the windows work on: one record per
 // label kind, filled from section CstPrint or MDPrint of the settings file
@@ -55,6 +56,6 @@ std::string TitleMarkText(int32_t mark);
 
 // Shift-JIS names of the two Windows faces the label uses by name.
 const std::string& ProportionalGothicName(); // "ＭＳ Ｐゴシック"
-const std::string& FixedGothicName();        // "ＭＳ ゴシック"
+const std::string& FixedGothicName(); // "ＭＳ ゴシック"
 
 } // namespace dm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place that knows the settings file's records of the two label
 // sections: copies them into LabelSettings and back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the label windows find the label settings: the records held in
 // memory from start-up, and the settings file their section is written to

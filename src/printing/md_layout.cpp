@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MD label: the case front with eighteen rows, the spine strip and the
 // disc label with its album and artist lines.
 #include "printing/label_layout.h"
@@ -46,7 +47,8 @@ private:
         for (int r = 1; r <= kRows; ++r) {
             const double top = 7.9 + (r - 1) * 3.3;
             m_out.line(1.0, 10.3 + (r - 1) * 3.3, 49.8);
-            if (r > int(m_c.md.size())) continue;
+            if (r > int(m_c.md.size()))
+                continue;
             const std::string track = label_text::TrackLine(m_c.md[std::size_t(r - 1)]);
             if (m_s.Track) {
                 const std::string n = label_text::Number(r);

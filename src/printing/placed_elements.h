@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Collects a label's elements, moving each by the label's place on the
 // sheet as it is added.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How wide and how high a text prints in a font, in millimetres. The
 // renderer's fonts answer on a real device (label_renderer.h); tests give

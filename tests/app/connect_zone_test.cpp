@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player window's ways into the server lookup, over the real engine
 // and a simulated drive, with the lookup talking to a scripted server:
 // the connect zone of the menu strip (its question, leaving Random and

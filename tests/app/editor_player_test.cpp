@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The album editor against the real engine: a user inserts an unknown disc,
 // enters it in the editor and sees the player show it.
 #include "app/discmind/player_disc_lookup.h"
@@ -18,8 +19,10 @@ namespace {
 const SimDisc kDisc = SimDisc::FromLengths({200000, 185000, 242000, 61000});
 
 struct Stage {
-    Stage() : host(h.state, h.engine(), h.display, [this] { ++refreshes; }, [this] { ++pictures; }),
-              lookup(h.state, h.lookup, [this] { h.engine().ModeIndicatorClick(h.state.playMode); }) {
+    Stage()
+        : host(
+              h.state, h.engine(), h.display, [this] { ++refreshes; }, [this] { ++pictures; }),
+          lookup(h.state, h.lookup, [this] { h.engine().ModeIndicatorClick(h.state.playMode); }) {
         h.Insert(kDisc);
         h.Tick();
         env.msg = &msg;

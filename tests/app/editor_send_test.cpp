@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The album editor's "送信＆登録" with the real send flow behind it: the
 // editor saves, the album goes to the Japanese-album server, and the
 // editor marks it sent.

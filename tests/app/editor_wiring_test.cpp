@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor as the program builds it: the application's flags and
 // settings, the player's engine, the not-yet-available server lookup.
 #include "app/discmind/app_state.h"
@@ -19,8 +20,8 @@ namespace {
 struct Program {
     Program() {
         app.settings = h.settings;
-        engine = std::make_unique<PlayerEngine>(app.player, h.drive, app.settings, h.display, h.timers,
-                                                h.messages, h.lookup, h.wave);
+        engine = std::make_unique<PlayerEngine>(app.player, h.drive, app.settings, h.display, h.timers, h.messages,
+                                                h.lookup, h.wave);
         wiring = std::make_unique<EditorWiring>(app, *engine, h.display, msg, nullptr);
         engine->AddObserver(wiring.get());
         h.Insert(SimDisc::FromLengths({200000, 185000}));

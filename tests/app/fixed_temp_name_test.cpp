@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writers that once wrote through a fixed temporary name ("x.tmp",
 // "x.new") or straight into their file: a link planted at that name, or at
 // the file itself, must never carry the write to the file it points to.
@@ -18,41 +19,54 @@ namespace fs = std::filesystem;
 
 class YesMessages final : public dm::MessageBox {
 public:
-    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind,
-                         dm::MsgButtons) override {
+    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind, dm::MsgButtons) override {
         return dm::MsgAnswer::Yes;
     }
 };
 
 struct Case {
     const char* name;
-    const char* file;                 // the file the writer replaces, in the folder
+    const char* file; // the file the writer replaces, in the folder
     std::vector<std::string> oldTemps; // fixed names it used to write first
     std::function<bool(const std::string& folder)> write;
 };
 
 const std::vector<Case> kCases = {
-    {"desktop shortcut", dm::kShortcutName, {std::string(dm::kShortcutName) + ".tmp"},
+    {"desktop shortcut",
+     dm::kShortcutName,
+     {std::string(dm::kShortcutName) + ".tmp"},
      [](const std::string& d) {
          return dm::DesktopIntegration({d, d, d + "mimeapps.list", d + "REG.INI"}, "/bin/dm", "")
              .CreateDesktopShortcut();
      }},
-    {"desktop entry", dm::kDesktopEntryId, {std::string(dm::kDesktopEntryId) + ".tmp"},
+    {"desktop entry",
+     dm::kDesktopEntryId,
+     {std::string(dm::kDesktopEntryId) + ".tmp"},
      [](const std::string& d) {
          return dm::DesktopIntegration({d, d, d + "mimeapps.list", d + "REG.INI"}, "/bin/dm", "")
              .RegisterDefaultPlayer();
      }},
-    {"album picture", "ALBUM.JPG", {"ALBUM.JPG.tmp"},
+    {"album picture",
+     "ALBUM.JPG",
+     {"ALBUM.JPG.tmp"},
      [](const std::string& d) {
          dmtest::TempDir::Write(d + "chosen.jpg", "new picture");
          YesMessages yes;
          return dm::PictureAssociation(yes).Apply(d + "chosen.jpg", d + "ALBUM.JPG") == dm::PictureStep::Copied;
      }},
-    {"playback handoff", "handoff", {"handoff.new"},
-     [](const std::string& d) { return dm::WriteHandoff(d + "handoff", {42, "/dev/sr0", 1000, 2000}); }},
-    {"first-run marker", "FirstRun.done", {},
+    {"playback handoff",
+     "handoff",
+     {"handoff.new"},
+     [](const std::string& d) {
+         return dm::WriteHandoff(d + "handoff", {42, "/dev/sr0", 1000, 2000});
+     }},
+    {"first-run marker",
+     "FirstRun.done",
+     {},
      [](const std::string& d) { return dm::FirstRunMarker(d + "FirstRun.done").MarkDone(); }},
-    {"shortcut pending", "Shortcut.pending", {},
+    {"shortcut pending",
+     "Shortcut.pending",
+     {},
      [](const std::string& d) {
          dm::FirstRunMarker marker(d + "FirstRun.done");
          marker.SetShortcutPending(true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label window opened from the player: what it takes from the player's
 // displays, and the print entries and flags while it is open.
 #include "app/discmind/app_state.h"
@@ -36,8 +37,8 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     wiring = &labels;
 
     player.SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
-    player.FillTrackList({{1, {Sjis("ひまわり"), "01", Sjis("03：25"), "Guest"}, 0},
-                          {2, {"Rain", "02", Sjis("04：00"), ""}, 3}});
+    player.FillTrackList(
+        {{1, {Sjis("ひまわり"), "01", Sjis("03：25"), "Guest"}, 0}, {2, {"Rain", "02", Sjis("04：00"), ""}, 3}});
     QAction* md = player.commandAction(PlayerCommand::PrintMd);
     player.SetCommandEnabled(PlayerCommand::PrintMd, true);
     player.SetCommandEnabled(PlayerCommand::PrintCassette, true);

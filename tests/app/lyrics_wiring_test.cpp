@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's and the property windows' attachments through the program
 // state: the open flag, the remembered size, the mark from the disc's TOC.
 #include "app/discmind/lyrics_wiring.h"
@@ -32,7 +33,8 @@ TEST(LyricsWiring, PlayerTrackMarksByItsStoredLengthAndStart) {
     }
     std::filesystem::create_directory(dir.file("0A1B2C03"));
     std::string text;
-    for (int i = 0; i < 19; ++i) text += Sjis("行") + std::to_string(i) + "\r\n";
+    for (int i = 0; i < 19; ++i)
+        text += Sjis("行") + std::to_string(i) + "\r\n";
     dmtest::TempDir::Write(dir.file("0A1B2C03/02.TXT"), text);
 
     LyricsWiring lyrics(state, nullptr);

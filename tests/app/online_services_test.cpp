@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/online_services.h"
 
 #include "app/discmind/app_state.h"
@@ -31,7 +32,8 @@ protected:
     void SetUp() override {
         dmtest::TempDir::Write(dir.file("DiscMindSVR.INI"),
                                "[Server]\r\nCount=3\r\nNo1=127.0.0.1:1 / A\r\nNo2=127.0.0.1:1 / B\r\n"
-                               "No3=127.0.0.1:1 / C\r\n[Japanese]\r\nServer=" + japan.hostText() + "\r\n");
+                               "No3=127.0.0.1:1 / C\r\n[Japanese]\r\nServer=" +
+                                   japan.hostText() + "\r\n");
         state.settings = dm::DefaultSettings(dir.str());
         std::filesystem::create_directories(state.settings.CollectionFolder);
         state.settings.option.Mail1 = "taro";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup adapter on the player state, the application's flags, and
 // changes made to the album while the editor is open.
 #include "app/discmind/player_disc_lookup.h"

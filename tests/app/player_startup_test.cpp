@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/player_startup.h"
 
 #include "app/discmind/first_run.h"
@@ -25,7 +26,8 @@ public:
     std::function<void()> onLegacyOffer;
     bool ConfirmLegacyConversion() override {
         shown.push_back("legacy");
-        if (onLegacyOffer) onLegacyOffer();
+        if (onLegacyOffer)
+            onLegacyOffer();
         return answer;
     }
     void ShowStartAborted() override { shown.push_back("aborted"); }
@@ -79,8 +81,9 @@ TEST_F(StartupTest, WithoutSettingsFileEveryDefaultAppliesAndTheWindowStartsMini
 
     ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
 
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"SetClientHeight", "MoveTo", "SetTimeHint", "BuildControlTables",
-                                                    "ApplyColumnWidths", "ShowMiniMode(on)", "StartTimer"}));
+    EXPECT_EQ(view.calls,
+              (std::vector<std::string>{"SetClientHeight", "MoveTo", "SetTimeHint", "BuildControlTables",
+                                        "ApplyColumnWidths", "ShowMiniMode(on)", "StartTimer"}));
     EXPECT_EQ(view.clientHeight, 343);
     EXPECT_EQ(state.normalClientHeight, 343);
     EXPECT_EQ(state.normalClientWidth, 568);
@@ -120,8 +123,9 @@ TEST_F(StartupTest, NoDeviceAtAllIsTheSame) {
 }
 
 TEST_F(StartupTest, SavedPositionsAreClampedAndMiniOffStaysNormal) {
-    TempDir::Write(ini, "[TopPosition]\r\nMain=-5\r\nMini=5000\r\n[LeftPosition]\r\nMain=-5\r\nMini=300\r\n"
-                        "[Option]\r\nMini=0\r\n[Mode]\r\nTime=9\r\n[MainWidth]\r\nColumn3=120\r\n");
+    TempDir::Write(ini,
+                   "[TopPosition]\r\nMain=-5\r\nMini=5000\r\n[LeftPosition]\r\nMain=-5\r\nMini=300\r\n"
+                   "[Option]\r\nMini=0\r\n[Mode]\r\nTime=9\r\n[MainWidth]\r\nColumn3=120\r\n");
     view.screen = {800, 600, 24};
     ASSERT_EQ(Run(&drive), dm::StartupResult::Running);
     EXPECT_EQ(view.position, (dm::WindowPosition{0, -5}));

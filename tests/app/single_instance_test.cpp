@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/single_instance.h"
 
 #include "support/temp_dir.h"
@@ -15,18 +16,22 @@ class Holder {
 public:
     explicit Holder(const std::string& lockPath) {
         int fds[2];
-        if (pipe(fds) != 0) return;
+        if (pipe(fds) != 0)
+            return;
         m_pid = fork();
         if (m_pid == 0) {
             close(fds[0]);
             dm::SingleInstance guard(lockPath);
             const char ok = guard.TryAcquire() ? '1' : '0';
-            if (write(fds[1], &ok, 1) != 1) _exit(2);
-            for (;;) pause();
+            if (write(fds[1], &ok, 1) != 1)
+                _exit(2);
+            for (;;)
+                pause();
         }
         close(fds[1]);
         char c = 0;
-        if (read(fds[0], &c, 1) == 1) m_acquired = c == '1';
+        if (read(fds[0], &c, 1) == 1)
+            m_acquired = c == '1';
         close(fds[0]);
     }
     ~Holder() { Kill(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/ini_file.h"
 
 #include "support/temp_dir.h"
@@ -19,14 +20,13 @@ IniFile FromText(const std::string& text) {
 }
 
 TEST(IniFile, ReadsWindowsLayoutCaseInsensitiveFirstOccurrenceWins) {
-    const IniFile ini = FromText(
-        "; comment\r\n"
-        "[Option]\r\n"
-        "  Stop = 0 \r\n"
-        "stop=1\r\n"
-        "Provide=\"my line\"\r\n"
-        "[option]\r\n"
-        "Start=1\r\n");
+    const IniFile ini = FromText("; comment\r\n"
+                                 "[Option]\r\n"
+                                 "  Stop = 0 \r\n"
+                                 "stop=1\r\n"
+                                 "Provide=\"my line\"\r\n"
+                                 "[option]\r\n"
+                                 "Start=1\r\n");
     EXPECT_EQ(ini.value("OPTION", "stop"), "0");
     EXPECT_EQ(ini.value("Option", "Provide"), "my line");
     // Only the first section of a name is read.
@@ -35,16 +35,34 @@ TEST(IniFile, ReadsWindowsLayoutCaseInsensitiveFirstOccurrenceWins) {
 }
 
 TEST(IniFile, IntegerParsing) {
-    struct Case { const char* text; std::optional<int32_t> want; };
-    const Case cases[] = {
-        {"0", 0}, {"42", 42}, {"-5", -5}, {"+7", 7}, {" 12 ", 12},
-        {"-2147483640", int32_t(0x80000008u)}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
-        {"0x80000005", int32_t(0x80000005u)}, {"$FF", 255}, {"0X1f", 31},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt}, {"1.5", std::nullopt},
-        {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt}, {"0x123456789", std::nullopt},
-        {"-", std::nullopt}, {"0x", std::nullopt},
+    struct Case {
+        const char* text;
+        std::optional<int32_t> want;
     };
-    for (const auto& c : cases) EXPECT_EQ(IniFile::ParseInteger(c.text), c.want) << c.text;
+    const Case cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"-5", -5},
+        {"+7", 7},
+        {" 12 ", 12},
+        {"-2147483640", int32_t(0x80000008u)},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"0x80000005", int32_t(0x80000005u)},
+        {"$FF", 255},
+        {"0X1f", 31},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.5", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"0x123456789", std::nullopt},
+        {"-", std::nullopt},
+        {"0x", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniFile::ParseInteger(c.text), c.want) << c.text;
 }
 
 TEST(IniFile, BooleanIsAnyNonZeroIntegerAndGarbageGivesDefault) {
@@ -61,19 +79,18 @@ TEST(IniFile, BooleanIsAnyNonZeroIntegerAndGarbageGivesDefault) {
 TEST(IniFile, WritingKeepsEverythingElseByteForByte) {
     // Shift-JIS bytes including 0x5C as a trail byte, a comment, an unknown
     // key and a blank line between sections.
-    const std::string before =
-        "[Option]\r\n"
-        "TitleFontName=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
-        "Provide=\x95\x5c\x8e\xa6\r\n"
-        "Unknown=keep me\r\n"
-        "\r\n"
-        "; note\r\n"
-        "[Sort]\r\n"
-        "Zosho=3\r\n";
+    const std::string before = "[Option]\r\n"
+                               "TitleFontName=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
+                               "Provide=\x95\x5c\x8e\xa6\r\n"
+                               "Unknown=keep me\r\n"
+                               "\r\n"
+                               "; note\r\n"
+                               "[Sort]\r\n"
+                               "Zosho=3\r\n";
     IniFile ini = FromText(before);
-    ini.writeInteger("Option", "Stop", 0);     // new key: end of its section
-    ini.writeInteger("sort", "ZOSHO", 5);      // existing key: replaced in place
-    ini.writeString("Mode", "Time", "2");      // new section: appended
+    ini.writeInteger("Option", "Stop", 0); // new key: end of its section
+    ini.writeInteger("sort", "ZOSHO", 5); // existing key: replaced in place
+    ini.writeString("Mode", "Time", "2"); // new section: appended
     EXPECT_EQ(ini.text(),
               "[Option]\r\n"
               "TitleFontName=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
@@ -139,7 +156,10 @@ TEST(IniFile, AFileThatExistsButCannotBeReadIsNeverRewritten) {
         std::function<void(const std::string&)> make;
     };
     const Case cases[] = {
-        {"over 1 MiB", [](const std::string& p) { dmtest::TempDir::Write(p, "[Option]\r\n" + std::string(IniFile::kMaxBytes, ';')); }},
+        {"over 1 MiB",
+         [](const std::string& p) {
+             dmtest::TempDir::Write(p, "[Option]\r\n" + std::string(IniFile::kMaxBytes, ';'));
+         }},
         {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }},
         {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
     };
@@ -185,7 +205,8 @@ TEST(IniFile, ARewriteKeepsThePermissionBitsAndANewFileIs0600) {
 
 TEST(IniFile, GarbageBytesNeverBreakReading) {
     std::string junk;
-    for (int i = 0; i < 4096; ++i) junk += char((i * 131 + 7) % 256);
+    for (int i = 0; i < 4096; ++i)
+        junk += char((i * 131 + 7) % 256);
     junk += "\n[Option\n=value\n[]\nkey\n\x00\x01=\x02\n";
     IniFile ini = FromText(junk);
     EXPECT_EQ(ini.readInteger("Option", "Stop", 7), 7);

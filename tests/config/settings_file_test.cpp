@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/settings_file.h"
 
 #include "core/sjis.h"
@@ -61,9 +62,7 @@ void ExpectDefaults(const Settings& s, const std::string& data) {
     EXPECT_EQ(s, dm::DefaultSettings(data));
 }
 
-TEST_F(SettingsFileTest, MissingFileGivesEveryDefault) {
-    ExpectDefaults(file.load(data), data);
-}
+TEST_F(SettingsFileTest, MissingFileGivesEveryDefault) { ExpectDefaults(file.load(data), data); }
 
 TEST_F(SettingsFileTest, EmptyFileGivesEveryDefault) {
     dmtest::TempDir::Write(path, "");
@@ -72,9 +71,9 @@ TEST_F(SettingsFileTest, EmptyFileGivesEveryDefault) {
 
 TEST_F(SettingsFileTest, GarbageValuesFallBackToTheirDefaults) {
     dmtest::TempDir::Write(path,
-        "[Option]\r\nStop=off\r\nThumbTime=\r\nTitleFontSize=9pt\r\nZoshoFontColor=red\r\n"
-        "[MainWidth]\r\nColumn0=wide\r\nColumn1=40\r\nColumn2=-100\r\nColumn3=0\r\n"
-        "[Dir]\r\nMyZosho=\r\nMyDcdb=/srv/dcdb\r\n");
+                           "[Option]\r\nStop=off\r\nThumbTime=\r\nTitleFontSize=9pt\r\nZoshoFontColor=red\r\n"
+                           "[MainWidth]\r\nColumn0=wide\r\nColumn1=40\r\nColumn2=-100\r\nColumn3=0\r\n"
+                           "[Dir]\r\nMyZosho=\r\nMyDcdb=/srv/dcdb\r\n");
     const Settings s = file.load(data);
     EXPECT_TRUE(s.option.Stop);
     EXPECT_EQ(s.option.ThumbTime, 2);
@@ -83,12 +82,12 @@ TEST_F(SettingsFileTest, GarbageValuesFallBackToTheirDefaults) {
     // A negative width is garbage; 0 (a column hidden on purpose) stays.
     EXPECT_EQ(s.columnWidths, (std::array<int32_t, 4>{274, 40, 56, 0}));
     EXPECT_EQ(s.CollectionFolder, data + "Data/"); // empty value: the default
-    EXPECT_EQ(s.DcdbFolder, "/srv/dcdb/");         // a folder always ends in "/"
+    EXPECT_EQ(s.DcdbFolder, "/srv/dcdb/"); // a folder always ends in "/"
 }
 
 TEST_F(SettingsFileTest, SystemColoursReadAsSystemColoursNotNumbers) {
-    dmtest::TempDir::Write(path,
-        "[Option]\r\nZoshoFontColor=-2147483640\r\nZoshoBackColor=0x80000005\r\nTitleFontColor=16711680\r\n");
+    dmtest::TempDir::Write(
+        path, "[Option]\r\nZoshoFontColor=-2147483640\r\nZoshoBackColor=0x80000005\r\nTitleFontColor=16711680\r\n");
     const Settings s = file.load(data);
     const auto text = dm::DecodeColor(s.option.ZoshoFontColor);
     EXPECT_TRUE(text.system);
@@ -133,15 +132,37 @@ TEST_F(SettingsFileTest, OptionsSaveRoundTripsEveryOptionAndErasesColor) {
     dmtest::TempDir::Write(path, "[Color]\r\nOld=1\r\n[Option]\r\nUnknown=x\r\n");
     Settings s = dm::DefaultSettings(data);
     auto& o = s.option;
-    o.DialUP = true; o.NoAuto = false; o.Phone = false; o.Direct = true;
-    o.Provide = dm::Sjis("自宅"); o.Mail1 = "taro"; o.Mail2 = "example.jp";
-    o.Search = 0; o.DcdbAuto = true; o.ThumbTime = 3; o.ThumbPos = 1; o.AttachType = 1;
-    o.AttachBmp = false; o.AttachAuto = false; o.Default = true; o.Normal = false;
-    o.Mini = false; o.Tray = true; o.Stop = false; o.Start = true; o.BackPattern = 3;
-    o.TitleFontColor = dm::RgbColor(1, 2, 3); o.TitleFontName = dm::Sjis("ＭＳ ゴシック");
-    o.TitleFontSize = 12; o.TitleBold = true; o.TitleItalic = true;
-    o.ListFontColor = dm::SystemColor(dm::scHighlight); o.ListFontSize = 16;
-    o.ZoshoFontColor = 0; o.ZoshoItalic = true; o.ZoshoBackColor = dm::RgbColor(255, 255, 255);
+    o.DialUP = true;
+    o.NoAuto = false;
+    o.Phone = false;
+    o.Direct = true;
+    o.Provide = dm::Sjis("自宅");
+    o.Mail1 = "taro";
+    o.Mail2 = "example.jp";
+    o.Search = 0;
+    o.DcdbAuto = true;
+    o.ThumbTime = 3;
+    o.ThumbPos = 1;
+    o.AttachType = 1;
+    o.AttachBmp = false;
+    o.AttachAuto = false;
+    o.Default = true;
+    o.Normal = false;
+    o.Mini = false;
+    o.Tray = true;
+    o.Stop = false;
+    o.Start = true;
+    o.BackPattern = 3;
+    o.TitleFontColor = dm::RgbColor(1, 2, 3);
+    o.TitleFontName = dm::Sjis("ＭＳ ゴシック");
+    o.TitleFontSize = 12;
+    o.TitleBold = true;
+    o.TitleItalic = true;
+    o.ListFontColor = dm::SystemColor(dm::scHighlight);
+    o.ListFontSize = 16;
+    o.ZoshoFontColor = 0;
+    o.ZoshoItalic = true;
+    o.ZoshoBackColor = dm::RgbColor(255, 255, 255);
     ASSERT_TRUE(file.saveOptions(s, 24));
     EXPECT_EQ(file.load(data).option, o);
     dm::IniFile ini(path);
@@ -228,9 +249,12 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
         // sections; texts get a suffix.
         std::string v = e.value;
         if (e.section == "Option" || e.section == "CstPrint" || e.section == "MDPrint") {
-            if (v == "0" || v == "1") v = v == "0" ? "1" : "0";
-            else if (dm::IniFile::ParseInteger(v)) v = std::to_string(*dm::IniFile::ParseInteger(v) + 2);
-            else v += "x";
+            if (v == "0" || v == "1")
+                v = v == "0" ? "1" : "0";
+            else if (dm::IniFile::ParseInteger(v))
+                v = std::to_string(*dm::IniFile::ParseInteger(v) + 2);
+            else
+                v += "x";
         }
         ini.writeString(e.section, e.key, v);
     }
@@ -255,12 +279,13 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
 }
 
 TEST(ClampWindowPosition, Cases) {
-    struct Case { dm::WindowPosition in, want; };
+    struct Case {
+        dm::WindowPosition in, want;
+    };
     const Case cases[] = {
-        {{-5, -5}, {0, -5}},        // a negative top becomes 0, a negative left stays
-        {{100, 200}, {100, 200}},
-        {{748, 1004}, {748, 1004}}, // exactly screen size - 20 stays
-        {{749, 1005}, {0, 0}},      // one beyond becomes 0
+        {{-5, -5}, {0, -5}}, // a negative top becomes 0, a negative left stays
+        {{100, 200}, {100, 200}}, {{748, 1004}, {748, 1004}}, // exactly screen size - 20 stays
+        {{749, 1005}, {0, 0}}, // one beyond becomes 0
         {{5000, 10}, {0, 10}},
     };
     for (const auto& c : cases)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
 
@@ -13,12 +14,20 @@ namespace {
 class EnvGuard {
 public:
     EnvGuard(const char* name, const char* value) : m_name(name) {
-        if (const char* old = std::getenv(name)) m_old = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~EnvGuard() {
-        if (m_old) setenv(m_name, m_old->c_str(), 1); else unsetenv(m_name);
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
     }
+
 private:
     const char* m_name;
     std::optional<std::string> m_old;
@@ -45,8 +54,10 @@ TEST(XdgPaths, DesktopFolderFromUserDirs) {
     EnvGuard home("HOME", "/home/hanako");
     EnvGuard c("XDG_CONFIG_HOME", dir.str().c_str());
     EXPECT_EQ(dm::XdgDesktopDir(), "/home/hanako/Desktop/");
-    dmtest::TempDir::Write(dir.file("user-dirs.dirs"),
-        "# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n");
+    dmtest::TempDir::Write(
+        dir.file("user-dirs.dirs"),
+        "# written by "
+        "xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n");
     EXPECT_EQ(dm::XdgDesktopDir(), "/home/hanako/デスクトップ/");
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-album replacement: the folder states an interrupted write can leave
 // and what the next store operation makes of them; writes and deletes that
 // must not follow links; files that are not regular files.
@@ -42,7 +43,8 @@ std::string TrackBytes(const std::string& title, int tracks) {
 
 std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) n.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        n.push_back(e.path().filename().string());
     std::sort(n.begin(), n.end());
     return n;
 }
@@ -54,18 +56,21 @@ struct CommitTest : ::testing::Test {
     void storeOld() {
         AlbumRecord a = MakeAlbum(kId, 600000, {100000, 100000}, "old");
         TrackList t = MakeTracks({100000, 100000});
-        for (auto& r : t) r.Title.set("old");
+        for (auto& r : t)
+            r.Title.set("old");
         ASSERT_TRUE(WriteAlbum(folder(), a, t, true, true));
     }
     // The header title and the track titles as the store reads them now.
     std::pair<std::string, std::vector<std::string>> read() const {
         AlbumRecord a = EmptyAlbum();
         a.FileName.set(kBase);
-        if (!ReadAlbumHeader(folder(), a)) return {"(none)", {}};
+        if (!ReadAlbumHeader(folder(), a))
+            return {"(none)", {}};
         TrackList t;
         std::vector<std::string> titles;
         if (ReadTracks(folder(), a, t) > 0)
-            for (const auto& r : t) titles.push_back(r.Title.str());
+            for (const auto& r : t)
+                titles.push_back(r.Title.str());
         return {a.Title.str(), titles};
     }
 };
@@ -84,10 +89,8 @@ struct CrashPoint {
 
 TEST_F(CommitTest, EveryCrashPointLeavesOneWholeVersion) {
     const CrashPoint points[] = {
-        {"header temp only", true, false, 0, "old"},
-        {"both temps, no marker", true, false, 0, "old"},
-        {"marker, nothing renamed", true, true, 0, "new"},
-        {"marker, header renamed", true, true, 1, "new"},
+        {"header temp only", true, false, 0, "old"},       {"both temps, no marker", true, false, 0, "old"},
+        {"marker, nothing renamed", true, true, 0, "new"}, {"marker, header renamed", true, true, 1, "new"},
         {"marker, both renamed", true, true, 2, "new"},
     };
     // Each is checked through the per-album read and through a listing.
@@ -102,18 +105,23 @@ TEST_F(CommitTest, EveryCrashPointLeavesOneWholeVersion) {
             {
                 AlbumRecord a = MakeAlbum(kId, 600000, {100000, 100000}, "old");
                 TrackList t = MakeTracks({100000, 100000});
-                for (auto& r : t) r.Title.set("old");
+                for (auto& r : t)
+                    r.Title.set("old");
                 ASSERT_TRUE(WriteAlbum(f, a, t, true, true));
             }
             const std::string dixTemp = kBase + ".DIX.0123abcd.tmp";
             const std::string dcdTemp = kBase + ".DCD.4567cdef.tmp";
             WriteBytes(f + dixTemp, HeaderBytes("new", 3));
-            if (std::string(p.name) != "header temp only") WriteBytes(f + dcdTemp, TrackBytes("new", 3));
+            if (std::string(p.name) != "header temp only")
+                WriteBytes(f + dcdTemp, TrackBytes("new", 3));
             if (p.markerWritten)
-                WriteBytes(f + kBase + ".commit", "DiscMind commit 1\n" + dixTemp + "\t" + kBase + ".DIX\n" + dcdTemp +
-                                                      "\t" + kBase + ".DCD\n");
-            if (p.renamed >= 1) std::filesystem::rename(f + dixTemp, f + kBase + ".DIX");
-            if (p.renamed >= 2) std::filesystem::rename(f + dcdTemp, f + kBase + ".DCD");
+                WriteBytes(f + kBase + ".commit",
+                           "DiscMind commit 1\n" + dixTemp + "\t" + kBase + ".DIX\n" + dcdTemp + "\t" + kBase +
+                               ".DCD\n");
+            if (p.renamed >= 1)
+                std::filesystem::rename(f + dixTemp, f + kBase + ".DIX");
+            if (p.renamed >= 2)
+                std::filesystem::rename(f + dcdTemp, f + kBase + ".DCD");
 
             op.second(f);
             AlbumRecord a = EmptyAlbum();
@@ -122,10 +130,12 @@ TEST_F(CommitTest, EveryCrashPointLeavesOneWholeVersion) {
             TrackList t;
             ASSERT_EQ(ReadTracks(f, a, t), std::string(p.expected) == "new" ? 3 : 2) << op.first << ": " << p.name;
             EXPECT_EQ(a.Title.view(), p.expected) << op.first << ": " << p.name;
-            for (const auto& r : t) EXPECT_EQ(r.Title.view(), p.expected) << op.first << ": " << p.name;
+            for (const auto& r : t)
+                EXPECT_EQ(r.Title.view(), p.expected) << op.first << ": " << p.name;
             // Any listing clears the remains.
             CountAlbums(f);
-            EXPECT_EQ(Names(f), (std::vector<std::string>{kBase + ".DCD", kBase + ".DIX"})) << op.first << ": " << p.name;
+            EXPECT_EQ(Names(f), (std::vector<std::string>{kBase + ".DCD", kBase + ".DIX"}))
+                << op.first << ": " << p.name;
         }
     }
 }
@@ -153,8 +163,8 @@ TEST_F(CommitTest, AForeignOrDamagedMarkerRenamesNothing) {
     WriteBytes(folder() + "00000001.DIX.0123abcd.tmp", HeaderBytes("other", 2));
     const std::string markers[] = {
         "DiscMind commit 1\n00000001.DIX.0123abcd.tmp\t00000001.DIX\n", // another album's files
-        "DiscMind commit 1\n../victim.0123abcd.tmp\t../victim\n",        // outside the folder
-        "DiscMind commit 1\nvictim.0123abcd.tmp\tvictim\n",              // not an album file
+        "DiscMind commit 1\n../victim.0123abcd.tmp\t../victim\n", // outside the folder
+        "DiscMind commit 1\nvictim.0123abcd.tmp\tvictim\n", // not an album file
         "garbage",
     };
     for (const std::string& m : markers) {
@@ -242,9 +252,12 @@ TEST(ReadWholeFile, BoundsAndFileKinds) {
         fileio::ReadStatus status;
     };
     const Case cases[] = {
-        {"ten", 11, fileio::ReadStatus::Ok},         {"ten", 10, fileio::ReadStatus::Ok},
-        {"ten", 9, fileio::ReadStatus::TooLarge},    {"fifo", 100, fileio::ReadStatus::NotRegular},
-        {"folder", 100, fileio::ReadStatus::NotRegular}, {"missing", 100, fileio::ReadStatus::Missing},
+        {"ten", 11, fileio::ReadStatus::Ok},
+        {"ten", 10, fileio::ReadStatus::Ok},
+        {"ten", 9, fileio::ReadStatus::TooLarge},
+        {"fifo", 100, fileio::ReadStatus::NotRegular},
+        {"folder", 100, fileio::ReadStatus::NotRegular},
+        {"missing", 100, fileio::ReadStatus::Missing},
     };
     for (const Case& c : cases) {
         fileio::ReadStatus status{};

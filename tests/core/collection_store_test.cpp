@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/collection_store.h"
 #include "core/sjis.h"
 
@@ -62,7 +63,10 @@ TEST_F(StoreTest, WriteThenFindFillsTheAlbumAndKeepsTheDiscValues) {
 
 TEST_F(StoreTest, TotalLengthToleranceIsBelow5000) {
     store("A", 600000);
-    struct Case { int32_t disc; bool match; };
+    struct Case {
+        int32_t disc;
+        bool match;
+    };
     for (const Case c : {Case{604999, true}, Case{595001, true}, Case{605000, false}, Case{595000, false}}) {
         AlbumRecord disc = DiscAlbum(c.disc);
         EXPECT_EQ(FindAlbum(folder(), disc, Lengths(kLengths)), c.match) << c.disc;
@@ -72,7 +76,11 @@ TEST_F(StoreTest, TotalLengthToleranceIsBelow5000) {
 TEST_F(StoreTest, TrackLengthToleranceIs3000AndOnlyTenTracksCount) {
     std::vector<int32_t> twelve(12, 100000);
     store("Twelve", 1200000, twelve);
-    struct Case { std::size_t track; int32_t delta; bool match; };
+    struct Case {
+        std::size_t track;
+        int32_t delta;
+        bool match;
+    };
     const Case cases[] = {{0, 3000, true}, {0, -3000, true}, {0, 3001, false}, {9, -3001, false}, {10, 90000, true}};
     for (const auto& c : cases) {
         std::vector<int32_t> disc = twelve;
@@ -234,9 +242,9 @@ TEST_F(StoreTest, WriteFailsWhenTheFolderIsMissing) {
 TEST_F(StoreTest, CountAndReadAllSkipUnreadableFiles) {
     store("a");
     store("b");
-    WriteBytes(folder() + "00000001.DIX", "");  // yields no bytes
+    WriteBytes(folder() + "00000001.DIX", ""); // yields no bytes
     WriteBytes(folder() + "notes.txt", "x");
-    dir.sub("FOLDER.DIX");                       // a folder is not an album
+    dir.sub("FOLDER.DIX"); // a folder is not an album
     EXPECT_EQ(CountAlbums(folder()), 3);
     std::vector<AlbumRecord> slots(3);
     EXPECT_EQ(ReadAllHeaders(folder(), slots.data(), 3), 2);
@@ -249,15 +257,16 @@ TEST_F(StoreTest, CountAndReadAllSkipUnreadableFiles) {
 TEST_F(StoreTest, HeadersComeInByteOrderOfTheirFileNames) {
     // Names alike in their first eight bytes, a prefix, letter case, a
     // byte above 0x7F: the order is that of a byte-wise compare.
-    const std::vector<std::string> names = {"ABCDEFGHI", "abcdefgh", "ABCDEFGH", "ABCDEFG", "ABCDEFGH\xB1",
-                                            "ABCDEFGH_2", "ABCDEFGA"};
+    const std::vector<std::string> names = {"ABCDEFGHI",    "abcdefgh",   "ABCDEFGH", "ABCDEFG",
+                                            "ABCDEFGH\xB1", "ABCDEFGH_2", "ABCDEFGA"};
     for (const auto& n : names)
         WriteBytes(folder() + n + ".DIX", std::string(412, '\0'));
     std::vector<std::string> got;
     for (const AlbumRecord& a : ReadAllHeaders(folder()))
         got.emplace_back(a.FileName.view());
-    EXPECT_EQ(got, (std::vector<std::string>{"ABCDEFG", "ABCDEFGA", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGH_2",
-                                             "ABCDEFGH\xB1", "abcdefgh"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"ABCDEFG", "ABCDEFGA", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGH_2", "ABCDEFGH\xB1",
+                                        "abcdefgh"}));
 }
 
 TEST_F(StoreTest, DeleteAlbumRemovesItsFilesAndThumbnailsOnly) {

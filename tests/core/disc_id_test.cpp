@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/disc_id.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +28,15 @@ Toc MakeToc(int32_t dl, std::vector<int32_t> starts, std::vector<int32_t> length
 } // namespace
 
 TEST(DiscIdRounding, ExtendedPrecisionProductsWithTiesToEven) {
-    struct Case { int64_t x; bool centi; int64_t want; };
+    struct Case {
+        int64_t x;
+        bool centi;
+        int64_t want;
+    };
     const Case cases[] = {
-        {150, true, 2}, {250, true, 2}, {350, true, 4}, {149, true, 1}, {151, true, 2},
-        {3500, false, 3}, {2500, false, 2}, {1500, false, 1},
-        {3123456, false, 3123}, {0, false, 0}, {999, false, 1}, {1000, false, 1},
-        {450, true, 4}, {50, true, 0}, {4500, false, 4}, {5500, false, 5},
+        {150, true, 2},   {250, true, 2},   {350, true, 4},         {149, true, 1},   {151, true, 2},  {3500, false, 3},
+        {2500, false, 2}, {1500, false, 1}, {3123456, false, 3123}, {0, false, 0},    {999, false, 1}, {1000, false, 1},
+        {450, true, 4},   {50, true, 0},    {4500, false, 4},       {5500, false, 5},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.centi ? RoundCenti(c.x) : RoundMilli(c.x), c.want) << c.x << (c.centi ? " x 0.01" : " x 0.001");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/legacy_conversion.h"
 
 #include "core/collection_store.h"
@@ -33,7 +34,8 @@ void PutText(std::string& r, std::size_t offset, std::size_t capacity, const std
 }
 
 void PutU32(std::string& r, std::size_t offset, uint32_t v) {
-    for (int i = 0; i < 4; ++i) r[offset + std::size_t(i)] = char(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        r[offset + std::size_t(i)] = char(v >> (8 * i));
 }
 
 // One 428-byte record of "MyAlbum.DCD".
@@ -57,7 +59,8 @@ std::string LegacyRecord(const Legacy& a) {
 void WriteTrackFile(const std::string& folder, uint32_t id, int count) {
     const dm::TrackList tracks = dmtest::MakeTracks(std::vector<int32_t>(std::size_t(count), 180000));
     std::string bytes;
-    for (const auto& t : tracks) bytes.append(reinterpret_cast<const char*>(t.bytes()), dm::TrackRecord::kSize);
+    for (const auto& t : tracks)
+        bytes.append(reinterpret_cast<const char*>(t.bytes()), dm::TrackRecord::kSize);
     WriteBytes(folder + dm::DiscIdText(id) + ".DCD", bytes);
 }
 
@@ -84,8 +87,18 @@ protected:
 };
 
 TEST_F(LegacyConversion, ThreeAlbumsOneWithoutTrackFile) {
-    Legacy rock{0x0A1B2C3D, 3, 0, dm::Sjis("テスト曲名集"), dm::Sjis("歌手"), dm::Sjis("ﾛｯｸ"), "1997",
-                dm::Sjis("棚A"), "Label", "www.example.jp", std::string(100, 'r'), 2400000};
+    Legacy rock{0x0A1B2C3D,
+                3,
+                0,
+                dm::Sjis("テスト曲名集"),
+                dm::Sjis("歌手"),
+                dm::Sjis("ﾛｯｸ"),
+                "1997",
+                dm::Sjis("棚A"),
+                "Label",
+                "www.example.jp",
+                std::string(100, 'r'),
+                2400000};
     Legacy reggae{0x11223344, 2, 1, "Western", "Band", dm::Sjis("ﾚｹﾞｴ"), "1980", "", "", "", "", 600000};
     Legacy lost{0x55667788, 4, 0, "Lost", "Nobody", dm::Sjis("民謡"), "", "", "", "", "", 1000};
     WriteBytes(folder + "MyAlbum.DCD", LegacyRecord(rock) + LegacyRecord(reggae) + LegacyRecord(lost));
@@ -143,7 +156,11 @@ TEST(LegacyCategory, OnlyExactRetiredNamesAreRenamed) {
 }
 
 TEST_F(LegacyConversion, PointFileBecomesDptOnlyWithAnOutMark) {
-    struct Case { const char* name; std::string dcp; bool kept; };
+    struct Case {
+        const char* name;
+        std::string dcp;
+        bool kept;
+    };
     const Case cases[] = {
         {"out mark set", PointFile(5, 123456), true},
         {"no out track", PointFile(0, 123456), false},
@@ -225,7 +242,8 @@ TEST_F(LegacyConversion, FilesAreFoundWithoutRegardToLetterCase) {
     ASSERT_TRUE(dm::LegacyCollectionExists(folder));
     EXPECT_EQ(dm::ConvertLegacyCollection(folder).converted, 1);
     EXPECT_EQ(ReadDix(folder, a.id).Title.view(), "Lower");
-    EXPECT_EQ(ReadBytes(folder + "cafe0001.dxc"), std::string("\x01\x00\xFE\xCA", 4)) << "the marker found, not doubled";
+    EXPECT_EQ(ReadBytes(folder + "cafe0001.dxc"), std::string("\x01\x00\xFE\xCA", 4))
+        << "the marker found, not doubled";
     EXPECT_FALSE(FileExists(folder + "CAFE0001.DXC"));
     EXPECT_FALSE(FileExists(folder + "cafe0001.dcp"));
     EXPECT_TRUE(FileExists(folder + "CAFE0001.DPT"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/categories.h"
 #include "core/records.h"
 #include "core/sjis.h"
@@ -43,18 +44,27 @@ TEST(AlbumRecordLayout, FieldsLandAtTheirOffsetsLittleEndian) {
     put(5, "\x01");
     put(6, std::string("\x01T", 2));
     put(71, std::string("\x01R", 2));
-    put(82, std::string("\x02" "AB", 3));
+    put(82,
+        std::string("\x02"
+                    "AB",
+                    3));
     put(147, std::string("\x01r", 2));
     put(160, "\xFE\xFF\xFF\xFF");
     put(164, std::string("\x04rock", 5));
-    put(185, std::string("\x04" "1999", 5));
+    put(185,
+        std::string("\x04"
+                    "1999",
+                    5));
     put(192, std::string("\x01L", 2));
     put(225, std::string("\x02Lb", 3));
     put(258, std::string("\x01u", 2));
     put(323, std::string("\x01x", 2));
     put(388, std::string("\x09\0\0\0", 4));
     put(392, std::string("\x01\0\0\0", 4));
-    put(396, std::string("\x0A" "170C3103_2", 11));
+    put(396,
+        std::string("\x0A"
+                    "170C3103_2",
+                    11));
     EXPECT_EQ(b, want);
 
     const AlbumRecord back = AlbumFromBytes({a.bytes(), 412});
@@ -90,7 +100,10 @@ TEST(TextField, LongerTextIsCutToCapacityInBytes) {
 
 TEST(TextField, StaleBytesAfterTheLengthAreIgnoredAndCleanedByWriters) {
     std::string raw(412, '\0');
-    raw.replace(6, 8, std::string("\x03" "abcGARB", 8));
+    raw.replace(6, 8,
+                std::string("\x03"
+                            "abcGARB",
+                            8));
     raw[158] = '\x55'; // padding
     raw[410] = '\x66';
     const AlbumRecord a = AlbumFromBytes({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()});
@@ -110,12 +123,23 @@ TEST(TextField, DamagedLengthByteNeverReadsPastTheField) {
 }
 
 TEST(TrackRowFormat, LengthColumnRoundsToNearestSecondHalvesToEven) {
-    struct Case { int32_t ms; const char* shown; };
+    struct Case {
+        int32_t ms;
+        const char* shown;
+    };
     const Case cases[] = {
-        {59499, "00：59"}, {59501, "01：00"}, {754000, "12：34"},
+        {59499, "00：59"},
+        {59501, "01：00"},
+        {754000, "12：34"},
         // An exact half second rounds to even, as the time panel rounds it.
-        {59500, "01：00"}, {42500, "00：42"}, {43500, "00：44"}, {500, "00：00"}, {1500, "00：02"},
-        {0, "00：00"}, {-5, "00：00"}, {6000000, "100：00"},
+        {59500, "01：00"},
+        {42500, "00：42"},
+        {43500, "00：44"},
+        {500, "00：00"},
+        {1500, "00：02"},
+        {0, "00：00"},
+        {-5, "00：00"},
+        {6000000, "100：00"},
     };
     for (const auto& c : cases) {
         TrackRecord t = EmptyTrack();
@@ -129,12 +153,20 @@ TEST(TrackRowFormat, LengthColumnRoundsToNearestSecondHalvesToEven) {
 
 TEST(Sjis, DecodesAsCodePage932) {
     EXPECT_EQ(SjisToUtf8("\x5C\x7E"), "\\~");
-    EXPECT_EQ(SjisToUtf8("\x87\x40"), "①");                 // NEC extension
-    EXPECT_EQ(SjisToUtf8("\x81\x60"), "～");                // CP932's wave dash
+    EXPECT_EQ(SjisToUtf8("\x87\x40"), "①"); // NEC extension
+    EXPECT_EQ(SjisToUtf8("\x81\x60"), "～"); // CP932's wave dash
     EXPECT_EQ(SjisToUtf8("\xDB\xAF\xB8"), "ﾛｯｸ");
-    EXPECT_EQ(SjisToUtf8(std::string("a\x85\x40" "b", 4)), "a\xEF\xBF\xBD" "b"); // unassigned pair
-    EXPECT_EQ(SjisToUtf8(std::string("a\x80" "b", 3)), "a\xEF\xBF\xBD" "b");
-    EXPECT_EQ(SjisToUtf8(std::string("a\x82", 2)), "a\xEF\xBF\xBD");            // cut character
+    EXPECT_EQ(SjisToUtf8(std::string("a\x85\x40"
+                                     "b",
+                                     4)),
+              "a\xEF\xBF\xBD"
+              "b"); // unassigned pair
+    EXPECT_EQ(SjisToUtf8(std::string("a\x80"
+                                     "b",
+                                     3)),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(SjisToUtf8(std::string("a\x82", 2)), "a\xEF\xBF\xBD"); // cut character
 }
 
 TEST(Sjis, EncodesAndReportsWhatHasNoForm) {
@@ -157,7 +189,7 @@ TEST(Sjis, CutNeverSplitsADoubleByteCharacter) {
 TEST(Categories, TablesRoundTripThroughCodePage932) {
     ASSERT_EQ(JapaneseCategories().size(), 12u);
     ASSERT_EQ(WesternCategories().size(), 10u);
-    const char* names[] = {"ﾛｯｸ", "ﾎﾟｯﾌﾟｽ", "ﾌｫｰｸ", "ﾌﾞﾙｰｽ", "ﾌｭｰｼﾞｮﾝ", "ｼﾞｬｽﾞ",
+    const char* names[] = {"ﾛｯｸ",   "ﾎﾟｯﾌﾟｽ",    "ﾌｫｰｸ", "ﾌﾞﾙｰｽ",     "ﾌｭｰｼﾞｮﾝ",   "ｼﾞｬｽﾞ",
                            "ｸﾗｼｯｸ", "ｻｳﾝﾄﾞﾄﾗｯｸ", "演歌", "童謡･子供", "民族･伝統", "その他"};
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(SjisToUtf8(JapaneseCategories()[i].name), names[i]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/collection_store.h"
 #include "core/sjis.h"
 
@@ -10,8 +11,8 @@ using namespace dmtest;
 
 namespace {
 
-void Put(const std::string& folder, uint32_t id, int foreign, const std::string& artist,
-         const std::string& reading, const std::string& category, const std::string& location) {
+void Put(const std::string& folder, uint32_t id, int foreign, const std::string& artist, const std::string& reading,
+         const std::string& category, const std::string& location) {
     AlbumRecord a = MakeAlbum(id, 100000, {100000});
     a.Foreign = uint8_t(foreign);
     a.Artist.set(artist);

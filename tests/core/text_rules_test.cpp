@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sjis.h"
 #include "core/text_rules.h"
 
@@ -6,10 +7,13 @@
 using namespace dm;
 
 TEST(TextRules, IsReadingText) {
-    struct Case { std::string sjis; bool want; };
+    struct Case {
+        std::string sjis;
+        bool want;
+    };
     const Case cases[] = {
-        {Sjis("ｱｲｳ12"), true}, {Sjis("アイウ"), false}, {"abc", false}, {"", true},
-        {Sjis("ﾊﾞﾘｱｽ･ｰ"), true}, {Sjis("ｱ ｲ"), false}, {std::string("\xA0", 1), true},
+        {Sjis("ｱｲｳ12"), true}, {Sjis("アイウ"), false},        {"abc", false}, {"", true}, {Sjis("ﾊﾞﾘｱｽ･ｰ"), true},
+        {Sjis("ｱ ｲ"), false},  {std::string("\xA0", 1), true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsReadingText(c.sjis), c.want) << SjisToUtf8(c.sjis);
@@ -23,7 +27,10 @@ TEST(TextRules, HasNonAscii) {
 }
 
 TEST(TextRules, FoldToAscii) {
-    struct Case { const char* in; const char* want; };
+    struct Case {
+        const char* in;
+        const char* want;
+    };
     const Case cases[] = {
         {"ＡＢＣ（１）", "ABC(1)"},
         {"ひらがな漢字カタカナ", "ひらがな漢字カタカナ"},
@@ -32,8 +39,8 @@ TEST(TextRules, FoldToAscii) {
         {"、。・", "､｡･"},
         {"“ｑ”‘ｓ’", "\"q\"'s'"},
         {"￥＿￣｛｝｜", "\\_~{}|"},
-        {"ガ", "ガ"},          // kana unchanged
-        {"ー", "ー"},          // long vowel mark is not in the table
+        {"ガ", "ガ"}, // kana unchanged
+        {"ー", "ー"}, // long vowel mark is not in the table
         {"ﾛｯｸ", "ﾛｯｸ"},
     };
     for (const auto& c : cases)
@@ -48,15 +55,21 @@ TEST(TextRules, FoldMatchesOnlyWholeCharacters) {
     // A lead byte at the very end is copied alone.
     EXPECT_EQ(FoldToAscii("a\x82"), "a\x82");
     // Kana-row lead with a cell past the kana: the lead alone, then go on.
-    EXPECT_EQ(FoldToAscii("\x82\xF5" "a"), "\x82\xF5" "a");
+    EXPECT_EQ(FoldToAscii("\x82\xF5"
+                          "a"),
+              "\x82\xF5"
+              "a");
 }
 
 TEST(TextRules, FoldForSort) {
-    struct Case { const char* in; const char* want; };
+    struct Case {
+        const char* in;
+        const char* want;
+    };
     const Case cases[] = {
-        {"ガ", "ｶﾞ"}, {"ぱ", "ﾊﾟ"}, {"ぁゃっ", "ｧｬｯ"}, {"ヴ", "ｳﾞ"},
-        {"ヵヶ", "ｶｹ"}, {"ヮゎワ", "ﾜﾜﾜ"}, {"ヰゐヱゑヲを", "ｲｲｴｴｵｵ"},
-        {"ん", "ﾝ"}, {"づ", "ﾂﾞ"}, {"ＡＢ漢", "AB漢"}, {"ぽんキッキ", "ﾎﾟﾝｷｯｷ"},
+        {"ガ", "ｶﾞ"},   {"ぱ", "ﾊﾟ"},       {"ぁゃっ", "ｧｬｯ"},          {"ヴ", "ｳﾞ"},
+        {"ヵヶ", "ｶｹ"}, {"ヮゎワ", "ﾜﾜﾜ"},  {"ヰゐヱゑヲを", "ｲｲｴｴｵｵ"}, {"ん", "ﾝ"},
+        {"づ", "ﾂﾞ"},   {"ＡＢ漢", "AB漢"}, {"ぽんキッキ", "ﾎﾟﾝｷｯｷ"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SjisToUtf8(FoldForSort(Sjis(c.in))), c.want) << c.in;

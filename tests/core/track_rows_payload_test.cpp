@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Track rows carried by a drag: any stored bytes survive, other bytes are
 // refused whole.
 #include "core/sjis.h"
@@ -32,19 +33,21 @@ TEST(TrackRowsPayload, RefusesWhatIsNotAPayload) {
     const std::string bad[] = {
         "",
         "DMTR2\n1:t2:011:x1:s",
-        good.substr(0, good.size() - 1),   // last field cut short
-        "DMTR1\n1:t2:011:x",               // a row without its fourth field
-        "DMTR1\n1:t2:011:x1",              // no colon
-        "DMTR1\n:t2:011:x1:s",             // no count
+        good.substr(0, good.size() - 1), // last field cut short
+        "DMTR1\n1:t2:011:x", // a row without its fourth field
+        "DMTR1\n1:t2:011:x1", // no colon
+        "DMTR1\n:t2:011:x1:s", // no count
         "DMTR1\n-1:t2:011:x1:s",
-        "DMTR1\n01:t2:011:x1:s",          // a count with a leading zero
-        "DMTR1\n9999:t",                   // longer than any field
+        "DMTR1\n01:t2:011:x1:s", // a count with a leading zero
+        "DMTR1\n9999:t", // longer than any field
         "DMTR1\n256:" + std::string(256, 'x') + "0:0:0:",
         "DMTR1\n99999999999999999999999:",
     };
-    for (const auto& b : bad) EXPECT_FALSE(DecodeTrackRows(b)) << b;
+    for (const auto& b : bad)
+        EXPECT_FALSE(DecodeTrackRows(b)) << b;
 
     std::string many = "DMTR1\n";
-    for (std::size_t i = 0; i <= kMaxPayloadRows; ++i) many += "0:0:0:0:";
+    for (std::size_t i = 0; i <= kMaxPayloadRows; ++i)
+        many += "0:0:0:0:";
     EXPECT_FALSE(DecodeTrackRows(many));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/message_layout.h"
 
 #include "desktop/message_box.h"
@@ -39,8 +40,12 @@ TEST(MessageLayout, WidthAlignmentAndSingleButton) {
 }
 
 TEST(MessageLayout, KindsGiveTitlePictureAndButtons) {
-    struct K { uint8_t kind; const char* title; };
-    const K kinds[] = {{dm::mkWarning, "警告！"}, {dm::mkError, "エラー！"}, {dm::mkInfo, "情報！"}, {dm::mkConfirm, "確認！"}};
+    struct K {
+        uint8_t kind;
+        const char* title;
+    };
+    const K kinds[] = {
+        {dm::mkWarning, "警告！"}, {dm::mkError, "エラー！"}, {dm::mkInfo, "情報！"}, {dm::mkConfirm, "確認！"}};
     for (const auto& k : kinds) {
         MessageLayouter m;
         const auto& l = m.layout({50, 0, 0}, true, true, k.kind, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/cd_time.h"
 #include "device/read_toc.h"
 #include "device/sim_drive.h"
@@ -180,24 +181,32 @@ TEST_P(ReadyReplyTest, OnlyARepliesStartingWithTrueMeanADisc) {
 
 INSTANTIATE_TEST_SUITE_P(Replies, ReadyReplyTest,
                          ::testing::Values(ReadyCase{"true", true}, ReadyCase{"true ", true},
-                                           ReadyCase{"trueish", true}, ReadyCase{"false", false},
-                                           ReadyCase{"", false}, ReadyCase{"tru", false},
-                                           ReadyCase{"TRUE", false}, ReadyCase{" true", false},
+                                           ReadyCase{"trueish", true}, ReadyCase{"false", false}, ReadyCase{"", false},
+                                           ReadyCase{"tru", false}, ReadyCase{"TRUE", false}, ReadyCase{" true", false},
                                            ReadyCase{"not ready", false}));
 
 TEST(SimDrive, CommandsOnAClosedDeviceFailWithTheNoDeviceText) {
     dm::ManualClock clock;
     dm::SimDrive drive(clock);
     const std::vector<std::function<void()>> commands = {
-        [&] { drive.SetMillisecondFormat(); }, [&] { drive.TrackCountOf(); },
-        [&] { drive.DiscLength(); },           [&] { drive.TrackStart(1); },
-        [&] { drive.TrackLength(1); },         [&] { drive.Position(); },
-        [&] { drive.SetStart(0); },            [&] { drive.SetEnd(0); },
-        [&] { drive.Play(); },                 [&] { drive.Stop(); },
-        [&] { drive.PauseToggle(); },          [&] { drive.IsReady(); },
-        [&] { drive.QueryModeIsPlaying(); },   [&] { drive.QueryCurrentTrack(); },
-        [&] { drive.CloseDoor(); },            [&] { drive.OpenDoor(); },
-        [&] { drive.Close(); },                [&] { drive.Mode(); },
+        [&] { drive.SetMillisecondFormat(); },
+        [&] { drive.TrackCountOf(); },
+        [&] { drive.DiscLength(); },
+        [&] { drive.TrackStart(1); },
+        [&] { drive.TrackLength(1); },
+        [&] { drive.Position(); },
+        [&] { drive.SetStart(0); },
+        [&] { drive.SetEnd(0); },
+        [&] { drive.Play(); },
+        [&] { drive.Stop(); },
+        [&] { drive.PauseToggle(); },
+        [&] { drive.IsReady(); },
+        [&] { drive.QueryModeIsPlaying(); },
+        [&] { drive.QueryCurrentTrack(); },
+        [&] { drive.CloseDoor(); },
+        [&] { drive.OpenDoor(); },
+        [&] { drive.Close(); },
+        [&] { drive.Mode(); },
     };
     for (size_t i = 0; i < commands.size(); ++i) {
         try {
@@ -249,8 +258,8 @@ TEST(SimDrive, SyntheticAudioReachesTheTapExactlyForTheRange) {
     drive.Open();
     CollectingTap tap;
     drive.SetPcmTap(&tap);
-    drive.SetStart(4500);  // 2500 ms into track 1
-    drive.SetEnd(5500);    // 500 ms into track 2
+    drive.SetStart(4500); // 2500 ms into track 1
+    drive.SetEnd(5500); // 500 ms into track 2
     drive.Play();
     for (int i = 0; i < 5; ++i) {
         clock.Advance(300);

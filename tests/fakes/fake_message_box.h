@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A message box that records every message and answers from a script
 // (1 when the script is used up), for tests of windows' logic.
@@ -21,7 +22,8 @@ public:
     dm::MsgAnswer MsgBox(std::string_view l1, std::string_view l2, std::string_view l3, dm::MsgKind kind,
                          dm::MsgButtons buttons) override {
         messages.push_back({dm::SjisToUtf8(l1), dm::SjisToUtf8(l2), dm::SjisToUtf8(l3), kind, uint8_t(buttons)});
-        if (answers.empty()) return dm::MsgAnswer::Ok;
+        if (answers.empty())
+            return dm::MsgAnswer::Ok;
         const int a = answers.front();
         answers.pop_front();
         return a == 1 ? dm::MsgAnswer::Ok : dm::MsgAnswer::Cancel;

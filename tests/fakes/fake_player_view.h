@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player window that records what start-up and shutdown do to it.
 #include "core/sjis_text.h"
@@ -22,18 +23,39 @@ public:
     int timerInterval = -1;
 
     dm::ScreenInfo Screen() const override { return screen; }
-    void SetClientHeight(int h) override { clientHeight = h; calls.push_back("SetClientHeight"); }
+    void SetClientHeight(int h) override {
+        clientHeight = h;
+        calls.push_back("SetClientHeight");
+    }
     int ClientHeight() const override { return clientHeight; }
     int ClientWidth() const override { return clientWidth; }
-    void MoveTo(dm::WindowPosition p) override { position = p; calls.push_back("MoveTo"); }
+    void MoveTo(dm::WindowPosition p) override {
+        position = p;
+        calls.push_back("MoveTo");
+    }
     dm::WindowPosition Position() const override { return position; }
-    void SetTimeHint(const dm::SjisText& hint) override { timeHint = hint.Utf8(); calls.push_back("SetTimeHint"); }
+    void SetTimeHint(const dm::SjisText& hint) override {
+        timeHint = hint.Utf8();
+        calls.push_back("SetTimeHint");
+    }
     void BuildControlTables() override { calls.push_back("BuildControlTables"); }
-    void ShowDeviceUnavailable() override { deviceUnavailable = true; calls.push_back("ShowDeviceUnavailable"); }
-    void ApplyColumnWidths(const std::array<int32_t, 4>& w) override { columns = w; calls.push_back("ApplyColumnWidths"); }
+    void ShowDeviceUnavailable() override {
+        deviceUnavailable = true;
+        calls.push_back("ShowDeviceUnavailable");
+    }
+    void ApplyColumnWidths(const std::array<int32_t, 4>& w) override {
+        columns = w;
+        calls.push_back("ApplyColumnWidths");
+    }
     std::array<int32_t, 4> ColumnWidths() const override { return columns; }
-    void ShowMiniMode(bool on) override { mini = on; calls.push_back(on ? "ShowMiniMode(on)" : "ShowMiniMode(off)"); }
-    void StartTimer(int ms) override { timerInterval = ms; calls.push_back("StartTimer"); }
+    void ShowMiniMode(bool on) override {
+        mini = on;
+        calls.push_back(on ? "ShowMiniMode(on)" : "ShowMiniMode(off)");
+    }
+    void StartTimer(int ms) override {
+        timerInterval = ms;
+        calls.push_back("StartTimer");
+    }
     void CloseSecondaryWindows() override { calls.push_back("CloseSecondaryWindows"); }
 };
 

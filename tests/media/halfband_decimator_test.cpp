@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/halfband_decimator.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,12 @@ namespace {
 // Peak amplitude of the output, away from the edges, for a unit sine of `hz` at 44.1 kHz.
 double Gain(double hz) {
     std::vector<float> in(44100);
-    for (size_t i = 0; i < in.size(); ++i) in[i] = float(std::sin(2 * std::numbers::pi * hz * double(i) / 44100.0));
+    for (size_t i = 0; i < in.size(); ++i)
+        in[i] = float(std::sin(2 * std::numbers::pi * hz * double(i) / 44100.0));
     const auto out = dm::DecimateByTwo(in);
     double peak = 0;
-    for (size_t i = 200; i + 200 < out.size(); ++i) peak = std::max(peak, std::fabs(double(out[i])));
+    for (size_t i = 200; i + 200 < out.size(); ++i)
+        peak = std::max(peak, std::fabs(double(out[i])));
     return peak;
 }
 
@@ -33,7 +36,8 @@ TEST(HalfbandDecimator, KeepsTheSamplesInPlace) {
     const auto out = dm::DecimateByTwo(in);
     size_t peak = 0;
     for (size_t i = 0; i < out.size(); ++i)
-        if (out[i] > out[peak]) peak = i;
+        if (out[i] > out[peak])
+            peak = i;
     EXPECT_EQ(peak, 250u);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lyrics position mark: 95 % of the track spread over the lines.
 #include "media/lyrics_marker.h"
 
@@ -17,8 +18,8 @@ TEST(LyricsLine, NineteenLinesOnATwoHundredSecondTrack) {
     const Case cases[] = {{0, 0}, {99, 0}, {100, 1}, {1799, 17}, {1800, 18}, {1899, 18}, {1900, 19}, {2000, 20}};
     for (const Case& c : cases)
         EXPECT_EQ(LyricsLine(19, kLength, kStart, kStart + c.seconds10 * 100), c.line) << c.seconds10;
-    EXPECT_EQ(LyricsLine(19, 0, kStart, kStart + 5000), -1);  // no span
-    EXPECT_EQ(LyricsLine(19, 1, kStart, kStart + 5000), -1);  // 0.95 ms truncates to 0
+    EXPECT_EQ(LyricsLine(19, 0, kStart, kStart + 5000), -1); // no span
+    EXPECT_EQ(LyricsLine(19, 1, kStart, kStart + 5000), -1); // 0.95 ms truncates to 0
     EXPECT_EQ(LyricsLine(19, kLength, kStart, kStart - 1), -1); // before the track
 }
 

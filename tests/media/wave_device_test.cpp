@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image_fixture.h"
 #include "platform/dying_sink.h"
 
@@ -174,9 +175,7 @@ TEST_F(WavePlaybackTest, MissingOrBrokenFilesDoNotPlay) {
         std::ofstream broken(dir / "02.WAV", std::ios::binary);
         broken << "RIFF\x10\0\0\0WAVEfmt garbage";
     }
-    {
-        std::ofstream empty(dir / "03.WAV", std::ios::binary);
-    }
+    { std::ofstream empty(dir / "03.WAV", std::ios::binary); }
     for (const char* name : {"02.WAV", "03.WAV", "04.WAV"}) {
         const std::string p = (dir / name).string();
         EXPECT_FALSE(wave.PlayThumbnail(p, 0, -1)) << name;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small albums for the online tests, built from UTF-8 literals.
 #include "core/records.h"
@@ -19,8 +20,7 @@ inline dm::TrackList MakeTracks(const std::vector<int>& startFrames) {
     return tracks;
 }
 
-inline dm::AlbumRecord MakeAlbum(uint32_t discId, int trackCount, int totalLengthMs,
-                                 bool western = false) {
+inline dm::AlbumRecord MakeAlbum(uint32_t discId, int trackCount, int totalLengthMs, bool western = false) {
     dm::AlbumRecord a = dm::EmptyAlbum();
     a.DiscID = discId;
     a.TrackCount = int8_t(trackCount);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client against the scripted server. Ticks are a few milliseconds
 // here, so every bound is reached quickly; bounds are checked in ticks.
 #include "online/cddb_connection.h"
@@ -25,7 +26,7 @@ using dmtest::ReadReply;
 using dmtest::ScriptedCddbServer;
 using dmtest::ServerReply;
 
-constexpr int kFastTickMs = 5;   // for waits that run out
+constexpr int kFastTickMs = 5; // for waits that run out
 constexpr int kSlowTickMs = 100; // for talks that must not run out
 
 class FakeLink : public OnlineLink {
@@ -53,11 +54,27 @@ std::string EucRecord(const std::vector<std::string>& utf8Lines) {
     return out;
 }
 
-const std::vector<std::string> kRecord = {
-    "# xmcd CD database file", "#", "# Track frame offsets:", "#\t150", "#\t18400", "#\t36000", "#",
-    "# Disc length: 2592 seconds", "#", "DISCID=7a0b1c09", "DTITLE=青空楽団 / 夏の日の思い出",
-    "TTITLE0=ｶﾞﾝﾀﾞﾑ ﾛｯｸ", "TTITLE1=雨上がりの街", "TTITLE2=Third", "EXTD=@$@ﾅﾂﾉﾋ@$@ｱｵｿﾞﾗ@$@",
-    "EXTD=$$www.example.jp/$$", "EXTD=初回盤", "EXTT0=", "EXTT1=ゲスト", "EXTT2=", "PLAYORDER="};
+const std::vector<std::string> kRecord = {"# xmcd CD database file",
+                                          "#",
+                                          "# Track frame offsets:",
+                                          "#\t150",
+                                          "#\t18400",
+                                          "#\t36000",
+                                          "#",
+                                          "# Disc length: 2592 seconds",
+                                          "#",
+                                          "DISCID=7a0b1c09",
+                                          "DTITLE=青空楽団 / 夏の日の思い出",
+                                          "TTITLE0=ｶﾞﾝﾀﾞﾑ ﾛｯｸ",
+                                          "TTITLE1=雨上がりの街",
+                                          "TTITLE2=Third",
+                                          "EXTD=@$@ﾅﾂﾉﾋ@$@ｱｵｿﾞﾗ@$@",
+                                          "EXTD=$$www.example.jp/$$",
+                                          "EXTD=初回盤",
+                                          "EXTT0=",
+                                          "EXTT1=ゲスト",
+                                          "EXTT2=",
+                                          "PLAYORDER="};
 
 class CddbClient : public ::testing::Test {
 protected:
@@ -125,11 +142,10 @@ TEST_F(CddbClient, ReadModeZeroOnlyAsks) {
     EXPECT_TRUE(ClientClosed());
 }
 
-const char* const kTwoMatches =
-    "211 Found inexact matches, list follows (until terminating `.')\r\n"
-    "jpops 7a0b1c09 Aozora / Natsu\r\n"
-    "rock 7a0b1c10 Other Band / Other Album\r\n"
-    ".\r\n";
+const char* const kTwoMatches = "211 Found inexact matches, list follows (until terminating `.')\r\n"
+                                "jpops 7a0b1c09 Aozora / Natsu\r\n"
+                                "rock 7a0b1c10 Other Band / Other Album\r\n"
+                                ".\r\n";
 
 TEST_F(CddbClient, SeveralMatchesAreChosenFrom) {
     server.script.query = ServerReply{kTwoMatches};
@@ -156,9 +172,8 @@ TEST_F(CddbClient, ListArrivingInSeveralChunksIsCollectedToItsEnd) {
 }
 
 TEST_F(CddbClient, OneLineListAndDuplicateTitlesNeedNoChooser) {
-    for (const char* reply :
-         {"211 close\r\njpops 7a0b1c09 Aozora / Natsu\r\n.\r\n",
-          "211 close\r\njpops 7a0b1c09 Aozora / Natsu\r\njrock 7a0b1c09 Aozora / NATSU\r\n.\r\n"}) {
+    for (const char* reply : {"211 close\r\njpops 7a0b1c09 Aozora / Natsu\r\n.\r\n",
+                              "211 close\r\njpops 7a0b1c09 Aozora / Natsu\r\njrock 7a0b1c09 Aozora / NATSU\r\n.\r\n"}) {
         server.script.query = ServerReply{reply};
         FakeChooser chooser(1);
         auto web = Module(kSlowTickMs, &chooser);
@@ -177,10 +192,9 @@ TEST_F(CddbClient, NotFoundCancelledAndRefusedReadsFailWithoutWaiting) {
         std::optional<std::size_t> choice;
         bool readSent;
     };
-    for (const Case& c : {Case{"202 No match for disc ID 7a0b1c09.\r\n", 0, false},
-                          Case{kTwoMatches, std::nullopt, false},
-                          Case{"200 jpops 7a0b1c09 x\r\n", 0, true},
-                          Case{"200 ../../x 7a0b1c09 x\r\n", 0, false}}) {
+    for (const Case& c :
+         {Case{"202 No match for disc ID 7a0b1c09.\r\n", 0, false}, Case{kTwoMatches, std::nullopt, false},
+          Case{"200 jpops 7a0b1c09 x\r\n", 0, true}, Case{"200 ../../x 7a0b1c09 x\r\n", 0, false}}) {
         server.lines.clear();
         server.script.query = ServerReply{c.query};
         server.script.read = ServerReply{"401 jpops 7a0b1c09 No such CD entry in database.\r\n"};
@@ -353,8 +367,8 @@ TEST_P(DroppedConnection, FailsBeforeItsBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, DroppedConnection,
-                         ::testing::Values(Phase::Greeting, Phase::Hello, Phase::Query, Phase::Read,
-                                           Phase::Write, Phase::Record));
+                         ::testing::Values(Phase::Greeting, Phase::Hello, Phase::Query, Phase::Read, Phase::Write,
+                                           Phase::Record));
 
 TEST_F(CddbClient, ARecordCutBeforeItsEndLineIsNotTaken) {
     // The server closes, or falls silent until the bound, in the middle of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The client against the replies of a real server (recorded sessions read
 // from the shared data folder; skipped when absent) and against scripted
 // servers of today: level 6 with UTF-8, records keyed by the standard
@@ -63,10 +64,10 @@ Disc DiscOf(const Toc& toc) {
 
 struct TranscriptCase {
     const char* file;
-    int level;            // the level the conversation ends at
+    int level; // the level the conversation ends at
     const char* artist;
     const char* title;
-    std::size_t track;    // a track to look at
+    std::size_t track; // a track to look at
     const char* trackTitle;
     const char* subArtist;
 };
@@ -243,8 +244,8 @@ TEST_F(ScriptedLookup, SeveralExactMatchesOfLevelSixAreChosenFrom) {
                                       "misc 62066907 田中一郎 / 言葉にできない\r\n"
                                       "rock 62066907 Tanaka / Kotoba\r\n.\r\n",
                                       false, 5, 1};
-    server.script.read = ServerReply{"210 misc 62066907\r\nDTITLE=田中一郎 / 言葉にできない\r\nTTITLE0=はじまり😀\r\n.\r\n",
-                                     false, 1, 0};
+    server.script.read =
+        ServerReply{"210 misc 62066907\r\nDTITLE=田中一郎 / 言葉にできない\r\nTTITLE0=はじまり😀\r\n.\r\n", false, 1, 0};
     FakeChooser chooser(0);
     ASSERT_TRUE(Lookup(&chooser));
     ASSERT_EQ(chooser.shown.size(), 2u);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chooser that answers with a fixed row (or cancels) and remembers the
 // rows it was shown.

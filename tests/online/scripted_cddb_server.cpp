@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/scripted_cddb_server.h"
 
 #include <QHostAddress>
@@ -12,13 +13,9 @@ ScriptedCddbServer::ScriptedCddbServer(QObject* parent) : QObject(parent) {
     m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-std::string ScriptedCddbServer::hostText() const {
-    return "127.0.0.1:" + std::to_string(port());
-}
+std::string ScriptedCddbServer::hostText() const { return "127.0.0.1:" + std::to_string(port()); }
 
-bool ScriptedCddbServer::clientOpen() const {
-    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
-}
+bool ScriptedCddbServer::clientOpen() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
 
 std::vector<std::string> ScriptedCddbServer::linesStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;
@@ -121,8 +118,7 @@ void ScriptedCddbServer::onCommand(QTcpSocket* socket, const std::string& line) 
     }
 }
 
-std::string ReadReply(const std::string& category, const std::string& discId,
-                      const std::string& recordLf) {
+std::string ReadReply(const std::string& category, const std::string& discId, const std::string& recordLf) {
     std::string out = "210 " + category + " " + discId + " CD database entry follows\r\n";
     for (const char c : recordLf) {
         if (c == '\n')

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An in-process CDDB server for protocol tests. It listens on loopback in
 // the test's own thread, so it answers whenever the client under test lets
@@ -16,10 +17,10 @@
 namespace dmtest {
 
 struct ServerReply {
-    std::string bytes;       // sent as they are (EUC-JP, CR LF)
-    bool close = false;      // drop the connection after the bytes
-    std::size_t chunk = 0;   // 0: one write; n: n bytes per write
-    int chunkDelayMs = 0;    // pause between chunks
+    std::string bytes; // sent as they are (EUC-JP, CR LF)
+    bool close = false; // drop the connection after the bytes
+    std::size_t chunk = 0; // 0: one write; n: n bytes per write
+    int chunkDelayMs = 0; // pause between chunks
 };
 
 // What the server answers to each command; nullopt sends nothing.
@@ -77,7 +78,6 @@ private:
 
 // A small xmcd read reply: "210 CAT ID" + the record text (LF endings are
 // turned into CR LF) + ".".
-std::string ReadReply(const std::string& category, const std::string& discId,
-                      const std::string& recordLf);
+std::string ReadReply(const std::string& category, const std::string& discId, const std::string& recordLf);
 
 } // namespace dmtest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/server_transcript.h"
 
 #include <fstream>
@@ -85,9 +86,7 @@ std::vector<int> RecordGeometry::startsMs() const {
     return out;
 }
 
-int RecordGeometry::discLengthMs() const {
-    return frames.empty() ? 0 : int(seconds * 1000 - startsMs().front());
-}
+int RecordGeometry::discLengthMs() const { return frames.empty() ? 0 : int(seconds * 1000 - startsMs().front()); }
 
 std::string TranscriptPath(const std::string& name) {
     return std::string(DISCMIND_SHARED_DATA) + "/cddb-replies/" + name;

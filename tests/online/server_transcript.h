@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded session with a real CDDB server: "C: " lines the client sent,
 // "S: " lines the server answered, byte for byte after the prefix. Loaded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/folder_move.h"
 
 #include "support/temp_dir.h"
@@ -41,10 +42,12 @@ TEST_F(FolderMoveTest, TheCollectionMovesOnlyHeaderTrackAndPointFiles) {
     EXPECT_TRUE(r.folderReady);
     EXPECT_EQ(r.moved, 6);
     EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(Names(to), (std::set<std::string>{"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D_2.DIX",
-                                                "0A0B0C0D_2.DCD", "1111AAAA.dix"}));
-    EXPECT_EQ(Names(from), (std::set<std::string>{"0A0B0C0D.DPG", "0A0B0C0D.JPG", "0A0B0C0D.DXC", "notes.txt",
-                                                  "DIX", "22222222.DIX"}));
+    EXPECT_EQ(Names(to),
+              (std::set<std::string>{"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD",
+                                     "1111AAAA.dix"}));
+    EXPECT_EQ(
+        Names(from),
+        (std::set<std::string>{"0A0B0C0D.DPG", "0A0B0C0D.JPG", "0A0B0C0D.DXC", "notes.txt", "DIX", "22222222.DIX"}));
 }
 
 TEST_F(FolderMoveTest, AnAlbumAlreadyInTheNewFolderIsNeitherReplacedNorLost) {
@@ -109,10 +112,12 @@ namespace {
 TEST(FolderMoveAcrossFileSystems, AFolderIsCopiedWholeThenRemoved) {
     TempDir here;
     std::error_code ec;
-    if (!fs::is_directory("/dev/shm", ec)) GTEST_SKIP() << "no /dev/shm";
+    if (!fs::is_directory("/dev/shm", ec))
+        GTEST_SKIP() << "no /dev/shm";
     const std::string there = "/dev/shm/dm-move-" + std::to_string(::getpid()) + "/";
     fs::create_directories(there, ec);
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     if (ec || ::stat(here.str().c_str(), &a) != 0 || ::stat(there.c_str(), &b) != 0 || a.st_dev == b.st_dev) {
         fs::remove_all(there, ec);
         GTEST_SKIP() << "one file system only";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/options_apply.h"
 
 #include "config/ini_file.h"
@@ -42,7 +43,8 @@ protected:
         dm::OptionsApplyHooks hooks;
         hooks.applyDisplay = [this] {
             events.push_back("display");
-            if (onDisplay) onDisplay();
+            if (onDisplay)
+                onDisplay();
         };
         hooks.waitCursor = [this](bool on) { events.push_back(on ? "wait" : "ready"); };
         dm::OptionsApplier(settings, colorDepth, file, &desktop, messages, hooks).Apply(chosen, boxes);
@@ -138,10 +140,10 @@ TEST_F(OptionsApplyTest, UnchangedOrBlankFolderBoxesMoveNothing) {
     TempDir::Write(settings.CollectionFolder + "0A0B0C0D.DIX", "h");
     const std::string collection = settings.CollectionFolder;
     const std::string same = collection.substr(0, collection.size() - 1);
-    for (const dm::FolderBoxes& boxes : {dm::FolderBoxes{}, dm::FolderBoxes{"  ", " ", "", "\t"},
-                                         dm::FolderBoxes{collection, settings.DcdbFolder, settings.RecordFolder,
-                                                         settings.AttachFolder},
-                                         dm::FolderBoxes{same, "", "", ""}}) {
+    for (const dm::FolderBoxes& boxes :
+         {dm::FolderBoxes{}, dm::FolderBoxes{"  ", " ", "", "\t"},
+          dm::FolderBoxes{collection, settings.DcdbFolder, settings.RecordFolder, settings.AttachFolder},
+          dm::FolderBoxes{same, "", "", ""}}) {
         Apply(settings.option, boxes);
         EXPECT_EQ(settings.CollectionFolder, collection);
         EXPECT_TRUE(fs::exists(collection + "0A0B0C0D.DIX"));

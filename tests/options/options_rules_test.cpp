@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/display_defaults.h"
 #include "options/folder_box.h"
 #include "options/mail_entry_check.h"
@@ -16,14 +17,12 @@ TEST(MailEntryCheck, EachTrimmedHalfIsOneWordOfAsciiOrBlank) {
         bool missing;
     };
     const Case cases[] = {
-        {"taro", "example.jp", true, false},
-        {"  taro ", " example.jp\t", true, false},
-        {"", "example.jp", true, true},
-        {"   ", "", true, true},
-        {"ta ro", "example.jp", false, false},  // a blank inside
+        {"taro", "example.jp", true, false},      {"  taro ", " example.jp\t", true, false},
+        {"", "example.jp", true, true},           {"   ", "", true, true},
+        {"ta ro", "example.jp", false, false}, // a blank inside
         {"taro", "ｅｘａｍｐｌｅ", false, false}, // full-width
-        {"ﾀﾛｳ", "example.jp", false, false},    // half-width katakana
-        {"taro", "exa\x01mple", false, false},  // a control byte
+        {"ﾀﾛｳ", "example.jp", false, false}, // half-width katakana
+        {"taro", "exa\x01mple", false, false}, // a control byte
     };
     for (const Case& c : cases) {
         const std::string m1 = dm::Sjis(c.mail1), m2 = dm::Sjis(c.mail2);
@@ -34,8 +33,8 @@ TEST(MailEntryCheck, EachTrimmedHalfIsOneWordOfAsciiOrBlank) {
 
 TEST(FolderBox, BlankSameOrRelativeBoxesAskForNothing) {
     const std::string current = "/home/u/data/";
-    for (const char* box : {"", "   ", "/home/u/data/", "/home/u/data", " /home/u/data/ ", "/home/u/./data//",
-                            "data/", "~/data"})
+    for (const char* box :
+         {"", "   ", "/home/u/data/", "/home/u/data", " /home/u/data/ ", "/home/u/./data//", "data/", "~/data"})
         EXPECT_EQ(dm::FolderBoxTarget(box, current), std::nullopt) << "[" << box << "]";
     EXPECT_EQ(dm::FolderBoxTarget("/mnt/cd", current), "/mnt/cd/");
     EXPECT_EQ(dm::FolderBoxTarget(" /mnt/a/../cd/ ", current), "/mnt/cd/");
@@ -70,8 +69,10 @@ TEST(DisplayDefaults, ListsShowStoredValuesOrTheirFallbacks) {
     EXPECT_EQ(dm::ShownFontSize(16, 9), 16);
     EXPECT_EQ(dm::ShownFontSize(6, 9), 9);
     EXPECT_EQ(dm::ShownFontSize(17, 11), 11);
-    for (int p : {0, 1, 2, 3}) EXPECT_EQ(dm::ShownBackPattern(p), p);
-    for (int p : {-1, 4, 5, 99}) EXPECT_EQ(dm::ShownBackPattern(p), 4);
+    for (int p : {0, 1, 2, 3})
+        EXPECT_EQ(dm::ShownBackPattern(p), p);
+    for (int p : {-1, 4, 5, 99})
+        EXPECT_EQ(dm::ShownBackPattern(p), 4);
     EXPECT_EQ(dm::SelectableFontFaces({"IPAPGothic", "@IPAGothic", "DejaVu Sans", "IPAGothic", "IPAGothic", ""}),
               (std::vector<std::string>{"DejaVu Sans", "IPAGothic", "IPAPGothic"}));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playlist editor's program list, the playlist file and the checks
 // before the editor opens.
 #include "core/sjis.h"
@@ -24,20 +25,23 @@ TrackList Tracks(std::initializer_list<int32_t> lengths) {
 
 std::vector<int> Entries(const ProgramList& list) {
     std::vector<int> v;
-    for (const ProgramRow& r : list.rows()) v.push_back(r.track);
+    for (const ProgramRow& r : list.rows())
+        v.push_back(r.track);
     return v;
 }
 
 ProgramBlock Block(std::vector<int> entries) {
     ProgramBlock b;
     b.bytes[0] = uint8_t(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) b.bytes[i + 1] = uint8_t(entries[i]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        b.bytes[i + 1] = uint8_t(entries[i]);
     return b;
 }
 
 TEST(ProgramList, TheSameTrackSentThreeTimesIsStoredThreeTimes) {
     ProgramList list(Tracks({60000, 42500, 59500}));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(list.Append(2));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(list.Append(2));
     EXPECT_EQ(Entries(list), (std::vector<int>{2, 2, 2}));
     EXPECT_TRUE(list.changed());
     // 42.5 s rounds to 42 (half to even): three times 00：42.
@@ -51,7 +55,8 @@ TEST(ProgramList, TheSameTrackSentThreeTimesIsStoredThreeTimes) {
 
 TEST(ProgramList, StopsAtNinetyNineEntries) {
     ProgramList list(Tracks({1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000}));
-    for (int i = 0; i < 9; ++i) EXPECT_TRUE(list.AppendAll());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(list.AppendAll());
     EXPECT_EQ(list.size(), 90);
     EXPECT_TRUE(list.AppendAll()); // nine more fit
     EXPECT_EQ(list.size(), 99);
@@ -59,7 +64,7 @@ TEST(ProgramList, StopsAtNinetyNineEntries) {
     EXPECT_FALSE(list.AppendAll());
     EXPECT_FALSE(list.Append(1));
     EXPECT_FALSE(list.Insert(1, 0)); // a drop from the source
-    EXPECT_EQ(list.Move(98, 0), 0);  // moving within stays possible
+    EXPECT_EQ(list.Move(98, 0), 0); // moving within stays possible
     EXPECT_EQ(list.size(), 99);
 }
 

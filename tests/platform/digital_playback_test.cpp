@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/cd_time.h"
 #include "device/disc_layout.h"
 #include "platform/cd_device_factory.h"
@@ -24,8 +25,10 @@ public:
     dm::ReadResult Read(int32_t lsn, int count, uint8_t* out) override {
         for (int i = 0; i < count; ++i) {
             const int64_t sector = lsn + i;
-            if (sector >= goneFrom) return dm::ReadResult::Gone;
-            if (sector == failing) return dm::ReadResult::Failed;
+            if (sector >= goneFrom)
+                return dm::ReadResult::Gone;
+            if (sector == failing)
+                return dm::ReadResult::Failed;
             for (int k = 0; k < kFrame; ++k) {
                 const auto v = uint16_t(((sector + dm::kLeadInFrames) * kFrame + k) & 0x7FFF);
                 uint8_t* p = out + (size_t(i) * kFrame + size_t(k)) * 4;
@@ -108,7 +111,8 @@ TEST_F(DigitalPlaybackTest, StopAndPauseHoldThePosition) {
     EXPECT_EQ(playback.Position(), from + 44100);
     EXPECT_FALSE(playback.Resume());
     // Heard audio is contiguous across the pause.
-    for (int64_t s = 0; s < 44100; s += 999) ASSERT_EQ(tap.samples[size_t(s) * 2], int16_t((from + s) & 0x7FFF));
+    for (int64_t s = 0; s < 44100; s += 999)
+        ASSERT_EQ(tap.samples[size_t(s) * 2], int16_t((from + s) & 0x7FFF));
 }
 
 class RefusingSink : public dm::AudioSink {
@@ -127,7 +131,8 @@ TEST(FallbackAudioSink, ARefusedOutputFallsBackAndStaysThere) {
     dm::ManualClock clock;
     auto refusing = std::make_unique<RefusingSink>();
     RefusingSink* primary = refusing.get();
-    auto sink = std::make_unique<dm::FallbackAudioSink>(std::move(refusing), std::make_unique<dm::NullAudioSink>(clock));
+    auto sink =
+        std::make_unique<dm::FallbackAudioSink>(std::move(refusing), std::make_unique<dm::NullAudioSink>(clock));
     dm::FallbackAudioSink* fallback = sink.get();
     dm::DigitalPlayback playback(std::move(sink), clock);
     playback.SetReader(std::make_shared<ScriptedReader>());
@@ -195,7 +200,8 @@ private:
 class StallingReader : public ScriptedReader {
 public:
     dm::ReadResult Read(int32_t lsn, int count, uint8_t* out) override {
-        while (stalled.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (stalled.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const dm::ReadResult r = ScriptedReader::Read(lsn, count, out);
         readTo.store(lsn + count + dm::kLeadInFrames);
         return r;
@@ -230,14 +236,15 @@ TEST(DigitalPlaybackStall, APlayingRangeWaitsForItsSectorsAndThenPlaysWhole) {
     EXPECT_EQ(playback.Position(), to);
     // Every sample of the range was heard, in order.
     ASSERT_EQ(int64_t(tap.samples.size()), (to - from) * 2);
-    for (int64_t s = from; s < to; s += 997) ASSERT_EQ(tap.samples[size_t(s - from) * 2], int16_t(s & 0x7FFF)) << s;
+    for (int64_t s = from; s < to; s += 997)
+        ASSERT_EQ(tap.samples[size_t(s - from) * 2], int16_t(s & 0x7FFF)) << s;
 }
 
 TEST(DiscLayout, TheAudioEndsWhereTheSessionOrTheFirstDataTrackSays) {
     struct Case {
         const char* what;
         std::vector<dm::DiscLayout::Track> tracks;
-        int64_t lastSession;       // a drive's last-session frame, 0: none
+        int64_t lastSession; // a drive's last-session frame, 0: none
         std::vector<int> sessions; // an image's sessions per track
         int64_t audioEnd;
         std::vector<int64_t> runEnds;
@@ -247,16 +254,22 @@ TEST(DiscLayout, TheAudioEndsWhereTheSessionOrTheFirstDataTrackSays) {
         // A drive without session information: up to the data track.
         {"enhanced, no sessions", {{150, true}, {20000, true}, {60000, false}}, 0, {}, 60000, {60000, 60000, 60000}},
         // A drive's second session: its lead-out, lead-in and pre-gap are not audio.
-        {"enhanced on a drive", {{150, true}, {20000, true}, {60000, false}}, 60000, {}, 60000 - 11400,
+        {"enhanced on a drive",
+         {{150, true}, {20000, true}, {60000, false}},
+         60000,
+         {},
+         60000 - 11400,
          {60000 - 11400, 60000 - 11400, 60000}},
         // An image holds no gap between its sessions.
-        {"enhanced image", {{150, true}, {20000, true}, {60000, false}}, 0, {1, 1, 2}, 60000,
-         {60000, 60000, 60000}},
-        {"data track with INDEX 00", {{150, true}, {20000, true}, {60000, false, 59850}}, 0, {}, 59850,
+        {"enhanced image", {{150, true}, {20000, true}, {60000, false}}, 0, {1, 1, 2}, 60000, {60000, 60000, 60000}},
+        {"data track with INDEX 00",
+         {{150, true}, {20000, true}, {60000, false, 59850}},
+         0,
+         {},
+         59850,
          {59850, 59850, 60000}},
         // A session address that leaves no room for the last audio track is not believed.
-        {"implausible session", {{150, true}, {55000, true}, {60000, false}}, 60000, {}, 60000,
-         {60000, 60000, 60000}},
+        {"implausible session", {{150, true}, {55000, true}, {60000, false}}, 60000, {}, 60000, {60000, 60000, 60000}},
         {"mixed mode (data first)", {{150, false}, {30000, true}, {50000, true}}, 0, {}, 90000, {150, 90000, 90000}},
         {"data only", {{150, false}}, 0, {}, 150, {150}},
     };
@@ -264,10 +277,12 @@ TEST(DiscLayout, TheAudioEndsWhereTheSessionOrTheFirstDataTrackSays) {
         dm::DiscLayout layout;
         layout.tracks = c.tracks;
         layout.leadOut = 90000;
-        if (c.lastSession) layout.ApplyLastSession(c.lastSession);
+        if (c.lastSession)
+            layout.ApplyLastSession(c.lastSession);
         layout.ApplyTrackSessions(c.sessions);
         EXPECT_EQ(layout.AudioEnd(), c.audioEnd) << c.what;
-        for (size_t i = 0; i < c.runEnds.size(); ++i) EXPECT_EQ(layout.RunEnd(int(i)), c.runEnds[i]) << c.what << i;
+        for (size_t i = 0; i < c.runEnds.size(); ++i)
+            EXPECT_EQ(layout.RunEnd(int(i)), c.runEnds[i]) << c.what << i;
     }
     dm::DiscLayout layout;
     layout.tracks = {{150, true}, {20000, true}};

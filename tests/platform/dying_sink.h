@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An output that plays for a while, then dies as a sound server would.
 #include "platform/null_audio_sink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image_fixture.h"
 
 #include "device/cd_time.h"
@@ -46,8 +47,7 @@ void Expected(const std::vector<int64_t>& seconds, int64_t sample, int16_t& l, i
 
 class ImageDriveTest : public ::testing::Test {
 protected:
-    ImageDriveTest()
-        : image(kSeconds), drive(image.cue(), std::make_unique<dm::NullAudioSink>(clock), clock) {
+    ImageDriveTest() : image(kSeconds), drive(image.cue(), std::make_unique<dm::NullAudioSink>(clock), clock) {
         drive.Open();
     }
     static inline const std::vector<int64_t> kSeconds = {5, 6, 4};
@@ -197,8 +197,8 @@ TEST(ImageDrive, OpeningAMissingImageFailsWithItsName) {
 TEST(ImageDrive, AnEnhancedImagePlaysAllItsAudioAndNoneOfItsData) {
     for (const bool sessions : {true, false}) {
         SCOPED_TRACE(sessions ? "REM SESSION" : "one session");
-        const std::vector<dm::TestImageTrack> tracks = {dm::TestImageTrack{5 * 75, false}, dm::TestImageTrack{160 * 75, false},
-                                                           dm::TestImageTrack{4 * 75, true}};
+        const std::vector<dm::TestImageTrack> tracks = {
+            dm::TestImageTrack{5 * 75, false}, dm::TestImageTrack{160 * 75, false}, dm::TestImageTrack{4 * 75, true}};
         dmtest::TempImage image(sessions, tracks);
         dm::ManualClock clock;
         dm::ImageDrive drive(image.cue(), std::make_unique<dm::NullAudioSink>(clock), clock);
@@ -236,8 +236,8 @@ TEST(ImageRangeReader, ReturnsExactlyTheRangesSamples) {
     dmtest::TempImage image(seconds);
     std::vector<int16_t> got;
     std::string error;
-    ASSERT_TRUE(dm::ReadImageRange(image.cue(), 2, 1001, 2999,
-                                   [&](const int16_t* p, size_t n) { got.insert(got.end(), p, p + n * 2); }, error))
+    ASSERT_TRUE(dm::ReadImageRange(
+        image.cue(), 2, 1001, 2999, [&](const int16_t* p, size_t n) { got.insert(got.end(), p, p + n * 2); }, error))
         << error;
     const int64_t t2 = dm::MsToSample(6000);
     const int64_t from = dm::MsToSample(6000 + 1001), to = dm::MsToSample(6000 + 2999);
@@ -250,8 +250,8 @@ TEST(ImageRangeReader, ReturnsExactlyTheRangesSamples) {
     }
     // A range running past the track stops at its end.
     got.clear();
-    ASSERT_TRUE(dm::ReadImageRange(image.cue(), 1, 3000, 60000,
-                                   [&](const int16_t* p, size_t n) { got.insert(got.end(), p, p + n * 2); }, error));
+    ASSERT_TRUE(dm::ReadImageRange(
+        image.cue(), 1, 3000, 60000, [&](const int16_t* p, size_t n) { got.insert(got.end(), p, p + n * 2); }, error));
     EXPECT_EQ(int64_t(got.size()), 44100 * 2);
 }
 
@@ -273,8 +273,8 @@ namespace {
 // A sheet with the given INDEX 01 times over a BIN of `binSeconds`.
 struct HandMadeImage {
     HandMadeImage(const std::vector<std::string>& indexes, int binSeconds, bool fifoBin = false) {
-        dir = std::filesystem::temp_directory_path() / ("dm-cue-" + std::to_string(::getpid()) + "-" +
-                                                        std::to_string(counter++));
+        dir = std::filesystem::temp_directory_path() /
+            ("dm-cue-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(dir);
         cue = (dir / "hand.cue").string();
         std::string sheet = "FILE \"hand.bin\" BINARY\r\n";
@@ -287,7 +287,8 @@ struct HandMadeImage {
         } else {
             std::ofstream out(bin, std::ios::binary);
             const std::string second(std::size_t(dm::kBytesPerFrame) * 75, '\0');
-            for (int s = 0; s < binSeconds; ++s) out << second;
+            for (int s = 0; s < binSeconds; ++s)
+                out << second;
         }
     }
     ~HandMadeImage() {
@@ -310,7 +311,9 @@ TEST(ImageDrive, UnsoundTrackStartsMakeAnUnreadableDiscWithTheReason) {
     const Case cases[] = {
         {"sound", {"00:00:00", "00:04:00"}, nullptr},
         {"backwards", {"00:00:00", "00:06:00", "00:03:00"}, "トラック3の開始位置が前のトラックより前にあります"},
-        {"twice the same start", {"00:00:00", "00:04:00", "00:04:00"}, "トラック3の開始位置が前のトラックより前にあります"},
+        {"twice the same start",
+         {"00:00:00", "00:04:00", "00:04:00"},
+         "トラック3の開始位置が前のトラックより前にあります"},
         {"past the BIN", {"00:00:00", "00:30:00"}, "トラック2がBINファイルの外にあります"},
     };
     for (const Case& c : cases) {
@@ -330,7 +333,9 @@ TEST(ImageDrive, UnsoundTrackStartsMakeAnUnreadableDiscWithTheReason) {
             EXPECT_NE(e.text().find(image.cue), std::string::npos) << e.text();
         }
         std::string error;
-        EXPECT_FALSE(dm::ReadImageRange(image.cue, 1, 0, 1000, [](const int16_t*, size_t) {}, error)) << c.name;
+        EXPECT_FALSE(dm::ReadImageRange(
+            image.cue, 1, 0, 1000, [](const int16_t*, size_t) {}, error))
+            << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small disc image made for the test in a fresh temporary folder.
 #include "platform/test_image_writer.h"
@@ -15,7 +16,8 @@ class TempImage {
 public:
     explicit TempImage(const std::vector<int64_t>& seconds, const std::string& name = "disc") {
         std::vector<dm::TestImageTrack> tracks;
-        for (int64_t s : seconds) tracks.push_back({s * 75, false});
+        for (int64_t s : seconds)
+            tracks.push_back({s * 75, false});
         Write(tracks, false, name);
     }
     // Tracks with data tracks among them; `sessions` as the writer takes it.
@@ -34,7 +36,7 @@ public:
 private:
     void Write(const std::vector<dm::TestImageTrack>& tracks, bool sessions, const std::string& name) {
         m_dir = std::filesystem::temp_directory_path() /
-                ("dm-image-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
+            ("dm-image-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
         std::filesystem::create_directories(m_dir);
         m_cue = (m_dir / (name + ".cue")).string();
         std::string error;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop output on this machine, whatever it offers: a sound server,
 // a device that refuses streams, or nothing. Playback must go on in every
 // case. Runs in real time for a fraction of a second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text metrics with round numbers: every byte is 0.2 mm per point wide (a
 // double-byte character twice that), every text 0.4 mm per point high.

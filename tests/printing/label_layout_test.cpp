@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cassette card: numbering, rows, fold lines, info items, spine title
 // and the three places on the sheet.
 #include "printing/layout_fixture.h"
@@ -47,7 +48,8 @@ TEST(CassetteLayout, SideBNumbersFollowSideAAndEveryUnderlinePrints) {
 
     std::vector<LabelElement> underlines;
     for (const auto& l : OfKind(all, Kind::Line))
-        if (l.width == 49.0) underlines.push_back(l);
+        if (l.width == 49.0)
+            underlines.push_back(l);
     ASSERT_EQ(underlines.size(), 24u);
     for (int i = 0; i < 24; ++i) {
         SCOPED_TRACE(i);
@@ -135,7 +137,8 @@ TEST_P(CassetteCase, OutlineFoldLinesAndCentredSpineTitle) {
 
     std::vector<double> folds;
     for (const auto& l : OfKind(all, Kind::Line))
-        if (l.width == 102.0) folds.push_back(l.top);
+        if (l.width == 102.0)
+            folds.push_back(l.top);
     EXPECT_EQ(folds, p.folds);
 
     EXPECT_DOUBLE_EQ(TextsStarting(all, "TapeType:")[0].top, p.infoTop);
@@ -189,7 +192,8 @@ TEST_P(CassetteInfo, ItemsRunRightToLeftFrom100mm) {
     const auto all = Layout(s, c);
     std::vector<LabelElement> items;
     for (const char* prefix : {"DATE:", "N.R.:", "TapeType:"})
-        for (const auto& e : TextsStarting(all, prefix)) items.push_back(e);
+        for (const auto& e : TextsStarting(all, prefix))
+            items.push_back(e);
     ASSERT_EQ(items.size(), p.rights.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(items[i].text);
@@ -202,8 +206,7 @@ TEST_P(CassetteInfo, ItemsRunRightToLeftFrom100mm) {
 
 // Widths at 7 points, 1.4 mm a byte: "DATE:2026/12/20" 21.0, "N.R.:DOLBY B" 16.8.
 INSTANTIATE_TEST_SUITE_P(Items, CassetteInfo,
-                         ::testing::Values(InfoCase{false, false, true, {100.0}},
-                                           InfoCase{false, false, false, {}},
+                         ::testing::Values(InfoCase{false, false, true, {100.0}}, InfoCase{false, false, false, {}},
                                            InfoCase{true, false, false, {100.0}},
                                            InfoCase{false, true, true, {100.0, 100.0 - 16.8 - 3.0}},
                                            InfoCase{true, true, true, {100.0, 76.0, 56.2}}));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label window's lists: limits, the remembered row, drags, totals.
 #include "core/sjis.h"
 #include "printing/label_lists.h"
@@ -8,19 +9,19 @@ using namespace dm;
 
 namespace {
 
-TrackRow Row(const std::string& title, const std::string& length = Sjis("01：00")) {
-    return {title, "01", length, ""};
-}
+TrackRow Row(const std::string& title, const std::string& length = Sjis("01：00")) { return {title, "01", length, ""}; }
 
 std::vector<TrackRow> Many(int n, const std::string& prefix) {
     std::vector<TrackRow> v;
-    for (int i = 0; i < n; ++i) v.push_back(Row(prefix + std::to_string(i)));
+    for (int i = 0; i < n; ++i)
+        v.push_back(Row(prefix + std::to_string(i)));
     return v;
 }
 
 std::string Titles(const LabelLists& l, LabelList which) {
     std::string s;
-    for (const auto& r : l.rows(which)) s += r.title + ",";
+    for (const auto& r : l.rows(which))
+        s += r.title + ",";
     return s;
 }
 
@@ -117,14 +118,12 @@ TEST_P(Drag, InsertsBeforeTheRowUnderTheMouse) {
     EXPECT_EQ(Titles(l, B), p.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Drag,
-                         ::testing::Values(DragCase{A, 0, A, 2, "2,1,3,4,", "x,y,", 1},
-                                           DragCase{A, 3, A, 0, "4,1,2,3,", "x,y,", 0},
-                                           DragCase{A, 1, A, -1, "1,3,4,2,", "x,y,", 3},
-                                           DragCase{A, 2, A, 2, "1,2,3,4,", "x,y,", 2},
-                                           DragCase{A, 0, B, 1, "2,3,4,", "x,1,y,", 1},
-                                           DragCase{B, 1, A, -1, "1,2,3,4,y,", "x,", 4},
-                                           DragCase{A, 9, B, 0, "1,2,3,4,", "x,y,", -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Drag,
+    ::testing::Values(DragCase{A, 0, A, 2, "2,1,3,4,", "x,y,", 1}, DragCase{A, 3, A, 0, "4,1,2,3,", "x,y,", 0},
+                      DragCase{A, 1, A, -1, "1,3,4,2,", "x,y,", 3}, DragCase{A, 2, A, 2, "1,2,3,4,", "x,y,", 2},
+                      DragCase{A, 0, B, 1, "2,3,4,", "x,1,y,", 1}, DragCase{B, 1, A, -1, "1,2,3,4,y,", "x,", 4},
+                      DragCase{A, 9, B, 0, "1,2,3,4,", "x,y,", -1}));
 
 TEST(LabelLists, EditWritesTitleAndRemarks) {
     LabelLists l(LabelKind::Md);
@@ -148,7 +147,8 @@ TEST(LabelLists, TotalsReadMinutesAndSecondsAndCountUnreadablePartsAsZero) {
 
     LabelLists l(LabelKind::Md);
     std::vector<TrackRow> rows;
-    for (int i = 0; i < 14; ++i) rows.push_back(Row("t", Sjis("05：17"))); // 14 x 317 s = 4438 s
+    for (int i = 0; i < 14; ++i)
+        rows.push_back(Row("t", Sjis("05：17"))); // 14 x 317 s = 4438 s
     l.openWith(M, rows);
     EXPECT_EQ(l.totalText(M), Sjis("73：58"));
     EXPECT_FALSE(LabelLists::OverMdLength(l.totalSeconds(M)));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog's lists and fallbacks.
 #include "printing/label_options.h"
 
@@ -38,8 +39,11 @@ TEST(LabelOptions, SavedValuesOutsideTheListsFallBack) {
 }
 
 TEST(LabelOptions, AdjustmentReadsAWholeNumberOrZero) {
-    const std::pair<const char*, int> cases[] = {{"5", 5},   {"-3", -3}, {" +2 ", 2}, {"", 0},        {"1.5", 0},
-                                                 {"x", 0},   {"-", 0},   {"3mm", 0},  {"99999999999", 0},
-                                                 {"-2147483648", INT32_MIN}};
-    for (const auto& [text, v] : cases) EXPECT_EQ(ParseOffset(text), v) << text;
+    const std::pair<const char*, int> cases[] = {{"5", 5},           {"-3", -3},
+                                                 {" +2 ", 2},        {"", 0},
+                                                 {"1.5", 0},         {"x", 0},
+                                                 {"-", 0},           {"3mm", 0},
+                                                 {"99999999999", 0}, {"-2147483648", INT32_MIN}};
+    for (const auto& [text, v] : cases)
+        EXPECT_EQ(ParseOffset(text), v) << text;
 }

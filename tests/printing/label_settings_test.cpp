@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label records and the settings file's two sections.
 #include "core/sjis.h"
 #include "config/settings.h"
@@ -47,7 +48,8 @@ TEST(LabelSettings, EachKindWritesOnlyItsOwnSection) {
 
 TEST(LabelSettings, TitleMarks) {
     const char* marks[] = {"", "■ ", "● ", "★ ", "◆ ", "▼ "};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(TitleMarkText(i), Sjis(marks[i])) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(TitleMarkText(i), Sjis(marks[i])) << i;
     EXPECT_EQ(TitleMarkText(6), "* ");
     EXPECT_EQ(TitleMarkText(-1), "* ");
 }

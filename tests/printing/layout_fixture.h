@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows, contents and element look-ups for the layout tests.
 #include "core/sjis.h"
@@ -19,7 +20,8 @@ inline std::vector<dm::TrackRow> Rows(int n, const std::string& prefix = "T") {
 inline std::vector<dm::LabelElement> OfKind(const std::vector<dm::LabelElement>& all, dm::LabelElement::Kind k) {
     std::vector<dm::LabelElement> out;
     for (const auto& e : all)
-        if (e.kind == k) out.push_back(e);
+        if (e.kind == k)
+            out.push_back(e);
     return out;
 }
 
@@ -28,7 +30,8 @@ inline std::vector<dm::LabelElement> TextsStarting(const std::vector<dm::LabelEl
                                                    const std::string& prefix) {
     std::vector<dm::LabelElement> out;
     for (const auto& e : all)
-        if (e.kind == dm::LabelElement::Kind::Text && e.text.rfind(prefix, 0) == 0) out.push_back(e);
+        if (e.kind == dm::LabelElement::Kind::Text && e.text.rfind(prefix, 0) == 0)
+            out.push_back(e);
     return out;
 }
 

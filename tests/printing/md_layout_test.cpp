@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The MD label: the case front, the spine strip, the disc label's one- or
 // two-line title and the six places on the sheet.
 #include "printing/layout_fixture.h"
@@ -28,7 +29,8 @@ std::vector<LabelElement> Layout(const LabelSettings& s, const LabelContent& c) 
 std::vector<LabelElement> DiscLabelTexts(const std::vector<LabelElement>& all) {
     std::vector<LabelElement> out;
     for (const auto& e : all)
-        if (e.kind == Kind::Text && e.left > 58.0 && e.left < 58.5) out.push_back(e);
+        if (e.kind == Kind::Text && e.left > 58.0 && e.left < 58.5)
+            out.push_back(e);
     return out;
 }
 
@@ -142,7 +144,8 @@ TEST(MdLayout, DiscLabelTitleThatFitsIsCentredOnOneLine) {
 TEST(MdLayout, DiscLabelTitleTooLongSplitsIntoTwoLeftAlignedLines) {
     // 40 bytes: 16 on the first line, 16 of the remaining 24 on the second.
     std::string title;
-    for (int i = 0; i < 40; ++i) title += char('a' + i % 26);
+    for (int i = 0; i < 40; ++i)
+        title += char('a' + i % 26);
     LabelSettings s = Md();
     s.artist.size = 6; // 1.2 mm a byte: 24 bytes a line
     const std::string artist = std::string(24, 'x') + "yyy";
@@ -157,13 +160,15 @@ TEST(MdLayout, DiscLabelTitleTooLongSplitsIntoTwoLeftAlignedLines) {
     EXPECT_DOUBLE_EQ(texts[2].top, 63.24);
     EXPECT_DOUBLE_EQ(texts[3].top, 67.2);
     EXPECT_DOUBLE_EQ(texts[3].height, 6 * 0.4);
-    for (const auto& t : texts) EXPECT_EQ(t.align, LabelAlign::Left);
+    for (const auto& t : texts)
+        EXPECT_EQ(t.align, LabelAlign::Left);
 }
 
 TEST(MdLayout, DiscLabelSplitNeverHalvesADoubleByteCharacter) {
     // "あ" is two bytes, 3.6 mm at 9 points: eight fit on the first line.
     std::string title;
-    for (int i = 0; i < 10; ++i) title += Sjis("あ");
+    for (int i = 0; i < 10; ++i)
+        title += Sjis("あ");
     const auto texts = DiscLabelTexts(Layout(Md(), MdContent(0, "x" + title, "")));
     ASSERT_GE(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "x" + title.substr(0, 14)); // 15 bytes: 27.0 mm

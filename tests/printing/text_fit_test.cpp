@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a text into a box: bytes go from the end, whole characters only.
 #include "core/sjis.h"
 #include "printing/fixed_metrics.h"
@@ -26,17 +27,16 @@ TEST_P(Fit, DropsWholeCharactersFromTheEnd) {
 
 // "亜" is 0x88 0x9F: its trail byte lies in the lead-byte range, so a cut
 // after "亜a" must not take the trail byte for a lead byte and leave 0x88.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Fit,
-    ::testing::Values(FitCase{"fits", "abc", 3.0, "abc"}, FitCase{"ascii", "abcdef", 4.5, "abcd"},
-                      FitCase{"double_byte", Sjis("あいう"), 5.0, Sjis("あい")},
-                      FitCase{"odd_room", Sjis("あいう"), 3.0, Sjis("あ")},
-                      FitCase{"half_width_kana", Sjis("ｱｲｳｴ"), 2.0, Sjis("ｱｲ")},
-                      FitCase{"trail_looks_like_lead", Sjis("亜") + "a", 2.5, Sjis("亜")},
-                      FitCase{"trail_looks_like_lead_2", Sjis("亜亜") + "a", 4.9, Sjis("亜亜")},
-                      FitCase{"nothing_fits", Sjis("あ"), 1.5, ""}, FitCase{"empty", "", 0.0, ""},
-                      FitCase{"lone_lead_at_end", std::string("ab\x88", 3), 2.5, "ab"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Fit,
+                         ::testing::Values(FitCase{"fits", "abc", 3.0, "abc"}, FitCase{"ascii", "abcdef", 4.5, "abcd"},
+                                           FitCase{"double_byte", Sjis("あいう"), 5.0, Sjis("あい")},
+                                           FitCase{"odd_room", Sjis("あいう"), 3.0, Sjis("あ")},
+                                           FitCase{"half_width_kana", Sjis("ｱｲｳｴ"), 2.0, Sjis("ｱｲ")},
+                                           FitCase{"trail_looks_like_lead", Sjis("亜") + "a", 2.5, Sjis("亜")},
+                                           FitCase{"trail_looks_like_lead_2", Sjis("亜亜") + "a", 4.9, Sjis("亜亜")},
+                                           FitCase{"nothing_fits", Sjis("あ"), 1.5, ""}, FitCase{"empty", "", 0.0, ""},
+                                           FitCase{"lone_lead_at_end", std::string("ab\x88", 3), 2.5, "ab"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

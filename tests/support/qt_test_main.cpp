@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for tests that need an event loop (sockets, timers).
 #include <QCoreApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of widget tests: no display needed. The platform is chosen before
 // the QApplication exists (test discovery runs this binary too).
 #include "desktop/ui/japanese_fonts.h"

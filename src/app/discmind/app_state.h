@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The process-wide state of the program: one object, owned by main() and
 // handed to the windows that read or change it. Start-up fills it; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/collection_list_wiring.h"
 
 #include "app/discmind/app_state.h"
@@ -19,8 +20,8 @@ namespace dm {
 CollectionListWiring::CollectionListWiring(AppState& state, MessageBox& messages, OnlineServices& online,
                                            QWidget* player, PlayerEngine& engine, AlbumEditorSlot* editor,
                                            std::string helpFile)
-    : m_state(state), m_messages(messages), m_online(online), m_player(player), m_engine(engine),
-      m_editor(editor), m_helpFile(std::move(helpFile)) {}
+    : m_state(state), m_messages(messages), m_online(online), m_player(player), m_engine(engine), m_editor(editor),
+      m_helpFile(std::move(helpFile)) {}
 
 CollectionListWiring::~CollectionListWiring() { delete m_window.data(); }
 

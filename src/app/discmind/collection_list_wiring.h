@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection list window of the program: made on the first opening
 // from the player's "蔵書録を開く" (or the list's own File menu), at most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/command_line.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--drive") {
-            if (i + 1 < args.size()) cl.drive = args[++i];
+            if (i + 1 < args.size())
+                cl.drive = args[++i];
         } else if (a.rfind("--drive=", 0) == 0) {
             cl.drive = a.substr(8);
         } else {
@@ -31,13 +33,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
     cl.hasArguments = !rest.empty();
     if (rest.empty()) {
         cl.programFolder = defaultFolder;
-        if (!cl.programFolder.empty() && cl.programFolder.back() != '/') cl.programFolder += '/';
+        if (!cl.programFolder.empty() && cl.programFolder.back() != '/')
+            cl.programFolder += '/';
         return cl;
     }
     if (IEquals(rest[0], "/play") && rest.size() >= 2 && rest[1].size() >= 2) {
         // The second argument arrives as a slash followed by the folder.
         std::string folder = rest[1].substr(1);
-        if (folder.back() != '/') folder += '/';
+        if (folder.back() != '/')
+            folder += '/';
         cl.programFolder = folder;
     }
     return cl;

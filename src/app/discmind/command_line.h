@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: none, or the AutoPlay form "/play" + "/" +
 // folder; besides, "--drive DEVICE_OR_IMAGE" (or --drive=...) anywhere

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/editor_album_sender.h"
 
 #include "app/discmind/online_services.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album editor's "送信＆登録" sent through the online services: the
 // player and the editor window are disabled during the send and the send

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/editor_wiring.h"
 #include "collection/editor/unavailable_services.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/first_run.h"
 
 #include "config/xdg_paths.h"

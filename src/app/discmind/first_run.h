@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first start on this machine for this user: a marker file in the
 // config folder, written once the first start has made its shortcut and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/label_wiring.h"
 
 #include "app/discmind/app_state.h"
@@ -55,15 +56,18 @@ bool LabelWiring::CloseForCloseAll() { return !m_window || m_window->CloseForClo
 
 bool LabelWiring::owns(const QWidget* w) const {
     for (; w && m_window; w = w->parentWidget())
-        if (w == m_window) return true;
+        if (w == m_window)
+            return true;
     return false;
 }
 
 void CloseAllSecondaryWindows(const QWidget* player, LabelWiring& labels) {
     const bool labelsStay = !labels.CloseForCloseAll();
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == player || !w->isVisible() || w->inherits("dm::MessageDialog")) continue;
-        if (labelsStay && labels.owns(w)) continue;
+        if (w == player || !w->isVisible() || w->inherits("dm::MessageDialog"))
+            continue;
+        if (labelsStay && labels.owns(w))
+            continue;
         w->close();
     }
 }

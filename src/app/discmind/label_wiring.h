@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label window of the program: at most one, opened from the player's
 // print entries (and later from property windows), with the label

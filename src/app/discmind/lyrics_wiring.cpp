@@ -1,11 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/lyrics_wiring.h"
 
 namespace dm {
 
 LyricsWiring::LyricsWiring(ProgramState& state, QWidget* parent)
-    : m_state(state), m_viewer(parent, state.lyricsHeight, state.lyricsWidth, [&state](bool open) {
-          state.windowOpen[wfLyrics] = open;
-      }) {}
+    : m_state(state), m_viewer(parent, state.lyricsHeight, state.lyricsWidth,
+                               [&state](bool open) { state.windowOpen[wfLyrics] = open; }) {}
 
 bool LyricsWiring::Open(int track, const SjisText& caption) {
     const AlbumRecord& album = m_state.player.CurrentAlbum;
@@ -25,7 +25,8 @@ void LyricsWiring::Update(int track, int32_t position) {
 }
 
 bool LyricsWiring::OpenForAlbum(const AlbumRecord& album, int track, const std::string& title) {
-    if (track < 1) return false;
+    if (track < 1)
+        return false;
     const OptionSettings& o = m_state.settings.option;
     return m_viewer.ShowAttachment(m_state.settings.AttachFolder, album.DiscID, album.FileName.view(), o.AttachBmp,
                                    o.AttachType, SjisText(title), track);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LyricsWiring: the attachments of the player's disc and of album property
 // windows, through the one lyrics window. The player window's hooks call

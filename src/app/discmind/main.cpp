@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind: the player program. Picks the concrete device, desktop and
 // dialogs, guards against a second copy, runs start-up, the message loop
 // and shutdown.
@@ -54,7 +55,8 @@ namespace {
 
 std::vector<std::string> Arguments(const QStringList& all) {
     std::vector<std::string> args;
-    for (int i = 1; i < all.size(); ++i) args.push_back(all[i].toStdString());
+    for (int i = 1; i < all.size(); ++i)
+        args.push_back(all[i].toStdString());
     return args;
 }
 
@@ -68,7 +70,8 @@ void OnTerminate(int) {
 }
 
 void CloseOnTerminate(QWidget* window) {
-    if (::pipe(g_signalPipe) != 0) return;
+    if (::pipe(g_signalPipe) != 0)
+        return;
     auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
         char c;
@@ -84,9 +87,11 @@ void CloseOnTerminate(QWidget* window) {
 }
 
 void RunDetached(const std::vector<std::string>& argv) {
-    if (argv.empty() || QStandardPaths::findExecutable(QString::fromStdString(argv[0])).isEmpty()) return;
+    if (argv.empty() || QStandardPaths::findExecutable(QString::fromStdString(argv[0])).isEmpty())
+        return;
     QStringList rest;
-    for (std::size_t i = 1; i < argv.size(); ++i) rest << QString::fromStdString(argv[i]);
+    for (std::size_t i = 1; i < argv.size(); ++i)
+        rest << QString::fromStdString(argv[i]);
     // Their complaints (gio without gvfs) are no business of our terminal.
     QProcess process;
     process.setProgram(QString::fromStdString(argv[0]));
@@ -101,8 +106,10 @@ QtMessageHandler g_previousMessageHandler = nullptr;
 // Without a sound server Qt Multimedia says so at every start; the silent
 // output takes over and the program works on, so the line is only noise.
 void QuietSoundServerAbsence(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QStringLiteral("PulseAudioService: pa_context_connect()"))) return;
-    if (g_previousMessageHandler) g_previousMessageHandler(type, context, message);
+    if (message.startsWith(QStringLiteral("PulseAudioService: pa_context_connect()")))
+        return;
+    if (g_previousMessageHandler)
+        g_previousMessageHandler(type, context, message);
 }
 
 } // namespace
@@ -122,8 +129,7 @@ int main(int argc, char** argv) {
 
     dm::SingleInstance guard(dm::SingleInstance::DefaultLockPath());
     switch (guard.Acquire()) {
-    case dm::SingleInstance::Result::Held:
-        break;
+    case dm::SingleInstance::Result::Held: break;
     case dm::SingleInstance::Result::OtherCopy:
         if (!cl.hasArguments) {
             QMessageBox box(QMessageBox::Warning, QStringLiteral("ディスクマインドプレーヤー"),
@@ -176,26 +182,32 @@ int main(int argc, char** argv) {
     hooks.makingThumbnail = [&engineHost] { return engineHost && engineHost->engine().RecordingThumbs(); };
     dm::EditorWiring* editorWiring = nullptr;
     hooks.openEditor = [&](int tag) {
-        if (editorWiring) editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
+        if (editorWiring)
+            editorWiring->slot().OpenFromPlayer(dm::EditorMode(tag));
     };
     dm::LabelWiring* labelWiring = nullptr;
     hooks.openLabel = [&](int kind) {
-        if (labelWiring) labelWiring->OpenFromPlayer(kind == 0 ? dm::LabelKind::Cassette : dm::LabelKind::Md);
+        if (labelWiring)
+            labelWiring->OpenFromPlayer(kind == 0 ? dm::LabelKind::Cassette : dm::LabelKind::Md);
     };
     dm::CollectionListWiring* listWiring = nullptr;
     hooks.openCollectionList = [&](int kind) {
-        if (listWiring) listWiring->Open(kind);
+        if (listWiring)
+            listWiring->Open(kind);
     };
     // The lyrics window: the player's attachments and the property windows'.
     dm::LyricsWiring* lyrics = nullptr;
     hooks.openAttachment = [&](int track, const dm::SjisText& caption) {
-        if (lyrics) lyrics->Open(track, caption);
+        if (lyrics)
+            lyrics->Open(track, caption);
     };
     hooks.updateLyrics = [&](int track, int32_t position) {
-        if (lyrics) lyrics->Update(track, position);
+        if (lyrics)
+            lyrics->Update(track, position);
     };
     hooks.openProgramEditor = [&] {
-        if (!engineHost) return;
+        if (!engineHost)
+            return;
         dm::ProgramEditorEnv env{state.player, state.settings.CollectionFolder, messageDialog,
                                  [&] { engineHost->engine().ProgramChanged(); }};
         dm::ProgramEditorDialog::Open(std::move(env), player);
@@ -203,10 +215,12 @@ int main(int argc, char** argv) {
     dm::SearchController* search = nullptr;
     dm::PropertyWiring* propertyWiring = nullptr;
     hooks.openProperties = [&] {
-        if (propertyWiring) propertyWiring->OpenCurrentDisc();
+        if (propertyWiring)
+            propertyWiring->OpenCurrentDisc();
     };
     hooks.openSearch = [&](int tag) {
-        if (search) search->openFindDialog(dm::SearchScope(tag));
+        if (search)
+            search->openFindDialog(dm::SearchScope(tag));
     };
     hooks.openOptions = [&] { dm::OpenOptionsDialog(state, messageDialog, desktop, online, player); };
     // The helper that plays the disc on after we close ("Stop" off): beside
@@ -228,16 +242,19 @@ int main(int argc, char** argv) {
         dm::ShutdownHooks shutdownHooks = engineHost->MakeShutdownHooks();
         // Unsaved editor changes are asked about by the shutdown itself.
         shutdownHooks.discardEditor = [&] {
-            if (editorWiring) editorWiring->slot().CloseDiscarding();
+            if (editorWiring)
+                editorWiring->slot().CloseDiscarding();
         };
         shutdownHooks.handOffPlayback = [&](int32_t from, int32_t to) { takeover.HandOff(state.drive, from, to); };
         dm::PlayerShutdown shutdown(state, *player, messageDialog, device.get(), std::move(shutdownHooks));
         const dm::ShutdownResult result = shutdown.CloseQuery();
-        if (result == dm::ShutdownResult::Refused) return false;
+        if (result == dm::ShutdownResult::Refused)
+            return false;
         // No wait outlives the window: a lookup or send that waits on a
         // server (or on nmcli) ends now, and the program with it.
         online.CancelNetworkActions();
-        if (result == dm::ShutdownResult::DeviceFailure) QCoreApplication::exit(1);
+        if (result == dm::ShutdownResult::DeviceFailure)
+            QCoreApplication::exit(1);
         return true;
     };
     hooks.openVolume = [] { return !dm::StartFirstMixer(dm::UsualMixerCommands()).empty(); };
@@ -268,28 +285,31 @@ int main(int argc, char** argv) {
     parts.dataFolder = dm::DiscMindDataFolder();
     parts.takeOverPlayback = [&](dm::CdDevice& drive) {
         const auto left = takeover.TakeOver();
-        if (!left || left->drive != state.drive || left->position >= left->end) return;
+        if (!left || left->drive != state.drive || left->position >= left->end)
+            return;
         drive.SetStart(left->position);
         drive.SetEnd(left->end);
         drive.Play();
     };
     dm::PlayerStartup startup(state, parts);
-    if (startup.Run() == dm::StartupResult::Aborted) return 0;
+    if (startup.Run() == dm::StartupResult::Aborted)
+        return 0;
 
     // The lookup's animation area covers the display panels (in mini mode
     // the two title lines).
     online.AttachPlayerWindow(&window, [&window] { return window.displayPanelsArea(); });
 
     // The album editor opened from the player's "蔵書の追加・修正".
-    dm::EditorAlbumSender editorSender(online, [&]() -> QWidget* {
-        return editorWiring ? editorWiring->slot().window() : nullptr;
-    });
+    dm::EditorAlbumSender editorSender(
+        online, [&]() -> QWidget* { return editorWiring ? editorWiring->slot().window() : nullptr; });
     // A send from the editor shows in the open collection list.
-    dm::EditorWiring editor(state, host.engine(), window, messageDialog, &lookup,
-                            [&listWiring] {
-                                if (listWiring) listWiring->Refresh();
-                            },
-                            {}, &editorSender);
+    dm::EditorWiring editor(
+        state, host.engine(), window, messageDialog, &lookup,
+        [&listWiring] {
+            if (listWiring)
+                listWiring->Refresh();
+        },
+        {}, &editorSender);
     host.engine().AddObserver(&editor);
     editor.slot().SetHelp([helpFile = hooks.helpFile](int topic) {
         QUrl page = QUrl::fromLocalFile(QString::fromStdString(helpFile));
@@ -301,8 +321,8 @@ int main(int argc, char** argv) {
     // The album property windows.
     dm::PropertyWiring properties(state, messageDialog, host.engine(), labels, &window, hooks.helpFile);
     host.engine().AddObserver(&properties);
-    properties.SetLauncher([&](const std::string& address) { hooks.openWebPage(address); },
-                           hooks.homePageAddress, [&state](QWidget* parent) {
+    properties.SetLauncher([&](const std::string& address) { hooks.openWebPage(address); }, hooks.homePageAddress,
+                           [&state](QWidget* parent) {
                                dm::AboutDialog about(state.ProgramFolder, parent);
                                about.exec();
                            });
@@ -336,14 +356,14 @@ int main(int argc, char** argv) {
     searchEnv.openProperties = openProperties;
     dm::ThumbPlaybackWiring thumbs(state, host.engine());
     searchEnv.playThumbnails = [&](const dm::ListTable& rows, std::size_t row, bool all) {
-        if (search) thumbs.PlayFromResults(search->resultsWindow(), rows, row, all);
+        if (search)
+            thumbs.PlayFromResults(search->resultsWindow(), rows, row, all);
     };
     dm::SearchController searchController(searchEnv);
     search = &searchController;
 
     // The collection list window, opened from "蔵書録を開く".
-    dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(),
-                                  hooks.helpFile);
+    dm::CollectionListWiring list(state, messageDialog, online, &window, host.engine(), &editor.slot(), hooks.helpFile);
     list.SetProperties(openProperties);
     list.SetThumbnails([&thumbs](dm::CollectionListWindow* w, const std::string& fileName, int tracks) {
         thumbs.PlayFromList(w, fileName, tracks);

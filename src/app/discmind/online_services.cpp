@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/online_services.h"
 
 #include "app/discmind/app_state.h"
@@ -6,8 +7,7 @@
 
 namespace dm {
 
-OnlineServices::OnlineServices(AppState& state, MessageBox& messages)
-    : OnlineServices(state, messages, Options{}) {}
+OnlineServices::OnlineServices(AppState& state, MessageBox& messages) : OnlineServices(state, messages, Options{}) {}
 
 OnlineServices::OnlineServices(AppState& state, MessageBox& messages, Options options)
     : m_state(state), m_messages(messages), m_tickIntervalMs(options.tickIntervalMs) {

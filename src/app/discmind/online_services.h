@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The online part of the program in one place: the server list of this
 // run, the dial-up layer, the launcher, the chooser, the server lookup of
@@ -70,14 +71,12 @@ public:
 
     // The editor's "送信＆登録": disables the player and `editor`, plays
     // the send animations in `editorArea` (may be null).
-    bool SendAlbum(const AlbumRecord& album, const TrackList& tracks, QWidget* editor,
-                   NetAnimation* editorArea);
+    bool SendAlbum(const AlbumRecord& album, const TrackList& tracks, QWidget* editor, NetAnimation* editorArea);
     // What a network action of this run is given (settings, servers, the
     // line, the messages, NetBusy, the animations' folder).
     OnlineContext Context();
 
 private:
-
     AppState& m_state;
     MessageBox& m_messages;
     int m_tickIntervalMs;

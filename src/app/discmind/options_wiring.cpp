@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/options_wiring.h"
 
 #include "app/discmind/app_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's "ｵﾌﾟｼｮﾝ": the options dialog over the program's state, with
 // this run's dial-up entries and servers, the desktop's default-player

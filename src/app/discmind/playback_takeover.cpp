@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/playback_takeover.h"
 
 #include "config/xdg_paths.h"
@@ -28,7 +29,7 @@ bool IsOurHelper(int64_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
     const std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return cmdline.find("discmind-tool") != std::string::npos &&
-           cmdline.find(std::string(kHelperCommand) + '\0') != std::string::npos;
+        cmdline.find(std::string(kHelperCommand) + '\0') != std::string::npos;
 }
 
 } // namespace
@@ -38,7 +39,8 @@ std::string PlaybackTakeover::DefaultStatePath() {
 }
 
 bool PlaybackTakeover::HandOff(const std::string& drive, int32_t from, int32_t to) const {
-    if (m_toolPath.empty() || from >= to) return false;
+    if (m_toolPath.empty() || from >= to)
+        return false;
     std::remove(m_statePath.c_str());
     QProcess helper;
     helper.setProgram(QString::fromStdString(m_toolPath));
@@ -62,9 +64,12 @@ std::optional<PlaybackHandoff> PlaybackTakeover::TakeOver() const {
     ::kill(pid_t(state->pid), SIGTERM);
     // It stops the disc and writes its last position; a few tenths of a
     // second, bounded so that a stuck helper cannot hold up the start.
-    for (int i = 0; i < 150 && Alive(state->pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    if (Alive(state->pid)) ::kill(pid_t(state->pid), SIGKILL);
-    if (auto last = ReadHandoff(m_statePath)) state = last;
+    for (int i = 0; i < 150 && Alive(state->pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (Alive(state->pid))
+        ::kill(pid_t(state->pid), SIGKILL);
+    if (auto last = ReadHandoff(m_statePath))
+        state = last;
     std::remove(m_statePath.c_str());
     return state;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Stop" off: the disc plays on after the program has closed. The program
 // hands the rest of its play range to a small detached helper

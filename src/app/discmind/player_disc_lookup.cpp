@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/player_disc_lookup.h"
 
 #include "online/server_lookup.h"

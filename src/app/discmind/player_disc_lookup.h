@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's server question run through the player's ServerLookup:
 // Random and Program mode are left first so that the track list is in disc

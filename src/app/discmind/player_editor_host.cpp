@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/player_editor_host.h"
 
 #include "core/text_rules.h"
@@ -10,8 +11,7 @@
 namespace dm {
 
 PlayerEditorHost::PlayerEditorHost(PlayerState& state, PlayerEngine& engine, PlayerDisplay& display,
-                                   std::function<void()> refreshCollectionList,
-                                   std::function<void()> showKnownPicture)
+                                   std::function<void()> refreshCollectionList, std::function<void()> showKnownPicture)
     : m_state(state), m_engine(engine), m_display(display), m_refresh(std::move(refreshCollectionList)),
       m_picture(std::move(showKnownPicture)) {}
 
@@ -42,7 +42,8 @@ void PlayerEditorHost::AlbumSaved() {
         m_display.SelectRow(s.selectedRow);
 
     const AlbumRecord& a = s.CurrentAlbum;
-    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())), SjisText(" " + EscapeAmpersands(a.Artist.view())));
+    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())),
+                            SjisText(" " + EscapeAmpersands(a.Artist.view())));
 
     // The current track's display and the tray tip, as the player draws them.
     std::string tip(Trim(a.Title.view()));

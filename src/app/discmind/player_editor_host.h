@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's view of the real player: the player-wide state, the engine
 // for a server find and the player window's display for a saved album.
@@ -20,8 +21,7 @@ public:
     // in the drive, once the player shows its known-disc picture (the
     // default strip without the server lookup). Either may be empty.
     PlayerEditorHost(PlayerState& state, PlayerEngine& engine, PlayerDisplay& display,
-                     std::function<void()> refreshCollectionList = {},
-                     std::function<void()> showKnownPicture = {});
+                     std::function<void()> refreshCollectionList = {}, std::function<void()> showKnownPicture = {});
 
     AlbumRecord& CurrentAlbum() override;
     TrackList& CurrentTracks() override;

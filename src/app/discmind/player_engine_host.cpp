@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/player_engine_host.h"
 
 #include "device/cd_device.h"
@@ -6,16 +7,13 @@
 
 namespace dm {
 
-PlayerEngineHost::PlayerEngineHost(AppState& state, CdDevice* device, const Clock& clock,
-                                   PlayerDisplay& display, PlayerTimers& timers, MessageBox& messages,
-                                   ServerLookup& lookup)
-    : m_state(state),
-      m_noDrive(device ? nullptr : std::make_unique<SimDrive>(clock)),
-      m_device(device ? device : m_noDrive.get()),
-      m_wave(MakeAudioSink(clock)) {
+PlayerEngineHost::PlayerEngineHost(AppState& state, CdDevice* device, const Clock& clock, PlayerDisplay& display,
+                                   PlayerTimers& timers, MessageBox& messages, ServerLookup& lookup)
+    : m_state(state), m_noDrive(device ? nullptr : std::make_unique<SimDrive>(clock)),
+      m_device(device ? device : m_noDrive.get()), m_wave(MakeAudioSink(clock)) {
     m_device->SetPcmTap(&m_wave.RecordingInput());
-    m_engine = std::make_unique<PlayerEngine>(state.player, *m_device, state.settings, display, timers,
-                                              messages, lookup, m_wave);
+    m_engine = std::make_unique<PlayerEngine>(state.player, *m_device, state.settings, display, timers, messages,
+                                              lookup, m_wave);
 }
 
 PlayerEngineHost::~PlayerEngineHost() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The playback engine with the parts the program gives it: the CD device
 // (its PCM tapped by the thumbnail recorder), the wave device on the

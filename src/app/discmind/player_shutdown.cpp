@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/player_shutdown.h"
 
 #include "config/settings_file.h"
@@ -18,11 +19,14 @@ ShutdownResult PlayerShutdown::CloseQuery() {
             return ShutdownResult::Refused;
         m_state.editorModified = false;
     }
-    if (player.playMode == PlayMode::Thumb && m_hooks.stopThumbnailRecording) m_hooks.stopThumbnailRecording();
-    if (m_state.WaveDevice != -1 && m_hooks.closeWaveDevice) m_hooks.closeWaveDevice();
+    if (player.playMode == PlayMode::Thumb && m_hooks.stopThumbnailRecording)
+        m_hooks.stopThumbnailRecording();
+    if (m_state.WaveDevice != -1 && m_hooks.closeWaveDevice)
+        m_hooks.closeWaveDevice();
     const bool discPresent =
         player.transportState != TransportState::Initial && player.transportState != TransportState::NoDisc;
-    if (discPresent && m_hooks.saveMarks) m_hooks.saveMarks();
+    if (discPresent && m_hooks.saveMarks)
+        m_hooks.saveMarks();
 
     const bool deviceUsable = player.discState == DiscState::NoDisc || player.discState == DiscState::Present;
     std::optional<std::pair<int32_t, int32_t>> handOff;
@@ -46,10 +50,13 @@ ShutdownResult PlayerShutdown::CloseQuery() {
             return ShutdownResult::DeviceFailure;
         }
     }
-    if (handOff && handOff->first < handOff->second) m_hooks.handOffPlayback(handOff->first, handOff->second);
-    if (discPresent) player.CurrentTracks.clear();
+    if (handOff && handOff->first < handOff->second)
+        m_hooks.handOffPlayback(handOff->first, handOff->second);
+    if (discPresent)
+        player.CurrentTracks.clear();
 
-    if (m_hooks.discardEditor) m_hooks.discardEditor();
+    if (m_hooks.discardEditor)
+        m_hooks.discardEditor();
     m_view.CloseSecondaryWindows();
 
     Settings& s = m_state.settings;

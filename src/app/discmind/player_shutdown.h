@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closing the player window, step by step: the unsaved-editor question,
 // the thumbnail recording and device, the disc's marks, stopping or
@@ -17,8 +18,8 @@ class MessageBox;
 // application connects.
 struct ShutdownHooks {
     std::function<void()> stopThumbnailRecording; // play mode Thumb, with the interruption message
-    std::function<void()> closeWaveDevice;        // when WaveDevice is open
-    std::function<void()> saveMarks;              // In/Out marks of the disc in the drive
+    std::function<void()> closeWaveDevice; // when WaveDevice is open
+    std::function<void()> saveMarks; // In/Out marks of the disc in the drive
     // Closes the album editor without its own question: its changes were
     // asked about first, and closing the other windows would ask again.
     std::function<void()> discardEditor;
@@ -29,8 +30,8 @@ struct ShutdownHooks {
 };
 
 enum class ShutdownResult {
-    Refused,       // the user kept the editor's changes: the window stays
-    Closed,        // everything done; the application ends
+    Refused, // the user kept the editor's changes: the window stays
+    Closed, // everything done; the application ends
     DeviceFailure, // the CD device failed while stopping or closing: end at once
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/player_startup.h"
 
 #include "app/discmind/first_run.h"
@@ -28,7 +29,8 @@ void PlayerStartup::ReadSettings() {
     Settings& s = m_state.settings;
     bool unreadable = false;
     s = SettingsFile(m_state.settingsPath).load(m_parts.dataFolder, &unreadable);
-    if (unreadable) m_parts.dialogs->ShowSettingsUnreadable(m_state.settingsPath);
+    if (unreadable)
+        m_parts.dialogs->ShowSettingsUnreadable(m_state.settingsPath);
 
     s.mainPosition = ClampWindowPosition(s.mainPosition, screen.width, screen.height);
     view.MoveTo(s.mainPosition);
@@ -48,13 +50,15 @@ void PlayerStartup::ReadSettings() {
 void PlayerStartup::OpenDevice() {
     CdDevice* device = m_parts.device;
     try {
-        if (!device) throw DeviceError(kNoDeviceText);
+        if (!device)
+            throw DeviceError(kNoDeviceText);
         device->Open();
         m_state.player.discState = DiscState::NoDisc;
         // Pulls in a tray left open.
         try {
             device->CloseDoor();
-            if (m_parts.takeOverPlayback) m_parts.takeOverPlayback(*device);
+            if (m_parts.takeOverPlayback)
+                m_parts.takeOverPlayback(*device);
         } catch (const DeviceError&) {
         }
     } catch (const DeviceError&) {
@@ -79,7 +83,8 @@ StartupResult PlayerStartup::Run() {
     view.BuildControlTables();
     OpenDevice();
     m_state.player.transportState = TransportState::Initial;
-    if (m_parts.loadServerList) m_parts.loadServerList();
+    if (m_parts.loadServerList)
+        m_parts.loadServerList();
     view.ApplyColumnWidths(m_state.settings.columnWidths);
 
     if (m_state.settings.option.Mini) {
@@ -92,7 +97,8 @@ StartupResult PlayerStartup::Run() {
     const bool shortcutDue = m_state.FirstRun || (m_parts.firstRun && m_parts.firstRun->ShortcutPending());
     if (shortcutDue && m_parts.desktop) {
         const bool made = m_parts.desktop->CreateDesktopShortcut();
-        if (m_parts.firstRun) m_parts.firstRun->SetShortcutPending(!made);
+        if (m_parts.firstRun)
+            m_parts.firstRun->SetShortcutPending(!made);
     }
 
     const std::string& collection = m_state.settings.CollectionFolder;
@@ -110,10 +116,12 @@ StartupResult PlayerStartup::Run() {
         m_parts.dialogs->EndBusy();
     }
 
-    if (m_state.colorDepth < 9) m_parts.dialogs->ShowColourDepthWarning();
+    if (m_state.colorDepth < 9)
+        m_parts.dialogs->ShowColourDepthWarning();
 
     if (m_state.FirstRun) {
-        if (m_parts.desktop) m_parts.desktop->RegisterDefaultPlayer();
+        if (m_parts.desktop)
+            m_parts.desktop->RegisterDefaultPlayer();
         m_state.settings.option.Default = true;
         // Written at once, or the next start would read the box as off
         // while the association is in place.
@@ -121,7 +129,8 @@ StartupResult PlayerStartup::Run() {
         ini.load();
         ini.writeBool("Option", "Default", true);
         ini.save();
-        if (m_parts.firstRun) m_parts.firstRun->MarkDone();
+        if (m_parts.firstRun)
+            m_parts.firstRun->MarkDone();
     }
 
     view.StartTimer(1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creation of the player window, step by step: flags, window size, the
 // settings, the CD device, column widths, mini mode, the first-run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/property_wiring.h"
 
 #include "app/discmind/app_state.h"
@@ -37,8 +38,7 @@ void PropertyWiring::SetLauncher(std::function<void(const std::string&)> openWeb
     m_windows->env().showVersion = std::move(showVersion);
 }
 
-void PropertyWiring::SetAttachments(
-    std::function<void(const AlbumRecord&, int track, const std::string& title)> open) {
+void PropertyWiring::SetAttachments(std::function<void(const AlbumRecord&, int track, const std::string& title)> open) {
     m_windows->env().openAttachment = std::move(open);
 }
 
@@ -49,7 +49,8 @@ void PropertyWiring::SetTrackColumnWidths(std::function<std::vector<int>()> widt
 void PropertyWiring::Open(const AlbumRecord& album, const std::string& folder) { m_windows->Open(folder, album); }
 
 void PropertyWiring::OpenCurrentDisc() {
-    if (m_state.player.AlbumKnown) Open(m_state.player.CurrentAlbum, m_state.settings.CollectionFolder);
+    if (m_state.player.AlbumKnown)
+        Open(m_state.player.CurrentAlbum, m_state.settings.CollectionFolder);
 }
 
 void PropertyWiring::ThumbnailSaved(uint32_t discId, int) { m_windows->ThumbnailSaved(discId); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album property windows of the program: opened from the player (the
 // disc in the drive), the collection list and the search results, wired
@@ -22,8 +23,8 @@ class PlayerEngine;
 
 class PropertyWiring : public AlbumObserver {
 public:
-    PropertyWiring(AppState& state, MessageBox& messages, PlayerEngine& engine, LabelWiring& labels,
-                   QWidget* player, std::string helpFile);
+    PropertyWiring(AppState& state, MessageBox& messages, PlayerEngine& engine, LabelWiring& labels, QWidget* player,
+                   std::string helpFile);
     ~PropertyWiring() override;
 
     // A window on an album as read from `folder`.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/single_instance.h"
 
 #include "config/xdg_paths.h"
@@ -23,15 +24,18 @@ SingleInstance::SingleInstance(const std::string& lockPath)
 }
 
 SingleInstance::Result SingleInstance::Acquire() {
-    if (m_held) return Result::Held;
+    if (m_held)
+        return Result::Held;
     m_held = m_lock->tryLock(0);
-    if (m_held) return Result::Held;
+    if (m_held)
+        return Result::Held;
     // Only a lock that another live copy holds means "already running".
     return m_lock->error() == QLockFile::LockFailedError ? Result::OtherCopy : Result::Unavailable;
 }
 
 void SingleInstance::Release() {
-    if (m_held) m_lock->unlock();
+    if (m_held)
+        m_lock->unlock();
     m_held = false;
 }
 

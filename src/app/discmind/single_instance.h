@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The per-user guard that keeps a second copy from running: a lock file in
 // the runtime folder, held for the life of the process. A lock left behind
@@ -17,8 +18,8 @@ public:
     explicit SingleInstance(const std::string& lockPath);
 
     enum class Result {
-        Held,        // this process holds the lock (or already did)
-        OtherCopy,   // another copy of the program holds it
+        Held, // this process holds the lock (or already did)
+        OtherCopy, // another copy of the program holds it
         Unavailable, // the lock cannot be made here (no folder, no rights)
     };
     Result Acquire();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/standard_dialogs.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ QString Title() { return QStringLiteral("ディスクマインドプレーヤー
 
 void KeepLinesWhole(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (!label) return;
+    if (!label)
+        return;
     const QFontMetrics metrics(label->font());
     int widest = 0;
     for (QString line : label->text().split(QLatin1Char('\n'))) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up dialogs as standard Qt message boxes.
 #include "app/discmind/startup_dialogs.h"

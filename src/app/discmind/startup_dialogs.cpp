@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/startup_dialogs.h"
 
 namespace dm {
@@ -32,17 +33,22 @@ const char* ColourDepthWarningText() {
 const char* AlreadyRunningText() { return "「ディスクマインドプレーヤー」は既に起動しています。"; }
 
 std::string SettingsUnreadableText(const std::string& path) {
-    return "設定ファイル「" + path + "」を読み込めません。\r\n"
-           "既定の設定で起動します。このファイルは書き換えずに残します。";
+    return "設定ファイル「" + path +
+        "」を読み込めません。\r\n"
+        "既定の設定で起動します。このファイルは書き換えずに残します。";
 }
 
-const char* LockUnavailableText() { return "二重起動を防ぐためのファイルを作成できません。次のフォルダを確認して下さい。"; }
+const char* LockUnavailableText() {
+    return "二重起動を防ぐためのファイルを作成できません。次のフォルダを確認して下さい。";
+}
 
 std::string LegacyRefusedText(const std::string& path) {
     // The file holds the only copy of albums an earlier conversion skipped.
     return "旧形式の蔵書録をコンバートできません。\r\n"
-           "「" + path + "」が既にあります。\r\n"
-           "このファイルを別の場所に移してから、もう一度起動して下さい。";
+           "「" +
+        path +
+        "」が既にあります。\r\n"
+        "このファイルを別の場所に移してから、もう一度起動して下さい。";
 }
 
 } // namespace dm

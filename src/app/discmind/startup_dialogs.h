@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard dialogs start-up shows before the player runs (they are not
 // the program's message box). The program shows real dialogs, tests answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/thumb_playback_wiring.h"
 
 #include "app/discmind/app_state.h"
@@ -16,7 +17,8 @@ namespace dm {
 namespace {
 
 void Raise(QWidget* w) {
-    if (!w) return;
+    if (!w)
+        return;
     w->raise();
     w->activateWindow();
 }
@@ -24,7 +26,8 @@ void Raise(QWidget* w) {
 ThumbPlayback::Hooks ListHooks(QPointer<CollectionListWindow>& window) {
     ThumbPlayback::Hooks h;
     h.show = [&window](bool playing, bool) {
-        if (window) window->ShowThumbPlaying(playing);
+        if (window)
+            window->ShowThumbPlaying(playing);
     };
     h.raise = [&window] { Raise(window); };
     return h;
@@ -33,10 +36,12 @@ ThumbPlayback::Hooks ListHooks(QPointer<CollectionListWindow>& window) {
 ThumbPlayback::Hooks ResultHooks(QPointer<SearchResultsWindow>& window) {
     ThumbPlayback::Hooks h;
     h.show = [&window](bool playing, bool all) {
-        if (window) window->showThumbPlaying(playing, all);
+        if (window)
+            window->showThumbPlaying(playing, all);
     };
     h.rowStarted = [&window](int index) {
-        if (window) window->selectRow(index - 1);
+        if (window)
+            window->selectRow(index - 1);
     };
     h.raise = [&window] { Raise(window); };
     return h;
@@ -51,7 +56,8 @@ ThumbPlaybackWiring::ThumbPlaybackWiring(AppState& state, PlayerEngine& engine)
 ThumbPlaybackWiring::~ThumbPlaybackWiring() = default;
 
 void ThumbPlaybackWiring::PlayFromList(CollectionListWindow* window, const std::string& fileName, int trackCount) {
-    if (!window) return;
+    if (!window)
+        return;
     m_listWindow = window;
     window->installEventFilter(this);
     m_list.PlayAlbum(m_state.settings.RecordFolder, fileName, trackCount);
@@ -59,7 +65,8 @@ void ThumbPlaybackWiring::PlayFromList(CollectionListWindow* window, const std::
 
 void ThumbPlaybackWiring::PlayFromResults(SearchResultsWindow* window, const ListTable& rows, std::size_t row,
                                           bool all) {
-    if (!window || row >= rows.rowCount()) return;
+    if (!window || row >= rows.rowCount())
+        return;
     m_resultsWindow = window;
     window->installEventFilter(this);
     // The per-track layout names a track on every row.
@@ -76,8 +83,10 @@ bool ThumbPlaybackWiring::eventFilter(QObject* watched, QEvent* event) {
         // Whether the window really closes is known once it has handled
         // the event (a busy list refuses).
         QTimer::singleShot(0, this, [this] {
-            if (m_list.playing() && (!m_listWindow || !m_listWindow->isVisible())) m_list.StopNow();
-            if (m_results.playing() && (!m_resultsWindow || !m_resultsWindow->isVisible())) m_results.StopNow();
+            if (m_list.playing() && (!m_listWindow || !m_listWindow->isVisible()))
+                m_list.StopNow();
+            if (m_results.playing() && (!m_resultsWindow || !m_resultsWindow->isVisible()))
+                m_results.StopNow();
         });
     }
     return QObject::eventFilter(watched, event);

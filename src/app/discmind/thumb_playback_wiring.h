@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Thumbnail playback from the collection list and the search results:
 // one playback object per window over the engine's sequencer, reporting

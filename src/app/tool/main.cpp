@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool COMMAND [options]
 #include "app/tool/tool_commands.h"
 
@@ -12,8 +13,8 @@ namespace {
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
     for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
-                       dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands,
-                       dmtool::ListCommands, dmtool::SearchCommands, dmtool::LabelCommands}) {
+                       dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands,
+                       dmtool::SearchCommands, dmtool::LabelCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

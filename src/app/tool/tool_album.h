@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stored album named by "--folder DIR --name BASE", for the commands
 // that show or send one.

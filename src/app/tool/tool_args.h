@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small argument reader for discmind-tool: "--name value" options and
 // positional words.

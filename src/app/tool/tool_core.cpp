@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue commands: discid, find, show.
 #include "app/tool/tool_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device commands: toc, make-image, extract.
 #include "app/tool/tool_commands.h"
 
@@ -60,10 +61,12 @@ std::vector<dm::TestImageTrack> ImageTracks(const std::string& text) {
         const std::size_t comma = text.find(',', pos);
         std::string part = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
         const bool data = !part.empty() && (part[0] == 'd' || part[0] == 'D');
-        if (data) part.erase(0, 1);
+        if (data)
+            part.erase(0, 1);
         const int64_t seconds = Args::toInt(part, "--tracks", 0, 99 * 60);
         tracks.push_back({seconds * dm::kFramesPerSecond, data});
-        if (comma == std::string::npos) break;
+        if (comma == std::string::npos)
+            break;
         pos = comma + 1;
     }
     return tracks;
@@ -94,9 +97,9 @@ int CmdExtract(Args& args) {
     dm::WaveRecorder recorder;
     recorder.Begin();
     std::string error;
-    const bool read = dm::ReadImageRange(image, int(track), int32_t(from), int32_t(to),
-                                         [&](const int16_t* pcm, std::size_t frames) { recorder.OnPcm(pcm, frames); },
-                                         error);
+    const bool read = dm::ReadImageRange(
+        image, int(track), int32_t(from), int32_t(to),
+        [&](const int16_t* pcm, std::size_t frames) { recorder.OnPcm(pcm, frames); }, error);
     recorder.End();
     if (!read || !recorder.Save(out, error))
         return Fail(error);
@@ -115,7 +118,8 @@ int CmdPlayOn(Args& args) {
     const int64_t to = Args::toInt(args.positional("TO_MS"), "TO_MS");
     const std::string statePath = args.optionalOption("state").value_or("");
     args.finish();
-    if (from >= to) throw UsageError{"FROM_MS must be below TO_MS"};
+    if (from >= to)
+        throw UsageError{"FROM_MS must be below TO_MS"};
 
     int argc = 1;
     char name[] = "discmind-tool";
@@ -125,7 +129,8 @@ int CmdPlayOn(Args& args) {
     auto device = dm::MakeDriveForPath(source, dm::MakeAudioSink(clock), clock);
     try {
         device->Open();
-        if (!device->IsReady()) return Fail("no disc in " + source);
+        if (!device->IsReady())
+            return Fail("no disc in " + source);
         device->SetStart(int32_t(from));
         device->SetEnd(int32_t(to));
         device->Play();
@@ -140,20 +145,26 @@ int CmdPlayOn(Args& args) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         try {
             const bool stopping = g_stopRequested.load();
-            if (stopping) device->Stop();
+            if (stopping)
+                device->Stop();
             state.position = device->Position();
             const bool ended = device->Mode() != dm::DeviceMode::Playing;
             if (!statePath.empty()) {
-                if (ended && !stopping) std::remove(statePath.c_str());
-                else dm::WriteHandoff(statePath, state);
+                if (ended && !stopping)
+                    std::remove(statePath.c_str());
+                else
+                    dm::WriteHandoff(statePath, state);
             }
-            if (ended || stopping) app.quit();
+            if (ended || stopping)
+                app.quit();
         } catch (const dm::DeviceError&) {
-            if (!statePath.empty()) std::remove(statePath.c_str());
+            if (!statePath.empty())
+                std::remove(statePath.c_str());
             app.quit();
         }
     });
-    if (!statePath.empty()) dm::WriteHandoff(statePath, state);
+    if (!statePath.empty())
+        dm::WriteHandoff(statePath, state);
     poll.start(250);
     app.exec();
     try {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export command: the list and album writers and the list print of
 // the windows, into a file a script names. An existing file is replaced without a question;
 // the file is written whole or not at all.

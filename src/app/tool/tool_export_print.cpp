@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tool/tool_export_print.h"
 
 #include "collection/export/ui/list_printer.h"

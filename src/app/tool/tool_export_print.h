@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list print of discmind-tool: the same painting as the window's
 // print, onto a PDF file instead of a printer.

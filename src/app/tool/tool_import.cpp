@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // import: xmcd record files stored as albums (restoring a backup, loading
 // a database dump; also the writer of the crash-consistency check).
 #include "app/tool/tool_commands.h"
@@ -20,20 +21,24 @@ int CmdImport(Args& args) {
     const auto category = args.optionalOption("category");
     std::vector<std::string> files;
     try {
-        for (;;) files.push_back(args.positional("FILE"));
+        for (;;)
+            files.push_back(args.positional("FILE"));
     } catch (const UsageError&) {
     }
     args.finish();
-    if (files.empty()) throw UsageError{"give at least one record file"};
-    if (!dm::fileio::IsDirectory(folder)) return Fail("no folder " + folder);
+    if (files.empty())
+        throw UsageError{"give at least one record file"};
+    if (!dm::fileio::IsDirectory(folder))
+        return Fail("no folder " + folder);
     int failed = 0;
     for (const std::string& file : files) {
         dm::fileio::ReadStatus status;
         const auto bytes = dm::fileio::ReadWholeFile(file, kMaxRecordBytes, &status);
         if (!bytes) {
-            Fail(file + (status == dm::fileio::ReadStatus::TooLarge    ? ": too large for a record"
-                         : status == dm::fileio::ReadStatus::NotRegular ? ": not a regular file"
-                                                                        : ": cannot be read"));
+            Fail(file +
+                 (status == dm::fileio::ReadStatus::TooLarge         ? ": too large for a record"
+                      : status == dm::fileio::ReadStatus::NotRegular ? ": not a regular file"
+                                                                     : ": cannot be read"));
             ++failed;
             continue;
         }
@@ -49,7 +54,8 @@ int CmdImport(Args& args) {
         dm::AlbumRecord& album = imported->album;
         dm::AlbumRecord existing = album;
         const bool known = dm::FindAlbum(folder, existing, imported->lengths);
-        if (known) album.FileName = existing.FileName;
+        if (known)
+            album.FileName = existing.FileName;
         if (!dm::WriteAlbum(folder, album, imported->tracks, /*newName=*/!known, /*writeTracks=*/true)) {
             Fail(file + ": cannot store the album in " + folder);
             ++failed;
@@ -63,8 +69,6 @@ int CmdImport(Args& args) {
 
 } // namespace
 
-std::vector<Command> ImportCommands() {
-    return {{"import", "--folder DIR [--category CODE] FILE...", CmdImport}};
-}
+std::vector<Command> ImportCommands() { return {{"import", "--folder DIR [--category CODE] FILE...", CmdImport}}; }
 
 } // namespace dmtool

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label commands: label (a stored album's cassette or MD label as PDF or
 // as its element list).
 #include "app/tool/tool_commands.h"
@@ -24,8 +25,10 @@ namespace dmtool {
 namespace {
 
 dm::LabelKind KindArg(const std::string& kind) {
-    if (kind == "cassette") return dm::LabelKind::Cassette;
-    if (kind == "md") return dm::LabelKind::Md;
+    if (kind == "cassette")
+        return dm::LabelKind::Cassette;
+    if (kind == "md")
+        return dm::LabelKind::Md;
     throw UsageError{"--kind is cassette or md, not " + kind};
 }
 
@@ -36,11 +39,12 @@ int CmdLabel(Args& args) {
     const std::string settingsPath = args.optionalOption("settings").value_or(dm::SettingsFile::DefaultPath());
     const auto out = args.optionalOption("out");
     const bool layoutOnly = args.flag("layout");
-    if (!out && !layoutOnly) throw UsageError{"missing --out (or --layout)"};
-    if (sideB && kind == dm::LabelKind::Md) throw UsageError{"--side-b is for cassette labels"};
+    if (!out && !layoutOnly)
+        throw UsageError{"missing --out (or --layout)"};
+    if (sideB && kind == dm::LabelKind::Md)
+        throw UsageError{"--side-b is for cassette labels"};
 
-    dm::LabelSettings s =
-        dm::LabelSettingsOf(dm::SettingsFile(settingsPath).load(dm::DiscMindDataFolder()), kind);
+    dm::LabelSettings s = dm::LabelSettingsOf(dm::SettingsFile(settingsPath).load(dm::DiscMindDataFolder()), kind);
     if (place) {
         const int64_t p = Args::toInt(*place, "--place");
         if (p < 0 || p >= dm::PlaceCount(kind))
@@ -48,7 +52,8 @@ int CmdLabel(Args& args) {
         s.LastPosition = int32_t(p);
     }
     const int64_t b = sideB ? Args::toInt(*sideB, "--side-b") : 0;
-    if (b < 0) throw UsageError{"--side-b cannot be negative"};
+    if (b < 0)
+        throw UsageError{"--side-b cannot be negative"};
 
     StoredAlbum stored = ReadStoredAlbum(args);
     dm::TrackList tracks;
@@ -62,9 +67,11 @@ int CmdLabel(Args& args) {
     // platform's notices (no runtime folder, no session) are no output of
     // this command.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {
-        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
     });
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "discmind-tool";
     char* argv[] = {name, nullptr};
@@ -75,7 +82,8 @@ int CmdLabel(Args& args) {
     content.date = dm::TodayLabelDate();
     const dm::QtTextMetrics metrics;
     const auto elements = dm::LayoutLabel(s, content, metrics);
-    if (layoutOnly) std::fputs(dm::FormatLayout(elements).c_str(), stdout);
+    if (layoutOnly)
+        std::fputs(dm::FormatLayout(elements).c_str(), stdout);
     if (out) {
         QString error;
         if (!dm::WriteLabelPdf(QString::fromLocal8Bit(out->c_str()), elements, &error))

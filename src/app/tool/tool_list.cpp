@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list command: the rows of a collection list in the window's order.
 #include "app/tool/tool_commands.h"
 
@@ -61,8 +62,6 @@ int CmdList(Args& args) {
 
 } // namespace
 
-std::vector<Command> ListCommands() {
-    return {{"list", "--folder DIR --kind 1|2|3|4 [--sort 1..6]", CmdList}};
-}
+std::vector<Command> ListCommands() { return {{"list", "--folder DIR --kind 1|2|3|4 [--sort 1..6]", CmdList}}; }
 
 } // namespace dmtool

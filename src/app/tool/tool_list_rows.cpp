@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tool/tool_list_rows.h"
 
 #include "collection/list/collection_sort_order.h"

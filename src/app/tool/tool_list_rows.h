@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the list window named by "--folder DIR --kind K [--sort S]",
 // for the commands that print or export a listing.

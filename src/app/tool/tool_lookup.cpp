@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connection set-up commands: servers (the server list as start-up reads
 // it) and dial-entries (the dial-up layer of this machine).
 #include "app/tool/tool_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Protocol commands: xmcd (the submission record of a stored album) and
 // lookup (a disc looked up on a CDDB server).
 #include "app/tool/tool_commands.h"
@@ -70,8 +71,7 @@ Mail MailAddress(const std::optional<std::string>& given) {
             throw UsageError{"invalid mail address: " + *given};
         return m;
     }
-    const dm::Settings s =
-        dm::SettingsFile(dm::SettingsFile::DefaultPath()).load(dm::DiscMindDataFolder());
+    const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).load(dm::DiscMindDataFolder());
     return {s.option.Mail1, s.option.Mail2};
 }
 
@@ -133,13 +133,11 @@ int CmdLookup(Args& args) {
                             Shown(row.category).c_str(), Shown(row.discId).c_str());
             return Fail("several matches: choose one with --choose N", kExitSeveral);
         }
-        case dm::LookupEnd::NotFound:
-            return Fail("disc " + dm::DiscIdText(*id) + " not found on " + server);
+        case dm::LookupEnd::NotFound: return Fail("disc " + dm::DiscIdText(*id) + " not found on " + server);
         case dm::LookupEnd::NoAnswer:
             return Fail("no answer from " + server + " (the reply did not come or was cut off)", kExitServer);
         case dm::LookupEnd::Found:
-        case dm::LookupEnd::BadReply:
-            break;
+        case dm::LookupEnd::BadReply: break;
         }
         // The server's words, on the one line of the message.
         std::string said = U(web.lastReplyLine());
@@ -154,8 +152,8 @@ int CmdLookup(Args& args) {
     std::printf("Category: %s\n", Shown(album.Category.view()).c_str());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const std::string sub = Shown(tracks[i].SubArtist.view());
-        std::printf("Track %02d: %s%s%s\n", int(i + 1), Shown(tracks[i].Title.view()).c_str(),
-                    sub.empty() ? "" : " / ", sub.c_str());
+        std::printf("Track %02d: %s%s%s\n", int(i + 1), Shown(tracks[i].Title.view()).c_str(), sub.empty() ? "" : " / ",
+                    sub.c_str());
     }
     return 0;
 }
@@ -165,8 +163,7 @@ int CmdLookup(Args& args) {
 std::vector<Command> OnlineCommands() {
     return {
         {"xmcd", "--folder DIR --name BASE", CmdXmcd},
-        {"lookup", "--server HOST[:PORT] --length DL --starts P1,P2,... [--choose N] [--mail USER@HOST]",
-         CmdLookup},
+        {"lookup", "--server HOST[:PORT] --length DL --starts P1,P2,... [--choose N] [--mail USER@HOST]", CmdLookup},
     };
 }
 

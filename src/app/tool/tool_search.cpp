@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search command: RunSearch over a folder, printed as the result
 // window lists it.
 #include "app/tool/tool_commands.h"
@@ -38,7 +39,8 @@ dm::SearchMode ModeArg(const std::string& text) {
 // (a tab inside a remark) print as blanks.
 void PrintCell(const std::string& sjis) {
     std::string text = dm::SjisToUtf8(sjis);
-    std::replace_if(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     std::fputs(text.c_str(), stdout);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings and old-collection commands: settings, convert-legacy.
 #include "app/tool/tool_commands.h"
 
@@ -27,11 +28,14 @@ int CmdSettings(Args& args) {
 int CmdConvertLegacy(Args& args) {
     const std::string folder = dm::WithTrailingSlash(args.option("folder"));
     args.finish();
-    if (!dm::LegacyCollectionExists(folder)) return Fail("no " + std::string(dm::kLegacyCollectionName) + " in " + folder);
+    if (!dm::LegacyCollectionExists(folder))
+        return Fail("no " + std::string(dm::kLegacyCollectionName) + " in " + folder);
     const std::string done = dm::ExistingLegacyDoneName(folder);
-    if (!done.empty()) return Fail(folder + done + " exists: move it away first, it holds the albums an earlier conversion skipped");
+    if (!done.empty())
+        return Fail(folder + done + " exists: move it away first, it holds the albums an earlier conversion skipped");
     const auto r = dm::ConvertLegacyCollection(folder);
-    if (!r.opened) return Fail("cannot read " + folder + dm::kLegacyCollectionName);
+    if (!r.opened)
+        return Fail("cannot read " + folder + dm::kLegacyCollectionName);
     std::printf("converted %d, skipped %d (no track file)\n", r.converted, r.skipped);
     return 0;
 }

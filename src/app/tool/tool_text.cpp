@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tool/tool_text.h"
 
 #include "core/sjis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Outside text (a stored record, a server's reply) as part of one output
 // line of the tool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tool/xmcd_import.h"
 
 #include "core/sjis.h"
@@ -16,14 +17,17 @@ namespace {
 constexpr int kMaxTracks = 99;
 
 std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
 bool ParseNumber(std::string_view s, long long& out) {
     s = TrimBlanks(s);
-    if (s.empty()) return false;
+    if (s.empty())
+        return false;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
@@ -33,9 +37,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
     while (!text.empty()) {
         const std::size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         lines.push_back(line);
-        if (nl == std::string_view::npos) break;
+        if (nl == std::string_view::npos)
+            break;
         text.remove_prefix(nl + 1);
     }
     return lines;
@@ -51,7 +57,8 @@ Geometry ReadGeometry(const std::vector<std::string_view>& lines) {
     Geometry g;
     bool inOffsets = false;
     for (std::string_view line : lines) {
-        if (line.empty() || line.front() != '#') break; // the comment block is over
+        if (line.empty() || line.front() != '#')
+            break; // the comment block is over
         const std::string_view body = TrimBlanks(line.substr(1));
         if (body.rfind("Track frame offsets:", 0) == 0) {
             inOffsets = true;
@@ -67,7 +74,8 @@ Geometry ReadGeometry(const std::vector<std::string_view>& lines) {
         if (body.rfind(kLength, 0) == 0) {
             std::string_view v = TrimBlanks(body.substr(kLength.size()));
             const std::size_t sp = v.find(' ');
-            if (!ParseNumber(v.substr(0, sp), g.seconds)) g.seconds = -1;
+            if (!ParseNumber(v.substr(0, sp), g.seconds))
+                g.seconds = -1;
         }
     }
     return g;
@@ -78,9 +86,11 @@ bool IsUtf8(std::string_view s) {
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
         const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size() || (n == 2 && c < 0xC2)) return false;
+        if (n == 0 || i + n > s.size() || (n == 2 && c < 0xC2))
+            return false;
         for (std::size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+                return false;
         i += n;
     }
     return true;
@@ -105,7 +115,8 @@ std::string Latin1ToUtf8(std::string_view s) {
 // Western one when they form whole EUC-JP characters: dumps of the public
 // databases hold Japanese records filed under "misc" and the like.
 std::string ToSjisLines(std::string_view bytes, bool japanese) {
-    if (!IsUtf8(bytes) && (japanese || dm::IsMultiByteEucJp(bytes))) return dm::EucToSjis(bytes);
+    if (!IsUtf8(bytes) && (japanese || dm::IsMultiByteEucJp(bytes)))
+        return dm::EucToSjis(bytes);
     const std::string utf8 = IsUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
     std::string out;
     for (std::string_view line : Lines(utf8)) {
@@ -118,28 +129,35 @@ std::string ToSjisLines(std::string_view bytes, bool japanese) {
 } // namespace
 
 std::string CategoryCodeOf(const std::string& path) {
-    static const char* const western[] = {"blues", "classical", "country", "data", "folk", "jazz",
+    static const char* const western[] = {"blues", "classical", "country", "data", "folk",      "jazz",
                                           "misc",  "newage",    "reggae",  "rock", "soundtrack"};
     const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0) return "misc";
+    if (slash == std::string::npos || slash == 0)
+        return "misc";
     const std::size_t start = path.rfind('/', slash - 1);
-    const std::string folder = path.substr(start == std::string::npos ? 0 : start + 1,
-                                           slash - (start == std::string::npos ? 0 : start + 1));
-    if (!dm::CodeToCategory(folder).western) return folder;
+    const std::string folder =
+        path.substr(start == std::string::npos ? 0 : start + 1, slash - (start == std::string::npos ? 0 : start + 1));
+    if (!dm::CodeToCategory(folder).western)
+        return folder;
     for (const char* w : western)
-        if (folder == w) return folder;
+        if (folder == w)
+            return folder;
     return "misc";
 }
 
 std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::string_view code, std::string* error) {
     auto fail = [&](const char* why) -> std::optional<ImportedAlbum> {
-        if (error) *error = why;
+        if (error)
+            *error = why;
         return std::nullopt;
     };
     const Geometry g = ReadGeometry(Lines(bytes));
-    if (g.offsets.empty()) return fail("no track frame offsets");
-    if (g.offsets.size() > std::size_t(kMaxTracks)) return fail("more than 99 tracks");
-    if (g.seconds < 0) return fail("no disc length");
+    if (g.offsets.empty())
+        return fail("no track frame offsets");
+    if (g.offsets.size() > std::size_t(kMaxTracks))
+        return fail("more than 99 tracks");
+    if (g.seconds < 0)
+        return fail("no disc length");
     for (std::size_t i = 0; i < g.offsets.size(); ++i)
         if (g.offsets[i] < 0 || (i > 0 && g.offsets[i] <= g.offsets[i - 1]))
             return fail("track offsets do not increase");
@@ -147,8 +165,10 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     constexpr long long kMaxMs = 24LL * 3600 * 1000;
     const long long leadOut = g.seconds * 1000;
     std::vector<long long> starts;
-    for (long long f : g.offsets) starts.push_back((f * 1000 + 37) / 75);
-    if (leadOut <= starts.back() || leadOut > kMaxMs) return fail("disc length does not follow the last track");
+    for (long long f : g.offsets)
+        starts.push_back((f * 1000 + 37) / 75);
+    if (leadOut <= starts.back() || leadOut > kMaxMs)
+        return fail("disc length does not follow the last track");
 
     dm::Toc toc;
     toc.discLength = int32_t(leadOut - starts.front());
@@ -158,7 +178,8 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
         toc.lengths.push_back(int32_t(end - starts[i]));
     }
     const auto id = dm::CurrentDiscID(toc);
-    if (!id) return fail("track count out of range");
+    if (!id)
+        return fail("track count out of range");
 
     ImportedAlbum out;
     dm::AlbumRecord& a = out.album;
@@ -170,9 +191,10 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     dm::FillTocLengths(toc, out.lengths);
 
     const bool japanese = !dm::CodeToCategory(code).western;
-    const std::string reply = "210 " + std::string(code) + " " + dm::DiscIdText(*id) + "\r\n" +
-                              ToSjisLines(bytes, japanese) + ".\r\n";
-    if (!dm::ParseXmcdRecord(reply, a, out.tracks)) return fail("not an xmcd record");
+    const std::string reply =
+        "210 " + std::string(code) + " " + dm::DiscIdText(*id) + "\r\n" + ToSjisLines(bytes, japanese) + ".\r\n";
+    if (!dm::ParseXmcdRecord(reply, a, out.tracks))
+        return fail("not an xmcd record");
     dm::CompleteAlbumFromCategory(a, code);
     // A record from a database is known there, as a server's answer is.
     a.Sending = dm::ssSent;

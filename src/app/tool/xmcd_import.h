@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Album records from xmcd record files (the files of a CDDB database dump
 // or a backup): the table of contents from the record's frame offsets and

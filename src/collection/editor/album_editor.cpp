@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/editor/album_editor.h"
 
 #include "collection/editor/editor_host.h"
@@ -26,8 +27,7 @@ TrackRow TruncatedRow(const TrackRecord& t) {
 
 } // namespace
 
-AlbumEditor::AlbumEditor(EditorEnv env)
-    : m_env(std::move(env)), m_album(EmptyAlbum()), m_scratch(EmptyTrack()) {
+AlbumEditor::AlbumEditor(EditorEnv env) : m_env(std::move(env)), m_album(EmptyAlbum()), m_scratch(EmptyTrack()) {
     m_scratch.TrackNo = kNoTrack;
 }
 
@@ -85,14 +85,12 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
         m_caption = Sjis(IsWestern() ? "[洋盤の修正]" : "[邦盤の修正]");
 
     EditorSuggestions lists;
-    const bool ok = BuildSuggestionLists(m_env.collectionFolder, m_album.Foreign, lists.artists,
-                                         lists.locations) == 0;
+    const bool ok = BuildSuggestionLists(m_env.collectionFolder, m_album.Foreign, lists.artists, lists.locations) == 0;
     setSuggestions(lists, ok);
     fillCommon();
 }
 
-bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName,
-                             const SuggestionSource& lists) {
+bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
     m_mode = EditorMode::CorrectStored;
     AlbumRecord a = EmptyAlbum();
     a.DiscID = discId;
@@ -184,20 +182,16 @@ void AlbumEditor::Shown() {
 ImeMode AlbumEditor::InputMode(Field c) const {
     switch (c) {
     case Field::TitleReading:
-    case Field::ArtistReading:
-        return ImeMode::HalfKatakana;
+    case Field::ArtistReading: return ImeMode::HalfKatakana;
     case Field::ReleaseYear:
-    case Field::Url:
-        return ImeMode::Off;
+    case Field::Url: return ImeMode::Off;
     case Field::Title:
     case Field::Artist:
     case Field::Label:
     case Field::Remarks:
     case Field::TrackTitle:
-    case Field::SubArtist:
-        return IsWestern() ? ImeMode::Off : ImeMode::Hiragana;
-    default:
-        return ImeMode::Hiragana;
+    case Field::SubArtist: return IsWestern() ? ImeMode::Off : ImeMode::Hiragana;
+    default: return ImeMode::Hiragana;
     }
 }
 
@@ -239,8 +233,7 @@ void AlbumEditor::PickArtist(int index) {
             std::string(CutSjis(m_artistReadings[std::size_t(index)], InputLimit(Field::ArtistReading)));
         const std::string& cat = m_artistCategories[std::size_t(index)];
         m_categoryIndex = cat.empty() ? -1 : IndexOf(m_categoryItems, cat);
-        m_text[int(Field::Category)] =
-            m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
+        m_text[int(Field::Category)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
     }
     setModified(true);
     m_sendEnabled = IsEditorReady();

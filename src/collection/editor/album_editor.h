@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album editor's logic: the working album, the state of every control,
 // the keyboard walk, track editing, readiness for sending and saving. The
@@ -87,7 +88,7 @@ public:
     const std::vector<std::string>& CategoryItems() const { return m_categoryItems; }
     int CategoryIndex() const { return m_categoryIndex; }
     const std::vector<std::string>& ArtistItems() const { return m_artistItems; }
-    const std::vector<std::string>& ArtistReadings() const { return m_artistReadings; }     // CboArtistY
+    const std::vector<std::string>& ArtistReadings() const { return m_artistReadings; } // CboArtistY
     const std::vector<std::string>& ArtistCategories() const { return m_artistCategories; } // CboAutoCateg
     int ArtistIndex() const { return m_artistIndex; }
     const std::vector<std::string>& KeepItems() const { return m_keepItems; }
@@ -109,9 +110,9 @@ private:
     void setSuggestions(const EditorSuggestions& lists, bool ok);
     void setFocus(Field c);
     void setModified(bool on);
-    void makeCurrent(int row);        // selects the row, loads both edits
-    void commitTitle();               // EdtTitle -> current row and scratch
-    void commitSubArtist();           // EdtSubArtist -> current row
+    void makeCurrent(int row); // selects the row, loads both edits
+    void commitTitle(); // EdtTitle -> current row and scratch
+    void commitSubArtist(); // EdtSubArtist -> current row
     void addKeepText();
     bool isLastTrack() const;
     bool lengthCheckFails() const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readiness for sending, saving, and closing.
 #include "collection/editor/album_editor.h"
 
@@ -35,7 +36,7 @@ bool AlbumEditor::IsEditorReady() {
             const std::string_view ay = Trim(Text(Field::ArtistReading));
             const std::string_view url = Trim(Text(Field::Url));
             ready = !ty.empty() && !ay.empty() && IsReadingText(ty) && IsReadingText(ay) &&
-                    (url.empty() || !HasNonAscii(url));
+                (url.empty() || !HasNonAscii(url));
         }
     }
     if (m_album.Sending != ssSent) {
@@ -47,16 +48,14 @@ bool AlbumEditor::IsEditorReady() {
 
 // For an album on the server: has anything the server holds been changed?
 bool AlbumEditor::sentFieldsChanged() const {
-    const auto differs = [](std::string_view typed, std::string_view stored) {
-        return Trim(typed) != Trim(stored);
-    };
-    if (differs(Text(Field::Category), m_album.Category.view()) ||
-        differs(Text(Field::Title), m_album.Title.view()) ||
+    const auto differs = [](std::string_view typed, std::string_view stored) { return Trim(typed) != Trim(stored); };
+    if (differs(Text(Field::Category), m_album.Category.view()) || differs(Text(Field::Title), m_album.Title.view()) ||
         differs(Text(Field::Artist), m_album.Artist.view()))
         return true;
-    if (!IsWestern() && (differs(Text(Field::TitleReading), m_album.TitleReading.view()) ||
-                         differs(Text(Field::ArtistReading), m_album.ArtistReading.view()) ||
-                         differs(Text(Field::Url), m_album.Url.view())))
+    if (!IsWestern() &&
+        (differs(Text(Field::TitleReading), m_album.TitleReading.view()) ||
+         differs(Text(Field::ArtistReading), m_album.ArtistReading.view()) ||
+         differs(Text(Field::Url), m_album.Url.view())))
         return true;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const std::string_view title = i < m_tracks.size() ? m_tracks[i].Title.view() : "";
@@ -67,8 +66,7 @@ bool AlbumEditor::sentFieldsChanged() const {
     return false;
 }
 
-MsgAnswer AlbumEditor::ask(const char* l1, const char* l2, const char* l3, MsgKind kind,
-                           MsgButtons buttons) const {
+MsgAnswer AlbumEditor::ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const {
     return m_env.msg->MsgBox(Sjis(l1), Sjis(l2), Sjis(l3), kind, buttons);
 }
 
@@ -172,7 +170,8 @@ SaveOutcome AlbumEditor::Save(bool sending) {
                 "タイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, MsgButtons::OkCancel);
         else if (cut)
             ask("現在のデータではアルバムタイトルの末尾が切れますので、", "送信対象にはなりません。",
-                "送信するにはタイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, MsgButtons::OkCancel);
+                "送信するにはタイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning,
+                MsgButtons::OkCancel);
     }
     const bool send = sending && !cut;
 
@@ -212,8 +211,8 @@ SaveOutcome AlbumEditor::Save(bool sending) {
     // 13: send.
     const auto mails = m_env.mailAddresses ? m_env.mailAddresses() : std::pair<std::string, std::string>{};
     if (!IsValidMailHalf(mails.first) || !IsValidMailHalf(mails.second)) {
-        ask("サーバー接続時には「メールアドレス」が必要です。", "オプション画面で設定して下さい。", "",
-            mkWarning, MsgButtons::OkCancel);
+        ask("サーバー接続時には「メールアドレス」が必要です。", "オプション画面で設定して下さい。", "", mkWarning,
+            MsgButtons::OkCancel);
         return SaveOutcome::StayOpen;
     }
     if (m_album.Sending != ssSent && !IsEditorReady()) {
@@ -239,7 +238,8 @@ SaveOutcome AlbumEditor::Save(bool sending) {
 bool AlbumEditor::RequestClose() {
     if (!m_modified)
         return true;
-    if (ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
+    if (ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, MsgButtons::OkCancel) !=
+        MsgAnswer::Ok)
         return false;
     setModified(false);
     return true;

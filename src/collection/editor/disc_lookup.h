@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The server lookup of the disc in the drive, as the editor's "look it up
 // first?" question starts it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the album editor talks to, passed in by whoever opens it.
 #include "collection/editor/title_check.h"
@@ -20,10 +21,10 @@ using TitleCutCheck = std::function<bool(std::string_view artist, std::string_vi
 
 struct EditorEnv {
     MessageBox* msg = nullptr;
-    EditorHost* host = nullptr;     // the player
-    DiscLookup* lookup = nullptr;   // the server lookup of the disc in the drive
-    AlbumSender* sender = nullptr;  // the submission
-    std::string collectionFolder;   // ends in "/"
+    EditorHost* host = nullptr; // the player
+    DiscLookup* lookup = nullptr; // the server lookup of the disc in the drive
+    AlbumSender* sender = nullptr; // the submission
+    std::string collectionFolder; // ends in "/"
     TitleCutCheck titleWouldBeCut = DtitleWouldBeCut;
     // The settings `Mail1` and `Mail2`, read when a send starts.
     std::function<std::pair<std::string, std::string>()> mailAddresses;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the album editor needs of the player: the disc in the drive and the
 // player's display of it. The player window implements it; tests use a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/editor/editor_text.h"
 
 #include "core/sjis.h"
@@ -16,8 +17,6 @@ std::string StripHttpScheme(std::string_view url) {
     return out;
 }
 
-std::string WesternReading(std::string_view text) {
-    return std::string(CutSjis(text, 8));
-}
+std::string WesternReading(std::string_view text) { return std::string(CutSjis(text, 8)); }
 
 } // namespace dm

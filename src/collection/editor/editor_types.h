@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls, modes and keys of the album editor, shared by its logic and its
 // window.
@@ -10,7 +11,7 @@ namespace dm {
 enum class EditorMode {
     AddJapanese = 1,
     AddWestern = 2,
-    Correct = 3,       // the known disc in the drive
+    Correct = 3, // the known disc in the drive
     CorrectStored = 4, // a stored album opened from the collection list
 };
 
@@ -39,8 +40,8 @@ enum class EditorKey { Enter, Down, Up, Other };
 
 // Input method a control asks for.
 enum class ImeMode {
-    Off,          // plain ASCII input
-    Hiragana,     // Japanese conversion
+    Off, // plain ASCII input
+    Hiragana, // Japanese conversion
     HalfKatakana, // reading fields
 };
 
@@ -65,7 +66,7 @@ constexpr std::size_t InputLimit(Field c) {
 // What a save did to the window.
 enum class SaveOutcome {
     StayOpen, // validation, refusal, write failure or missing mail address
-    Close,    // saved (and sent or not); the window closes without asking
+    Close, // saved (and sent or not); the window closes without asking
 };
 
 } // namespace dm

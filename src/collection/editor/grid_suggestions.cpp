@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/editor/grid_suggestions.h"
 
 #include "core/categories.h"
@@ -27,7 +28,7 @@ public:
 private:
     std::string at(std::size_t r, int c) const {
         return r < m_grid.size() && c >= 0 && std::size_t(c) < m_grid[r].size() ? m_grid[r][std::size_t(c)]
-                                                                               : std::string();
+                                                                                : std::string();
     }
     const std::vector<std::vector<std::string>>& m_grid;
 };

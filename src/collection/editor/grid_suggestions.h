@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's suggestion lists built from the rows the collection list
 // window shows, for an editor opened from that window. Same rules as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/editor/player_open.h"
 
 #include "collection/editor/disc_lookup.h"
@@ -11,9 +12,9 @@ PlayerOpenResult BeforeOpenFromPlayer(EditorMode mode, const EditorEnv& env,
                                       const std::function<bool()>& raiseOpenEditor) {
     const bool adding = mode == EditorMode::AddJapanese || mode == EditorMode::AddWestern;
     if (adding && env.host && !env.host->AlbumKnown()) {
-        const MsgAnswer answer = env.msg->MsgBox(Sjis("このＣＤの情報はサーバーに登録されているかも知れません。"),
-                                           Sjis("直ちにサーバーに接続して、検索を行いますか？"), "",
-                                           mkConfirm, MsgButtons::YesNo);
+        const MsgAnswer answer =
+            env.msg->MsgBox(Sjis("このＣＤの情報はサーバーに登録されているかも知れません。"),
+                            Sjis("直ちにサーバーに接続して、検索を行いますか？"), "", mkConfirm, MsgButtons::YesNo);
         if (answer == MsgAnswer::Yes) {
             if (env.lookup && env.lookup->LookUpCurrentDisc())
                 env.host->ShowKnownAlbum();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happens before an editor opens from the player's "蔵書の追加・修正"
 // menu: the server question for a disc not yet looked up, and the warning
@@ -10,8 +11,8 @@
 namespace dm {
 
 enum class PlayerOpenResult {
-    Open,        // go on and open the editor in the given mode
-    LookedUp,    // the user chose the server lookup; no editor opens
+    Open, // go on and open the editor in the given mode
+    LookedUp, // the user chose the server lookup; no editor opens
     AlreadyOpen, // the open editor was brought to the front and the user told
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/editor/sjis_input.h"
 
 #include "core/sjis.h"
@@ -8,9 +9,12 @@ namespace {
 
 // Length of the UTF-8 sequence that starts with `c` (1 for stray bytes).
 std::size_t SequenceLength(unsigned char c) {
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
+    if (c >= 0xF0)
+        return 4;
+    if (c >= 0xE0)
+        return 3;
+    if (c >= 0xC0)
+        return 2;
     return 1;
 }
 

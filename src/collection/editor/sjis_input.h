@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input limits counted in Shift-JIS bytes, for the editor's text controls:
 // a double-byte character counts two and is never split.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the server would cut an album's title: the DTITLE line of the
 // record it would be sent as is longer than a record line may be.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/editor/unavailable_services.h"
 
 #include "core/sjis.h"
@@ -11,8 +12,8 @@ bool UnavailableDiscLookup::LookUpCurrentDisc() {
 }
 
 int UnavailableAlbumSender::SendAlbum(const AlbumRecord&, const TrackList&) {
-    m_msg.MsgBox(Sjis("サーバーへの送信は、この版ではまだ利用できません。"),
-                 Sjis("データは登録されました。"), "", mkWarning, MsgButtons::OkCancel);
+    m_msg.MsgBox(Sjis("サーバーへの送信は、この版ではまだ利用できません。"), Sjis("データは登録されました。"), "",
+                 mkWarning, MsgButtons::OkCancel);
     return 0;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's lookup and sender where the program has no servers: each
 // says so and does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/album_writer.h"
 
 #include "collection/export/csv_writer.h"

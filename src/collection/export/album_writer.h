@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album text and CSV formats of a property window: the album's title
 // and artist, then its track list rows. Shift-JIS, CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/clipboard_text.h"
 
 #include "collection/export/export_columns.h"

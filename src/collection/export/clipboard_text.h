@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clipboard copy of one grid row: for each column with a label, in
 // table order, the twelve-character label, the cell and CR LF. Empty cells

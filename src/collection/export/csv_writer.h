@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list and result CSV formats and the CSV file-name rule. Every value
 // stands between double quotes; a quote inside a value is kept as it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/export_columns.h"
 
 #include "core/sjis.h"
@@ -22,9 +23,8 @@ std::vector<ColumnSpec> Build(std::initializer_list<Entry> entries) {
 }
 
 // Widths shared by the text writers and the prints.
-constexpr std::size_t kTitle = 48, kArtist = 32, kCategory = 12, kTracks = 4, kTime = 8, kPlace = 10,
-                      kRelease = 6, kCompany = 32, kRemarks = 48, kUrl = 64, kSong = 48, kTrackNo = 4,
-                      kTrackTime = 8;
+constexpr std::size_t kTitle = 48, kArtist = 32, kCategory = 12, kTracks = 4, kTime = 8, kPlace = 10, kRelease = 6,
+                      kCompany = 32, kRemarks = 48, kUrl = 64, kSong = 48, kTrackNo = 4, kTrackTime = 8;
 
 std::vector<ColumnSpec> Except(const std::vector<ColumnSpec>& all, std::initializer_list<const char*> left) {
     std::vector<ColumnSpec> out;
@@ -84,7 +84,8 @@ const std::vector<ColumnSpec>& ListPrintColumns() {
 
 const std::vector<ColumnSpec>& ResultPrintColumns(bool hasSongTitle) {
     static const auto albums = Except(ResultTextColumns(), {"備考", "ホームページＵＲＬ", "曲名", "TrNo.", "曲時間"});
-    static const auto songs = Except(ResultTextColumns(), {"備考", "ホームページＵＲＬ", "ありか", "リリース", "発売元"});
+    static const auto songs =
+        Except(ResultTextColumns(), {"備考", "ホームページＵＲＬ", "ありか", "リリース", "発売元"});
     return hasSongTitle ? songs : albums;
 }
 

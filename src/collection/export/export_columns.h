@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The columns each writer knows, found by header text: fixed widths of the
 // text and print writers, the CSV column sets and the clipboard labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/export_file.h"
 
 #include "core/file_io.h"
@@ -43,10 +44,12 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes) {
 ExportOutcome SaveExport(MessageBox& box, const std::string& path, const std::function<std::string()>& produce) {
     struct stat st;
     if (::stat(path.c_str(), &st) == 0 &&
-        box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", mkConfirm, MsgButtons::YesNo) != MsgAnswer::Yes)
+        box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", mkConfirm, MsgButtons::YesNo) !=
+            MsgAnswer::Yes)
         return ExportOutcome::Declined;
     if (!WriteWholeFile(path, produce())) {
-        box.MsgBox(Sjis("ファイルアクセスを拒否されました。パスを確認して下さい。"), "", "", mkError, MsgButtons::OkCancel);
+        box.MsgBox(Sjis("ファイルアクセスを拒否されました。パスを確認して下さい。"), "", "", mkError,
+                   MsgButtons::OkCancel);
         return ExportOutcome::AccessDenied;
     }
     return ExportOutcome::Written;

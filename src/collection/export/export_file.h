@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The common start of every file export: the overwrite question, the
 // file written whole or not at all, and the one access-denied message for
@@ -20,7 +21,7 @@ bool WriteWholeFile(const std::string& path, std::string_view bytes);
 
 enum class ExportOutcome {
     Written,
-    Declined,     // "いいえ" to the overwrite question
+    Declined, // "いいえ" to the overwrite question
     AccessDenied, // reported with the access-denied message
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a grid window hands to the exports: its header row and data rows,
 // cells as the window shows them (Shift-JIS bytes). Column 0 is the grid's
@@ -30,8 +31,8 @@ struct ExportTable {
 // The heading panels of the search result window (Shift-JIS).
 struct ResultPanels {
     std::string contents; // PnlContents: the search text
-    std::string scope;    // PnlTitle
-    std::string mode;     // PnlSearch
+    std::string scope; // PnlTitle
+    std::string mode; // PnlSearch
 };
 
 } // namespace dm

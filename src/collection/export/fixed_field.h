@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed-width field of the text and print formats: the cell followed
 // by 48 blanks, cut to the first `width` bytes. Bytes, not characters: the

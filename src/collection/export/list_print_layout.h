@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list print without the printer: page arithmetic in the printer's
 // device pixels, the headings with their page numbers and the row texts.
@@ -45,7 +46,7 @@ private:
 struct ListPrintJob {
     const ExportTable* table = nullptr;
     std::vector<ColumnPick> columns;
-    std::string question;                        // the confirmation line
+    std::string question; // the confirmation line
     std::function<std::string(int, int)> heading; // page, page count
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a list window (any ListTable: the collection list, the
 // search results) as the table the export formats read.

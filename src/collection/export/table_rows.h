@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The row loops of the text and CSV formats, for any table that has
 // `headers`, `rowCount()` and `cell(row, column)`: the ExportTable, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/text_writer.h"
 
 #include "collection/export/table_rows.h"
@@ -11,7 +12,7 @@ std::string ListTextHeading(std::string_view titlePanel) {
 
 std::string ResultTextHeading(const ResultPanels& panels) {
     return Sjis("［蔵書録検索結果：") + panels.contents + Sjis("］") + "    " + panels.scope + "    " + panels.mode +
-           "\r\n\r\n";
+        "\r\n\r\n";
 }
 
 std::string ListText(std::string_view titlePanel, const ExportTable& table) {

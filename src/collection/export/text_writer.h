@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list and result text formats: a heading, an empty line, then one
 // numbered line of fixed-width fields per table row. Shift-JIS, CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/list/collection_list.h"
 
 #include "collection/list/list_sort.h"
@@ -14,8 +15,23 @@ namespace dm {
 namespace {
 
 enum Col {
-    cMark, cTitle, cArtist, cCategory, cTracks, cTotal, cLocation, cRelease, cLabel,
-    cRemarks, cUrl, cDiscId, cFileName, cForeign, cSending, cTitleReading, cArtistReading,
+    cMark,
+    cTitle,
+    cArtist,
+    cCategory,
+    cTracks,
+    cTotal,
+    cLocation,
+    cRelease,
+    cLabel,
+    cRemarks,
+    cUrl,
+    cDiscId,
+    cFileName,
+    cForeign,
+    cSending,
+    cTitleReading,
+    cArtistReading,
 };
 
 struct ColumnDef {
@@ -24,9 +40,22 @@ struct ColumnDef {
 };
 
 constexpr std::array<ColumnDef, CollectionList::kColumnCount> kColumns = {{
-    {"", 16}, {"タイトル", 275}, {"アーティスト", 175}, {"カテゴリー", 80}, {"Tr", 34}, {"総時間", 50},
-    {"ありか", 98}, {"リリース", 68}, {"発売元", 100}, {"備考", 300}, {"ホームページＵＲＬ", 185},
-    {"DiscID", 80}, {"FileName", 100}, {"Foreign", -1}, {"Sending", -1}, {"Title読み", -1},
+    {"", 16},
+    {"タイトル", 275},
+    {"アーティスト", 175},
+    {"カテゴリー", 80},
+    {"Tr", 34},
+    {"総時間", 50},
+    {"ありか", 98},
+    {"リリース", 68},
+    {"発売元", 100},
+    {"備考", 300},
+    {"ホームページＵＲＬ", 185},
+    {"DiscID", 80},
+    {"FileName", 100},
+    {"Foreign", -1},
+    {"Sending", -1},
+    {"Title読み", -1},
     {"Artist読み", -1},
 }};
 

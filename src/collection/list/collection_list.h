@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a collection list: the albums of one list kind, one row per
 // album, in 17 columns found by their header texts, and the six sort
@@ -34,10 +35,10 @@ public:
     static constexpr int kColumnCount = 17;
 
     enum class Load {
-        Loaded,     // rows filled (not sorted yet)
-        NoAlbums,   // the folder holds no .DIX file
+        Loaded, // rows filled (not sorted yet)
+        NoAlbums, // the folder holds no .DIX file
         Unreadable, // files there, none readable: the table stays empty
-        NoMatch,    // albums, but none of this kind
+        NoMatch, // albums, but none of this kind
     };
 
     // Reads every header of `folder` and keeps the albums `kind` selects,
@@ -76,8 +77,8 @@ private:
     int m_kind = kNoList;
     int m_sortOrder = 0;
     int m_unsent = 0;
-    std::vector<AlbumRecord> m_albums;  // in folder order
-    std::vector<uint32_t> m_rows;       // shown order: indexes into m_albums
+    std::vector<AlbumRecord> m_albums; // in folder order
+    std::vector<uint32_t> m_rows; // shown order: indexes into m_albums
 };
 
 } // namespace dm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six sort orders of the collection list: menu and panel texts, and
 // the key columns by header text for each list kind.
@@ -9,9 +10,9 @@ namespace dm {
 inline constexpr int kDefaultSortOrder = 3; // artist ascending
 
 struct CollectionSortOrder {
-    int order;             // 1..6, the setting `Zosho` of section `Sort`
+    int order; // 1..6, the setting `Zosho` of section `Sort`
     const char* objectName;
-    const char* menuText;  // UTF-8
+    const char* menuText; // UTF-8
     const char* panelText; // UTF-8
 };
 

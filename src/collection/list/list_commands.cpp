@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/list/list_commands.h"
 
 #include "core/collection_store.h"
@@ -11,8 +12,14 @@ namespace dm {
 
 std::string JapaneseCategoryFor(std::string_view westernCategory) {
     static const std::array<std::pair<const char*, const char*>, 8> kMap = {{
-        {"rock", "ﾛｯｸ"}, {"blues", "ﾌﾞﾙｰｽ"}, {"jazz", "ｼﾞｬｽﾞ"}, {"folk", "ﾌｫｰｸ"},
-        {"classical", "ｸﾗｼｯｸ"}, {"soundtrack", "ｻｳﾝﾄﾞﾄﾗｯｸ"}, {"reggae", "ﾎﾟｯﾌﾟｽ"}, {"newage", "ﾎﾟｯﾌﾟｽ"},
+        {"rock", "ﾛｯｸ"},
+        {"blues", "ﾌﾞﾙｰｽ"},
+        {"jazz", "ｼﾞｬｽﾞ"},
+        {"folk", "ﾌｫｰｸ"},
+        {"classical", "ｸﾗｼｯｸ"},
+        {"soundtrack", "ｻｳﾝﾄﾞﾄﾗｯｸ"},
+        {"reggae", "ﾎﾟｯﾌﾟｽ"},
+        {"newage", "ﾎﾟｯﾌﾟｽ"},
     }};
     const std::string key = AsciiLower(Trim(westernCategory));
     for (const auto& [western, japanese] : kMap)

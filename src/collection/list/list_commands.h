@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Commands of the collection list that change stored albums or prepare an
 // address, apart from the window that asks for them.

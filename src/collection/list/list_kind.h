@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four kinds of collection list and what each one selects and says.
 #include "core/records.h"
@@ -7,9 +8,9 @@ namespace dm {
 enum ListKind : int {
     kNoList = 0,
     kJapaneseList = 1, // collection, Japanese albums
-    kWesternList = 2,  // collection, Western albums
-    kAllList = 3,      // collection, every album
-    kDcdbList = 4,     // DCDB local store
+    kWesternList = 2, // collection, Western albums
+    kAllList = 3, // collection, every album
+    kDcdbList = 4, // DCDB local store
 };
 
 constexpr bool IsListKind(int kind) { return kind >= kJapaneseList && kind <= kDcdbList; }
@@ -20,9 +21,9 @@ constexpr bool IsCollectionKind(int kind) { return kind >= kJapaneseList && kind
 bool KindAccepts(int kind, const AlbumRecord& album);
 
 // Texts in UTF-8 for the window and the tool.
-const char* KindCaption(int kind);      // "蔵書録一覧" / "ＤＣＤＢローカル一覧"
-const char* KindTitle(int kind);        // "邦盤", "洋盤", "全て", "DCDBﾛｰｶﾙ"
+const char* KindCaption(int kind); // "蔵書録一覧" / "ＤＣＤＢローカル一覧"
+const char* KindTitle(int kind); // "邦盤", "洋盤", "全て", "DCDBﾛｰｶﾙ"
 const char* KindNoAlbumsMessage(int kind); // the folder holds no album at all
-const char* NoMatchMessage();           // albums, but none of this kind
+const char* NoMatchMessage(); // albums, but none of this kind
 
 } // namespace dm

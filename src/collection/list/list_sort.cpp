@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/list/list_sort.h"
 
 #include "core/text_rules.h"

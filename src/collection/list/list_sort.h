@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list sort shared by the collection list and the search results:
 // rows ordered by a primary key column, rows with equal primary keys by a

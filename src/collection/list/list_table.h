@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of Shift-JIS cells under one row of header texts, as the list
 // windows show their albums. Commands find a column by its header text,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/properties/album_properties.h"
 
 #include "core/collection_store.h"
@@ -30,14 +31,13 @@ AlbumProperties::AlbumProperties(const AlbumRecord& album, const TrackList& trac
 
 void AlbumProperties::RefreshThumbnails() {
     m_thumbs.assign(m_rows.size(), false);
-    if (m_thumbPrefix.empty() || !fileio::IsDirectory(m_thumbPrefix.substr(0, m_thumbPrefix.size() - 1))) return;
+    if (m_thumbPrefix.empty() || !fileio::IsDirectory(m_thumbPrefix.substr(0, m_thumbPrefix.size() - 1)))
+        return;
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_thumbs[i] = fileio::Exists(m_thumbPrefix + m_rows[i].number + ".WAV");
 }
 
-std::string AlbumProperties::Caption() const {
-    return "[" + m_album.Title.str() + " / " + m_album.Artist.str() + "]";
-}
+std::string AlbumProperties::Caption() const { return "[" + m_album.Title.str() + " / " + m_album.Artist.str() + "]"; }
 
 std::string AlbumProperties::Place() const { return std::string(Trim(m_album.Location.view())); }
 std::string AlbumProperties::Release() const { return std::string(Trim(m_album.ReleaseYear.view())); }
@@ -61,7 +61,8 @@ bool AlbumProperties::HasThumbnailFolder() const {
 
 std::string AlbumProperties::PictureTarget() const {
     const std::string name = m_album.FileName.str();
-    if (m_collectionFolder.empty() || !IsSafeBaseName(name)) return {};
+    if (m_collectionFolder.empty() || !IsSafeBaseName(name))
+        return {};
     return m_collectionFolder + name + ".JPG";
 }
 

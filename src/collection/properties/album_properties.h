@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a property window shows of its album, apart from the widgets: the
 // caption, the four panels, the track rows with their thumbnail marks,

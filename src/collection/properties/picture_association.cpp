@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/properties/picture_association.h"
 
 #include "core/file_io.h"
@@ -17,7 +18,8 @@ constexpr std::size_t kMaxPictureBytes = 64u << 20;
 } // namespace
 
 bool IsJpgPath(const std::string& path) {
-    if (path.size() < 4) return false;
+    if (path.size() < 4)
+        return false;
     std::string tail = path.substr(path.size() - 4);
     std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return tail == ".JPG";
@@ -38,7 +40,8 @@ PictureStep PictureAssociation::Apply(const std::string& chosen, const std::stri
             MsgAnswer::Yes)
         return PictureStep::KeptOld;
     // Choosing the album's own picture again changes nothing.
-    if (std::filesystem::equivalent(chosen, target, ec)) return PictureStep::Copied;
+    if (std::filesystem::equivalent(chosen, target, ec))
+        return PictureStep::Copied;
     // The copy keeps the picture's permission bits, as a file copy does.
     const auto mode = static_cast<mode_t>(std::filesystem::status(chosen, ec).permissions());
     const auto bytes = ec ? std::nullopt : fileio::ReadWholeFile(chosen, kMaxPictureBytes);

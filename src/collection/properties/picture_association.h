@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture association's rules apart from its dialog: which paths are
 // JPEG pictures, the questions and warnings of "OK", and the copy to the
@@ -13,10 +14,10 @@ namespace dm {
 bool IsJpgPath(const std::string& path);
 
 enum class PictureStep {
-    Refused,   // nothing chosen or not a .JPG: warned, the dialog stays
-    KeptOld,   // "いいえ" to the overwrite question: the dialog stays
-    CopyFailed,// error shown, the dialog stays, nothing changed
-    Copied,    // the target holds the chosen picture
+    Refused, // nothing chosen or not a .JPG: warned, the dialog stays
+    KeptOld, // "いいえ" to the overwrite question: the dialog stays
+    CopyFailed, // error shown, the dialog stays, nothing changed
+    Copied, // the target holds the chosen picture
 };
 
 class PictureAssociation {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/properties/property_slots.h"
 
 #include <utility>
@@ -5,7 +6,8 @@
 namespace dm {
 
 int PropertySlots::Add(PropertySlotHolder& holder, const AlbumRecord& album, TrackList tracks) {
-    if (Full()) return 0;
+    if (Full())
+        return 0;
     auto slot = std::make_unique<PropertySlot>();
     slot->holder = &holder;
     slot->album = album;
@@ -17,14 +19,17 @@ int PropertySlots::Add(PropertySlotHolder& holder, const AlbumRecord& album, Tra
 }
 
 void PropertySlots::Remove(int slot) {
-    if (slot < 1 || slot > Count()) return;
+    if (slot < 1 || slot > Count())
+        return;
     m_slots.erase(m_slots.begin() + (slot - 1));
-    for (int k = slot; k <= Count(); ++k) m_slots[std::size_t(k - 1)]->holder->SetSlot(k);
+    for (int k = slot; k <= Count(); ++k)
+        m_slots[std::size_t(k - 1)]->holder->SetSlot(k);
 }
 
 std::vector<PropertySlotHolder*> PropertySlots::Clear() {
     std::vector<PropertySlotHolder*> holders;
-    for (const auto& s : m_slots) holders.push_back(s->holder);
+    for (const auto& s : m_slots)
+        holders.push_back(s->holder);
     m_slots.clear();
     return holders;
 }
@@ -39,7 +44,8 @@ PropertySlot* PropertySlots::At(int slot) {
 
 int PropertySlots::SlotOf(const PropertySlotHolder& holder) const {
     for (int k = 1; k <= Count(); ++k)
-        if (m_slots[std::size_t(k - 1)]->holder == &holder) return k;
+        if (m_slots[std::size_t(k - 1)]->holder == &holder)
+            return k;
     return 0;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numbered slots of the album property windows: at most ten windows,
 // each with its own copy of the album header and the track array it owns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album header files of a folder for one scan: listed once with the
 // type the listing reports and read as fileio::Folder reads listed entries

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The category test of a search: an album passes when its Category, with
 // ASCII letters lowered, is exactly one of the filter's names. An album

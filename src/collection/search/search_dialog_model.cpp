@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_dialog_model.h"
 
 #include "collection/search/search_texts.h"
@@ -32,8 +33,8 @@ void SearchDialogModel::toggleCategory(std::size_t row) {
 
 void SearchDialogModel::remember(const std::string& typed) {
     const std::string key = AsciiLower(typed);
-    const bool known = std::any_of(m_history.begin(), m_history.end(),
-                                   [&](const std::string& h) { return AsciiLower(h) == key; });
+    const bool known =
+        std::any_of(m_history.begin(), m_history.end(), [&](const std::string& h) { return AsciiLower(h) == key; });
     if (!known)
         m_history.insert(m_history.begin(), typed);
 }

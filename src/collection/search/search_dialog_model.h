@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of the search dialog apart from its widgets: the mode, the
 // three check boxes, the category checks and the history of search texts.
@@ -24,9 +25,9 @@ public:
 
     SearchMode mode = SearchMode::ArtistCd;
     bool restrictCategories = false; // ChkCategory
-    bool fullName = false;           // ChkFullName
-    bool sort = true;                // ChkSort
-    std::string text;                // CboFind's text, Shift-JIS
+    bool fullName = false; // ChkFullName
+    bool sort = true; // ChkSort
+    std::string text; // CboFind's text, Shift-JIS
 
     // The scope's category names (Shift-JIS) and their checks.
     const std::vector<std::string>& categories() const { return m_categories; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_layout.h"
 
 namespace dm {
@@ -9,16 +10,11 @@ using F = SearchField;
 // The columns every layout ends with; DiscID is shown except per track.
 std::vector<SearchColumn> WithTail(std::vector<SearchColumn> head, int discIdWidth) {
     const SearchColumn tail[] = {
-        {"ありか", 98, F::Location},
-        {"リリース", 68, F::ReleaseYear},
-        {"発売元", 100, F::Label},
-        {"備考", 300, F::Remarks},
-        {"ホームページＵＲＬ", 185, F::Url},
-        {"DiscID", discIdWidth, F::DiscId},
-        {"Foreign", -1, F::Foreign},
-        {"Sending", -1, F::Sending},
-        {"Title読み", -1, F::TitleReading},
-        {"Artist読み", -1, F::ArtistReading},
+        {"ありか", 98, F::Location},         {"リリース", 68, F::ReleaseYear},
+        {"発売元", 100, F::Label},           {"備考", 300, F::Remarks},
+        {"ホームページＵＲＬ", 185, F::Url}, {"DiscID", discIdWidth, F::DiscId},
+        {"Foreign", -1, F::Foreign},         {"Sending", -1, F::Sending},
+        {"Title読み", -1, F::TitleReading},  {"Artist読み", -1, F::ArtistReading},
         {"FileName", -1, F::FileName},
     };
     head.insert(head.begin(), {"", 16, F::Empty});
@@ -71,10 +67,9 @@ SearchLayoutKind LayoutKindOf(SearchMode mode) {
 }
 
 SearchLayout::SearchLayout(SearchLayoutKind kind)
-    : m_kind(kind),
-      m_columns(kind == SearchLayoutKind::Cd       ? &kCdColumns
-                : kind == SearchLayoutKind::SongCd ? &kSongCdColumns
-                                                   : &kTrackColumns) {}
+    : m_kind(kind), m_columns(kind == SearchLayoutKind::Cd           ? &kCdColumns
+                                  : kind == SearchLayoutKind::SongCd ? &kSongCdColumns
+                                                                     : &kTrackColumns) {}
 
 int SearchLayout::find(std::string_view h) const {
     for (std::size_t i = 0; i < m_columns->size(); ++i)

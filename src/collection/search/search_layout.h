@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three grid layouts of the result window. Other windows and commands
 // find columns by these headings, so the headings are fixed texts.
@@ -10,15 +11,15 @@ namespace dm {
 
 // What a column shows; the cell text is made from it (SearchResult::cell).
 enum class SearchField {
-    Empty,        // column 0
+    Empty, // column 0
     AlbumTitle,
     SongTitle,
     Artist,
     Category,
-    TrackCount,   // album's TrackCount, "%.2d"
-    TrackNo,      // track's TrackNo, "%.2d"
-    AlbumLength,  // album's TotalLength, m:ss
-    SongLength,   // track's Length, m:ss
+    TrackCount, // album's TrackCount, "%.2d"
+    TrackNo, // track's TrackNo, "%.2d"
+    AlbumLength, // album's TotalLength, m:ss
+    SongLength, // track's Length, m:ss
     Location,
     ReleaseYear,
     Label,
@@ -34,14 +35,14 @@ enum class SearchField {
 
 struct SearchColumn {
     const char* heading; // UTF-8
-    int width;           // pixels; -1 hidden
+    int width; // pixels; -1 hidden
     SearchField field;
 };
 
 enum class SearchLayoutKind {
-    Cd,     // artist -> CDs, CD title -> CDs: one row per album
+    Cd, // artist -> CDs, CD title -> CDs: one row per album
     SongCd, // song title -> CDs: one row per matching track
-    Track,  // artist -> songs: one row per track
+    Track, // artist -> songs: one row per track
 };
 
 SearchLayoutKind LayoutKindOf(SearchMode mode);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one search asks for: where to look, what to compare, how to filter.
 #include <string>
@@ -8,16 +9,16 @@ namespace dm {
 // Which albums a search looks at; the number is the dialog's and the result
 // window's tag.
 enum class SearchScope : int {
-    Japanese = 1,  // collection albums with Foreign 0
-    Western = 2,   // collection albums with Foreign 1
+    Japanese = 1, // collection albums with Foreign 0
+    Western = 2, // collection albums with Foreign 1
     DcdbLocal = 3, // DCDB local store, any Foreign
 };
 
 enum class SearchMode {
-    ArtistCd,   // artist -> CDs
+    ArtistCd, // artist -> CDs
     ArtistSong, // artist -> songs (one row per track)
-    SongCd,     // song title -> CDs (one row per matching track)
-    TitleCd,    // CD title -> CDs
+    SongCd, // song title -> CDs (one row per matching track)
+    TitleCd, // CD title -> CDs
 };
 
 // True for the two modes whose rows are albums.
@@ -26,10 +27,10 @@ constexpr bool IsCdMode(SearchMode m) { return m == SearchMode::ArtistCd || m ==
 struct SearchRequest {
     SearchScope scope = SearchScope::Japanese;
     SearchMode mode = SearchMode::ArtistCd;
-    std::string text;                    // Shift-JIS, as typed (trimmed here)
-    bool fullName = false;               // whole-field match instead of part
+    std::string text; // Shift-JIS, as typed (trimmed here)
+    bool fullName = false; // whole-field match instead of part
     std::vector<std::string> categories; // Shift-JIS; empty: every category of the scope
-    int order = 0;                       // order to apply after the scan, 0 none
+    int order = 0; // order to apply after the scan, 0 none
 };
 
 // The scope's category names (Shift-JIS): 12 Japanese for scopes 1 and 3,

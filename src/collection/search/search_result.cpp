@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_result.h"
 
 #include "core/disc_id.h"
@@ -26,8 +27,7 @@ std::string SearchTimeText(int64_t ms) {
     if (rest > 500 || (rest == 500 && s % 2 == 1))
         ++s;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.2lld:%.2lld", static_cast<long long>(s / 60),
-                  static_cast<long long>(s % 60));
+    std::snprintf(buf, sizeof buf, "%.2lld:%.2lld", static_cast<long long>(s / 60), static_cast<long long>(s % 60));
     return buf;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows a search found. Albums are kept once each as their records;
 // a row points at its album and, in the song layouts, at one track, and

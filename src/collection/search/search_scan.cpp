@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_scan.h"
 
 #include "collection/search/album_file_scan.h"
@@ -128,8 +129,7 @@ private:
 
 } // namespace
 
-SearchResult ScanForSearch(const std::string& folder, const SearchRequest& request,
-                           const SearchProgress& progress) {
+SearchResult ScanForSearch(const std::string& folder, const SearchRequest& request, const SearchProgress& progress) {
     return Scanner(folder, request, progress).run();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scan of RunSearch: every "*.DIX" file of the folder, in the order
 // the listing gives (sorted by name, so a search without sorting lists the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight orders of the result window over the shared list sort and the
 // list's key columns. Orders 5 and 6 (song title) have no counterpart in
 // the collection list, but the list sort takes any two key columns, so one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key columns (by heading) of the result window's eight sort orders.
 #include "collection/list/collection_sort_order.h"

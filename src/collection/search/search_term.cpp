@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_term.h"
 
 #include "core/sjis.h"

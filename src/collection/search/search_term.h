@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compared text of a search: trimmed, ASCII letters lowered, "*" (any
 // run of stars) matching everything. No width folding: full-width and

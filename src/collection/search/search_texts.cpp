@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_texts.h"
 
 #include <array>
@@ -7,19 +8,13 @@ namespace dm {
 namespace {
 
 constexpr std::array<std::string_view, kSearchOrderCount> kPanel = {
-    "ﾀｲﾄﾙ昇順", "ﾀｲﾄﾙ降順", "ｱｰﾃｨｽﾄ昇順", "ｱｰﾃｨｽﾄ降順",
-    "曲名昇順", "曲名降順", "ｶﾃｺﾞﾘｰ昇順", "ｶﾃｺﾞﾘｰ降順",
+    "ﾀｲﾄﾙ昇順", "ﾀｲﾄﾙ降順", "ｱｰﾃｨｽﾄ昇順", "ｱｰﾃｨｽﾄ降順", "曲名昇順", "曲名降順", "ｶﾃｺﾞﾘｰ昇順", "ｶﾃｺﾞﾘｰ降順",
 };
 
 constexpr std::array<std::string_view, kSearchOrderCount> kMenu = {
-    "ﾀｲﾄﾙ昇順 ： ﾀｲﾄﾙ --> ｱｰﾃｨｽﾄ(&I)",
-    "ﾀｲﾄﾙ降順 ： ﾀｲﾄﾙ --> ｱｰﾃｨｽﾄ(&E)",
-    "ｱｰﾃｨｽﾄ昇順 ： ｱｰﾃｨｽﾄ --> ﾀｲﾄﾙ(&A)",
-    "ｱｰﾃｨｽﾄ降順 ： ｱｰﾃｨｽﾄ --> ﾀｲﾄﾙ(&S)",
-    "曲名昇順 ： 曲名 --> ｱｰﾃｨｽﾄ(&M)",
-    "曲名降順 ： 曲名 --> ｱｰﾃｨｽﾄ(&N)",
-    "ｶﾃｺﾞﾘｰ昇順 ： ｶﾃｺﾞﾘ --> ｱｰﾃｨｽﾄ(&C)",
-    "ｶﾃｺﾞﾘｰ降順 ： ｶﾃｺﾞﾘ --> ｱｰﾃｨｽﾄ(&T)",
+    "ﾀｲﾄﾙ昇順 ： ﾀｲﾄﾙ --> ｱｰﾃｨｽﾄ(&I)",    "ﾀｲﾄﾙ降順 ： ﾀｲﾄﾙ --> ｱｰﾃｨｽﾄ(&E)",    "ｱｰﾃｨｽﾄ昇順 ： ｱｰﾃｨｽﾄ --> ﾀｲﾄﾙ(&A)",
+    "ｱｰﾃｨｽﾄ降順 ： ｱｰﾃｨｽﾄ --> ﾀｲﾄﾙ(&S)",  "曲名昇順 ： 曲名 --> ｱｰﾃｨｽﾄ(&M)",    "曲名降順 ： 曲名 --> ｱｰﾃｨｽﾄ(&N)",
+    "ｶﾃｺﾞﾘｰ昇順 ： ｶﾃｺﾞﾘ --> ｱｰﾃｨｽﾄ(&C)", "ｶﾃｺﾞﾘｰ降順 ： ｶﾃｺﾞﾘ --> ｱｰﾃｨｽﾄ(&T)",
 };
 
 bool ValidOrder(int order) { return order >= 1 && order <= kSearchOrderCount; }
@@ -66,9 +61,7 @@ std::string SearchContentsText(std::string_view trimmed) {
     return trimmed == "*" ? std::string("全て") : std::string(trimmed);
 }
 
-std::string SearchResultCaption(std::string_view trimmed) {
-    return "[検索結果：" + SearchContentsText(trimmed) + "]";
-}
+std::string SearchResultCaption(std::string_view trimmed) { return "[検索結果：" + SearchContentsText(trimmed) + "]"; }
 
 std::string JoinCategoryNames(const std::vector<std::string>& names) {
     std::string out;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed texts of the search dialog and the result window (UTF-8), and
 // the choice of the order a new search applies.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small rules of the result window apart from its widgets: thumbnail
 // captions, where a row's thumbnails lie, keyboard moves.
@@ -10,7 +11,7 @@ namespace dm {
 class SearchResult;
 
 struct ThumbCaptions {
-    const char* menu;  // MnuFrThumbPlay
+    const char* menu; // MnuFrThumbPlay
     const char* popup; // PopThumbPlay
 };
 // The per-track layout plays all tracks or one; the others play an album.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/thumbs/thumb_playback.h"
 
 #include "core/collection_store.h"
@@ -13,7 +14,8 @@ ThumbPlayback::ThumbPlayback(ThumbSequencer& sequencer, PlayerState& state, int 
 ThumbPlayback::~ThumbPlayback() { m_sequencer.Forget(*this); }
 
 bool ThumbPlayback::Prepare() {
-    if (m_state.playMode == PlayMode::Thumb) return false;
+    if (m_state.playMode == PlayMode::Thumb)
+        return false;
     if (m_playing) {
         m_sequencer.RequestStop();
         return false;
@@ -21,44 +23,52 @@ bool ThumbPlayback::Prepare() {
     // Waiting until the other playback has ended is what stopping it now does.
     if (m_sequencer.Running()) {
         m_sequencer.StopNow();
-        if (m_hooks.raise) m_hooks.raise();
+        if (m_hooks.raise)
+            m_hooks.raise();
     }
     return true;
 }
 
 void ThumbPlayback::Begin(bool all) {
     m_playing = true;
-    if (m_hooks.show) m_hooks.show(true, all);
+    if (m_hooks.show)
+        m_hooks.show(true, all);
 }
 
 bool ThumbPlayback::PlayAlbum(const std::string& recordFolder, const std::string& fileName, int trackCount) {
-    if (!Prepare()) return false;
+    if (!Prepare())
+        return false;
     if (trackCount < 1 || recordFolder.empty() || !IsSafeBaseName(fileName) ||
         !fileio::IsDirectory(recordFolder + fileName))
         return false;
     m_byRows = false;
     Begin(false);
-    if (m_sequencer.PlayAll(*this, m_sourceKind, 0, recordFolder + fileName + "/", trackCount)) return true;
+    if (m_sequencer.PlayAll(*this, m_sourceKind, 0, recordFolder + fileName + "/", trackCount))
+        return true;
     Ended();
     return false;
 }
 
 bool ThumbPlayback::PlayRows(const ThumbRows& rows, int row, bool all) {
-    if (!Prepare()) return false;
-    if (row < 0 || row >= rows.count()) return false;
+    if (!Prepare())
+        return false;
+    if (row < 0 || row >= rows.count())
+        return false;
     m_rows = rows;
     m_byRows = true;
     Begin(all);
     const bool started = all ? m_sequencer.PlayAll(*this, m_sourceKind, 0, std::string(), rows.count())
                              : fileio::Exists(m_rows.PathFor(row + 1)) &&
-                                   m_sequencer.PlayOne(*this, m_sourceKind, 0, std::string(), row + 1);
-    if (started) return true;
+            m_sequencer.PlayOne(*this, m_sourceKind, 0, std::string(), row + 1);
+    if (started)
+        return true;
     Ended();
     return false;
 }
 
 void ThumbPlayback::StopNow() {
-    if (m_playing) m_sequencer.StopNow();
+    if (m_playing)
+        m_sequencer.StopNow();
 }
 
 std::string ThumbPlayback::PathFor(int index, const std::string& prefix) {
@@ -66,12 +76,14 @@ std::string ThumbPlayback::PathFor(int index, const std::string& prefix) {
 }
 
 void ThumbPlayback::Started(int index) {
-    if (m_byRows && m_hooks.rowStarted) m_hooks.rowStarted(index);
+    if (m_byRows && m_hooks.rowStarted)
+        m_hooks.rowStarted(index);
 }
 
 void ThumbPlayback::Ended() {
     m_playing = false;
-    if (m_hooks.show) m_hooks.show(false, false);
+    if (m_hooks.show)
+        m_hooks.show(false, false);
 }
 
 } // namespace dm

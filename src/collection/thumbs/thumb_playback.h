@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thumbnail commands of one list window (the collection list or the
 // search results) over the player's sequencer: a command while this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/thumbs/thumb_rows.h"
 
 #include "core/collection_store.h"
@@ -16,12 +17,14 @@ ThumbRows::ThumbRows(const ListTable& rows, std::string recordFolder) : m_record
 }
 
 std::string ThumbRows::PathFor(int index) const {
-    if (index < 1 || index > count() || m_recordFolder.empty()) return {};
+    if (index < 1 || index > count() || m_recordFolder.empty())
+        return {};
     const Row& row = m_rows[std::size_t(index - 1)];
     // The track cell ends up in a file name too: two digits and nothing else.
     const bool digits = row.track.size() == 2 && std::isdigit(static_cast<unsigned char>(row.track[0])) &&
-                        std::isdigit(static_cast<unsigned char>(row.track[1]));
-    if (!IsSafeBaseName(row.folder) || !digits || !fileio::IsDirectory(m_recordFolder + row.folder)) return {};
+        std::isdigit(static_cast<unsigned char>(row.track[1]));
+    if (!IsSafeBaseName(row.folder) || !digits || !fileio::IsDirectory(m_recordFolder + row.folder))
+        return {};
     return m_recordFolder + row.folder + "/" + row.track + ".WAV";
 }
 

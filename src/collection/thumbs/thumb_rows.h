@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a result table in its per-track layout as a playlist: each
 // row names an album folder ("FileName") and a track ("TrNo."). Taken as

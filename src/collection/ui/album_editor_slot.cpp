@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/album_editor_slot.h"
 
 #include "collection/editor/player_open.h"
@@ -10,8 +11,7 @@
 
 namespace dm {
 
-AlbumEditorSlot::AlbumEditorSlot(EditorEnv env, bool* openFlag)
-    : m_env(std::move(env)), m_openFlag(openFlag) {}
+AlbumEditorSlot::AlbumEditorSlot(EditorEnv env, bool* openFlag) : m_env(std::move(env)), m_openFlag(openFlag) {}
 
 void AlbumEditorSlot::adopt(AlbumEditorWindow* w) {
     m_window = w;
@@ -36,9 +36,7 @@ EditorEnv AlbumEditorSlot::currentEnv() const {
     return env;
 }
 
-AlbumEditorSlot::~AlbumEditorSlot() {
-    delete m_window.data();
-}
+AlbumEditorSlot::~AlbumEditorSlot() { delete m_window.data(); }
 
 bool AlbumEditorSlot::raiseOpen() {
     if (!IsOpen())
@@ -58,8 +56,7 @@ void AlbumEditorSlot::OpenFromPlayer(EditorMode mode) {
     adopt(w);
 }
 
-void AlbumEditorSlot::OpenStored(uint32_t discId, const std::string& fileName,
-                                  const SuggestionSource& lists) {
+void AlbumEditorSlot::OpenStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
     if (raiseOpen()) {
         m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, MsgButtons::OkCancel);
         return;
@@ -96,13 +93,9 @@ void AlbumEditorSlot::AlbumDeleted(const std::string& fileName) {
         m_window->logic().ForgetFileName(fileName);
 }
 
-AlbumEditorWindow* AlbumEditorSlot::window() const {
-    return m_window.data();
-}
+AlbumEditorWindow* AlbumEditorSlot::window() const { return m_window.data(); }
 
 // A closed window lingers until its deferred deletion; it is not open.
-bool AlbumEditorSlot::IsOpen() const {
-    return !m_window.isNull() && m_window->isVisible();
-}
+bool AlbumEditorSlot::IsOpen() const { return !m_window.isNull() && m_window->isVisible(); }
 
 } // namespace dm

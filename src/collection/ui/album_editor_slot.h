@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one album editor window of the program: opens it from the player or
 // from the collection list, knows whether it is open, and closes it at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/album_editor_window.h"
 
 #include "collection/ui/qt_sjis.h"
@@ -160,10 +161,11 @@ void AlbumEditorWindow::build() {
 
     const int trackY = RowY(7) + 6 + kListH + 10;
     MakeLabel(this, "曲名", kLabelX, trackY, 104);
-    m_trackTitleEdit = MakeEdit(this, "EdtTitle", Field::TrackTitle, kTrackFieldX, trackY, kClientW - kTrackFieldX - kLabelX);
+    m_trackTitleEdit =
+        MakeEdit(this, "EdtTitle", Field::TrackTitle, kTrackFieldX, trackY, kClientW - kTrackFieldX - kLabelX);
     MakeLabel(this, "ｻﾌﾞｱｰﾃｨｽﾄ/備考", kLabelX, trackY + kStep, 104);
     m_subArtistEdit = MakeEdit(this, "EdtSubArtist", Field::SubArtist, kTrackFieldX, trackY + kStep,
-                            kClientW - kTrackFieldX - kLabelX);
+                               kClientW - kTrackFieldX - kLabelX);
 
     setTabOrder(m_titleEdit, m_titleReadingEdit);
     setTabOrder(m_titleReadingEdit, m_artistCombo);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album editor window. Every user action goes to AlbumEditor; after
 // each one the window shows the editor's state again (sync).

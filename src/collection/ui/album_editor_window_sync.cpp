@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the editor's state in the widgets.
 #include "collection/ui/album_editor_window.h"
 #include "collection/ui/qt_sjis.h"
@@ -78,7 +79,7 @@ void AlbumEditorWindow::sync() {
     FillCombo(m_artistCombo, m_logic.ArtistItems());
     FillCombo(m_locationCombo, m_logic.KeepItems());
     for (Field c : {Field::Title, Field::TitleReading, Field::ArtistReading, Field::ReleaseYear, Field::Label,
-                  Field::Remarks, Field::Url, Field::TrackTitle, Field::SubArtist})
+                    Field::Remarks, Field::Url, Field::TrackTitle, Field::SubArtist})
         SetEditText(static_cast<QLineEdit*>(control(c)), m_logic.Text(c));
     if (m_artistCombo->currentIndex() != m_logic.ArtistIndex() && m_logic.ArtistIndex() >= 0)
         m_artistCombo->setCurrentIndex(m_logic.ArtistIndex());

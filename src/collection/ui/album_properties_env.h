@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the album property windows need of the program, passed in by the
 // application. An empty hook leaves its command disabled.

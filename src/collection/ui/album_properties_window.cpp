@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property window's controls, fonts and thumbnail playback; its menus
 // and commands are in album_properties_window_menus.cpp.
 #include "collection/ui/album_properties_window.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr int kPropertySource = 2;
 } // namespace
 
-AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWindows& owner,
-                                             const AlbumRecord& album, const TrackList& tracks)
+AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWindows& owner, const AlbumRecord& album,
+                                             const TrackList& tracks)
     : m_env(env), m_owner(owner),
       m_props(std::make_unique<AlbumProperties>(album, tracks, env.state.settings.RecordFolder,
                                                 env.state.settings.CollectionFolder)) {
@@ -45,12 +46,14 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
 
     m_list = new PropertyTrackList(central);
     std::vector<bool> thumbs;
-    for (std::size_t i = 0; i < m_props->Rows().size(); ++i) thumbs.push_back(m_props->HasThumbnail(int(i)));
+    for (std::size_t i = 0; i < m_props->Rows().size(); ++i)
+        thumbs.push_back(m_props->HasThumbnail(int(i)));
     m_list->setRows(m_props->Rows(), thumbs);
     if (m_env.trackColumnWidths) {
         const std::vector<int> widths = m_env.trackColumnWidths();
         for (std::size_t c = 0; c < widths.size() && c < 4; ++c)
-            if (widths[c] > 0) m_list->setColumnWidth(int(c), widths[c]);
+            if (widths[c] > 0)
+                m_list->setColumnWidth(int(c), widths[c]);
     }
     column->addWidget(m_list, 1);
     setCentralWidget(central);
@@ -76,7 +79,8 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
     ApplyFonts();
 
     const std::string picture = m_props->PictureFile();
-    if (!picture.empty()) LoadPicture(picture);
+    if (!picture.empty())
+        LoadPicture(picture);
     if (m_props->IsDcdbEntry()) {
         m_albumPanel->hide();
         m_imageMenu->menuAction()->setVisible(false);
@@ -87,12 +91,12 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
     m_playOne->setEnabled(false);
     UpdatePrintEntries();
     const int panelHeight = m_albumPanel->sizeHint().height() + column->spacing();
-    resize(AlbumProperties::kClientWidth,
-           m_props->ClientHeight(panelHeight) + menuBar()->sizeHint().height());
+    resize(AlbumProperties::kClientWidth, m_props->ClientHeight(panelHeight) + menuBar()->sizeHint().height());
 }
 
 AlbumPropertiesWindow::~AlbumPropertiesWindow() {
-    if (m_env.sequencer) m_env.sequencer->Forget(*this);
+    if (m_env.sequencer)
+        m_env.sequencer->Forget(*this);
     m_owner.Leave(*this);
 }
 
@@ -163,13 +167,15 @@ void AlbumPropertiesWindow::RefreshThumbnails() {
 }
 
 void AlbumPropertiesWindow::rowClicked() {
-    if (!m_playing) m_playOne->setEnabled(m_env.sequencer && m_props->HasThumbnail(m_list->selectedRow()));
+    if (!m_playing)
+        m_playOne->setEnabled(m_env.sequencer && m_props->HasThumbnail(m_list->selectedRow()));
 }
 
 void AlbumPropertiesWindow::headerClicked(int section) {
     const int row = m_list->selectedRow();
     const PropertySlot* s = slotData();
-    if (section != 0 || row < 0 || !s || !m_env.openAttachment) return;
+    if (section != 0 || row < 0 || !s || !m_env.openAttachment)
+        return;
     const TrackRow& r = m_props->Rows()[std::size_t(row)];
     m_env.openAttachment(s->album, std::atoi(r.number.c_str()), r.title);
 }
@@ -179,14 +185,16 @@ bool AlbumPropertiesWindow::refusedWhileRecording() const {
 }
 
 void AlbumPropertiesWindow::PlayOneThumbnail(bool fromContextMenu) {
-    if (refusedWhileRecording()) return;
+    if (refusedWhileRecording())
+        return;
     if (m_playing && fromContextMenu) {
         m_env.sequencer->RequestStop();
         return;
     }
     const int row = m_list->selectedRow();
     const PropertySlot* s = slotData();
-    if (row < 0 || !s) return;
+    if (row < 0 || !s)
+        return;
     // Waiting for a running playback to end is what stopping it now does.
     if (m_env.sequencer->Running()) {
         m_env.sequencer->StopNow();
@@ -194,21 +202,25 @@ void AlbumPropertiesWindow::PlayOneThumbnail(bool fromContextMenu) {
         activateWindow();
     }
     m_props->RefreshThumbnails();
-    if (!m_props->HasThumbnailFolder() || !m_props->HasThumbnail(row)) return;
+    if (!m_props->HasThumbnailFolder() || !m_props->HasThumbnail(row))
+        return;
     setPlaying(true, false);
     if (!m_env.sequencer->PlayOne(*this, kPropertySource, m_slot, m_props->ThumbnailPrefix(), row + 1))
         setPlaying(false, false);
 }
 
 void AlbumPropertiesWindow::PlayAllThumbnails() {
-    if (refusedWhileRecording()) return;
+    if (refusedWhileRecording())
+        return;
     if (m_playing) {
         m_env.sequencer->RequestStop();
         return;
     }
-    if (m_env.sequencer->Running()) m_env.sequencer->StopNow();
+    if (m_env.sequencer->Running())
+        m_env.sequencer->StopNow();
     m_props->RefreshThumbnails();
-    if (!m_props->HasThumbnailFolder() || !m_props->AnyThumbnail()) return;
+    if (!m_props->HasThumbnailFolder() || !m_props->AnyThumbnail())
+        return;
     setPlaying(true, true);
     if (!m_env.sequencer->PlayAll(*this, kPropertySource, m_slot, m_props->ThumbnailPrefix(),
                                   int(m_props->Rows().size())))
@@ -234,13 +246,15 @@ void AlbumPropertiesWindow::Started(int track) { m_list->selectRow(track - 1); }
 void AlbumPropertiesWindow::Ended() { setPlaying(false, false); }
 
 void AlbumPropertiesWindow::closeEvent(QCloseEvent* event) {
-    if (m_owner.PropertyPlaybackRunning()) m_env.sequencer->StopNow();
+    if (m_owner.PropertyPlaybackRunning())
+        m_env.sequencer->StopNow();
     m_owner.Leave(*this);
     event->accept();
 }
 
 bool AlbumPropertiesWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) UpdatePrintEntries();
+    if (event->type() == QEvent::WindowActivate)
+        UpdatePrintEntries();
     return QMainWindow::event(event);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An album property window: one album shown read-only (panels, picture,
 // track list, status bar) with its thumbnail playback, exports, label
@@ -94,8 +95,8 @@ private:
     QMenu* m_playMenu = nullptr;
     QMenu* m_cassetteMenu = nullptr;
     QMenu* m_mdMenu = nullptr;
-    QAction* m_playAll = nullptr;     // MnuPloThumbAll
-    QAction* m_playOne = nullptr;     // ThumbPlay
+    QAction* m_playAll = nullptr; // MnuPloThumbAll
+    QAction* m_playOne = nullptr; // ThumbPlay
     QMenu* m_popup = nullptr;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property window's menus and the commands behind them.
 #include "collection/ui/album_properties_window.h"
 
@@ -28,7 +29,8 @@ std::vector<TrackRow> RowsOf(const TrackList& tracks) {
 void AlbumPropertiesWindow::buildMenus() {
     auto add = [this](QMenu* menu, const char* name, const char* text, auto run) {
         QAction* a = menu->addAction(Ui(text));
-        if (name) a->setObjectName(QString::fromLatin1(name));
+        if (name)
+            a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, run);
         return a;
     };
@@ -56,13 +58,16 @@ void AlbumPropertiesWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(Ui("ﾍﾙﾌﾟ(&H)"));
     add(help, nullptr, "目次(&I)", [this] {
-        if (m_env.showHelp) m_env.showHelp();
+        if (m_env.showHelp)
+            m_env.showHelp();
     })->setEnabled(bool(m_env.showHelp));
     add(help, nullptr, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [this] {
-        if (m_env.showVersion) m_env.showVersion(this);
+        if (m_env.showVersion)
+            m_env.showVersion(this);
     })->setEnabled(bool(m_env.showVersion));
-    add(help, nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", [this] { OpenHomePage(); })
-        ->setEnabled(bool(m_env.openWebPage));
+    add(help, nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", [this] {
+        OpenHomePage();
+    })->setEnabled(bool(m_env.openWebPage));
 
     // A DCDB entry's banner has no text.
     m_popup = new BannerMenu(m_props->IsDcdbEntry() ? QString() : QStringLiteral("Property"), this);
@@ -81,7 +86,8 @@ void AlbumPropertiesWindow::UpdatePrintEntries() {
 
 void AlbumPropertiesWindow::PrintLabel(int tag) {
     const PropertySlot* s = slotData();
-    if (!s || !m_env.openLabel || (m_env.labelWindowExists && m_env.labelWindowExists())) return;
+    if (!s || !m_env.openLabel || (m_env.labelWindowExists && m_env.labelWindowExists()))
+        return;
     m_env.openLabel(tag, s->album, s->tracks);
     UpdatePrintEntries();
 }
@@ -99,16 +105,19 @@ void AlbumPropertiesWindow::ExportCsv() {
 
 void AlbumPropertiesWindow::CopyTitle() {
     const int row = m_list->selectedRow();
-    if (row >= 0) QApplication::clipboard()->setText(ToQ(m_props->Rows()[std::size_t(row)].title));
+    if (row >= 0)
+        QApplication::clipboard()->setText(ToQ(m_props->Rows()[std::size_t(row)].title));
 }
 
 void AlbumPropertiesWindow::AssociatePicture() {
     PictureDialog dialog(m_env.messages, m_props->PictureTarget(), windowTitle() + Ui("のJPGﾌｧｲﾙ関連付け"), this);
-    if (dialog.exec() == QDialog::Accepted) LoadPicture(m_props->PictureTarget());
+    if (dialog.exec() == QDialog::Accepted)
+        LoadPicture(m_props->PictureTarget());
 }
 
 void AlbumPropertiesWindow::OpenHomePage() {
-    if (m_env.state.NetBusy || !m_env.openWebPage) return;
+    if (m_env.state.NetBusy || !m_env.openWebPage)
+        return;
     if (m_env.makingThumbnail && m_env.makingThumbnail()) {
         m_env.messages.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"),
                               Sjis("作成終了までお待ち下さい。"), {}, mkWarning, MsgButtons::OkCancel);

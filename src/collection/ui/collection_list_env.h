@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the collection list window needs of the program around it. The
 // application fills it; a hook left empty makes its command unavailable
@@ -20,7 +21,7 @@ class ListTable;
 class MessageBox;
 
 struct CollectionListEnv {
-    ProgramState& state;      // folders, fonts, sort order, busy flags, player state
+    ProgramState& state; // folders, fonts, sort order, busy flags, player state
     MessageBox& messages;
     AlbumEditorSlot* editor = nullptr; // "修正"; null: disabled
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/collection_list_table_model.h"
 
 #include "collection/ui/qt_sjis.h"

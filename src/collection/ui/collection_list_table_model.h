@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection list's rows as a Qt table model: the view asks only for
 // the cells it paints, so 100,000 rows open and scroll without a widget

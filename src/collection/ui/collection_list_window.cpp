@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection list window: its controls, menus and keys.
 #include "collection/ui/collection_list_window.h"
 
@@ -210,8 +211,9 @@ void CollectionListWindow::buildMenus() {
 
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopMenu"));
-    add(m_popupMenu, "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [this] { OpenSelectedProperties(); })
-        ->setEnabled(bool(m_env.openProperties));
+    add(m_popupMenu, "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [this] {
+        OpenSelectedProperties();
+    })->setEnabled(bool(m_env.openProperties));
     m_popupMenu->addSeparator();
     add(m_popupMenu, "PopModify", "修正", [this] { EditSelected(); });
     add(m_popupMenu, "PopDelete", "削除", [this] { DeleteSelected(); });

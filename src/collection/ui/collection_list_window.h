@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The collection list window (one at a time): the albums of the collection
 // or of the DCDB local store in a table, sorted in one of six orders, with

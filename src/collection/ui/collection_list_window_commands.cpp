@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on the selected album: edit, delete, 邦盤に変更, property
 // window, home pages, and the batch send.
 #include "collection/ui/collection_list_window.h"
@@ -54,8 +55,8 @@ void CollectionListWindow::DeleteSelected() {
     const int row = currentRow();
     if (m_env.state.SearchBusy || row < 0 || !IsCollectionKind(m_list.kind()))
         return;
-    if (m_env.messages.MsgBox(Sjis("以下のアルバムを蔵書録より削除します。"),
-                              Sjis("　・") + cellOf(row, "タイトル"), "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) {
+    if (m_env.messages.MsgBox(Sjis("以下のアルバムを蔵書録より削除します。"), Sjis("　・") + cellOf(row, "タイトル"),
+                              "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) {
         m_focusBox->setFocus();
         return;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, reloading and sorting the list, and the row update.
 #include "collection/ui/collection_list_window.h"
 
@@ -58,9 +59,7 @@ void CollectionListWindow::setKindTexts(int kind) {
     action("PopThumbPlay")->setVisible(thumbs);
 }
 
-void CollectionListWindow::setCountPanel() {
-    m_countPanel->setText(QString::number(m_list.rowCount()) + Ui("枚"));
-}
+void CollectionListWindow::setCountPanel() { m_countPanel->setText(QString::number(m_list.rowCount()) + Ui("枚")); }
 
 void CollectionListWindow::OpenKind(int kind) {
     if (!IsListKind(kind) || m_env.state.SearchBusy)
@@ -112,8 +111,7 @@ bool CollectionListWindow::loadKind(int kind) {
         m_progressStrip->Stop();
         m_countPanel->clear();
         return true;
-    case CollectionList::Load::Loaded:
-        break;
+    case CollectionList::Load::Loaded: break;
     }
     m_unsentAtLoad = m_list.unsentCount();
     applySort(m_env.state.settings.SortZosho);
@@ -182,7 +180,7 @@ void CollectionListWindow::rowUpdate() {
         std::error_code ec;
         const std::string fileName = cellOf(row, "FileName");
         const bool thumbs = row >= 0 && !fileName.empty() &&
-                            std::filesystem::is_directory(m_env.state.settings.RecordFolder + fileName, ec);
+            std::filesystem::is_directory(m_env.state.settings.RecordFolder + fileName, ec);
         const bool playable = thumbs && bool(m_env.playThumbnails);
         action("MnuThumbPlay")->setEnabled(playable);
         action("PopThumbPlay")->setEnabled(playable);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection list while one of its albums' thumbnails plays: the menus
 // that would change or reload the list are held, the play commands stop.
 #include "collection/ui/collection_list_window.h"
@@ -16,11 +17,15 @@ void CollectionListWindow::ShowThumbPlaying(bool playing) {
     m_thumbPlaying = playing;
     action("MnuThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止(&S)" : "ｻﾑﾈｲﾙ再生(&S)"));
     action("PopThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止" : "ｻﾑﾈｲﾙ再生"));
-    for (const char* name : {"MnuZoshoOpenJ", "MnuZoshoOpenW", "MnuZoshoOpenA"}) action(name)->setEnabled(!playing);
-    for (const char* name : {"MnuOutput", "MnuSort", "MnuFind"}) menu(name)->menuAction()->setEnabled(!playing);
+    for (const char* name : {"MnuZoshoOpenJ", "MnuZoshoOpenW", "MnuZoshoOpenA"})
+        action(name)->setEnabled(!playing);
+    for (const char* name : {"MnuOutput", "MnuSort", "MnuFind"})
+        menu(name)->menuAction()->setEnabled(!playing);
     if (playing) {
-        for (const char* name : {"MnuSend", "MnuEdit"}) menu(name)->menuAction()->setEnabled(false);
-        for (const char* name : {"PopModify", "PopDelete"}) action(name)->setEnabled(false);
+        for (const char* name : {"MnuSend", "MnuEdit"})
+            menu(name)->menuAction()->setEnabled(false);
+        for (const char* name : {"PopModify", "PopDelete"})
+            action(name)->setEnabled(false);
         action("MnuThumbPlay")->setEnabled(true);
         action("PopThumbPlay")->setEnabled(true);
         m_thumbPanel->setText(QString::fromLatin1(ThumbPlayingStatus(false)));

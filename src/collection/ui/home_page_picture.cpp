@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/home_page_picture.h"
 
 #include <QMouseEvent>
@@ -16,8 +17,9 @@ QPixmap Draw(int which) {
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor face = which == kUnusable ? QColor(170, 170, 170) : which == kPressed ? QColor(20, 70, 160)
-                                                                                   : QColor(40, 120, 230);
+    const QColor face = which == kUnusable ? QColor(170, 170, 170)
+        : which == kPressed                ? QColor(20, 70, 160)
+                                           : QColor(40, 120, 230);
     const QPoint shift = which == kPressed ? QPoint(1, 1) : QPoint(0, 0);
     p.setPen(QPen(face.darker(150), 1.2));
     p.setBrush(face);

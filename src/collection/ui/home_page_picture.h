@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album home page picture of the list windows: usable (ImgHomeNo),
 // pressed (ImgHomeOn) or unusable (ImgHomeDI); a left click releases as

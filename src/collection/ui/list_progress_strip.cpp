@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/list_progress_strip.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animation strip of the list windows (AniFind, 220 x 8): the frames
 // of "dbopen.avi" or "dbsort.avi" when the program's folder has them, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/list_window_fonts.h"
 
 #include "desktop/ui/japanese_fonts.h"

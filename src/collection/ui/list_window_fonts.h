@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The looks the grid windows take from the settings: information panels in
 // the title font, its colour on black; the grid in the collection font,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/picture_dialog.h"
 
 #include "collection/ui/picture_panel.h"
@@ -33,7 +34,8 @@ PictureDialog::PictureDialog(MessageBox& messages, std::string target, const QSt
     m_tree = new QTreeView(this);
     m_tree->setObjectName(QStringLiteral("FolderTree"));
     m_tree->setModel(m_model);
-    for (int c = 1; c < m_model->columnCount(); ++c) m_tree->hideColumn(c);
+    for (int c = 1; c < m_model->columnCount(); ++c)
+        m_tree->hideColumn(c);
     m_tree->header()->hide();
     m_tree->setCurrentIndex(m_model->index(QDir::homePath()));
     m_tree->scrollTo(m_tree->currentIndex());
@@ -70,7 +72,8 @@ PictureDialog::PictureDialog(MessageBox& messages, std::string target, const QSt
 void PictureDialog::choosePath(const QString& path) {
     m_chosen = QFile::encodeName(path).toStdString();
     m_selected->setText(path);
-    if (!IsJpgPath(m_chosen) || !m_preview->load(m_chosen)) m_preview->clear();
+    if (!IsJpgPath(m_chosen) || !m_preview->load(m_chosen))
+        m_preview->clear();
 }
 
 void PictureDialog::confirm() {
@@ -80,7 +83,8 @@ void PictureDialog::confirm() {
         m_association.ReportUnreadable();
         return;
     }
-    if (m_association.Apply(m_chosen, m_target) != PictureStep::Copied) return;
+    if (m_association.Apply(m_chosen, m_target) != PictureStep::Copied)
+        return;
     if (ReadPicture(m_target).isNull()) {
         m_association.ReportUnreadable();
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture association dialog: a folder tree that lists the ".jpg"
 // files, a 40×40 preview, "OK" to copy the chosen picture to the album's

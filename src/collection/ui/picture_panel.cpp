@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/picture_panel.h"
 
 #include "core/file_io.h"
@@ -15,7 +16,8 @@ QImage ReadPicture(const std::string& path) {
     // album's picture would stall the window for good.
     constexpr std::size_t kMaxPictureBytes = 64u << 20;
     const auto bytes = fileio::ReadWholeFile(path, kMaxPictureBytes);
-    if (!bytes) return {};
+    if (!bytes)
+        return {};
     QByteArray data = QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 40×40 picture of an album (PnlJpg with ImgJpg), drawn stretched, or
 // the placeholder words "JPG" and "40*40" when there is none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/property_track_list.h"
 
 #include "collection/ui/qt_sjis.h"
@@ -88,7 +89,8 @@ int PropertyTrackList::selectedRow() const {
 
 void PropertyTrackList::selectRow(int row) {
     QTreeWidgetItem* item = topLevelItem(row);
-    if (!item) return;
+    if (!item)
+        return;
     setCurrentItem(item);
     item->setSelected(true);
     scrollToItem(item);
@@ -100,9 +102,11 @@ QMimeData* PropertyTrackList::mimeData(const QList<QTreeWidgetItem*>& items) con
     std::vector<TrackRow> rows;
     for (QTreeWidgetItem* item : items) {
         const int i = indexOfTopLevelItem(item);
-        if (i >= 0 && std::size_t(i) < m_rows.size()) rows.push_back(m_rows[std::size_t(i)]);
+        if (i >= 0 && std::size_t(i) < m_rows.size())
+            rows.push_back(m_rows[std::size_t(i)]);
     }
-    if (rows.empty()) return nullptr;
+    if (rows.empty())
+        return nullptr;
     auto* data = new QMimeData;
     const std::string bytes = EncodeTrackRows(rows);
     data->setData(QString::fromLatin1(kTrackRowsMimeType), QByteArray(bytes.data(), qsizetype(bytes.size())));

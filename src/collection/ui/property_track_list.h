@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The track list of a property window (LsvPlopaty): read-only rows whose
 // drag carries the rows as the label window accepts them.

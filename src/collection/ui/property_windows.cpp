@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/property_windows.h"
 
 #include "collection/ui/album_properties_window.h"
@@ -17,7 +18,8 @@ PropertyWindows::PropertyWindows(AlbumPropertiesEnv env) : m_env(std::move(env))
 
 PropertyWindows::~PropertyWindows() {
     CloseWindows();
-    for (const QPointer<AlbumPropertiesWindow>& w : m_living) delete w.data();
+    for (const QPointer<AlbumPropertiesWindow>& w : m_living)
+        delete w.data();
 }
 
 AlbumPropertiesWindow* PropertyWindows::Open(const std::string& folder, const AlbumRecord& album) {
@@ -48,17 +50,18 @@ int PropertyWindows::Enter(AlbumPropertiesWindow& window, const AlbumRecord& alb
 
 void PropertyWindows::Leave(AlbumPropertiesWindow& window) {
     const int slot = m_slots.SlotOf(window);
-    if (slot == 0) return;
+    if (slot == 0)
+        return;
     m_slots.Remove(slot);
     m_env.state.propertyWindowCount = m_slots.NextSlot();
     // The sequencer names the slot of a running playback: keep it true.
     ThumbSequence& seq = m_env.state.player.thumbSequence;
-    if (seq.source == kPropertySource && seq.slot > slot) --seq.slot;
+    if (seq.source == kPropertySource && seq.slot > slot)
+        --seq.slot;
 }
 
 bool PropertyWindows::PropertyPlaybackRunning() const {
-    return m_env.sequencer && m_env.sequencer->Running() &&
-           m_env.state.player.thumbSequence.source == kPropertySource;
+    return m_env.sequencer && m_env.sequencer->Running() && m_env.state.player.thumbSequence.source == kPropertySource;
 }
 
 AlbumPropertiesWindow* PropertyWindows::window(int slot) const {
@@ -67,7 +70,8 @@ AlbumPropertiesWindow* PropertyWindows::window(int slot) const {
 }
 
 void PropertyWindows::CloseWindows() {
-    if (PropertyPlaybackRunning()) m_env.sequencer->StopNow();
+    if (PropertyPlaybackRunning())
+        m_env.sequencer->StopNow();
     // The command may come from one of these windows' own menus: they go
     // once it has returned.
     for (PropertySlotHolder* h : m_slots.Clear()) {
@@ -79,22 +83,27 @@ void PropertyWindows::CloseWindows() {
 }
 
 void PropertyWindows::CloseAll() {
-    if (m_env.sequencer && m_env.sequencer->Running()) m_env.sequencer->StopNow();
+    if (m_env.sequencer && m_env.sequencer->Running())
+        m_env.sequencer->StopNow();
     CloseWindows();
-    if (m_env.closeOtherWindows) m_env.closeOtherWindows();
+    if (m_env.closeOtherWindows)
+        m_env.closeOtherWindows();
 }
 
 void PropertyWindows::ApplyFonts() {
-    for (int k = 1; k <= m_slots.Count(); ++k) window(k)->ApplyFonts();
+    for (int k = 1; k <= m_slots.Count(); ++k)
+        window(k)->ApplyFonts();
 }
 
 void PropertyWindows::UpdatePrintEntries() {
-    for (int k = 1; k <= m_slots.Count(); ++k) window(k)->UpdatePrintEntries();
+    for (int k = 1; k <= m_slots.Count(); ++k)
+        window(k)->UpdatePrintEntries();
 }
 
 void PropertyWindows::ThumbnailSaved(uint32_t discId) {
     for (int k = 1; k <= m_slots.Count(); ++k)
-        if (uint32_t(m_slots.At(k)->album.DiscID) == discId) window(k)->RefreshThumbnails();
+        if (uint32_t(m_slots.At(k)->album.DiscID) == discId)
+            window(k)->RefreshThumbnails();
 }
 
 } // namespace dm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The album property windows of the program: their ten slots, opening
 // (with the two refusals), closing one with renumbering, "全部閉じる",

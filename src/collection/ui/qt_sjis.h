@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stored Shift-JIS bytes <-> QString at the widget boundary.
 #include "core/sjis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds SearchBusy for a search or a sort: the player window disabled, the
 // wait cursor shown; all of it undone on every way out.

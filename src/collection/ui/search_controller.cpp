@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/search_controller.h"
 
 #include "collection/search/search_scan.h"
@@ -32,8 +33,7 @@ void SearchController::openFindDialog(SearchScope scope) {
     if (!m_dialog) {
         m_dialog = new SearchDialog;
         QObject::connect(m_dialog, &SearchDialog::searchRequested, m_dialog, [this] { runSearch(); });
-        QObject::connect(m_dialog, &QDialog::finished, m_dialog,
-                         [this] { m_env.state.windowOpen[wfSearch] = false; });
+        QObject::connect(m_dialog, &QDialog::finished, m_dialog, [this] { m_env.state.windowOpen[wfSearch] = false; });
     }
     m_env.state.windowOpen[wfSearch] = true;
     m_dialog->openForScope(scope);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search of the program: the one search dialog, the one result window
 // and RunSearch between them. The player's, the collection list's and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/search_dialog.h"
 
 #include "collection/search/search_texts.h"
@@ -64,9 +65,10 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     BBtnCansel = Named(new QPushButton(Ui("ｷｬﾝｾﾙ")), "BBtnCansel");
 
     auto* modes = new QButtonGroup(this);
-    const std::pair<QRadioButton*, SearchMode> radios[] = {
-        {RdbArtCD, SearchMode::ArtistCd}, {RdbArtMusic, SearchMode::ArtistSong},
-        {RdbMusicCD, SearchMode::SongCd}, {RdbCDName, SearchMode::TitleCd}};
+    const std::pair<QRadioButton*, SearchMode> radios[] = {{RdbArtCD, SearchMode::ArtistCd},
+                                                           {RdbArtMusic, SearchMode::ArtistSong},
+                                                           {RdbMusicCD, SearchMode::SongCd},
+                                                           {RdbCDName, SearchMode::TitleCd}};
     for (const auto& [radio, mode] : radios) {
         modes->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, [this, m = mode] {
@@ -162,9 +164,10 @@ void SearchDialog::changeEvent(QEvent* event) {
 }
 
 void SearchDialog::showModel() {
-    const std::pair<QRadioButton*, SearchMode> radios[] = {
-        {RdbArtCD, SearchMode::ArtistCd}, {RdbArtMusic, SearchMode::ArtistSong},
-        {RdbMusicCD, SearchMode::SongCd}, {RdbCDName, SearchMode::TitleCd}};
+    const std::pair<QRadioButton*, SearchMode> radios[] = {{RdbArtCD, SearchMode::ArtistCd},
+                                                           {RdbArtMusic, SearchMode::ArtistSong},
+                                                           {RdbMusicCD, SearchMode::SongCd},
+                                                           {RdbCDName, SearchMode::TitleCd}};
     for (const auto& [radio, mode] : radios)
         radio->setChecked(m_model.mode == mode);
     ChkCategory->setChecked(m_model.restrictCategories);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search dialog (FrmFind): mode, restriction, whole-name and sort
 // switches, the scope's categories with their check pictures, the search

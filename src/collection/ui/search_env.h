@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the search dialog and the result window need of the program around
 // them. The application fills it; a hook left empty makes its command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/search_outputs.h"
 
 #include "core/sjis.h"

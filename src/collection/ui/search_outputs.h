@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result window's rows and panels as the exports take them.
 #include "collection/export/export_table.h"

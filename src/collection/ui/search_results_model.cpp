@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/search_results_model.h"
 
 #include "collection/search/search_texts.h"
@@ -22,8 +23,7 @@ QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-        section >= m_result.columnCount())
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= m_result.columnCount())
         return {};
     return Ui(m_result.layout().columns()[std::size_t(section)].heading);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of a search as a Qt table model: the view asks only for the
 // cells it paints, so a result of many thousand rows needs no widget or

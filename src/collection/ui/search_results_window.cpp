@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/search_results_window.h"
 
 #include "collection/list/list_commands.h"
@@ -130,8 +131,7 @@ void SearchResultsWindow::buildPanels(QWidget* top) {
 }
 
 void SearchResultsWindow::applyFonts() {
-    ApplyListWindowFonts(m_env.state.settings.option, {PnlTitle, PnlSort, PnlSearch, PnlContents, PnlCategory},
-                         StgFR);
+    ApplyListWindowFonts(m_env.state.settings.option, {PnlTitle, PnlSort, PnlSearch, PnlContents, PnlCategory}, StgFR);
 }
 
 void SearchResultsWindow::writeLayout() {

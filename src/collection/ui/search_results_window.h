@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search result window (FrmFR): five information panels, the album
 // home-page picture, the animation strip, the grid of results, the status

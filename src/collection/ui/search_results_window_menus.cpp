@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar and the grid's pop-up menu of the result window. Commands
 // whose windows are built elsewhere (properties, thumbnails) stay disabled
 // until the application gives their hook.
@@ -45,9 +46,8 @@ void SearchResultsWindow::buildMenus() {
     output("一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)", [](SearchResultsWindow& w) {
         RunResultTextExport(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
     });
-    output("一覧のCSVﾌｧｲﾙ出力(&V)", [](SearchResultsWindow& w) {
-        RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result()));
-    });
+    output("一覧のCSVﾌｧｲﾙ出力(&V)",
+           [](SearchResultsWindow& w) { RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result())); });
 
     MnuSort = menuBar()->addMenu(Ui("ｿｰﾄ(&S)"));
     for (int order = 1; order <= kSearchOrderCount; ++order) {
@@ -89,9 +89,8 @@ void SearchResultsWindow::buildMenus() {
     connect(Add(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)", bool(m_env.showVersion)), &QAction::triggered, this,
             [this] { m_env.showVersion(this); });
     QAction* home = Add(help, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", bool(m_env.openWebPage));
-    connect(home, &QAction::triggered, this, [this] {
-        openPageAsked(Sjis("「ディスクマインド」ホームページへ接続します。"), m_env.productHomePage);
-    });
+    connect(home, &QAction::triggered, this,
+            [this] { openPageAsked(Sjis("「ディスクマインド」ホームページへ接続します。"), m_env.productHomePage); });
 
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopFR"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result window while one of its thumbnail playbacks runs.
 #include "collection/ui/search_results_window.h"
 
@@ -18,7 +19,8 @@ void SearchResultsWindow::showThumbPlaying(bool playing, bool all) {
     MnuFrThumbPlay->setText(Ui(captions.menu));
     PopThumbPlay->setText(Ui(captions.popup));
     MnuFrThumbPlay->setProperty("tag", playing ? 1 : 0);
-    for (QMenu* m : {MnuOutput, MnuSort, MnuFind}) m->menuAction()->setEnabled(!playing);
+    for (QMenu* m : {MnuOutput, MnuSort, MnuFind})
+        m->menuAction()->setEnabled(!playing);
     if (playing) {
         MnuFrThumbPlay->setEnabled(true);
         PopThumbPlay->setEnabled(true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/sjis_limit_validator.h"
 
 #include "collection/editor/sjis_input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a line edit's text within an input limit counted in Shift-JIS
 // bytes: typing or pasting past it is cut at a whole character, and

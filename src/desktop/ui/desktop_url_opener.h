@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Addresses opened with the desktop's default handlers.
 #include "desktop/url_opener.h"

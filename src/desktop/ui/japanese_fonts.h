@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts and colours of the settings at the widget boundary. Debian has no
 // alias for the Windows Japanese font names the settings store, so the

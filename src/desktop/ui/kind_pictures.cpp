@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ui/kind_pictures.h"
 
 #include "desktop/message_box.h"
@@ -60,8 +61,7 @@ QPixmap KindPicture(int kind) {
         g.drawEllipse(box);
         Symbol(g, box, QStringLiteral("?"), Qt::white);
         break;
-    default:
-        break;
+    default: break;
     }
     return pix;
 }

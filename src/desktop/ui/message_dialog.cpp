@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ui/message_dialog.h"
 
 #include "desktop/ui/japanese_fonts.h"
@@ -94,7 +95,7 @@ MessageDialog::MessageDialog(QWidget* parent)
     m_cancelButton = new QPushButton(QIcon(CrossGlyph()), QStringLiteral("ｷｬﾝｾﾙ"), this);
     m_cancelButton->setObjectName(QStringLiteral("BBtnCancel"));
     m_cancelButton->setGeometry(200, MessageLayout::kButtonTop, MessageLayout::kButtonWidth,
-                            MessageLayout::kButtonHeight);
+                                MessageLayout::kButtonHeight);
     m_cancelButton->setIconSize(QSize(16, 16));
     m_cancelButton->setProperty("tag", -1);
     m_cancelButton->setAutoDefault(true);
@@ -111,15 +112,17 @@ int MessageDialog::MeasuredWidth(const QString& text) {
 }
 
 void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
-                          uint8_t yesNo) {
+                            uint8_t yesNo) {
     const QString t1 = Text(line1), t2 = Text(line2), t3 = Text(line3);
-    const MessageLayout& l = m_layouter.layout({MeasuredWidth(t1), MeasuredWidth(t2), MeasuredWidth(t3)},
-                                               line2.empty(), line3.empty(), kind, yesNo);
+    const MessageLayout& l = m_layouter.layout({MeasuredWidth(t1), MeasuredWidth(t2), MeasuredWidth(t3)}, line2.empty(),
+                                               line3.empty(), kind, yesNo);
     setFixedSize(l.windowWidth, MessageLayout::kHeight);
-    for (QLabel* lbl : {m_line1Label, m_line2Label, m_line3Label}) lbl->resize(l.lineWidth, MessageLayout::kLineHeight);
+    for (QLabel* lbl : {m_line1Label, m_line2Label, m_line3Label})
+        lbl->resize(l.lineWidth, MessageLayout::kLineHeight);
     m_line1Label->setAlignment((l.line1Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 
-    for (QLabel* img : {m_warningPicture, m_errorPicture, m_infoPicture, m_confirmPicture}) img->hide();
+    for (QLabel* img : {m_warningPicture, m_errorPicture, m_infoPicture, m_confirmPicture})
+        img->hide();
     switch (l.picture) {
     case mkWarning: m_warningPicture->show(); break;
     case mkError: m_errorPicture->show(); break;
@@ -139,11 +142,12 @@ void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std:
     m_line3Label->setText(t3);
 }
 
-MsgAnswer MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3,
-                                 MsgKind kind, MsgButtons buttons) {
+MsgAnswer MessageDialog::MsgBox(std::string_view line1, std::string_view line2, std::string_view line3, MsgKind kind,
+                                MsgButtons buttons) {
     const uint8_t yesNo = uint8_t(buttons);
     if (m_showing) {
-        if (kind == mkConfirm) return MsgAnswer::Cancel;
+        if (kind == mkConfirm)
+            return MsgAnswer::Cancel;
         m_pending.push_back({std::string(line1), std::string(line2), std::string(line3), kind, yesNo});
         return MsgAnswer::Ok;
     }
@@ -176,7 +180,8 @@ int MessageDialog::Show(std::string_view line1, std::string_view line2, std::str
 // centred on the screen when no window of ours is active.
 void MessageDialog::PlaceOverOwner() {
     QWidget* owner = QApplication::activeWindow();
-    if (owner == this) owner = nullptr;
+    if (owner == this)
+        owner = nullptr;
     // Not a Qt parent: the box outlives every window that asks.
     winId();
     if (QWindow* handle = windowHandle())
@@ -201,7 +206,8 @@ void MessageDialog::BBtnOKClick() {
 }
 
 void MessageDialog::reject() {
-    if (m_layouter.current().cancelVisible) m_cancelButton->click();
+    if (m_layouter.current().cancelVisible)
+        m_cancelButton->click();
 }
 
 // Window managers that draw a minimise button on a modal transient (openbox
@@ -211,7 +217,8 @@ void MessageDialog::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange && m_showing && (windowState() & Qt::WindowMinimized))
         QTimer::singleShot(0, this, [this] {
-            if (!m_showing) return;
+            if (!m_showing)
+                return;
             setWindowState(windowState() & ~Qt::WindowMinimized);
             show();
             raise();
@@ -221,8 +228,10 @@ void MessageDialog::changeEvent(QEvent* e) {
 
 void MessageDialog::closeEvent(QCloseEvent* e) {
     // The window manager's close is not a way out: only the buttons answer.
-    if (!m_answered) e->ignore();
-    else QDialog::closeEvent(e);
+    if (!m_answered)
+        e->ignore();
+    else
+        QDialog::closeEvent(e);
 }
 
 } // namespace dm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MessageDialog: the one modal message form, created once at start-up and
 // reused for every message. Its layout comes from MessageLayouter.
@@ -30,8 +31,7 @@ public:
                      MsgButtons buttons) override;
 
     // Steps 1 to 9 of a message without showing it (tests and MsgBox).
-    void Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
-                 uint8_t yesNo);
+    void Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind, uint8_t yesNo);
 
 public slots:
     // Escape: answers -1 only while the second button is shown.
@@ -65,8 +65,7 @@ private:
     };
 
     int MeasuredWidth(const QString& text);
-    int Show(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
-             uint8_t yesNo);
+    int Show(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind, uint8_t yesNo);
     void PlaceOverOwner();
 
     MessageLayouter m_layouter;

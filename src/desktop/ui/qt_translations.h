@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the print, colour and file dialogs, the buttons of
 // standard boxes) in Japanese, like every text of the program, whatever

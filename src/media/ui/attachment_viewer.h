@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AttachmentViewer: ShowAttachment, MarkLyricsLine and ClearLyricsMark over
 // the one lyrics window, which it creates on demand. The remembered size
@@ -29,8 +30,8 @@ public:
     // `attachFolder`; textKind is AttachType (1: lyrics with the mark).
     // False when nothing was shown: no folder, no file, or a file that
     // cannot be read (an open window keeps what it showed).
-    bool ShowAttachment(const std::string& attachFolder, uint32_t discId, std::string_view fileName,
-                        bool preferPicture, int textKind, const SjisText& caption, int track);
+    bool ShowAttachment(const std::string& attachFolder, uint32_t discId, std::string_view fileName, bool preferPicture,
+                        int textKind, const SjisText& caption, int track);
     // The time display stands at `position` of `track` (start `start`,
     // stored length `length`).
     void MarkLyricsLine(uint32_t discId, int track, int textKind, int32_t length, int32_t start, int32_t position);

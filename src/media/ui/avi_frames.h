@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frames of a simple AVI animation, the kind an animation control plays:
 // one video stream, uncompressed (8, 16, 24 or 32 bits) or RLE8, no sound

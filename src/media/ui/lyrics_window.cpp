@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/ui/lyrics_window.h"
 
 #include <QCloseEvent>
@@ -100,7 +101,8 @@ void LyricsWindow::MoveMark(int unmark, int mark) {
 
 int LyricsWindow::markedRow() const {
     for (int r = 0; r < m_list->count(); ++r)
-        if (m_list->item(r)->data(kMarkRole).toBool()) return r;
+        if (m_list->item(r)->data(kMarkRole).toBool())
+            return r;
     return -1;
 }
 

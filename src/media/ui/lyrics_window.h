@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LyricsWindow: a track's attachment, either a picture at its own size or
 // a text as rows of a one-column list; in lyrics mode the row of the

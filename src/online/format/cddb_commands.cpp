@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/cddb_commands.h"
 
 #include "core/disc_id.h"
@@ -29,8 +30,7 @@ std::optional<std::string> HelloCommand(std::string_view mail1, std::string_view
     const std::string_view host = Trim(mail2);
     if (!IsValidMailHalf(user) || !IsValidMailHalf(host))
         return std::nullopt;
-    return "cddb hello " + std::string(user) + " " + std::string(host) + " " +
-           std::string(kClientNameVersion) + "\r\n";
+    return "cddb hello " + std::string(user) + " " + std::string(host) + " " + std::string(kClientNameVersion) + "\r\n";
 }
 
 long long QueryDiscSeconds(const AlbumRecord& album, const TrackList& tracks) {

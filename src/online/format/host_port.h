@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The server's host text: "name", "name:port", "[v6 address]:port".
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The multiple-match chooser: several albums answer a query and the user
 // picks one. The lookup window implements it; the client only calls it.
@@ -13,7 +14,7 @@ struct QueryMatch {
     std::string title;
     std::string artist;
     std::string category; // display name (CodeToCategory)
-    std::string discId;   // as the server wrote it
+    std::string discId; // as the server wrote it
 };
 
 class MatchChooser {

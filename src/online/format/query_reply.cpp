@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/query_reply.h"
 
 #include "core/sjis.h"
@@ -11,9 +12,7 @@ namespace dm {
 
 namespace {
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 uint32_t HexValue(std::string_view word) {
     uint32_t v = 0;
@@ -48,8 +47,8 @@ bool IsSafeCategoryWord(std::string_view word) {
     if (word.empty())
         return false;
     for (const char c : word) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '_' || c == '-';
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok)
             return false;
     }
@@ -88,8 +87,7 @@ std::vector<QueryMatch> ParseInexactMatches(std::string_view reply) {
         std::string_view rest;
         if (sp1 != std::string_view::npos) {
             const std::size_t sp2 = line.find(' ', sp1 + 1);
-            discId = line.substr(sp1 + 1, sp2 == std::string_view::npos ? std::string_view::npos
-                                                                         : sp2 - sp1 - 1);
+            discId = line.substr(sp1 + 1, sp2 == std::string_view::npos ? std::string_view::npos : sp2 - sp1 - 1);
             if (sp2 != std::string_view::npos)
                 rest = line.substr(sp2 + 1);
         }
@@ -99,8 +97,7 @@ std::vector<QueryMatch> ParseInexactMatches(std::string_view reply) {
         std::string title = std::move(parts.title);
         if (!titles.insert(AsciiLower(title)).second)
             continue;
-        rows.push_back({std::move(title), std::move(artist), CodeToCategory(category).text,
-                        std::string(discId)});
+        rows.push_back({std::move(title), std::move(artist), CodeToCategory(category).text, std::string(discId)});
     }
     return rows;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reply to `cddb query`: which disc to read.
 #include "online/format/match_chooser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/reply_buffer.h"
 
 #include "online/format/utf8_reply.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A server reply as it arrives: the raw bytes are counted against a bound
 // and decoded as one stream, so a character split between two chunks is
@@ -50,8 +51,8 @@ private:
     bool m_firstLineSeen = false;
     bool m_utf8 = false;
     std::size_t m_lineStart = 0; // raw offset of the line being received
-    std::string m_bytes;         // raw bytes (kept for level 6)
-    std::string m_text;          // EUC-JP: decoded as the bytes arrive
+    std::string m_bytes; // raw bytes (kept for level 6)
+    std::string m_text; // EUC-JP: decoded as the bytes arrive
     mutable std::string m_utf8Text;
     mutable bool m_utf8Stale = true;
     EucDecoder m_decoder;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/utf8_reply.h"
 
 #include "core/sjis.h"

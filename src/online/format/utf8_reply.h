@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replies at protocol level 6, where a server sends UTF-8. Servers that
 // keep the bytes they were sent took an EUC-JP record submitted by an old

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/wire_encoding.h"
 
 namespace dm {
@@ -59,8 +60,7 @@ WireChar NextWireChar(std::string_view sjis, std::size_t pos) {
         return {1, 1};
     if (IsHalfWidthKana(c))
         return {1, 2};
-    if (IsOutgoingLead(c) && pos + 1 < sjis.size() &&
-        IsSjisTrail(static_cast<unsigned char>(sjis[pos + 1])))
+    if (IsOutgoingLead(c) && pos + 1 < sjis.size() && IsSjisTrail(static_cast<unsigned char>(sjis[pos + 1])))
         return {2, 2};
     return {1, 0}; // a lead byte without its second byte
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wire encoding of the CDDB conversation: Shift-JIS in memory, EUC-JP
 // on the wire. Half-width katakana travel in the two-byte form the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/xmcd_parser.h"
 
 #include "core/sjis.h"
@@ -27,9 +28,7 @@ std::string WithoutLineBreaks(std::string_view s) {
 // a two-byte character behind.
 std::string Cut(std::string_view s, std::size_t n) { return std::string(CutSjis(s, n)); }
 
-std::string CleanValue(std::string_view s, std::size_t n) {
-    return Cut(Trim(WithoutLineBreaks(s)), n);
-}
+std::string CleanValue(std::string_view s, std::size_t n) { return Cut(Trim(WithoutLineBreaks(s)), n); }
 
 // The number in "TTITLEn=": an optional sign and digits; anything else is 0.
 long TrackNumber(std::string_view digits) {
@@ -80,8 +79,7 @@ void ApplyDiscExtra(std::string_view line, AlbumRecord& album) {
     if (r2 != std::string_view::npos) {
         album.TitleReading = Cut(v.substr(r1 + 3, r2 - r1 - 3), 10);
         const std::size_t r3 = v.find("@$@", r2 + 3);
-        album.ArtistReading =
-            r3 == std::string_view::npos ? std::string() : Cut(v.substr(r2 + 3, r3 - r2 - 3), 10);
+        album.ArtistReading = r3 == std::string_view::npos ? std::string() : Cut(v.substr(r2 + 3, r3 - r2 - 3), 10);
         return;
     }
     if (r1 == std::string_view::npos) {
@@ -159,9 +157,7 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
         if (StartsWith(line, "."))
             break;
         switch (ClassifyXmcdLine(line)) {
-        case XmcdLineKind::Title:
-            dtitle.add(line.size() > 7 ? line.substr(7) : std::string_view());
-            break;
+        case XmcdLineKind::Title: dtitle.add(line.size() > 7 ? line.substr(7) : std::string_view()); break;
         case XmcdLineKind::TrackTitle:
         case XmcdLineKind::TrackExtra: {
             const bool extra = ClassifyXmcdLine(line) == XmcdLineKind::TrackExtra;
@@ -170,12 +166,9 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
                 (extra ? extras : titles)[std::size_t(index)].add(line.substr(line.find('=') + 1));
             break;
         }
-        case XmcdLineKind::DiscExtra:
-            ApplyDiscExtra(line, album);
-            break;
+        case XmcdLineKind::DiscExtra: ApplyDiscExtra(line, album); break;
         case XmcdLineKind::Comment:
-        case XmcdLineKind::Ignored:
-            break;
+        case XmcdLineKind::Ignored: break;
         }
     }
     if (dtitle.seen) {

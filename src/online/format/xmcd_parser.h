@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the xmcd record of a `cddb read` reply into the album records.
 #include "core/records.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/xmcd_text.h"
 
 #include "core/text_rules.h"

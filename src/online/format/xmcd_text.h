@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text conventions shared by the record writer and the album editor.
 #include <cstddef>

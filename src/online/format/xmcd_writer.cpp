@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/xmcd_writer.h"
 
 #include "core/disc_id.h"
@@ -53,8 +54,7 @@ std::vector<std::string> XmcdRecordLines(const AlbumRecord& album, const TrackLi
     for (std::size_t i = 0; i < count; ++i)
         lines.push_back("# " + std::to_string(int32_t(tracks[i].StartFrame)));
     lines.push_back("#");
-    lines.push_back("# Disc length: " + std::to_string(RoundHalfEvenDiv(album.TotalLength, 1000)) +
-                    " seconds");
+    lines.push_back("# Disc length: " + std::to_string(RoundHalfEvenDiv(album.TotalLength, 1000)) + " seconds");
     lines.push_back("#");
     lines.push_back("# Revision: 1");
     lines.push_back("# Submitted via: DiscMind 1.50a");
@@ -63,11 +63,10 @@ std::vector<std::string> XmcdRecordLines(const AlbumRecord& album, const TrackLi
     lines.push_back(FitLine("DTITLE=" + NormalizeArtist(OneLine(album.Artist.view())) + " / " +
                             FoldToAscii(OneLine(album.Title.view()))));
     for (std::size_t i = 0; i < count; ++i)
-        lines.push_back(FitLine("TTITLE" + std::to_string(i) + "=" +
-                                FoldToAscii(OneLine(tracks[i].Title.view()))));
+        lines.push_back(FitLine("TTITLE" + std::to_string(i) + "=" + FoldToAscii(OneLine(tracks[i].Title.view()))));
     if (japanese) {
-        lines.push_back("EXTD=@$@" + OneLine(album.TitleReading.view()) + "@$@" +
-                        OneLine(album.ArtistReading.view()) + "@$@");
+        lines.push_back("EXTD=@$@" + OneLine(album.TitleReading.view()) + "@$@" + OneLine(album.ArtistReading.view()) +
+                        "@$@");
         lines.push_back("EXTD=$$" + FirstBytes(FoldToAscii(OneLine(album.Url.view())), 60) + "$$");
     }
     lines.push_back(FitLine("EXTD=" + FirstBytes(FoldToAscii(OneLine(album.Remarks.view())), 62)));

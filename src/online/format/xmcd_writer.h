@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The xmcd record this program submits for an album.
 #include "core/records.h"

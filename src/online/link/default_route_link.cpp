@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/link/default_route_link.h"
 
 #include <fstream>

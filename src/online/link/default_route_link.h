@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The network layer of a machine without NetworkManager: online while the
 // kernel has a default route (IPv4 or IPv6, up, not a reject route, not on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operating system's remote-access interface beneath the dial-up
 // layer: its entries, its active connections, dialling and hanging up.
@@ -10,7 +11,7 @@ namespace dm {
 
 struct ActiveConnection {
     std::string handle; // what HangUp takes
-    std::string name;   // the entry's name
+    std::string name; // the entry's name
     bool connected = false; // fully up (not opening, authenticating, ...)
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/link/dial_up_link.h"
 
 #include "config/settings.h"

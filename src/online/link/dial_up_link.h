@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dial-up layer over a DialSystem, honouring the connection settings
 // at the moment of each call (the options dialog may change them).

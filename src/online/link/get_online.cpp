@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/link/get_online.h"
 
 #include "core/sjis.h"
@@ -24,8 +25,7 @@ OnlineOutcome GetOnline(NetworkLink& link, const std::function<void(bool)>& wait
 
 void ShowDialUpError(OnlineOutcome outcome, MessageBox& messages) {
     switch (outcome) {
-    case OnlineOutcome::Online:
-        return;
+    case OnlineOutcome::Online: return;
     case OnlineOutcome::NoEntry:
         messages.MsgBox(Sjis("ダイアルアップ接続が登録されていません。"), "", "", mkError, MsgButtons::OkCancel);
         return;

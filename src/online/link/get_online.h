@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Getting online before a network action, and the messages when that
 // failed. Also the messages texts of the dial-up layer.
@@ -11,7 +12,7 @@ class MessageBox;
 
 enum class OnlineOutcome {
     Online,
-    NoEntry,    // no dial-up entry named by Provide
+    NoEntry, // no dial-up entry named by Provide
     DialFailed, // dialling failed, or still offline after dialling
 };
 

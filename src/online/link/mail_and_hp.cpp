@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/link/mail_and_hp.h"
 
 #include "core/sjis.h"
@@ -60,8 +61,7 @@ std::optional<std::string> MailToUrl(std::string_view address) {
     if (utf8.find_first_of("?&#") != std::string::npos)
         return std::nullopt;
     const std::size_t at = utf8.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 == utf8.size() ||
-        utf8.find('@', at + 1) != std::string::npos)
+    if (at == std::string::npos || at == 0 || at + 1 == utf8.size() || utf8.find('@', at + 1) != std::string::npos)
         return std::nullopt;
     QUrl url;
     url.setScheme("mailto");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a web page (after getting online) and a new mail message with
 // the desktop's handlers. Addresses come from the server-list file, so

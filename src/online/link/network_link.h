@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dial-up layer as the lookups, submissions and launchers see it:
 // whether the machine is online, getting online by dialling the chosen

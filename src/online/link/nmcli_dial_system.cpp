@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/link/nmcli_dial_system.h"
 
 #include "core/sjis.h"
@@ -15,15 +16,14 @@ namespace dm {
 namespace {
 
 constexpr int kQuickTimeoutMs = 5000;
-constexpr int kDialTimeoutMs = 95000;     // nmcli waits 90 s itself
+constexpr int kDialTimeoutMs = 95000; // nmcli waits 90 s itself
 constexpr auto kActiveKept = std::chrono::milliseconds(1000);
 
 bool IsLoopback(const std::string& type) { return type == "loopback"; }
 
 } // namespace
 
-ProcessResult NmcliDialSystem::RunNmcli(const std::vector<std::string>& args, int timeoutMs,
-                                        const NetCancel* cancel) {
+ProcessResult NmcliDialSystem::RunNmcli(const std::vector<std::string>& args, int timeoutMs, const NetCancel* cancel) {
     QProcess process;
     QStringList list;
     for (const auto& a : args)
@@ -73,8 +73,7 @@ ProcessResult NmcliDialSystem::RunNmcli(const std::vector<std::string>& args, in
     return result;
 }
 
-NmcliDialSystem::NmcliDialSystem(Runner runner, Clock clock)
-    : m_runner(std::move(runner)), m_clock(std::move(clock)) {
+NmcliDialSystem::NmcliDialSystem(Runner runner, Clock clock) : m_runner(std::move(runner)), m_clock(std::move(clock)) {
     if (!m_runner)
         m_runner = [this](const std::vector<std::string>& args, int timeoutMs) {
             return RunNmcli(args, timeoutMs, m_cancel);
@@ -101,8 +100,7 @@ bool NmcliDialSystem::Available() {
 }
 
 std::optional<std::vector<NmcliDialSystem::Profile>> NmcliDialSystem::Profiles() {
-    const ProcessResult r =
-        m_runner({"-t", "-f", "NAME,UUID,TYPE", "connection", "show"}, kQuickTimeoutMs);
+    const ProcessResult r = m_runner({"-t", "-f", "NAME,UUID,TYPE", "connection", "show"}, kQuickTimeoutMs);
     if (!r.started || r.exitCode != 0)
         return std::nullopt;
     std::vector<Profile> profiles;
@@ -129,8 +127,8 @@ std::vector<ActiveConnection> NmcliDialSystem::ActiveConnections() {
     if (m_activeValid && now - m_activeAt < kActiveKept)
         return m_active;
     std::vector<ActiveConnection> active;
-    const ProcessResult r = m_runner(
-        {"-t", "-f", "NAME,UUID,TYPE,STATE", "connection", "show", "--active"}, kQuickTimeoutMs);
+    const ProcessResult r =
+        m_runner({"-t", "-f", "NAME,UUID,TYPE,STATE", "connection", "show", "--active"}, kQuickTimeoutMs);
     if (r.started && r.exitCode == 0) {
         for (const auto& f : ParseTerseOutput(r.output)) {
             if (f.size() < 4 || IsLoopback(f[2]))
@@ -170,8 +168,7 @@ std::optional<std::string> NmcliDialSystem::Dial(const std::string& entry) {
     for (const auto& p : *profiles) {
         if (p.sjisName != entry || p.uuid.empty())
             continue;
-        const ProcessResult r =
-            m_runner({"--wait", "90", "connection", "up", "uuid", p.uuid}, kDialTimeoutMs);
+        const ProcessResult r = m_runner({"--wait", "90", "connection", "up", "uuid", p.uuid}, kDialTimeoutMs);
         m_activeValid = false;
         m_connectedValid = false;
         if (!r.started || r.exitCode != 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // NetworkManager as the dial-up system: its connection profiles are the
 // dial-up entries, "nmcli connection up/down" dials and hangs up, and its
@@ -20,7 +21,7 @@ namespace dm {
 struct ProcessResult {
     bool started = false; // the program could be run at all
     int exitCode = -1;
-    std::string output;   // standard output
+    std::string output; // standard output
 };
 
 class NmcliDialSystem final : public DialSystem {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading nmcli's terse output (-t): one record a line, fields separated
 // by ":", with ":" inside a value written "\:" and "\" written "\\".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A DialSystem that plays a script: a set of entries, a line that is up or
 // down, dialling that works or fails. It records what was asked of it. For
@@ -26,7 +27,7 @@ public:
     bool hangUpSucceeds = true;
 
     std::vector<std::string> dialled; // entry names, in order
-    std::vector<std::string> hungUp;  // handles, in order
+    std::vector<std::string> hungUp; // handles, in order
     int activeQueries = 0;
 
     // The system's connectivity; unset: connected while an active

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/link/system_network_link.h"
 
 #include "online/event_pump.h"
@@ -16,8 +17,7 @@ SystemNetworkLink::SystemNetworkLink(const OptionSettings& options, std::unique_
     }
     if (system->Available()) {
         m_dialSystem = std::move(system);
-        m_link = std::make_unique<DialUpLink>(options, *m_dialSystem,
-                                              [cancel](int ms) { PumpEvents({}, ms, cancel); });
+        m_link = std::make_unique<DialUpLink>(options, *m_dialSystem, [cancel](int ms) { PumpEvents({}, ms, cancel); });
     } else {
         m_link = noDialUp ? std::move(noDialUp) : std::make_unique<DefaultRouteLink>();
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's dial-up layer: NetworkManager's profiles when
 // NetworkManager runs at start-up, otherwise the kernel's default route

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/cddb_album_sender.h"
 
 #include "config/settings.h"
@@ -24,7 +25,8 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     if (m_ctx.NetBusy)
         return false;
     if (BreaksWesternRule(album, tracks)) {
-        messages.MsgBox(Sjis("洋盤データには全角文字及び半角カタカナは使用できません。"), "", "", mkError, MsgButtons::OkCancel);
+        messages.MsgBox(Sjis("洋盤データには全角文字及び半角カタカナは使用できません。"), "", "", mkError,
+                        MsgButtons::OkCancel);
         return false;
     }
     // The editor asks for the mail address first; without one the
@@ -81,7 +83,8 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
         }
         link.HangUp();
         finish();
-        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError, MsgButtons::OkCancel);
+        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
+                        MsgButtons::OkCancel);
         return false;
     }
 

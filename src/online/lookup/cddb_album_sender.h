@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sending the album held by the album editor to the Japanese-album server
 // ("送信＆登録"). The editor has stored the album and passed its own checks;

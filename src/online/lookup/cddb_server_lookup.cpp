@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/cddb_server_lookup.h"
 
 #include "config/settings.h"
@@ -104,11 +105,12 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
                 continue;
             scope.End();
             if (reached) {
-                messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, MsgButtons::OkCancel);
+                messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo,
+                                MsgButtons::OkCancel);
             } else {
                 link.HangUp();
-                messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "",
-                                mkError, MsgButtons::OkCancel);
+                messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
+                                MsgButtons::OkCancel);
             }
             return false;
         }

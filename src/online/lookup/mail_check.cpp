@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/mail_check.h"
 
 #include "config/settings.h"
@@ -17,8 +18,8 @@ bool MailAddressComplete(const OptionSettings& options) {
 bool CheckMailAddress(const OptionSettings& options, MessageBox& messages) {
     if (MailAddressComplete(options))
         return true;
-    messages.MsgBox(Sjis("サーバー接続時には「メールアドレス」が必要です。"),
-                    Sjis("オプション画面で設定して下さい。"), "", mkWarning, MsgButtons::OkCancel);
+    messages.MsgBox(Sjis("サーバー接続時には「メールアドレス」が必要です。"), Sjis("オプション画面で設定して下さい。"),
+                    "", mkWarning, MsgButtons::OkCancel);
     return false;
 }
 

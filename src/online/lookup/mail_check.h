@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before any server action: both halves of the user's mail address must be
 // filled and each one word of printable ASCII, since the server greeting

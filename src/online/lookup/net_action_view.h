@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a network action does to the windows around it while it runs: the
 // windows disabled, the wait cursor, the window brought to the front, an

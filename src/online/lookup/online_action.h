@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the lookup and the send share: the settings and servers they read,
 // the layers they call, and where the per-action protocol module comes
@@ -20,14 +21,14 @@ struct ServerConfig;
 struct Settings;
 
 struct OnlineContext {
-    const Settings& settings;     // read at each action: Mail1/2, Phone, Search, folders
+    const Settings& settings; // read at each action: Mail1/2, Phone, Search, folders
     const ServerConfig& servers;
     NetworkLink& link;
     MessageBox& messages;
-    bool& NetBusy;                // set while a network action runs
-    std::string programFolder;    // where the optional animations are, ending in "/"
+    bool& NetBusy; // set while a network action runs
+    std::string programFolder; // where the optional animations are, ending in "/"
     MatchChooser* chooser = nullptr; // several matches; null counts as cancelled
-    int tickIntervalMs = 1000;    // one tick of the protocol's waits
+    int tickIntervalMs = 1000; // one tick of the protocol's waits
     // Set when the program closes: the waits end at once and the action
     // ends without a message. May be null.
     const NetCancel* cancel = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/unsent_sender.h"
 
 #include "config/settings.h"
@@ -48,11 +49,10 @@ void Report(int error, bool someSent, MessageBox& box) {
             box.MsgBox(Sjis("サーバー接続中にエラーが発生しました。"), "", "", mkError, MsgButtons::OkCancel);
         break;
     case kWesternRefused:
-        box.MsgBox(Sjis("一部の洋盤データに全角文字が含まれていたので送信しませんでした。"), "", "", mkWarning, MsgButtons::OkCancel);
+        box.MsgBox(Sjis("一部の洋盤データに全角文字が含まれていたので送信しませんでした。"), "", "", mkWarning,
+                   MsgButtons::OkCancel);
         break;
-    default:
-        box.MsgBox(Sjis("サーバーへの登録が正常に終了しました。"), "", "", mkInfo, MsgButtons::OkCancel);
-        break;
+    default: box.MsgBox(Sjis("サーバーへの登録が正常に終了しました。"), "", "", mkInfo, MsgButtons::OkCancel); break;
     }
 }
 
@@ -60,7 +60,12 @@ void Report(int error, bool someSent, MessageBox& box) {
 
 const std::array<BatchCountChoice, 6>& BatchCountChoices() {
     static const std::array<BatchCountChoice, 6> choices = {{
-        {"全て", 9999}, {"5枚", 5}, {"10枚", 10}, {"20枚", 20}, {"50枚", 50}, {"100枚", 100},
+        {"全て", 9999},
+        {"5枚", 5},
+        {"10枚", 10},
+        {"20枚", 20},
+        {"50枚", 50},
+        {"100枚", 100},
     }};
     return choices;
 }

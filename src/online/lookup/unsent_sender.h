@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch send of every unsent album ("未送信ＣＤ情報を全て送信"): two
 // passes against the submission servers, Japanese albums first, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/western_rule.h"
 
 #include "core/text_rules.h"
@@ -5,16 +6,13 @@
 namespace dm {
 
 namespace {
-bool Bad(std::string_view text, bool mustBeFilled) {
-    return (mustBeFilled && Trim(text).empty()) || HasNonAscii(text);
-}
+bool Bad(std::string_view text, bool mustBeFilled) { return (mustBeFilled && Trim(text).empty()) || HasNonAscii(text); }
 } // namespace
 
 bool BreaksWesternRule(const AlbumRecord& album, const TrackList& tracks) {
     if (album.Foreign == 0)
         return false;
-    if (Bad(album.Category.view(), true) || Bad(album.Title.view(), true) ||
-        Bad(album.Artist.view(), true))
+    if (Bad(album.Category.view(), true) || Bad(album.Title.view(), true) || Bad(album.Artist.view(), true))
         return true;
     // A track without its record has no title either.
     const std::size_t n = std::size_t(TrackCountOf(album));

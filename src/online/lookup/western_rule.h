@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the server accepts of a Western album: category, title, artist and
 // every track title filled, and none of them nor a track's sub-artist with

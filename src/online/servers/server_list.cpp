@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/servers/server_list.h"
 
 #include "config/ini_file.h"
@@ -32,8 +33,7 @@ const std::vector<std::string>& BuiltInMirrorEntries() {
 }
 
 ServerDraw ClockSeededDraw() {
-    auto engine = std::make_shared<std::mt19937>(
-        uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    auto engine = std::make_shared<std::mt19937>(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     return [engine](int32_t count) {
         std::uniform_int_distribution<int32_t> d(1, count < 1 ? 1 : count);
         return d(*engine);
@@ -56,7 +56,8 @@ std::vector<std::string> ServerListFile::Entries() const {
     IniFile ini(m_path);
     ini.load();
     const int32_t count = ini.readInteger(kServer, "Count", 0);
-    if (count <= 0) return BuiltInMirrorEntries();
+    if (count <= 0)
+        return BuiltInMirrorEntries();
     std::vector<std::string> entries;
     // A hostile Count does not make the list endless: past the last
     // entry there is nothing more to show.

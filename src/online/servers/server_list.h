@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The server-list file "DiscMindSVR.INI" (next to "DiscMind.INI"): the
 // public mirror servers for Western albums, of which each run picks three,
@@ -28,8 +29,7 @@ struct ServerConfig {
     std::array<std::string, 3> ServerList;
     // Indexed by Foreign: slot 0 for Japanese albums, slot 1 for Western
     // albums; both hold the same server.
-    std::array<std::string, 2> JapaneseServer{std::string(kDefaultJapaneseServer),
-                                              std::string(kDefaultJapaneseServer)};
+    std::array<std::string, 2> JapaneseServer{std::string(kDefaultJapaneseServer), std::string(kDefaultJapaneseServer)};
     std::string HomePageAddress{kDefaultHomePage}; // without scheme
     std::string MailAddress{kDefaultSupportMail};
 };

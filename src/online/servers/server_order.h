@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which servers a lookup tries, in what order, and where albums are sent.
 #include "online/servers/server_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/ui/batch_send_dialog.h"
 
 #include "config/settings.h"
@@ -37,10 +38,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, const QCol
 
 BatchSendDialog::BatchSendDialog(OnlineContext context, AlbumRecord* playerAlbum, std::vector<BatchRow> rows,
                                  int unsentCount, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      m_context(std::move(context)), m_playerAlbum(playerAlbum), m_rows(std::move(rows)),
-      m_unsentCount(unsentCount) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_context(std::move(context)), m_playerAlbum(playerAlbum), m_rows(std::move(rows)), m_unsentCount(unsentCount) {
     setObjectName(QStringLiteral("FrmSendAll"));
     setWindowTitle(U("未送信ＣＤ情報の送信"));
     setModal(true);

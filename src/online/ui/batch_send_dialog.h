@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The batch send dialog ("未送信ＣＤ情報の送信"): how many unsent albums to
 // send now, then the send with its progress "k/n" and the title of the
@@ -61,12 +62,12 @@ private:
     // Wait cursor, front, animation and repaints, as for every action.
     std::unique_ptr<WidgetActionView> m_actionView;
 
-    QLabel* m_countText = nullptr;  // LblCount1
+    QLabel* m_countText = nullptr; // LblCount1
     QComboBox* m_countChoice = nullptr; // CboCount
-    QLabel* m_progress = nullptr;   // LblNow
-    QLabel* m_sendTitle = nullptr;  // LblSendTitle
+    QLabel* m_progress = nullptr; // LblNow
+    QLabel* m_sendTitle = nullptr; // LblSendTitle
     NetAnimation* m_animation = nullptr; // AniSend
-    QPushButton* m_okButton = nullptr;     // BBtnOK
+    QPushButton* m_okButton = nullptr; // BBtnOK
     QPushButton* m_cancelButton = nullptr; // BBtnCancel
 };
 

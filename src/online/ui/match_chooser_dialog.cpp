@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/ui/match_chooser_dialog.h"
 
 #include "core/sjis.h"
@@ -47,7 +48,8 @@ MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : 
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(true);
 
-    m_guideLabel = new QLabel(QString::fromUtf8("複数のタイトルが見つかりました。登録するものを選択して下さい。"), this);
+    m_guideLabel =
+        new QLabel(QString::fromUtf8("複数のタイトルが見つかりました。登録するものを選択して下さい。"), this);
     m_guideLabel->setObjectName(QStringLiteral("LblGuide"));
     m_guideLabel->setTextFormat(Qt::PlainText);
     m_guideLabel->setStyleSheet("color: blue;");
@@ -62,7 +64,7 @@ MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : 
     m_matchList->setSortingEnabled(false);
     m_matchList->setAllColumnsShowFocus(true);
     m_matchList->setHeaderLabels({QString::fromUtf8("タイトル"), QString::fromUtf8("アーティスト"),
-                                      QString::fromUtf8("カテゴリー"), QStringLiteral("DiscID")});
+                                  QString::fromUtf8("カテゴリー"), QStringLiteral("DiscID")});
     m_matchList->header()->setSectionsClickable(false);
     m_matchList->header()->setStretchLastSection(false);
     m_matchList->setColumnWidth(0, 190);
@@ -100,9 +102,9 @@ void MatchChooserDialog::SetRows(const std::vector<QueryMatch>& rows) {
     m_matchList->clear();
     const QIcon icon = CdIcon();
     for (const QueryMatch& r : rows) {
-        auto* item = new QTreeWidgetItem(m_matchList, {FromSjis(r.title), FromSjis(r.artist),
-                                                           FromSjis(r.category),
-                                                           QString::fromStdString(r.discId)});
+        auto* item = new QTreeWidgetItem(
+            m_matchList,
+            {FromSjis(r.title), FromSjis(r.artist), FromSjis(r.category), QString::fromStdString(r.discId)});
         item->setIcon(0, icon);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The multiple-match chooser "[ＣＤ検索結果]": several albums answer the
 // query and the user picks the one to store. Modal and on top.
@@ -55,8 +56,7 @@ private:
 // released afterwards.
 class ResultChooser final : public MatchChooser {
 public:
-    ResultChooser(MessageBox& messages, QWidget* parent = nullptr)
-        : m_messages(messages), m_parent(parent) {}
+    ResultChooser(MessageBox& messages, QWidget* parent = nullptr) : m_messages(messages), m_parent(parent) {}
     std::optional<std::size_t> Choose(const std::vector<QueryMatch>& rows) override;
     void SetParent(QWidget* parent) { m_parent = parent; }
     // The program is closing: an open chooser closes as cancelled, and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animation area of a network action (the player's AniInternet over
 // the display panel, the editor's AniSend). The animation files are

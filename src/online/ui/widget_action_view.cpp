@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/ui/widget_action_view.h"
 
 #include "online/ui/net_animation.h"
@@ -7,12 +8,10 @@
 
 namespace dm {
 
-WidgetActionView::WidgetActionView(std::vector<QPointer<QWidget>> windows, QWidget* front,
-                                   NetAnimation* animation)
+WidgetActionView::WidgetActionView(std::vector<QPointer<QWidget>> windows, QWidget* front, NetAnimation* animation)
     : m_windows(std::move(windows)), m_front(front), m_animation(animation) {}
 
-void WidgetActionView::SetWindows(std::vector<QPointer<QWidget>> windows, QWidget* front,
-                                  NetAnimation* animation) {
+void WidgetActionView::SetWindows(std::vector<QPointer<QWidget>> windows, QWidget* front, NetAnimation* animation) {
     m_windows = std::move(windows);
     m_front = front;
     m_animation = animation;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A NetActionView over real windows: the windows to disable, the one to
 // bring to the front, the animation area, the application's wait cursor.

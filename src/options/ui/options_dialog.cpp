@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/ui/options_dialog.h"
 
 #include "config/settings_file.h"
@@ -38,7 +39,8 @@ OptionsDialog::OptionsDialog(OptionsDialogEnv env, QWidget* parent) : QDialog(pa
     setWindowTitle(U("[オプション]"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    if (!m_env.applyDisplay) m_env.applyDisplay = ApplyDisplayToOpenWindows;
+    if (!m_env.applyDisplay)
+        m_env.applyDisplay = ApplyDisplayToOpenWindows;
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
@@ -87,16 +89,19 @@ const std::string& OptionsDialog::CurrentFolder(int slot) const {
 }
 
 void OptionsDialog::ShowCurrentFolders() {
-    for (int i = 0; i < kFolderSlots; ++i) LblCurrent[i]->setText(QFile::decodeName(CurrentFolder(i).c_str()));
+    for (int i = 0; i < kFolderSlots; ++i)
+        LblCurrent[i]->setText(QFile::decodeName(CurrentFolder(i).c_str()));
 }
 
 void OptionsDialog::ShowSettings() {
     const OptionSettings& o = m_env.state.settings.option;
     (o.DialUP ? RdoDialUP : RdoNoAuto)->setChecked(true);
     ChkPhone->setChecked(o.Phone);
-    for (const std::string& entry : m_env.dialEntries) LstProvide->addItem(FromSjis(entry));
+    for (const std::string& entry : m_env.dialEntries)
+        LstProvide->addItem(FromSjis(entry));
     const auto found = LstProvide->findItems(FromSjis(o.Provide), Qt::MatchExactly);
-    if (!o.Provide.empty() && !found.isEmpty()) LstProvide->setCurrentItem(found.front());
+    if (!o.Provide.empty() && !found.isEmpty())
+        LstProvide->setCurrentItem(found.front());
     ChkDirect->setChecked(o.Direct);
     LstProvide->setEnabled(!o.Direct);
     EdtMail1->setText(FromSjis(o.Mail1));
@@ -106,12 +111,16 @@ void OptionsDialog::ShowSettings() {
     (o.Search == 0 ? RdoWesternFirst : RdoJapaneseFirst)->setChecked(true);
     (o.DcdbAuto ? RdoDcdbAuto : RdoDcdbOff)->setChecked(true);
 
-    for (const std::string& entry : m_env.mirrorEntries) LstServers->addItem(FromSjis(entry));
-    for (const std::string& entry : m_env.serversInUse) LstServersInUse->addItem(FromSjis(entry));
+    for (const std::string& entry : m_env.mirrorEntries)
+        LstServers->addItem(FromSjis(entry));
+    for (const std::string& entry : m_env.serversInUse)
+        LstServersInUse->addItem(FromSjis(entry));
 
-    for (QLineEdit* box : EdtFolder) box->clear();
+    for (QLineEdit* box : EdtFolder)
+        box->clear();
     ShowCurrentFolders();
-    if (o.ThumbTime >= 0 && o.ThumbTime <= 3) RdoThumbTime[o.ThumbTime]->setChecked(true);
+    if (o.ThumbTime >= 0 && o.ThumbTime <= 3)
+        RdoThumbTime[o.ThumbTime]->setChecked(true);
     (o.ThumbPos == 1 ? RdoThumbMiddle : RdoThumbTop)->setChecked(true);
     (o.AttachType == 1 ? RdoAttachLyrics : RdoAttachText)->setChecked(true);
     ChkAttachBmp->setChecked(o.AttachBmp);
@@ -142,13 +151,15 @@ OptionSettings OptionsDialog::chosenSettings() const {
     o.Search = RdoWesternFirst->isChecked() ? 0 : 1;
     o.DcdbAuto = RdoDcdbAuto->isChecked();
     for (int i = 0; i < 4; ++i)
-        if (RdoThumbTime[i]->isChecked()) o.ThumbTime = i;
+        if (RdoThumbTime[i]->isChecked())
+            o.ThumbTime = i;
     o.ThumbPos = RdoThumbMiddle->isChecked() ? 1 : 0;
     o.AttachType = RdoAttachLyrics->isChecked() ? 1 : 0;
     o.AttachBmp = ChkAttachBmp->isChecked();
     o.AttachAuto = ChkAttachAuto->isChecked();
 
-    if (m_env.state.colorDepth > 8 && m_patterns->checkedId() >= 0) o.BackPattern = m_patterns->checkedId();
+    if (m_env.state.colorDepth > 8 && m_patterns->checkedId() >= 0)
+        o.BackPattern = m_patterns->checkedId();
     struct FontKeys {
         std::string& name;
         int32_t& size;
@@ -159,8 +170,10 @@ OptionSettings OptionsDialog::chosenSettings() const {
                                  {o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic},
                                  {o.ZoshoFontName, o.ZoshoFontSize, o.ZoshoBold, o.ZoshoItalic}};
     for (int i = 0; i < kFontSlots; ++i) {
-        if (CboFontName[i]->currentIndex() >= 0) keys[i].name = ToSjis(CboFontName[i]->currentText());
-        if (CboFontSize[i]->currentIndex() >= 0) keys[i].size = CboFontSize[i]->currentText().toInt();
+        if (CboFontName[i]->currentIndex() >= 0)
+            keys[i].name = ToSjis(CboFontName[i]->currentText());
+        if (CboFontSize[i]->currentIndex() >= 0)
+            keys[i].size = CboFontSize[i]->currentText().toInt();
         keys[i].bold = ChkBold[i]->isChecked();
         keys[i].italic = ChkItalic[i]->isChecked();
     }
@@ -185,13 +198,15 @@ FolderBoxes OptionsDialog::folderBoxes() const {
 
 void OptionsDialog::ConnectChanges() {
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-        if (b == BtnOK || b == BtnCancel || b == BtnApply || !b->isCheckable()) continue;
+        if (b == BtnOK || b == BtnCancel || b == BtnApply || !b->isCheckable())
+            continue;
         connect(b, &QAbstractButton::toggled, this, &OptionsDialog::MarkChanged);
     }
     for (QComboBox* c : findChildren<QComboBox*>())
         connect(c, &QComboBox::currentIndexChanged, this, &OptionsDialog::MarkChanged);
     connect(LstProvide, &QListWidget::itemSelectionChanged, this, &OptionsDialog::MarkChanged);
-    for (QLineEdit* e : {EdtMail1, EdtMail2}) connect(e, &QLineEdit::textEdited, this, &OptionsDialog::MarkChanged);
+    for (QLineEdit* e : {EdtMail1, EdtMail2})
+        connect(e, &QLineEdit::textEdited, this, &OptionsDialog::MarkChanged);
     connect(ChkDirect, &QCheckBox::toggled, LstProvide, [this](bool on) { LstProvide->setEnabled(!on); });
     for (int i = 0; i < kFolderSlots; ++i) {
         connect(EdtFolder[i], &QLineEdit::editingFinished, this, [this, i] { FolderBoxLeft(i); });
@@ -203,22 +218,27 @@ void OptionsDialog::MarkChanged() { BtnApply->setEnabled(true); }
 
 void OptionsDialog::FolderBoxLeft(int slot) {
     const QString text = EdtFolder[slot]->text().trimmed();
-    if (!text.isEmpty() && QFile::encodeName(text).toStdString() != CurrentFolder(slot)) MarkChanged();
+    if (!text.isEmpty() && QFile::encodeName(text).toStdString() != CurrentFolder(slot))
+        MarkChanged();
 }
 
 void OptionsDialog::Browse(int slot) {
-    if (!m_env.pickFolder) return;
+    if (!m_env.pickFolder)
+        return;
     static constexpr int kTags[kFolderSlots] = {2, 5, 6, 7};
     const QString current = QFile::decodeName(CurrentFolder(slot).c_str());
     const std::optional<QString> picked = m_env.pickFolder(kTags[slot], current, this);
-    if (!picked) return;
+    if (!picked)
+        return;
     const QString folder = picked->endsWith(QLatin1Char('/')) ? *picked : *picked + QLatin1Char('/');
     EdtFolder[slot]->setText(folder);
-    if (PickedFolderDiffers(QFile::encodeName(folder).toStdString(), CurrentFolder(slot))) MarkChanged();
+    if (PickedFolderDiffers(QFile::encodeName(folder).toStdString(), CurrentFolder(slot)))
+        MarkChanged();
 }
 
 bool OptionsDialog::MailCheck() {
-    if (MailBoxesAcceptable(ToSjis(EdtMail1->text()), ToSjis(EdtMail2->text()))) return true;
+    if (MailBoxesAcceptable(ToSjis(EdtMail1->text()), ToSjis(EdtMail2->text())))
+        return true;
     m_env.messages.MsgBox(Sjis(kMailNotAsciiText), "", "", mkError, MsgButtons::OkCancel);
     return false;
 }
@@ -241,17 +261,20 @@ void OptionsDialog::Apply() {
         ChkDefault->setChecked(m_env.state.settings.option.Default);
     }
     ShowCurrentFolders();
-    for (QLineEdit* box : EdtFolder) box->clear();
+    for (QLineEdit* box : EdtFolder)
+        box->clear();
     BtnApply->setEnabled(false);
 }
 
 void OptionsDialog::BtnApplyClick() {
-    if (!MailCheck()) return;
+    if (!MailCheck())
+        return;
     Apply();
 }
 
 void OptionsDialog::BtnOKClick() {
-    if (!MailCheck()) return;
+    if (!MailCheck())
+        return;
     Apply();
     const OptionSettings& o = m_env.state.settings.option;
     if (MailAddressMissing(o.Mail1, o.Mail2))

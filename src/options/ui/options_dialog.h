@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // OptionsDialog (TFrmOption, "[オプション]"): eight pages over the settings
 // of section Option and the four data folders, "OK", "ｷｬﾝｾﾙ" and "更新".

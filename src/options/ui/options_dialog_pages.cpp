@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of the options dialog but the font page: their controls and
 // layout.
 #include "options/ui/options_dialog.h"
@@ -18,7 +19,8 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-template <class W> W* Named(W* w, const char* name) {
+template <class W>
+W* Named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
@@ -30,14 +32,16 @@ QCheckBox* Check(const char* name, const char* caption) { return Named(new QChec
 QGroupBox* Group(const char* caption, std::initializer_list<QWidget*> widgets) {
     auto* g = new QGroupBox(U(caption));
     auto* v = new QVBoxLayout(g);
-    for (QWidget* w : widgets) v->addWidget(w);
+    for (QWidget* w : widgets)
+        v->addWidget(w);
     return g;
 }
 
 QWidget* Page(std::initializer_list<QWidget*> widgets) {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    for (QWidget* w : widgets) v->addWidget(w);
+    for (QWidget* w : widgets)
+        v->addWidget(w);
     v->addStretch(1);
     return page;
 }
@@ -79,15 +83,16 @@ QWidget* OptionsDialog::BuildSearchPage() {
     RdoJapaneseFirst = Radio("RdoJapaneseFirst", "邦盤  ---> 洋盤");
     RdoDcdbAuto = Radio("RdoDcdbAuto", "ＣＤ挿入時に自動で検索する");
     RdoDcdbOff = Radio("RdoDcdbOff", "ローカルＤＣＤＢは検索しない");
-    return Page({Group("邦盤／洋盤の検索順序", {RdoWesternFirst, RdoJapaneseFirst}),
-                 Group("", {RdoDcdbAuto, RdoDcdbOff})});
+    return Page(
+        {Group("邦盤／洋盤の検索順序", {RdoWesternFirst, RdoJapaneseFirst}), Group("", {RdoDcdbAuto, RdoDcdbOff})});
 }
 
 QWidget* OptionsDialog::BuildServerPage() {
     LstServers = Named(new QListWidget, "LstServers");
     LstServersInUse = Named(new QListWidget, "LstServersInUse");
     LstServersInUse->setMaximumHeight(64);
-    for (QListWidget* l : {LstServers, LstServersInUse}) l->setSelectionMode(QAbstractItemView::NoSelection);
+    for (QListWidget* l : {LstServers, LstServersInUse})
+        l->setSelectionMode(QAbstractItemView::NoSelection);
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     v->addWidget(Group(" 洋盤ミラーサーバーの一覧 ", {LstServers}), 1);
@@ -96,11 +101,10 @@ QWidget* OptionsDialog::BuildServerPage() {
 }
 
 QWidget* OptionsDialog::FolderGroup(FolderSlot slot, const char* caption, const char* boxCaption) {
-    static constexpr const char* kNames[kFolderSlots][3] = {
-        {"LblZoshoCurrent", "EdtZosho", "BtnZosho"},
-        {"LblDcdbCurrent", "EdtDcdb", "BtnDcdb"},
-        {"LblRecordCurrent", "EdtRecord", "BtnRecord"},
-        {"LblAttachCurrent", "EdtAttach", "BtnAttach"}};
+    static constexpr const char* kNames[kFolderSlots][3] = {{"LblZoshoCurrent", "EdtZosho", "BtnZosho"},
+                                                            {"LblDcdbCurrent", "EdtDcdb", "BtnDcdb"},
+                                                            {"LblRecordCurrent", "EdtRecord", "BtnRecord"},
+                                                            {"LblAttachCurrent", "EdtAttach", "BtnAttach"}};
     LblCurrent[slot] = Named(new QLabel, kNames[slot][0]);
     LblCurrent[slot]->setTextFormat(Qt::PlainText);
     LblCurrent[slot]->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -115,7 +119,8 @@ QWidget* OptionsDialog::FolderGroup(FolderSlot slot, const char* caption, const 
     const int captionWidth = fontMetrics().horizontalAdvance(U("今回指定するﾌｫﾙﾀﾞｰ")) + 8;
     auto* current = new QLabel(U("現在のﾌｫﾙﾀﾞｰ"));
     auto* boxLabel = new QLabel(U(boxCaption));
-    for (QLabel* l : {current, boxLabel}) l->setMinimumWidth(captionWidth);
+    for (QLabel* l : {current, boxLabel})
+        l->setMinimumWidth(captionWidth);
     grid->addWidget(current, 0, 0);
     grid->addWidget(LblCurrent[slot], 0, 1, 1, 2);
     grid->addWidget(boxLabel, 1, 0);
@@ -166,7 +171,8 @@ QWidget* OptionsDialog::BuildOtherPage() {
     RdoTray = Radio("RdoTray", "タスクトレイ");
     auto* start = new QGroupBox(U("起動タイプ"));
     auto* sh = new QHBoxLayout(start);
-    for (QRadioButton* r : {RdoNormal, RdoMini, RdoTray}) sh->addWidget(r);
+    for (QRadioButton* r : {RdoNormal, RdoMini, RdoTray})
+        sh->addWidget(r);
     return Page({ChkDefault, ChkStop, ChkStart, start});
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font page: three font groups, the background pattern and
 // "全てデフォルトに戻す"; the colour buttons' working copies.
 #include "options/ui/options_dialog.h"
@@ -32,8 +33,8 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QIcon PatternSample(int n) {
     QPixmap sample(72, 72);
     QPainter p(&sample);
-    p.drawTiledPixmap(sample.rect(), art::BackTile(n, 1.0).scaled(24, 24, Qt::IgnoreAspectRatio,
-                                                                   Qt::SmoothTransformation));
+    p.drawTiledPixmap(sample.rect(),
+                      art::BackTile(n, 1.0).scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     p.end();
     return QIcon(sample);
 }
@@ -41,13 +42,16 @@ QIcon PatternSample(int n) {
 std::vector<QString> Faces(const std::vector<std::string>& given) {
     std::vector<std::string> families = given;
     if (families.empty()) {
-        for (const QString& f : QFontDatabase::families()) families.push_back(f.toStdString());
+        for (const QString& f : QFontDatabase::families())
+            families.push_back(f.toStdString());
         // The Windows names the settings store are faces here too: the
         // program maps them to the IPA fonts.
-        for (const QString& f : JapaneseFontNames()) families.push_back(f.toStdString());
+        for (const QString& f : JapaneseFontNames())
+            families.push_back(f.toStdString());
     }
     std::vector<QString> out;
-    for (const std::string& f : SelectableFontFaces(std::move(families))) out.push_back(QString::fromStdString(f));
+    for (const std::string& f : SelectableFontFaces(std::move(families)))
+        out.push_back(QString::fromStdString(f));
     return out;
 }
 
@@ -58,11 +62,13 @@ QWidget* OptionsDialog::FontGroup(FontSlot slot, const char* caption) {
     const QString n = QString::fromLatin1(kNames[slot]);
     CboFontName[slot] = new QComboBox;
     CboFontName[slot]->setObjectName(QStringLiteral("Cbo%1Font").arg(n));
-    for (const QString& face : m_faces) CboFontName[slot]->addItem(face);
+    for (const QString& face : m_faces)
+        CboFontName[slot]->addItem(face);
     CboFontName[slot]->setMinimumWidth(170);
     CboFontSize[slot] = new QComboBox;
     CboFontSize[slot]->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
-    for (int size = kFontSizeMin; size <= kFontSizeMax; ++size) CboFontSize[slot]->addItem(QString::number(size));
+    for (int size = kFontSizeMin; size <= kFontSizeMax; ++size)
+        CboFontSize[slot]->addItem(QString::number(size));
     ChkBold[slot] = new QCheckBox(U("太字"));
     ChkBold[slot]->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
     ChkItalic[slot] = new QCheckBox(U("斜体"));
@@ -101,9 +107,9 @@ QWidget* OptionsDialog::BuildFontPage() {
     GrpBackPattern->setObjectName(QStringLiteral("GrpBackPattern"));
     // The chosen sample framed plainly: a pressed tool button alone is hard
     // to tell from the others on dark patterns.
-    GrpBackPattern->setStyleSheet(QStringLiteral(
-        "QToolButton { border: 2px solid transparent; padding: 2px; }"
-        "QToolButton:checked { border-color: palette(highlight); background: palette(midlight); }"));
+    GrpBackPattern->setStyleSheet(
+        QStringLiteral("QToolButton { border: 2px solid transparent; padding: 2px; }"
+                       "QToolButton:checked { border-color: palette(highlight); background: palette(midlight); }"));
     m_patterns = new QButtonGroup(this);
     m_patterns->setExclusive(true);
     auto* ph = new QHBoxLayout(GrpBackPattern);
@@ -149,7 +155,8 @@ void OptionsDialog::ShowDisplaySettings(const OptionSettings& o) {
         ChkItalic[i]->setChecked(shown[i].italic);
     }
     m_patterns->button(ShownBackPattern(o.BackPattern))->setChecked(true);
-    for (int slot = 0; slot < 4; ++slot) ShowColor(slot);
+    for (int slot = 0; slot < 4; ++slot)
+        ShowColor(slot);
 }
 
 void OptionsDialog::ShowColor(int slot) {
@@ -165,7 +172,8 @@ void OptionsDialog::ShowColor(int slot) {
 
 void OptionsDialog::ChooseColor(int slot) {
     const QColor chosen = QColorDialog::getColor(ColorFromSetting(m_colors[slot], palette()), this);
-    if (!chosen.isValid()) return;
+    if (!chosen.isValid())
+        return;
     m_colors[slot] = RgbColor(uint8_t(chosen.red()), uint8_t(chosen.green()), uint8_t(chosen.blue()));
     ShowColor(slot);
     MarkChanged();

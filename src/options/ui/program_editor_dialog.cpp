@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/ui/program_editor_dialog.h"
 
 #include "core/sjis.h"
@@ -111,7 +112,8 @@ void ProgramEditorDialog::BuildLayout() {
     QPushButton* down = Button("BtnDown", "Down", this);
     QPushButton* del = Button("BtnDel", "Del", this);
     QPushButton* delAll = Button("BtnDelAll", "Del All", this);
-    for (QPushButton* b : {up, down, del, delAll}) edits->addWidget(b);
+    for (QPushButton* b : {up, down, del, delAll})
+        edits->addWidget(b);
     edits->addStretch();
     auto* totalCaption = new QLabel(U("総時間："), this);
     m_total = new QLabel(this);
@@ -186,46 +188,55 @@ int ProgramEditorDialog::SelectedProgramRow() const {
 
 void ProgramEditorDialog::Send() {
     const QList<QTreeWidgetItem*> selected = m_source->selectedItems();
-    if (selected.isEmpty()) return;
-    if (m_list.Append(m_source->indexOfTopLevelItem(selected.first()) + 1)) ShowProgram(m_list.size() - 1);
+    if (selected.isEmpty())
+        return;
+    if (m_list.Append(m_source->indexOfTopLevelItem(selected.first()) + 1))
+        ShowProgram(m_list.size() - 1);
     m_offscreen->setFocus();
 }
 
 void ProgramEditorDialog::SendAll() {
-    if (m_list.AppendAll()) ShowProgram(m_list.size() - 1);
+    if (m_list.AppendAll())
+        ShowProgram(m_list.size() - 1);
     m_offscreen->setFocus();
 }
 
 void ProgramEditorDialog::MoveUp() {
     const int row = m_list.Up(SelectedProgramRow());
-    if (row >= 0) ShowProgram(row);
+    if (row >= 0)
+        ShowProgram(row);
     m_program->setFocus();
 }
 
 void ProgramEditorDialog::MoveDown() {
     const int row = m_list.Down(SelectedProgramRow());
-    if (row >= 0) ShowProgram(row);
+    if (row >= 0)
+        ShowProgram(row);
     m_program->setFocus();
 }
 
 void ProgramEditorDialog::Delete() {
     const int selected = SelectedProgramRow();
-    if (selected < 0) return;
+    if (selected < 0)
+        return;
     ShowProgram(m_list.Delete(selected));
     m_program->setFocus();
 }
 
 void ProgramEditorDialog::DeleteAll() {
-    if (m_list.DeleteAll()) ShowProgram(-1);
+    if (m_list.DeleteAll())
+        ShowProgram(-1);
     m_offscreen->setFocus();
 }
 
 void ProgramEditorDialog::Dropped(const QString& format, int row, int before) {
     if (format == QLatin1String(ProgramEditorDragList::kSourceFormat)) {
-        if (m_list.Insert(row + 1, before)) ShowProgram(std::min(before, m_list.size() - 1));
+        if (m_list.Insert(row + 1, before))
+            ShowProgram(std::min(before, m_list.size() - 1));
     } else {
         const int to = m_list.Move(row, before);
-        if (to >= 0) ShowProgram(to);
+        if (to >= 0)
+            ShowProgram(to);
     }
 }
 
@@ -237,7 +248,8 @@ void ProgramEditorDialog::Save() {
     // Another disc went in while the editor was open: its block stays.
     if (m_env.player.CurrentAlbum.FileName.view() == m_fileName) {
         m_env.player.program = block;
-        if (m_env.programSaved) m_env.programSaved();
+        if (m_env.programSaved)
+            m_env.programSaved();
     }
     m_list.ClearChanged();
     accept();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ProgramEditorDialog: the program playlist editor ("[プログラムプレイリスト]").
 // The album's tracks on the left, the program on the right; OK saves the

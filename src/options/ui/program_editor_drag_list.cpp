@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/ui/program_editor_drag_list.h"
 
 #include <QDragEnterEvent>
@@ -29,29 +30,36 @@ void ProgramEditorDragList::setDropFilter(std::function<bool(const QString&)> ac
 QStringList ProgramEditorDragList::mimeTypes() const { return {m_format}; }
 
 QMimeData* ProgramEditorDragList::mimeData(const QList<QTreeWidgetItem*>& items) const {
-    if (items.isEmpty()) return nullptr;
+    if (items.isEmpty())
+        return nullptr;
     auto* mime = new QMimeData;
     mime->setData(m_format, QByteArray::number(indexOfTopLevelItem(items.first())));
     return mime;
 }
 
 QString ProgramEditorDragList::Accepted(const QMimeData* mime) const {
-    if (!mime || !m_accepts) return {};
+    if (!mime || !m_accepts)
+        return {};
     for (const char* f : {kSourceFormat, kProgramFormat}) {
         const QString format = QString::fromLatin1(f);
-        if (mime->hasFormat(format) && m_accepts(format)) return format;
+        if (mime->hasFormat(format) && m_accepts(format))
+            return format;
     }
     return {};
 }
 
 void ProgramEditorDragList::dragEnterEvent(QDragEnterEvent* event) {
-    if (Accepted(event->mimeData()).isEmpty()) event->ignore();
-    else event->acceptProposedAction();
+    if (Accepted(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
 }
 
 void ProgramEditorDragList::dragMoveEvent(QDragMoveEvent* event) {
-    if (Accepted(event->mimeData()).isEmpty()) event->ignore();
-    else event->acceptProposedAction();
+    if (Accepted(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
 }
 
 void ProgramEditorDragList::dropEvent(QDropEvent* event) {

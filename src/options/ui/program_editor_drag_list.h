@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A track list of the playlist editor that drags its rows under a format
 // of its own and reports drops with the row they fall before, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/album_identification.h"
 
 #include "core/collection_store.h"
@@ -12,17 +13,18 @@ namespace {
 
 // Removes the folder's file `name`, found without regard to letter case.
 void RemoveAnyCase(const std::string& folder, const std::string& name) {
-    if (const auto n = fileio::FindName(folder, name)) fileio::RemoveFile(folder + *n);
+    if (const auto n = fileio::FindName(folder, name))
+        fileio::RemoveFile(folder + *n);
 }
 
 // Moves a converted album from its old base name to a new one under the
 // current identifier. The old files go only once the new ones are written,
 // so a failed write never loses the album.
-void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecord& album,
-           const TrackList& tracks) {
+void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecord& album, const TrackList& tracks) {
     const std::string oldBase = album.FileName.str();
     album.DiscID = newId;
-    if (album.Foreign == 0) album.Sending = IsReadyForSending(album, tracks) ? ssUnsent : ssIncomplete;
+    if (album.Foreign == 0)
+        album.Sending = IsReadyForSending(album, tracks) ? ssUnsent : ssIncomplete;
     if (!WriteAlbum(folder, album, tracks, /*newName=*/true, /*writeTracks=*/true)) {
         // Shown under the current identifier; the stored album stays as it was
         // and is moved on a later insertion.
@@ -30,7 +32,8 @@ void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecor
         return;
     }
     const std::string newBase = album.FileName.str();
-    if (!IsSafeBaseName(oldBase)) return;
+    if (!IsSafeBaseName(oldBase))
+        return;
     RemoveAnyCase(folder, oldBase + ".DIX");
     RemoveAnyCase(folder, oldBase + ".DCD");
     // The marks travel with the album instead of being dropped.
@@ -42,14 +45,14 @@ void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecor
     }
     // The marker stays while another album still waits under the old identifier.
     const std::string oldText = DiscIdText(oldId);
-    if (ListAlbumFiles(folder, oldText).empty()) RemoveAnyCase(folder, oldText + ".DXC");
+    if (ListAlbumFiles(folder, oldText).empty())
+        RemoveAnyCase(folder, oldText + ".DXC");
 }
 
 } // namespace
 
 IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, uint32_t oldId,
-                                   const IdentificationFolders& folders, AlbumRecord& album,
-                                   TrackList& tracks) {
+                                   const IdentificationFolders& folders, AlbumRecord& album, TrackList& tracks) {
     IdentificationResult result;
     const uint32_t currentId = album.DiscID;
     tracks.clear();
@@ -115,7 +118,8 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
 
     // This drive's geometry in every record; new records get their number.
     const int n = toc.trackCount();
-    if (int(tracks.size()) > n) tracks.resize(std::size_t(n));
+    if (int(tracks.size()) > n)
+        tracks.resize(std::size_t(n));
     const int read = int(tracks.size());
     tracks.resize(std::size_t(n), EmptyTrack());
     for (int i = 0; i < n; ++i) {
@@ -130,7 +134,8 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
     }
     result.recordsRead = read;
 
-    if (result.rekeyedFrom) Rekey(folders.collection, oldId, currentId, album, tracks);
+    if (result.rekeyedFrom)
+        Rekey(folders.collection, oldId, currentId, album, tracks);
     return result;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows that hold albums of the collection and must hear when the player
 // changes the collection behind them: the album editor, the collection

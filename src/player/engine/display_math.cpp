@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/display_math.h"
 
 #include "core/sjis.h"
@@ -6,22 +7,24 @@
 namespace dm {
 
 std::optional<int> MarkerPixel(int32_t p, int32_t s, int32_t L) {
-    if (L < kMarkerSteps) return std::nullopt;
+    if (L < kMarkerSteps)
+        return std::nullopt;
     const int64_t x = (int64_t(p) - s) / (L / kMarkerSteps);
-    if (x < 0 || x > kMarkerSteps - 1) return std::nullopt;
+    if (x < 0 || x > kMarkerSteps - 1)
+        return std::nullopt;
     return int(x);
 }
 
-std::string MinSecText(int64_t ms) {
-    return FormatMinSec(int(RoundedSeconds(ms)));
-}
+std::string MinSecText(int64_t ms) { return FormatMinSec(int(RoundedSeconds(ms))); }
 
 int RowSeconds(const PlayRow& row) {
     const std::string& s = row.text.length;
     auto num = [&](std::size_t at) {
-        if (s.size() < at + 2) return 0;
+        if (s.size() < at + 2)
+            return 0;
         const char a = s[at], b = s[at + 1];
-        if (a < '0' || a > '9' || b < '0' || b > '9') return 0;
+        if (a < '0' || a > '9' || b < '0' || b > '9')
+            return 0;
         return (a - '0') * 10 + (b - '0');
     };
     return num(0) * 60 + num(4);
@@ -43,7 +46,8 @@ std::string TimeText(const PlayerState& state, int32_t p, int32_t s, int32_t L) 
     case 1:
         if (state.playMode == PlayMode::Program) {
             int seconds = 0;
-            for (const PlayRow& row : state.rows) seconds += RowSeconds(row);
+            for (const PlayRow& row : state.rows)
+                seconds += RowSeconds(row);
             return FormatMinSec(seconds);
         }
         return MinSecText(state.CurrentAlbum.TotalLength);
@@ -91,10 +95,12 @@ PointMarks ComputePointMarks(const PlayerState& state, int t, int32_t s, int32_t
             marks[std::size_t(i - 1)] = PointMark::Lit;
             const bool reached = q(i) >= state.OutPosition;
             ++i;
-            if (reached) break;
+            if (reached)
+                break;
         }
     }
-    for (; i <= 30; ++i) marks[std::size_t(i - 1)] = PointMark::Off;
+    for (; i <= 30; ++i)
+        marks[std::size_t(i - 1)] = PointMark::Off;
     return marks;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic behind the player's displays: the time panel, the
 // position marker, the 30 point marks and the rest length.
@@ -10,7 +11,7 @@
 
 namespace dm {
 
-inline constexpr int kMarkerSteps = 173;  // marker positions 0..172 while following play
+inline constexpr int kMarkerSteps = 173; // marker positions 0..172 while following play
 inline constexpr int kMarkerDragMax = 171; // leftmost pixel the drag can reach is 171
 
 // Marker pixel for absolute position p in a track starting at s with stored

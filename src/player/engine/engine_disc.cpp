@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disc coming and going: identification, the reset when it is gone,
 // the marks and playlist side files, what other windows tell the player
 // about the loaded album, and shutdown.
@@ -24,8 +25,8 @@ namespace dm {
 
 namespace {
 
-constexpr PlayMode kIndicatorModes[] = {PlayMode::Random, PlayMode::Intro, PlayMode::Point,
-                                        PlayMode::Once, PlayMode::Program, PlayMode::Thumb};
+constexpr PlayMode kIndicatorModes[] = {PlayMode::Random, PlayMode::Intro,   PlayMode::Point,
+                                        PlayMode::Once,   PlayMode::Program, PlayMode::Thumb};
 
 } // namespace
 
@@ -76,13 +77,13 @@ void PlayerEngine::Identify() {
     s.CurrentAlbum.TrackCount = int8_t(s.toc.trackCount());
     s.CurrentAlbum.TotalLength = s.toc.discLength;
 
-    const IdentificationFolders folders{m_settings.CollectionFolder, m_settings.DcdbFolder,
-                                        m_settings.option.DcdbAuto};
+    const IdentificationFolders folders{m_settings.CollectionFolder, m_settings.DcdbFolder, m_settings.option.DcdbAuto};
     const IdentificationResult found =
         IdentifyAlbum(s.toc, s.tocLengths, *oldId, folders, s.CurrentAlbum, s.CurrentTracks);
     s.AlbumKnown = found.foundDirectly;
     if (found.copiedFromDcdb)
-        for (AlbumObserver* o : m_observers) o->AlbumCopiedFromDcdb();
+        for (AlbumObserver* o : m_observers)
+            o->AlbumCopiedFromDcdb();
     if (found.rekeyedFrom && s.CurrentAlbum.DiscID != *found.rekeyedFrom)
         for (AlbumObserver* o : m_observers)
             o->AlbumRekeyed(*found.rekeyedFrom, s.CurrentAlbum.DiscID, s.CurrentAlbum.Sending);
@@ -92,7 +93,8 @@ void PlayerEngine::Identify() {
         s.TimerBusy = true;
         const bool ok = m_lookup.Lookup(s);
         s.TimerBusy = false;
-        if (ok) ApplyKnownMenus(true);
+        if (ok)
+            ApplyKnownMenus(true);
     }
 
     FillTrackList();
@@ -132,7 +134,8 @@ void PlayerEngine::Identify() {
         SetLook(b, ButtonLook::Normal);
     m_display.SetCommandEnabled(PlayerCommand::Prev, true);
     m_display.SetCommandEnabled(PlayerCommand::Next, true);
-    if (!s.HasOutMark()) SetLook(PlayerButton::In, ButtonLook::Normal);
+    if (!s.HasOutMark())
+        SetLook(PlayerButton::In, ButtonLook::Normal);
     SetLook(PlayerButton::Repeat, ButtonLook::Normal);
     m_display.SetStripsEnabled(true);
     m_display.SetModeAvailable(PlayMode::Point, s.HasOutMark());
@@ -183,33 +186,34 @@ void PlayerEngine::ShowAlbumTitles() {
         m_display.SetAlbumTexts({}, {});
         return;
     }
-    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())), SjisText(" " + EscapeAmpersands(a.Artist.view())));
+    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())),
+                            SjisText(" " + EscapeAmpersands(a.Artist.view())));
     m_display.SetTrayTip(SjisText(std::string(Trim(a.Title.view()))));
 }
 
 void PlayerEngine::ReadProgram() {
     m_state.program = ProgramBlock{};
     const std::string base = m_state.CurrentAlbum.FileName.str();
-    if (IsSafeBaseName(base)) m_state.program = ReadProgramFile(m_settings.CollectionFolder + base + ".DPG");
+    if (IsSafeBaseName(base))
+        m_state.program = ReadProgramFile(m_settings.CollectionFolder + base + ".DPG");
     m_display.SetModeAvailable(PlayMode::Program, ProgramAvailable());
 }
 
-bool PlayerEngine::ProgramAvailable() const {
-    return !ProgramTracks(m_state.program, m_state.TrackCount()).empty();
-}
+bool PlayerEngine::ProgramAvailable() const { return !ProgramTracks(m_state.program, m_state.TrackCount()).empty(); }
 
 void PlayerEngine::ResetNoDisc() {
     PlayerState& s = m_state;
     m_display.SetWaitCursor(true);
-    if (s.playMode == PlayMode::Thumb) AbortRecording();
+    if (s.playMode == PlayMode::Thumb)
+        AbortRecording();
     s.transportState = TransportState::NoDisc;
     s.discState = DiscState::NoDisc;
     SavePoints();
 
-    for (PlayerCommand c : {PlayerCommand::NewJapanese, PlayerCommand::NewWestern, PlayerCommand::Modify,
-                            PlayerCommand::Properties, PlayerCommand::PrintCassette, PlayerCommand::PrintMd,
-                            PlayerCommand::Stop, PlayerCommand::Play, PlayerCommand::Pause,
-                            PlayerCommand::Prev, PlayerCommand::Next})
+    for (PlayerCommand c :
+         {PlayerCommand::NewJapanese, PlayerCommand::NewWestern, PlayerCommand::Modify, PlayerCommand::Properties,
+          PlayerCommand::PrintCassette, PlayerCommand::PrintMd, PlayerCommand::Stop, PlayerCommand::Play,
+          PlayerCommand::Pause, PlayerCommand::Prev, PlayerCommand::Next})
         m_display.SetCommandEnabled(c, false);
     m_display.SetPauseCaption(SjisText::FromUtf8("一時停止"));
     for (PlayerButton b : {PlayerButton::Stop, PlayerButton::Play, PlayerButton::Pause, PlayerButton::Prev,
@@ -225,7 +229,8 @@ void PlayerEngine::ResetNoDisc() {
     PointMarks off;
     off.fill(PointMark::Disabled);
     m_display.ShowPointMarks(off);
-    for (PlayMode m : kIndicatorModes) m_display.ShowModeIndicator(m, false);
+    for (PlayMode m : kIndicatorModes)
+        m_display.ShowModeIndicator(m, false);
     m_display.SetStripsEnabled(false);
     m_display.SetSearchEnabled(false);
     s.RepeatOn = false;
@@ -254,7 +259,8 @@ void PlayerEngine::ResetNoDisc() {
 
 void PlayerEngine::SavePoints() {
     const std::string base = m_state.CurrentAlbum.FileName.str();
-    if (base.empty() || !IsSafeBaseName(base)) return;
+    if (base.empty() || !IsSafeBaseName(base))
+        return;
     const std::string path = m_settings.CollectionFolder + base + ".DPT";
     if (m_state.HasOutMark()) {
         WritePointFile(path, {m_state.InTrack, m_state.InPosition, m_state.OutTrack, m_state.OutPosition});
@@ -265,14 +271,17 @@ void PlayerEngine::SavePoints() {
 
 void PlayerEngine::LoadPoints() {
     const std::string base = m_state.CurrentAlbum.FileName.str();
-    if (base.empty() || !IsSafeBaseName(base)) return;
+    if (base.empty() || !IsSafeBaseName(base))
+        return;
     const auto marks = ReadPointFile(m_settings.CollectionFolder + base + ".DPT");
-    if (!marks) return;
+    if (!marks)
+        return;
     // Marks that do not fit this disc (a damaged file) are not taken.
     const int n = m_state.TrackCount();
     const bool fits = marks->InTrack >= 1 && marks->InTrack <= n && marks->OutTrack == marks->InTrack &&
-                      marks->InPosition >= 0 && marks->InPosition < marks->OutPosition;
-    if (!fits) return;
+        marks->InPosition >= 0 && marks->InPosition < marks->OutPosition;
+    if (!fits)
+        return;
     m_state.InTrack = marks->InTrack;
     m_state.InPosition = marks->InPosition;
     m_state.OutTrack = marks->OutTrack;
@@ -280,7 +289,8 @@ void PlayerEngine::LoadPoints() {
 }
 
 void PlayerEngine::ApplyLookupResult() {
-    if (!m_state.HasDisc()) return;
+    if (!m_state.HasDisc())
+        return;
     m_state.AlbumKnown = true;
     FillTrackList();
     ShowAlbumTitles();
@@ -296,7 +306,8 @@ void PlayerEngine::ProgramChanged() {
 void PlayerEngine::LoadedAlbumDeleted() {
     m_state.CurrentAlbum.FileName.set("");
     m_state.program = ProgramBlock{};
-    if (!m_state.HasDisc()) return;
+    if (!m_state.HasDisc())
+        return;
     m_display.SetModeAvailable(PlayMode::Program, false);
     m_display.SetSearchEnabled(true);
 }
@@ -305,8 +316,10 @@ bool PlayerEngine::RecordingThumbs() const { return m_state.playMode == PlayMode
 
 void PlayerEngine::StopThumbnailRecording() {
     Guarded([&] {
-        if (m_state.playMode == PlayMode::Thumb) AbortRecording();
-        if (m_recording) FinishThumb(/*save=*/false);
+        if (m_state.playMode == PlayMode::Thumb)
+            AbortRecording();
+        if (m_recording)
+            FinishThumb(/*save=*/false);
     });
 }
 

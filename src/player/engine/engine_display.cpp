@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine shows: time and marker, track name, point marks, the
 // track list, and the stopped and playing looks.
 #include "player/engine/player_engine.h"
@@ -17,15 +18,19 @@ namespace dm {
 
 void PlayerEngine::ShowTime(int32_t position) {
     PlayerState& s = m_state;
-    if (s.rows.empty()) return;
-    if (s.selectedRow < 1) Select(s.CurrentTrack);
+    if (s.rows.empty())
+        return;
+    if (s.selectedRow < 1)
+        Select(s.CurrentTrack);
     const int t = s.TrackOfRow(s.selectedRow);
     const int32_t start = s.Start(t);
     const int32_t length = s.Stored(t);
-    if (length < kMarkerSteps) return; // the marker's step would divide by zero
+    if (length < kMarkerSteps)
+        return; // the marker's step would divide by zero
     if (const auto x = MarkerPixel(position, start, length)) {
         s.markerLeft = *x;
-        if (*x == 0) m_markerLook = MarkerLook::Resting;
+        if (*x == 0)
+            m_markerLook = MarkerLook::Resting;
         else if (m_markerLook == MarkerLook::Resting || m_markerLook == MarkerLook::Disabled)
             m_markerLook = MarkerLook::Blink1;
         m_display.SetMarker(*x, m_markerLook);
@@ -37,7 +42,8 @@ void PlayerEngine::ShowTime(int32_t position) {
 // The time again at once, as after a time-mode change.
 void PlayerEngine::ShowTimeNow() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || s.rows.empty()) return;
+    if (!s.HasDisc() || s.rows.empty())
+        return;
     if (s.transportState == TransportState::Playing) {
         ShowTime(m_device.Position());
     } else {
@@ -67,7 +73,8 @@ void PlayerEngine::ShowTrackName() {
 
 void PlayerEngine::ShowTrack() {
     PlayerState& s = m_state;
-    if (s.rows.empty()) return;
+    if (s.rows.empty())
+        return;
     if (s.playMode == PlayMode::Point && (s.CurrentTrack < s.InTrack || s.CurrentTrack > s.OutTrack))
         s.CurrentTrack = s.InTrack;
     s.CurrentTrack = std::clamp(s.CurrentTrack, 1, s.RowCount());
@@ -140,7 +147,8 @@ PlayRow PlayerEngine::MakeRow(int track) const {
 
 int PlayerEngine::RowIcon(int track) const {
     const std::string base = m_state.CurrentAlbum.FileName.str();
-    if (base.empty() || !IsSafeBaseName(base)) return 0;
+    if (base.empty() || !IsSafeBaseName(base))
+        return 0;
     char name[16];
     std::snprintf(name, sizeof name, "/%.2d.WAV", track);
     return fileio::Exists(m_settings.RecordFolder + base + name) ? 3 : 0;
@@ -151,7 +159,8 @@ void PlayerEngine::FillTrackList() {
     PlayerState& s = m_state;
     s.rows.clear();
     for (int t = 1; t <= int(s.CurrentTracks.size()); ++t) {
-        if (t <= s.TrackCount()) s.CurrentTracks[std::size_t(t - 1)].Length = s.Len(t);
+        if (t <= s.TrackCount())
+            s.CurrentTracks[std::size_t(t - 1)].Length = s.Len(t);
         s.rows.push_back(MakeRow(t));
     }
     s.selectedRow = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play modes: the range PlayCurrent plays in each, entering and leaving
 // a mode, the shuffle, and Thumb mode's recording.
 #include "player/engine/player_engine.h"
@@ -38,17 +39,14 @@ PlayRange ComputePlayRange(const PlayerState& s, int thumbTime, int thumbPos) {
     switch (s.playMode) {
     case PlayMode::Random:
     case PlayMode::Program:
-    case PlayMode::Once:
-        break;
-    case PlayMode::Normal:
-        r.to = s.AudioEnd();
-        break;
-    case PlayMode::Intro:
-        r.to = start + (s.TL(t) >= 15000 ? 15000 : s.TL(t));
-        break;
+    case PlayMode::Once: break;
+    case PlayMode::Normal: r.to = s.AudioEnd(); break;
+    case PlayMode::Intro: r.to = start + (s.TL(t) >= 15000 ? 15000 : s.TL(t)); break;
     case PlayMode::Point:
-        if (r.from < s.InPosition) r.from = s.InPosition;
-        if (r.to > s.OutPosition) r.to = s.OutPosition;
+        if (r.from < s.InPosition)
+            r.from = s.InPosition;
+        if (r.to > s.OutPosition)
+            r.to = s.OutPosition;
         break;
     case PlayMode::Thumb: {
         const int32_t length = 5000 * std::clamp(thumbTime, 0, 3) + 5000;
@@ -69,7 +67,8 @@ PlayRange ComputePlayRange(const PlayerState& s, int thumbTime, int thumbPos) {
 
 void PlayerEngine::PlayCurrent() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || s.rows.empty()) return;
+    if (!s.HasDisc() || s.rows.empty())
+        return;
     bool scroll = false;
     const bool stopped = s.transportState == TransportState::Stopped;
     if (s.playMode == PlayMode::Point) {
@@ -97,14 +96,16 @@ void PlayerEngine::PlayCurrent() {
     m_display.SetTrayAnimation(TrayAnimation::Playing);
 
     const PlayRange range = ComputePlayRange(s, m_settings.option.ThumbTime, m_settings.option.ThumbPos);
-    if (s.playMode == PlayMode::Normal) s.WatchPosition = s.PlayEnd(range.track) - 1;
+    if (s.playMode == PlayMode::Normal)
+        s.WatchPosition = s.PlayEnd(range.track) - 1;
 
     if (s.playMode == PlayMode::Thumb) {
         s.ResumeOffset = 0;
         RecomputeRestLength();
         if (StartThumbRecording()) {
             s.transportState = TransportState::Playing;
-            if (scroll) m_display.ScrollToSelected();
+            if (scroll)
+                m_display.ScrollToSelected();
             IssuePlay(range.from, range.to);
         } else {
             ShowStopped();
@@ -113,17 +114,21 @@ void PlayerEngine::PlayCurrent() {
         }
         return;
     }
-    if (m_settings.option.AttachAuto) OpenAttachment(range.track);
+    if (m_settings.option.AttachAuto)
+        OpenAttachment(range.track);
     s.ResumeOffset = 0;
     RecomputeRestLength();
     s.transportState = TransportState::Playing;
-    if (scroll) m_display.ScrollToSelected();
+    if (scroll)
+        m_display.ScrollToSelected();
     IssuePlay(range.from, range.to);
 }
 
 void PlayerEngine::OpenAttachment(int track) {
-    if (track < 1 || track > int(m_state.CurrentTracks.size())) return;
-    if (m_state.selectedRow < 1) Select(m_state.CurrentTrack);
+    if (track < 1 || track > int(m_state.CurrentTracks.size()))
+        return;
+    if (m_state.selectedRow < 1)
+        Select(m_state.CurrentTrack);
     m_display.OpenAttachment(track, SjisText(m_state.CurrentTracks[std::size_t(track - 1)].Title.str()));
 }
 
@@ -135,19 +140,24 @@ void PlayerEngine::EnterMode(PlayMode mode) {
 
 void PlayerEngine::Enter(PlayMode mode) {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || NoDiscTransport() || mode == PlayMode::Normal) return;
-    if (mode == PlayMode::Program && !ProgramAvailable()) return;
-    if (mode == PlayMode::Point && !s.HasOutMark()) return;
+    if (!s.HasDisc() || NoDiscTransport() || mode == PlayMode::Normal)
+        return;
+    if (mode == PlayMode::Program && !ProgramAvailable())
+        return;
+    if (mode == PlayMode::Point && !s.HasOutMark())
+        return;
     if (mode == PlayMode::Thumb) {
-        if (m_sequencer->Running()) return;
+        if (m_sequencer->Running())
+            return;
         if (s.CurrentAlbum.FileName.empty()) {
-            m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成するには、先に蔵書登録が必要です。"), {}, {},
-                              mkWarning, MsgButtons::OkCancel);
+            m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成するには、先に蔵書登録が必要です。"), {}, {}, mkWarning,
+                              MsgButtons::OkCancel);
             return;
         }
     }
     const PlayMode previous = s.playMode;
-    if (previous != PlayMode::Normal) LeaveMode(0);
+    if (previous != PlayMode::Normal)
+        LeaveMode(0);
     s.playMode = mode;
     m_display.SetModeCaption(SjisText(PlayModeCaption(mode)));
     m_display.ShowModeIndicator(mode, true);
@@ -160,8 +170,10 @@ void PlayerEngine::Enter(PlayMode mode) {
         Select(0);
         Shuffle();
         s.CurrentTrack = 1;
-        if (playing) PlayCurrent();
-        else ShowTrack();
+        if (playing)
+            PlayCurrent();
+        else
+            ShowTrack();
         break;
     case PlayMode::Intro:
         SetPrevNext(false);
@@ -169,16 +181,20 @@ void PlayerEngine::Enter(PlayMode mode) {
         SetLook(PlayerButton::Out, ButtonLook::Disabled);
         SetRepeat(false);
         s.CurrentTrack = 1;
-        if (playing) PlayCurrent();
-        else ShowTrack();
+        if (playing)
+            PlayCurrent();
+        else
+            ShowTrack();
         break;
     case PlayMode::Program:
         s.CurrentTrack = 1;
         FillProgramList();
         SetLook(PlayerButton::In, ButtonLook::Disabled);
         SetLook(PlayerButton::Out, ButtonLook::Disabled);
-        if (playing) PlayCurrent();
-        else ShowTrack();
+        if (playing)
+            PlayCurrent();
+        else
+            ShowTrack();
         break;
     case PlayMode::Point:
         SetPrevNext(false);
@@ -193,16 +209,12 @@ void PlayerEngine::Enter(PlayMode mode) {
         break;
     case PlayMode::Once:
         SetPrevNext(false);
-        if (playing && (previous == PlayMode::Intro || previous == PlayMode::Point ||
-                        previous == PlayMode::Normal)) {
+        if (playing && (previous == PlayMode::Intro || previous == PlayMode::Point || previous == PlayMode::Normal)) {
             PlayOnTo(s.PlayEnd(s.TrackOfRow(s.CurrentTrack)));
         }
         break;
-    case PlayMode::Thumb:
-        EnterThumb();
-        break;
-    case PlayMode::Normal:
-        break;
+    case PlayMode::Thumb: EnterThumb(); break;
+    case PlayMode::Normal: break;
     }
 }
 
@@ -214,16 +226,19 @@ void PlayerEngine::EnterThumb() {
     SetRepeat(false);
     SetLook(PlayerButton::Repeat, ButtonLook::Disabled);
     s.CurrentTrack = 1;
-    if (s.transportState == TransportState::Playing || s.transportState == TransportState::Paused) ShowStopped();
-    const MsgAnswer answer = m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成します。"),
-                                         Sjis("作成中はタスクトレイに格納できません。"), {}, mkConfirm, MsgButtons::OkCancel);
+    if (s.transportState == TransportState::Playing || s.transportState == TransportState::Paused)
+        ShowStopped();
+    const MsgAnswer answer =
+        m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成します。"), Sjis("作成中はタスクトレイに格納できません。"),
+                          {}, mkConfirm, MsgButtons::OkCancel);
     if (answer != MsgAnswer::Ok) {
         LeaveMode(int(PlayMode::Thumb));
         return;
     }
     const std::string base = s.CurrentAlbum.FileName.str();
     std::error_code ec;
-    if (IsSafeBaseName(base)) std::filesystem::create_directories(m_settings.RecordFolder + base, ec);
+    if (IsSafeBaseName(base))
+        std::filesystem::create_directories(m_settings.RecordFolder + base, ec);
     SetLook(PlayerButton::Back, ButtonLook::Disabled);
     SetLook(PlayerButton::Step, ButtonLook::Disabled);
     ShowPlaying();
@@ -231,7 +246,8 @@ void PlayerEngine::EnterThumb() {
 }
 
 void PlayerEngine::ModeIndicatorClick(PlayMode mode) {
-    if (!m_state.HasDisc() || mode != m_state.playMode || mode == PlayMode::Normal) return;
+    if (!m_state.HasDisc() || mode != m_state.playMode || mode == PlayMode::Normal)
+        return;
     Guarded([&] { LeaveMode(int(mode)); });
 }
 
@@ -280,10 +296,10 @@ void PlayerEngine::LeaveMode(int mode) {
         m_display.ShowModeIndicator(current, false);
         ShowPoints();
         break;
-    case PlayMode::Normal:
-        break;
+    case PlayMode::Normal: break;
     }
-    if (mode == int(current)) SwitchToNormal();
+    if (mode == int(current))
+        SwitchToNormal();
 }
 
 void PlayerEngine::SwitchToNormal() {
@@ -305,7 +321,8 @@ void PlayerEngine::Shuffle() {
     s.rows.clear();
     for (int i = 0; i < n; ++i) {
         int j = pick(m_random);
-        while (used[std::size_t(j)]) j = pick(m_random);
+        while (used[std::size_t(j)])
+            j = pick(m_random);
         used[std::size_t(j)] = true;
         s.rows.push_back(MakeRow(j + 1));
     }
@@ -315,7 +332,8 @@ void PlayerEngine::Shuffle() {
 void PlayerEngine::FillProgramList() {
     PlayerState& s = m_state;
     s.rows.clear();
-    for (int t : ProgramTracks(s.program, s.TrackCount())) s.rows.push_back(MakeRow(t));
+    for (int t : ProgramTracks(s.program, s.TrackCount()))
+        s.rows.push_back(MakeRow(t));
     m_display.FillTrackList(s.rows);
 }
 
@@ -335,20 +353,24 @@ void PlayerEngine::SetPrevNext(bool enabled) {
 void PlayerEngine::EnableInOut() {
     const bool hasIn = m_state.InTrack != 0;
     SetLook(PlayerButton::In, hasIn ? ButtonLook::On : ButtonLook::Normal);
-    if (hasIn) SetLook(PlayerButton::Out, m_state.HasOutMark() ? ButtonLook::On : ButtonLook::Normal);
-    else SetLook(PlayerButton::Out, ButtonLook::Disabled);
+    if (hasIn)
+        SetLook(PlayerButton::Out, m_state.HasOutMark() ? ButtonLook::On : ButtonLook::Normal);
+    else
+        SetLook(PlayerButton::Out, ButtonLook::Disabled);
 }
 
 // ---- the marks --------------------------------------------------------------------
 
 int32_t PlayerEngine::MarkPosition(int track) {
-    if (m_state.transportState == TransportState::Playing) return m_device.Position();
+    if (m_state.transportState == TransportState::Playing)
+        return m_device.Position();
     return m_state.Start(track) + m_state.ResumeOffset;
 }
 
 void PlayerEngine::InClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::In)) return;
+    if (!s.HasDisc() || !Usable(PlayerButton::In))
+        return;
     Guarded([&] {
         if (m_looks[std::size_t(PlayerButton::In)] != ButtonLook::On) {
             SetLook(PlayerButton::In, ButtonLook::On);
@@ -363,7 +385,8 @@ void PlayerEngine::InClick() {
         if (s.HasOutMark()) {
             s.OutTrack = 0;
             s.OutPosition = -1;
-            if (s.playMode == PlayMode::Point) LeaveMode(int(PlayMode::Point));
+            if (s.playMode == PlayMode::Point)
+                LeaveMode(int(PlayMode::Point));
         }
         s.InTrack = 0;
         s.InPosition = -1;
@@ -374,12 +397,14 @@ void PlayerEngine::InClick() {
 
 void PlayerEngine::OutClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::Out)) return;
+    if (!s.HasDisc() || !Usable(PlayerButton::Out))
+        return;
     Guarded([&] {
         if (m_looks[std::size_t(PlayerButton::Out)] != ButtonLook::On) {
             const int track = SelectedTrack();
             const int32_t c = MarkPosition(track);
-            if (track != s.InTrack || !(s.InPosition < c)) return;
+            if (track != s.InTrack || !(s.InPosition < c))
+                return;
             SetLook(PlayerButton::Out, ButtonLook::On);
             m_display.SetModeAvailable(PlayMode::Point, true);
             s.OutPosition = c;
@@ -391,7 +416,8 @@ void PlayerEngine::OutClick() {
         s.OutPosition = -1;
         SetLook(PlayerButton::Out, ButtonLook::Normal);
         m_display.SetModeAvailable(PlayMode::Point, false);
-        if (s.playMode == PlayMode::Point) LeaveMode(int(PlayMode::Point));
+        if (s.playMode == PlayMode::Point)
+            LeaveMode(int(PlayMode::Point));
         ShowPoints();
     });
 }
@@ -399,31 +425,36 @@ void PlayerEngine::OutClick() {
 // ---- Thumb mode's recording ----------------------------------------------------------
 
 bool PlayerEngine::StartThumbRecording() {
-    if (m_recording) FinishThumb(/*save=*/false);
+    if (m_recording)
+        FinishThumb(/*save=*/false);
     m_recording = m_wave.StartRecording();
     return m_recording;
 }
 
 void PlayerEngine::FinishThumb(bool save) {
-    if (!m_recording) return;
+    if (!m_recording)
+        return;
     m_recording = false;
     PlayerState& s = m_state;
     const std::string folder = m_settings.RecordFolder + s.CurrentAlbum.FileName.str();
     const int track = s.TrackOfRow(s.CurrentTrack);
     m_wave.FinishRecording(save, folder, TwoDigits(track));
-    if (!save) return;
+    if (!save)
+        return;
     const int icon = RowIcon(track);
     if (s.CurrentTrack >= 1 && s.CurrentTrack <= s.RowCount()) {
         s.rows[std::size_t(s.CurrentTrack - 1)].icon = icon;
         m_display.SetRowIcon(s.CurrentTrack, icon);
     }
     if (icon != 0)
-        for (AlbumObserver* o : m_observers) o->ThumbnailSaved(s.CurrentAlbum.DiscID, track);
+        for (AlbumObserver* o : m_observers)
+            o->ThumbnailSaved(s.CurrentAlbum.DiscID, track);
 }
 
 void PlayerEngine::AbortRecording() {
     PlayerState& s = m_state;
-    if (s.transportState != TransportState::Playing) return;
+    if (s.transportState != TransportState::Playing)
+        return;
     ShowStopped();
     ShowTrack();
     FinishThumb(/*save=*/false);

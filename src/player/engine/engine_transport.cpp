@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transport commands the window forwards: buttons and their menu
 // commands, Back/Step with the step timer, the marker drag, list clicks and
 // the time panel.
@@ -25,23 +26,27 @@ constexpr int32_t kStepMs = 1000;
 
 void PlayerEngine::EjectClick() {
     PlayerState& s = m_state;
-    if (s.discState == DiscState::Unavailable) return;
+    if (s.discState == DiscState::Unavailable)
+        return;
     Guarded([&] {
         if (s.transportState == TransportState::NoDisc) {
             m_device.CloseDoor();
             s.transportState = TransportState::Initial;
             return;
         }
-        if (s.playMode == PlayMode::Thumb) AbortRecording();
+        if (s.playMode == PlayMode::Thumb)
+            AbortRecording();
         const TransportState old = s.transportState;
         s.transportState = TransportState::NoDisc;
         m_device.OpenDoor();
-        if (old != TransportState::Initial) CheckDiscReady();
+        if (old != TransportState::Initial)
+            CheckDiscReady();
     });
 }
 
 void PlayerEngine::StopClick() {
-    if (!m_state.HasDisc() || !Usable(PlayerButton::Stop)) return;
+    if (!m_state.HasDisc() || !Usable(PlayerButton::Stop))
+        return;
     Guarded([&] {
         if (m_state.playMode == PlayMode::Thumb) {
             LeaveMode(int(PlayMode::Thumb));
@@ -54,7 +59,8 @@ void PlayerEngine::StopClick() {
 
 void PlayerEngine::PlayClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::Play)) return;
+    if (!s.HasDisc() || !Usable(PlayerButton::Play))
+        return;
     Guarded([&] {
         if (s.transportState == TransportState::Stopped) {
             ShowPlaying();
@@ -69,14 +75,16 @@ void PlayerEngine::PlayClick() {
 
 void PlayerEngine::PauseClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || s.playMode == PlayMode::Thumb) return;
+    if (!s.HasDisc() || s.playMode == PlayMode::Thumb)
+        return;
     Guarded([&] {
         if (s.transportState == TransportState::Paused) {
             ShowPlaying();
             PlayCurrent();
             return;
         }
-        if (s.transportState != TransportState::Playing || !Usable(PlayerButton::Pause)) return;
+        if (s.transportState != TransportState::Playing || !Usable(PlayerButton::Pause))
+            return;
         SetLook(PlayerButton::Pause, ButtonLook::Now);
         SetLook(PlayerButton::Play, ButtonLook::Now);
         s.transportState = TransportState::Paused;
@@ -89,8 +97,10 @@ void PlayerEngine::PauseClick() {
 
 void PlayerEngine::PrevClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::Prev)) return;
-    if (s.markerLeft == 0 && s.CurrentTrack <= 1) return;
+    if (!s.HasDisc() || !Usable(PlayerButton::Prev))
+        return;
+    if (s.markerLeft == 0 && s.CurrentTrack <= 1)
+        return;
     Guarded([&] {
         const bool playing = s.transportState == TransportState::Playing;
         m_device.Stop();
@@ -99,38 +109,49 @@ void PlayerEngine::PrevClick() {
             s.CurrentTrack = std::max(s.CurrentTrack - 1, std::max(first, 1));
         }
         s.ResumeOffset = 0;
-        if (playing) PlayCurrent();
-        else ShowTrack();
+        if (playing)
+            PlayCurrent();
+        else
+            ShowTrack();
         m_display.ScrollToSelected();
     });
 }
 
 void PlayerEngine::NextClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::Next)) return;
-    if (s.CurrentTrack >= s.RowCount()) return;
+    if (!s.HasDisc() || !Usable(PlayerButton::Next))
+        return;
+    if (s.CurrentTrack >= s.RowCount())
+        return;
     Guarded([&] {
         const bool playing = s.transportState == TransportState::Playing;
         m_device.Stop();
         int next = s.CurrentTrack + 1;
-        if (s.playMode == PlayMode::Point && playing) next = std::min(next, s.OutTrack);
+        if (s.playMode == PlayMode::Point && playing)
+            next = std::min(next, s.OutTrack);
         s.CurrentTrack = next;
         s.ResumeOffset = 0;
-        if (playing) PlayCurrent();
-        else ShowTrack();
+        if (playing)
+            PlayCurrent();
+        else
+            ShowTrack();
         m_display.ScrollToSelected();
     });
 }
 
 void PlayerEngine::RepeatPress() {
-    if (!m_state.HasDisc() || !Usable(PlayerButton::Repeat)) return;
+    if (!m_state.HasDisc() || !Usable(PlayerButton::Repeat))
+        return;
     m_repeatWasSet = m_state.RepeatOn;
-    if (!m_state.RepeatOn) SetRepeat(true);
+    if (!m_state.RepeatOn)
+        SetRepeat(true);
 }
 
 void PlayerEngine::RepeatRelease() {
-    if (!m_state.HasDisc() || !Usable(PlayerButton::Repeat)) return;
-    if (m_repeatWasSet && m_state.RepeatOn) SetRepeat(false);
+    if (!m_state.HasDisc() || !Usable(PlayerButton::Repeat))
+        return;
+    if (m_repeatWasSet && m_state.RepeatOn)
+        SetRepeat(false);
     m_repeatWasSet = false;
 }
 
@@ -142,11 +163,13 @@ void PlayerEngine::StepPress() { StepButtonPress(+1); }
 void PlayerEngine::StepButtonPress(int direction) {
     PlayerState& s = m_state;
     const PlayerButton button = direction < 0 ? PlayerButton::Back : PlayerButton::Step;
-    if (!s.HasDisc() || !Usable(button) || m_stepDirection != 0 || s.rows.empty()) return;
+    if (!s.HasDisc() || !Usable(button) || m_stepDirection != 0 || s.rows.empty())
+        return;
     Guarded([&] {
         SetLook(button, ButtonLook::On);
         m_timers.SetBarEnabled(false);
-        if (s.selectedRow < 1) Select(s.CurrentTrack);
+        if (s.selectedRow < 1)
+            Select(s.CurrentTrack);
         if (s.transportState == TransportState::Playing) {
             const int32_t position = m_device.Position();
             m_device.Stop();
@@ -166,18 +189,22 @@ void PlayerEngine::StepTimerTick() {
         return;
     }
     Guarded([&] { DoStep(); });
-    if (m_stepDirection == 0) return; // the disc went away
+    if (m_stepDirection == 0)
+        return; // the disc went away
     m_stepInterval = std::max(kStepShortestInterval, m_stepInterval - kStepShortening);
     m_timers.StartStepTimer(m_stepInterval);
 }
 
 void PlayerEngine::BackStepRelease() {
-    if (m_stepDirection == 0) return;
+    if (m_stepDirection == 0)
+        return;
     const PlayerButton button = m_stepDirection < 0 ? PlayerButton::Back : PlayerButton::Step;
     Guarded([&] {
         DoStep();
-        if (Usable(button)) SetLook(button, ButtonLook::Normal);
-        if (m_state.transportState == TransportState::Playing) PlayCurrent();
+        if (Usable(button))
+            SetLook(button, ButtonLook::Normal);
+        if (m_state.transportState == TransportState::Playing)
+            PlayCurrent();
     });
     EndStepping();
 }
@@ -190,7 +217,8 @@ void PlayerEngine::EndStepping() {
 
 void PlayerEngine::DoStep() {
     PlayerState& s = m_state;
-    if (m_stepDirection == 0) return;
+    if (m_stepDirection == 0)
+        return;
     if (!CheckDiscReady()) {
         EndStepping();
         return;
@@ -199,11 +227,13 @@ void PlayerEngine::DoStep() {
     const bool pointPlay = s.playMode == PlayMode::Point && s.transportState != TransportState::Stopped;
     if (m_stepDirection < 0) {
         int32_t lowest = 0;
-        if (pointPlay && t == s.InTrack) lowest = s.InPosition - s.Start(t);
+        if (pointPlay && t == s.InTrack)
+            lowest = s.InPosition - s.Start(t);
         s.ResumeOffset = std::max(s.ResumeOffset - kStepMs, std::max<int32_t>(lowest, 0));
     } else {
         int32_t highest = s.Len(t);
-        if (pointPlay && t == s.OutTrack) highest = std::min(highest, s.OutPosition - s.Start(t));
+        if (pointPlay && t == s.OutTrack)
+            highest = std::min(highest, s.OutPosition - s.Start(t));
         s.ResumeOffset = std::min(s.ResumeOffset + kStepMs, highest);
     }
     ShowTime(s.Start(t) + s.ResumeOffset);
@@ -214,11 +244,12 @@ void PlayerEngine::DoStep() {
 bool PlayerEngine::MarkerDraggable() const {
     const PlayMode m = m_state.playMode;
     return m_state.HasDisc() && !m_state.rows.empty() && m != PlayMode::Intro && m != PlayMode::Point &&
-           m != PlayMode::Thumb && m_markerLook != MarkerLook::Disabled;
+        m != PlayMode::Thumb && m_markerLook != MarkerLook::Disabled;
 }
 
 void PlayerEngine::MarkerPress() {
-    if (!MarkerDraggable() || m_dragging) return;
+    if (!MarkerDraggable() || m_dragging)
+        return;
     Guarded([&] {
         m_dragging = true;
         m_markerLook = MarkerLook::Pressed;
@@ -231,15 +262,18 @@ void PlayerEngine::MarkerPress() {
 }
 
 void PlayerEngine::MarkerMove(int mouseX) {
-    if (!m_dragging) return;
+    if (!m_dragging)
+        return;
     const int left = m_state.markerLeft + mouseX - 4;
-    if (left < 0 || left > kMarkerDragMax) return;
+    if (left < 0 || left > kMarkerDragMax)
+        return;
     m_state.markerLeft = left;
     m_display.SetMarker(left, MarkerLook::Pressed);
 }
 
 void PlayerEngine::MarkerRelease() {
-    if (!m_dragging) return;
+    if (!m_dragging)
+        return;
     m_dragging = false;
     PlayerState& s = m_state;
     Guarded([&] {
@@ -265,31 +299,39 @@ void PlayerEngine::MarkerRelease() {
 
 void PlayerEngine::ListClick(int row) {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || s.rows.empty()) return;
+    if (!s.HasDisc() || s.rows.empty())
+        return;
     if (s.playMode == PlayMode::Thumb || row < 1 || row > s.RowCount()) {
         Select(s.CurrentTrack);
         return;
     }
     Select(row);
-    if (row == s.CurrentTrack) return;
+    if (row == s.CurrentTrack)
+        return;
     Guarded([&] {
         s.CurrentTrack = row;
         RecomputeRestLength();
-        if (s.playMode == PlayMode::Intro || s.playMode == PlayMode::Point) LeaveMode(int(s.playMode));
-        if (s.transportState == TransportState::Playing) PlayCurrent();
-        else ShowTrack();
+        if (s.playMode == PlayMode::Intro || s.playMode == PlayMode::Point)
+            LeaveMode(int(s.playMode));
+        if (s.transportState == TransportState::Playing)
+            PlayCurrent();
+        else
+            ShowTrack();
     });
 }
 
 void PlayerEngine::ListDoubleClick(int row) {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || s.rows.empty()) return;
+    if (!s.HasDisc() || s.rows.empty())
+        return;
     if (s.playMode == PlayMode::Thumb) {
         Select(s.CurrentTrack);
         return;
     }
-    if (row >= 1 && row <= s.RowCount() && row != s.CurrentTrack) ListClick(row);
-    if (s.transportState != TransportState::Stopped && s.transportState != TransportState::Paused) return;
+    if (row >= 1 && row <= s.RowCount() && row != s.CurrentTrack)
+        ListClick(row);
+    if (s.transportState != TransportState::Stopped && s.transportState != TransportState::Paused)
+        return;
     Guarded([&] {
         ShowPlaying();
         PlayCurrent();
@@ -300,9 +342,12 @@ void PlayerEngine::ListDoubleClick(int row) {
 
 void PlayerEngine::TimePanelClick(bool left) {
     int& mode = m_state.TimeMode;
-    if (mode < 1 || mode > 5) mode = 1;
-    else if (left) mode = mode == 5 ? 1 : mode + 1;
-    else mode = mode == 1 ? 5 : mode - 1;
+    if (mode < 1 || mode > 5)
+        mode = 1;
+    else if (left)
+        mode = mode == 5 ? 1 : mode + 1;
+    else
+        mode = mode == 1 ? 5 : mode - 1;
     m_display.SetTimeHint(TimeModeName(mode));
     Guarded([&] { ShowTimeNow(); });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's frame: construction, the TmrBar tick with its playing step,
 // the end of a play range, readiness.
 #include "player/engine/player_engine.h"
@@ -14,9 +15,8 @@
 
 namespace dm {
 
-PlayerEngine::PlayerEngine(PlayerState& state, CdDevice& device, const Settings& settings,
-                           PlayerDisplay& display, PlayerTimers& timers, MessageBox& messages,
-                           ServerLookup& lookup, ThumbWave& wave)
+PlayerEngine::PlayerEngine(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display,
+                           PlayerTimers& timers, MessageBox& messages, ServerLookup& lookup, ThumbWave& wave)
     : m_state(state), m_device(device), m_settings(settings), m_display(display), m_timers(timers),
       m_messages(messages), m_lookup(lookup), m_wave(wave),
       m_sequencer(std::make_unique<ThumbSequencer>(state, wave, display)),
@@ -41,16 +41,19 @@ void PlayerEngine::SeedShuffle(uint32_t seed) { m_random.seed(seed); }
 // ---- tick ---------------------------------------------------------------
 
 void PlayerEngine::Tick() {
-    if (m_state.TimerBusy) return;
+    if (m_state.TimerBusy)
+        return;
     if (m_timers.BarInterval() == 1) {
-        if (m_settings.option.Tray) m_display.StartInTray();
+        if (m_settings.option.Tray)
+            m_display.StartInTray();
         m_timers.SetBarInterval(500);
     }
     m_sequencer->Step();
     Guarded([&] {
         switch (m_state.discState) {
         case DiscState::NoDisc:
-            if (NoDiscTransport() && m_device.IsReady()) IdentifyDisc();
+            if (NoDiscTransport() && m_device.IsReady())
+                IdentifyDisc();
             break;
         case DiscState::Present:
             if (m_state.transportState == TransportState::Playing) {
@@ -59,27 +62,27 @@ void PlayerEngine::Tick() {
                 CheckDiscReady();
             }
             break;
-        case DiscState::Unavailable:
-            break;
+        case DiscState::Unavailable: break;
         }
     });
 }
 
 bool PlayerEngine::NoDiscTransport() const {
-    return m_state.transportState == TransportState::Initial ||
-           m_state.transportState == TransportState::NoDisc;
+    return m_state.transportState == TransportState::Initial || m_state.transportState == TransportState::NoDisc;
 }
 
 void PlayerEngine::PlayingStep() {
     m_markerLook = m_markerLook == MarkerLook::Blink1 ? MarkerLook::Blink2 : MarkerLook::Blink1;
     m_display.SetMarkerLook(m_markerLook);
-    if (!CheckDiscReady()) return;
+    if (!CheckDiscReady())
+        return;
     const int32_t p = m_device.Position();
     const bool normal = m_state.playMode == PlayMode::Normal;
     if (p != m_state.WatchPosition || normal) {
         if (!normal || p < m_state.WatchPosition) {
             ShowTime(p);
-            if (!normal) m_state.WatchPosition = p;
+            if (!normal)
+                m_state.WatchPosition = p;
             return;
         }
         NormalTrackChange();
@@ -88,15 +91,15 @@ void PlayerEngine::PlayingStep() {
     }
     // A position that stands still while the drive still plays is a read
     // that fell behind (spin-up, retries), not the end of the range.
-    if (m_device.Mode() == DeviceMode::Playing) return;
+    if (m_device.Mode() == DeviceMode::Playing)
+        return;
     RangeEnded();
 }
 
 // Normal mode: the position reached the last millisecond of the track.
 void PlayerEngine::NormalTrackChange() {
     // The audio ends with the last row or before a data row.
-    if (m_state.CurrentTrack >= m_state.RowCount() ||
-        !m_state.Playable(m_state.TrackOfRow(m_state.CurrentTrack + 1))) {
+    if (m_state.CurrentTrack >= m_state.RowCount() || !m_state.Playable(m_state.TrackOfRow(m_state.CurrentTrack + 1))) {
         EndOfDisc();
         return;
     }
@@ -104,7 +107,8 @@ void PlayerEngine::NormalTrackChange() {
     Select(m_state.CurrentTrack);
     const int t = m_state.TrackOfRow(m_state.CurrentTrack);
     m_state.WatchPosition = m_state.PlayEnd(t) - 1;
-    if (m_settings.option.AttachAuto) OpenAttachment(t);
+    if (m_settings.option.AttachAuto)
+        OpenAttachment(t);
     ShowTrackName();
     ShowPoints();
     RecomputeRestLength();
@@ -139,13 +143,16 @@ void PlayerEngine::SkipUnplayableRow() {
         return;
     }
     s.transportState = TransportState::Playing;
-    if (s.playMode == PlayMode::Normal) EndOfDisc();
-    else RangeEnded();
+    if (s.playMode == PlayMode::Normal)
+        EndOfDisc();
+    else
+        RangeEnded();
 }
 
 int PlayerEngine::FirstPlayableRow() const {
     for (int r = 1; r <= m_state.RowCount(); ++r)
-        if (m_state.Playable(m_state.TrackOfRow(r))) return r;
+        if (m_state.Playable(m_state.TrackOfRow(r)))
+            return r;
     return 1;
 }
 
@@ -162,14 +169,17 @@ void PlayerEngine::RangeEnded() {
         }
     }();
     auto stopUnlessRepeat = [&] {
-        if (!s.RepeatOn) s.transportState = TransportState::Stopped;
+        if (!s.RepeatOn)
+            s.transportState = TransportState::Stopped;
     };
     switch (s.playMode) {
     case PlayMode::Random:
         if (lastRow) {
             s.CurrentTrack = 1;
-            if (s.RepeatOn) Shuffle();
-            else s.transportState = TransportState::Stopped;
+            if (s.RepeatOn)
+                Shuffle();
+            else
+                s.transportState = TransportState::Stopped;
         } else {
             ++s.CurrentTrack;
         }
@@ -191,9 +201,7 @@ void PlayerEngine::RangeEnded() {
             ++s.CurrentTrack;
         }
         break;
-    case PlayMode::Once:
-        stopUnlessRepeat();
-        break;
+    case PlayMode::Once: stopUnlessRepeat(); break;
     case PlayMode::Thumb:
         FinishThumb(/*save=*/true);
         if (lastRow) {
@@ -204,8 +212,7 @@ void PlayerEngine::RangeEnded() {
             ++s.CurrentTrack;
         }
         break;
-    case PlayMode::Normal:
-        break;
+    case PlayMode::Normal: break;
     }
     if (s.transportState == TransportState::Playing) {
         PlayCurrent();
@@ -217,7 +224,8 @@ void PlayerEngine::RangeEnded() {
 }
 
 bool PlayerEngine::CheckDiscReady() {
-    if (m_device.IsReady()) return true;
+    if (m_device.IsReady())
+        return true;
     ResetNoDisc();
     return false;
 }
@@ -238,9 +246,7 @@ void PlayerEngine::SetLook(PlayerButton button, ButtonLook look) {
     m_display.SetButton(button, look);
 }
 
-bool PlayerEngine::Usable(PlayerButton button) const {
-    return m_looks[std::size_t(button)] != ButtonLook::Disabled;
-}
+bool PlayerEngine::Usable(PlayerButton button) const { return m_looks[std::size_t(button)] != ButtonLook::Disabled; }
 
 void PlayerEngine::Select(int row) {
     m_state.selectedRow = row;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's engine: the `TmrBar` tick that notices discs, identifies
 // them and follows playback, the play modes, and every transport command of
@@ -39,9 +40,8 @@ public:
     // Everything is owned by the application and outlives the engine.
     // `settings` is read at the moment a rule needs a value, so changes made
     // by the options dialog apply at once.
-    PlayerEngine(PlayerState& state, CdDevice& device, const Settings& settings,
-                 PlayerDisplay& display, PlayerTimers& timers, MessageBox& messages,
-                 ServerLookup& lookup, ThumbWave& wave);
+    PlayerEngine(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display,
+                 PlayerTimers& timers, MessageBox& messages, ServerLookup& lookup, ThumbWave& wave);
     ~PlayerEngine();
     PlayerEngine(const PlayerEngine&) = delete;
     PlayerEngine& operator=(const PlayerEngine&) = delete;
@@ -57,20 +57,20 @@ public:
     ThumbSequencer& sequencer() { return *m_sequencer; }
 
     // ---- timers ------------------------------------------------------
-    void Tick();          // TmrBarTimer
+    void Tick(); // TmrBarTimer
     void StepTimerTick(); // TmrStepTimer: one Back/Step while the button is held
 
     // ---- transport buttons and their control-menu commands ------------
     void EjectClick();
     void StopClick();
     void PlayClick();
-    void PauseClick();   // pause, or resume when paused
+    void PauseClick(); // pause, or resume when paused
     void PrevClick();
     void NextClick();
-    void RepeatPress();   // sets repeat when it is clear
+    void RepeatPress(); // sets repeat when it is clear
     void RepeatRelease(); // clears repeat when it was set before the press
-    void InClick();       // on press: set the In mark, or clear it when set
-    void OutClick();      // on press: set the Out mark, or clear it when set
+    void InClick(); // on press: set the In mark, or clear it when set
+    void OutClick(); // on press: set the Out mark, or clear it when set
     void BackPress();
     void StepPress();
     void BackStepRelease();
@@ -81,14 +81,14 @@ public:
     void MarkerRelease();
 
     // ---- track list (rows 1-based) --------------------------------------
-    void ListClick(int row);       // row 0: a click with no row selected
+    void ListClick(int row); // row 0: a click with no row selected
     void ListDoubleClick(int row);
 
     // ---- time panel --------------------------------------------------------
     void TimePanelClick(bool left); // left: next time mode; right: previous
 
     // ---- modes ---------------------------------------------------------------
-    void EnterMode(PlayMode mode);  // the mode strip's buttons
+    void EnterMode(PlayMode mode); // the mode strip's buttons
     // Clicking the lit indicator of `mode`: leaves it (back to Normal).
     void ModeIndicatorClick(PlayMode mode);
 
@@ -187,13 +187,13 @@ private:
 
     std::array<ButtonLook, 11> m_looks{};
     MarkerLook m_markerLook = MarkerLook::Disabled;
-    bool m_recording = false;     // a thumbnail recording is open
-    bool m_repeatWasSet = false;  // Repeat was already set when pressed
-    int m_stepDirection = 0;      // -1 Back, +1 Step while held, else 0
-    int m_stepInterval = 300;     // ms of the step timer's next tick
+    bool m_recording = false; // a thumbnail recording is open
+    bool m_repeatWasSet = false; // Repeat was already set when pressed
+    int m_stepDirection = 0; // -1 Back, +1 Step while held, else 0
+    int m_stepInterval = 300; // ms of the step timer's next tick
     bool m_dragging = false;
-    int32_t m_pendingEnd = 0;     // end of the range last issued
-    int m_skipDepth = 0;          // data rows passed over in one go
+    int32_t m_pendingEnd = 0; // end of the range last issued
+    int m_skipDepth = 0; // data rows passed over in one go
 };
 
 } // namespace dm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player-wide state: one instance, owned by the application and handed
 // to the engine and to the windows that read it (the album editor, the
@@ -22,7 +23,7 @@ enum class DiscState : uint8_t {
 
 enum class TransportState : uint8_t {
     Initial = 1, // no disc seen since start, or the player closed the door itself
-    NoDisc = 2,  // the disc went away, or the player opened the door
+    NoDisc = 2, // the disc went away, or the player opened the door
     Stopped = 3,
     Playing = 4,
     Paused = 5,
@@ -43,9 +44,9 @@ const char* PlayModeCaption(PlayMode mode);
 
 // One row of the player's track list, in play order.
 struct PlayRow {
-    int track = 0;   // disc track number, the "Tr" column (1-based)
-    TrackRow text;   // caption, "Tr", "長さ", "ｻﾌﾞｱｰﾃｨｽﾄ/備考" (Shift-JIS)
-    int icon = 0;    // 3 when the track has a sound thumbnail, else 0
+    int track = 0; // disc track number, the "Tr" column (1-based)
+    TrackRow text; // caption, "Tr", "長さ", "ｻﾌﾞｱｰﾃｨｽﾄ/備考" (Shift-JIS)
+    int icon = 0; // 3 when the track has a sound thumbnail, else 0
 };
 
 // The 100-byte program playlist of the loaded album: a count byte, then
@@ -59,11 +60,11 @@ struct ProgramBlock {
 // What the list windows set to have the player's tick play thumbnails one
 // after the other.
 struct ThumbSequence {
-    int source = 0;        // 0 collection list, 1 search results, 2 property window
-    int slot = 0;          // property window's slot number (source 2)
-    std::string prefix;    // RecordFolder + FileName + "/"
-    int current = 0;       // track playing; 0 = no playback running
-    int last = 0;          // last track to play; -1 = stop requested
+    int source = 0; // 0 collection list, 1 search results, 2 property window
+    int slot = 0; // property window's slot number (source 2)
+    std::string prefix; // RecordFolder + FileName + "/"
+    int current = 0; // track playing; 0 = no playback running
+    int last = 0; // last track to play; -1 = stop requested
 };
 
 struct PlayerState {
@@ -87,12 +88,12 @@ struct PlayerState {
 
     // Play order and position.
     std::vector<PlayRow> rows;
-    int CurrentTrack = 1;   // 1-based row of `rows`
-    int selectedRow = 0;    // 1-based; 0 = no row selected
+    int CurrentTrack = 1; // 1-based row of `rows`
+    int selectedRow = 0; // 1-based; 0 = no row selected
     int32_t ResumeOffset = 0;
     int32_t WatchPosition = 0;
     int32_t RestLength = 0;
-    int markerLeft = 0;     // position marker, pixels from the left end of the bar
+    int markerLeft = 0; // position marker, pixels from the left end of the bar
 
     bool AlbumKnown = false;
     bool TimerBusy = false;
@@ -114,10 +115,10 @@ struct PlayerState {
     int TrackCount() const { return toc.trackCount(); }
 
     // Geometry of disc track t (1-based) from this drive; 0 outside the disc.
-    int32_t Start(int t) const;   // start(t), absolute ms
-    int32_t TL(int t) const;      // the length the drive reports
-    int32_t Len(int t) const;     // len(t): corrected when LengthsToEnd
-    int32_t Stored(int t) const;  // the track record's Length (what the list shows)
+    int32_t Start(int t) const; // start(t), absolute ms
+    int32_t TL(int t) const; // the length the drive reports
+    int32_t Len(int t) const; // len(t): corrected when LengthsToEnd
+    int32_t Stored(int t) const; // the track record's Length (what the list shows)
     // Music only: a data track, or one past the end of audio, is never played.
     bool Playable(int t) const { return IsAudioTrack(toc, t); }
     // Without a table of contents read here, the lead-out as it was set.

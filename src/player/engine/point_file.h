@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The In/Out marks file (base name + ".DPT"): 16 bytes, little-endian:
 // InTrack, three zero bytes, InPosition, OutTrack, three zero bytes,

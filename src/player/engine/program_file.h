@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the program playlist file (base name + ".DPG") into the player's
 // program block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/thumb_sequencer.h"
 
 #include "player/engine/player_display.h"
@@ -26,27 +27,32 @@ std::string ThumbSequenceSource::PathFor(int index, const std::string& prefix) {
 ThumbSequencer::ThumbSequencer(PlayerState& state, ThumbWave& wave, PlayerDisplay& display)
     : m_state(state), m_wave(wave), m_display(display) {}
 
-bool ThumbSequencer::PlayOne(ThumbSequenceSource& source, int sourceKind, int slot,
-                             const std::string& prefix, int track) {
-    if (m_state.playMode == PlayMode::Thumb || track < 1) return false;
+bool ThumbSequencer::PlayOne(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix,
+                             int track) {
+    if (m_state.playMode == PlayMode::Thumb || track < 1)
+        return false;
     Begin(source, sourceKind, slot, prefix, track, track);
     return true;
 }
 
-bool ThumbSequencer::PlayAll(ThumbSequenceSource& source, int sourceKind, int slot,
-                             const std::string& prefix, int trackCount) {
-    if (m_state.playMode == PlayMode::Thumb || trackCount < 1) return false;
+bool ThumbSequencer::PlayAll(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix,
+                             int trackCount) {
+    if (m_state.playMode == PlayMode::Thumb || trackCount < 1)
+        return false;
     int first = 0;
     for (int i = 1; i <= trackCount && first == 0; ++i)
-        if (FileExists(source.PathFor(i, prefix))) first = i;
-    if (first == 0) return false;
+        if (FileExists(source.PathFor(i, prefix)))
+            first = i;
+    if (first == 0)
+        return false;
     Begin(source, sourceKind, slot, prefix, trackCount, first);
     return true;
 }
 
-void ThumbSequencer::Begin(ThumbSequenceSource& source, int sourceKind, int slot,
-                           const std::string& prefix, int last, int track) {
-    if (Running()) StopNow();
+void ThumbSequencer::Begin(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix, int last,
+                           int track) {
+    if (Running())
+        StopNow();
     ThumbSequence& seq = m_state.thumbSequence;
     seq.prefix = prefix;
     seq.last = last;
@@ -62,25 +68,29 @@ void ThumbSequencer::Begin(ThumbSequenceSource& source, int sourceKind, int slot
 }
 
 void ThumbSequencer::StopNow() {
-    if (!Running()) return;
+    if (!Running())
+        return;
     m_state.thumbSequence.last = -1;
     Step();
 }
 
 void ThumbSequencer::Forget(ThumbSequenceSource& source) {
-    if (m_source != &source) return;
+    if (m_source != &source)
+        return;
     if (Running()) {
         m_wave.CloseWave();
         m_state.thumbSequence.current = 0;
         m_state.thumbSequence.last = 0;
-        if (m_state.HasDisc()) m_display.SetModeAvailable(PlayMode::Thumb, true);
+        if (m_state.HasDisc())
+            m_display.SetModeAvailable(PlayMode::Thumb, true);
     }
     m_source = nullptr;
 }
 
 void ThumbSequencer::Step() {
     ThumbSequence& seq = m_state.thumbSequence;
-    if (seq.current < 1) return;
+    if (seq.current < 1)
+        return;
     if (seq.last == -1) {
         m_wave.CloseWave();
         seq.current = 0;
@@ -88,7 +98,8 @@ void ThumbSequencer::Step() {
         EndPlayback();
         return;
     }
-    if (m_wave.WavePosition() < m_wave.WaveLength(std::string())) return;
+    if (m_wave.WavePosition() < m_wave.WaveLength(std::string()))
+        return;
     m_wave.CloseWave();
     ++seq.current;
     if (seq.current > seq.last || !PlayFrom(seq.current)) {
@@ -99,10 +110,12 @@ void ThumbSequencer::Step() {
 
 bool ThumbSequencer::PlayFrom(int first) {
     ThumbSequence& seq = m_state.thumbSequence;
-    if (!m_source) return false;
+    if (!m_source)
+        return false;
     for (int i = first; i <= seq.last; ++i) {
         const std::string path = m_source->PathFor(i, seq.prefix);
-        if (!FileExists(path)) continue;
+        if (!FileExists(path))
+            continue;
         m_wave.PlayThumbnail(path, 0, -1);
         seq.current = i;
         m_source->Started(i);
@@ -112,10 +125,12 @@ bool ThumbSequencer::PlayFrom(int first) {
 }
 
 void ThumbSequencer::EndPlayback() {
-    if (m_state.HasDisc()) m_display.SetModeAvailable(PlayMode::Thumb, true);
+    if (m_state.HasDisc())
+        m_display.SetModeAvailable(PlayMode::Thumb, true);
     ThumbSequenceSource* source = m_source;
     m_source = nullptr;
-    if (source) source->Ended();
+    if (source)
+        source->Ended();
 }
 
 } // namespace dm

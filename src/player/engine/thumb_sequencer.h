@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the sound thumbnails of an album one after the other for a list
 // window. Each tick of the player timer runs one Step before anything else;
@@ -33,10 +34,8 @@ public:
     // Start playing track `track` only, or every track from 1 to
     // `trackCount` that has a file. A running playback is stopped first.
     // Refused (false) in Thumb mode, and when no file could be played.
-    bool PlayOne(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix,
-                 int track);
-    bool PlayAll(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix,
-                 int trackCount);
+    bool PlayOne(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix, int track);
+    bool PlayAll(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix, int trackCount);
     // The sound stops on the next Step.
     void RequestStop() { m_state.thumbSequence.last = -1; }
     // Stops at once (what waiting for the next tick achieves).
@@ -50,8 +49,7 @@ public:
 private:
     // Starts playing `track` of the source, with `last` as the last track
     // the sequence may reach.
-    void Begin(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix,
-               int last, int track);
+    void Begin(ThumbSequenceSource& source, int sourceKind, int slot, const std::string& prefix, int last, int track);
     bool PlayFrom(int first);
     void EndPlayback();
 

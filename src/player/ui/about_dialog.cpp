@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/about_dialog.h"
 
 #include "desktop/ui/japanese_fonts.h"
@@ -94,7 +95,8 @@ bool AboutDialog::animating() const { return m_frames->isActive(); }
 void AboutDialog::TmrLogoTimer() {
     // The animation file is the signal to play; its frames are drawn here
     // rather than decoded, so no media backend is needed.
-    if (!QFileInfo::exists(QString::fromStdString(m_programFolder + "verlogo.avi"))) return;
+    if (!QFileInfo::exists(QString::fromStdString(m_programFolder + "verlogo.avi")))
+        return;
     m_frame = 0;
     m_frames->start();
 }
@@ -102,7 +104,8 @@ void AboutDialog::TmrLogoTimer() {
 void AboutDialog::NextFrame() {
     ++m_frame;
     m_logoAnimation->setPixmap(ProgramPicture(64, m_frame * 12.0));
-    if (m_frame >= 30) m_frames->stop(); // once round
+    if (m_frame >= 30)
+        m_frames->stop(); // once round
 }
 
 } // namespace dm

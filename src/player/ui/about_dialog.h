@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // AboutDialog: the version window. Fixed size, centred on the screen; one
 // second after it opens it plays the "verlogo.avi" animation area once
@@ -27,12 +28,12 @@ private slots:
 
 private:
     // Widgets; each has its spec name as objectName.
-    QLabel* m_picture;   // the program picture
+    QLabel* m_picture; // the program picture
     QLabel* m_captionLabel; // "ディスクマインドプレーヤー"
     QLabel* m_versionLabel; // "Version 1.51   September 1998"
-    QLabel* m_logoAnimation;    // the animation area
+    QLabel* m_logoAnimation; // the animation area
     QPushButton* m_okButton;
-    QTimer* m_logoTimer;    // one second after showing
+    QTimer* m_logoTimer; // one second after showing
 
     std::string m_programFolder;
     QTimer* m_frames;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/player_tray.h"
 
 #include "player/ui/art/player_art.h"
@@ -7,8 +8,8 @@
 namespace dm {
 
 PlayerTray::PlayerTray(QObject* parent)
-    : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_timer(new QTimer(this)),
-      m_still(art::TrayStillIcon()), m_playing(art::TrayPlayingFrames()), m_paused(art::TrayPausedFrames()),
+    : QObject(parent), m_icon(new QSystemTrayIcon(this)), m_timer(new QTimer(this)), m_still(art::TrayStillIcon()),
+      m_playing(art::TrayPlayingFrames()), m_paused(art::TrayPausedFrames()),
       m_tip(QStringLiteral("ディスクマインドプレーヤー")) {
     m_icon->setIcon(m_still);
     m_icon->setToolTip(TipMarkup(m_tip));
@@ -20,7 +21,8 @@ bool PlayerTray::available() const { return m_assumeAvailable || QSystemTrayIcon
 
 void PlayerTray::show() {
     m_shown = true;
-    if (QSystemTrayIcon::isSystemTrayAvailable()) m_icon->show();
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        m_icon->show();
 }
 
 void PlayerTray::hide() {
@@ -53,7 +55,8 @@ int PlayerTray::frameInterval() const {
 }
 
 void PlayerTray::setAnimation(TrayAnimation animation) {
-    if (animation == m_animation) return;
+    if (animation == m_animation)
+        return;
     m_animation = animation;
     m_frame = 0;
     if (animation == TrayAnimation::Off) {
@@ -66,7 +69,8 @@ void PlayerTray::setAnimation(TrayAnimation animation) {
 }
 
 void PlayerTray::advance() {
-    if (m_animation == TrayAnimation::Off) return;
+    if (m_animation == TrayAnimation::Off)
+        return;
     const auto& frames = Frames();
     m_frame = (m_frame + 1) % int(frames.size());
     m_icon->setIcon(frames[std::size_t(m_frame)]);

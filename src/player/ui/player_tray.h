@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The task-tray icon of the player: its tip, its clicks (left: the control
 // menu, right: the tray menu, double: the window back) and the icon

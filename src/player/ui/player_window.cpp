@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/player_window.h"
 
 #include "config/settings_file.h"
@@ -49,9 +50,11 @@ void PictureWidget::setPicture(std::function<QPixmap(qreal)> paint) {
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-    if (!m_paint) return;
+    if (!m_paint)
+        return;
     const qreal dpr = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr) m_cache = m_paint(dpr);
+    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr)
+        m_cache = m_paint(dpr);
     QPainter(this).drawPixmap(0, 0, m_cache);
 }
 
@@ -90,12 +93,14 @@ PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHoo
 }
 
 PlayerWindow::~PlayerWindow() {
-    if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
     delete m_timers;
 }
 
 void PlayerWindow::SetHint(QWidget* w, MiniHint hint) {
-    if (hint != MiniHint::None) m_hinted.emplace_back(w, hint);
+    if (hint != MiniHint::None)
+        m_hinted.emplace_back(w, hint);
 }
 
 void PlayerWindow::BuildControlPanel(QWidget* top) {
@@ -184,8 +189,8 @@ void PlayerWindow::BuildTrackList() {
     m_trackList = new QTreeWidget(m_central);
     m_trackList->setObjectName(QStringLiteral("LsvCDData"));
     m_trackList->setColumnCount(4);
-    m_trackList->setHeaderLabels({QStringLiteral("曲名"), QStringLiteral("Tr"), QStringLiteral("長さ"),
-                                QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考")});
+    m_trackList->setHeaderLabels(
+        {QStringLiteral("曲名"), QStringLiteral("Tr"), QStringLiteral("長さ"), QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考")});
     m_trackList->setRootIsDecorated(false);
     m_trackList->setUniformRowHeights(true);
     m_trackList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -200,7 +205,8 @@ void PlayerWindow::BuildTrackList() {
 }
 
 void PlayerWindow::Layout() {
-    if (m_state.miniMode) return;
+    if (m_state.miniMode)
+        return;
     const int w = std::max(m_central->width(), kPanelX + 120);
     m_top->setGeometry(0, 0, m_central->width(), kTopHeight);
     m_controlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
@@ -225,21 +231,23 @@ void PlayerWindow::resizeEvent(QResizeEvent* e) {
 void PlayerWindow::PaintBackground(QWidget* top) {
     QPainter p(top);
     p.fillRect(top->rect(), PlainBackground()); // behind the panels' rounded corners
-    if (!m_tile.isNull() && m_tile.devicePixelRatio() != top->devicePixelRatioF()) LoadBackPattern();
+    if (!m_tile.isNull() && m_tile.devicePixelRatio() != top->devicePixelRatioF())
+        LoadBackPattern();
     const int w = top->width();
     const int right = std::max(w - 8, kPanelX + 120);
     const std::array<QRect, 8> borders{{
-        QRect(0, 0, w, 8),                    // ImgBkTP0: along the top
-        QRect(264, 8, 8, 80),                 // ImgBkTP1: between control panel and panels
+        QRect(0, 0, w, 8), // ImgBkTP0: along the top
+        QRect(264, 8, 8, 80), // ImgBkTP1: between control panel and panels
         QRect(kPanelX, 30, right - kPanelX, 4), // ImgBkTP2: under the time row
-        QRect(kPanelX + 88, 8, 4, 22),        // ImgBkTP4: between time and track number
-        QRect(kPanelX + 152, 8, 4, 22),       // ImgBkTP5: between track number and mode
-        QRect(0, 8, 8, 80),                   // ImgBkLeft
-        QRect(right, 8, w - right, 80),       // ImgBkRight
-        QRect(0, 88, w, 8),                   // ImgBkBottom
+        QRect(kPanelX + 88, 8, 4, 22), // ImgBkTP4: between time and track number
+        QRect(kPanelX + 152, 8, 4, 22), // ImgBkTP5: between track number and mode
+        QRect(0, 8, 8, 80), // ImgBkLeft
+        QRect(right, 8, w - right, 80), // ImgBkRight
+        QRect(0, 88, w, 8), // ImgBkBottom
     }};
     for (const QRect& r : borders) {
-        if (r.isEmpty()) continue;
+        if (r.isEmpty())
+            continue;
         if (m_tile.isNull()) {
             p.fillRect(r, PlainBackground());
             continue;
@@ -248,7 +256,8 @@ void PlayerWindow::PaintBackground(QWidget* top) {
         p.setClipRect(r);
         const int tile = art::kBackTileSize;
         for (int ty = 0; ty <= r.height() / tile; ++ty)
-            for (int tx = 0; tx <= r.width() / tile; ++tx) p.drawPixmap(r.left() + tx * tile, r.top() + ty * tile, m_tile);
+            for (int tx = 0; tx <= r.width() / tile; ++tx)
+                p.drawPixmap(r.left() + tx * tile, r.top() + ty * tile, m_tile);
         p.restore();
     }
 }
@@ -273,7 +282,8 @@ void PlayerWindow::ApplyFonts() {
     const OptionSettings& o = m_state.settings.option;
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
     const QColor titleColour = ColorFromSetting(o.TitleFontColor, palette());
-    for (InfoPanel* p : {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel, m_miniTitlePanel, m_miniTrackPanel})
+    for (InfoPanel* p : {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel,
+                         m_miniTitlePanel, m_miniTrackPanel})
         p->setTitleFont(title, titleColour);
     m_trackList->setFont(FontFromSetting(o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic));
     QPalette pal = m_trackList->palette();
@@ -332,7 +342,8 @@ void PlayerWindow::BuildControlTables() {
     // The strip animation of the program folder, when it is one we can play.
     AviAnimation frames;
     const QString avi = QString::fromStdString(m_state.ProgramFolder) + QStringLiteral("menu.avi");
-    if (m_state.colorDepth > 8 && !m_state.ProgramFolder.empty() && QFileInfo::exists(avi)) frames = LoadAviFrames(avi);
+    if (m_state.colorDepth > 8 && !m_state.ProgramFolder.empty() && QFileInfo::exists(avi))
+        frames = LoadAviFrames(avi);
     m_stripArea->setAnimationFrames(std::move(frames));
 }
 
@@ -346,12 +357,14 @@ void PlayerWindow::ShowDeviceUnavailable() {
 }
 
 void PlayerWindow::ApplyColumnWidths(const std::array<int32_t, 4>& widths) {
-    for (int i = 0; i < 4; ++i) m_trackList->setColumnWidth(i, std::max(0, int(widths[std::size_t(i)])));
+    for (int i = 0; i < 4; ++i)
+        m_trackList->setColumnWidth(i, std::max(0, int(widths[std::size_t(i)])));
 }
 
 std::array<int32_t, 4> PlayerWindow::ColumnWidths() const {
     std::array<int32_t, 4> w{};
-    for (int i = 0; i < 4; ++i) w[std::size_t(i)] = m_trackList->columnWidth(i);
+    for (int i = 0; i < 4; ++i)
+        w[std::size_t(i)] = m_trackList->columnWidth(i);
     return w;
 }
 
@@ -365,7 +378,8 @@ void PlayerWindow::CloseSecondaryWindows() {
     // result windows, search dialog, editor, lyrics) closes with the player;
     // the message form stays, hidden, until the program ends.
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || w->inherits("dm::MessageDialog")) continue;
+        if (w == this || !w->isVisible() || w->inherits("dm::MessageDialog"))
+            continue;
         w->close();
     }
 }

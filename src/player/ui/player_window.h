@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PlayerWindow: the player window. It shows what the engine reports
 // (PlayerDisplay), forwards every user action to the engine, and keeps the
@@ -104,9 +105,9 @@ struct PlayerWindowHooks {
     std::function<void()> openOptions;
     // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.
     std::function<void()> openProperties;
-    std::string helpFile;        // the HTML help page
+    std::string helpFile; // the HTML help page
     std::string homePageAddress; // support home page
-    std::string mailAddress;     // support mail address
+    std::string mailAddress; // support mail address
 };
 
 class PlayerWindow : public QMainWindow, public PlayerView, public PlayerDisplay, public DisplaySettingsTarget {
@@ -264,8 +265,10 @@ private:
     bool HandleAltKey(QKeyEvent* e);
     void SetHint(QWidget* w, MiniHint hint);
     // Calls the engine when one is attached.
-    template <class F> void Engine(F&& f) {
-        if (m_engine) f(*m_engine);
+    template <class F>
+    void Engine(F&& f) {
+        if (m_engine)
+            f(*m_engine);
     }
 
     ProgramState& m_state;
@@ -281,7 +284,7 @@ private:
     std::vector<std::pair<QWidget*, MiniHint>> m_hinted;
     std::map<PlayerCommand, QAction*> m_commands;
     std::map<PlayerCommand, bool> m_engineEnabled;
-    QPixmap m_tile;  // the background pattern; null for none
+    QPixmap m_tile; // the background pattern; null for none
     MiniPositions m_positions;
     int m_savedWidth = 0;
     int m_savedHeight = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the engine reports, put on screen.
 #include "player/ui/player_window.h"
 
@@ -57,7 +58,9 @@ void PlayerWindow::SetTrackNoText(const SjisText& text) { m_trackNoPanel->setTex
 
 // Captions arrive with "&" doubled for the toolkit that draws mnemonics; a
 // plain-text label shows them as they are meant.
-static QString Caption(const SjisText& text) { return FromSjis(text).replace(QStringLiteral("&&"), QStringLiteral("&")); }
+static QString Caption(const SjisText& text) {
+    return FromSjis(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 void PlayerWindow::SetTrackTitle(const SjisText& text) { m_trackTitlePanel->setText(Caption(text)); }
 
@@ -81,8 +84,8 @@ void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
     m_trackList->clear();
     QList<QTreeWidgetItem*> items;
     for (const PlayRow& row : rows) {
-        auto* item = new QTreeWidgetItem(
-            {FromSjis(row.text.title), FromSjis(row.text.number), FromSjis(row.text.length), FromSjis(row.text.subArtist)});
+        auto* item = new QTreeWidgetItem({FromSjis(row.text.title), FromSjis(row.text.number),
+                                          FromSjis(row.text.length), FromSjis(row.text.subArtist)});
         item->setIcon(0, RowIcon(row.icon));
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -118,11 +121,13 @@ void PlayerWindow::SelectRow(int row) {
 }
 
 void PlayerWindow::SetRowIcon(int row, int icon) {
-    if (QTreeWidgetItem* item = row >= 1 ? m_trackList->topLevelItem(row - 1) : nullptr) item->setIcon(0, RowIcon(icon));
+    if (QTreeWidgetItem* item = row >= 1 ? m_trackList->topLevelItem(row - 1) : nullptr)
+        item->setIcon(0, RowIcon(icon));
 }
 
 void PlayerWindow::ScrollToSelected() {
-    if (QTreeWidgetItem* item = m_trackList->currentItem()) m_trackList->scrollToItem(item);
+    if (QTreeWidgetItem* item = m_trackList->currentItem())
+        m_trackList->scrollToItem(item);
 }
 
 ImageButton* PlayerWindow::button(PlayerButton b) const {
@@ -143,7 +148,8 @@ ImageButton* PlayerWindow::button(PlayerButton b) const {
 }
 
 void PlayerWindow::SetButton(PlayerButton b, ButtonLook look) {
-    if (ImageButton* w = button(b)) w->setLook(look);
+    if (ImageButton* w = button(b))
+        w->setLook(look);
 }
 
 QAction* PlayerWindow::commandAction(PlayerCommand c) const {
@@ -157,14 +163,17 @@ void PlayerWindow::SetCommandEnabled(PlayerCommand command, bool enabled) {
 }
 
 void PlayerWindow::SetPauseCaption(const SjisText& text) {
-    if (QAction* a = commandAction(PlayerCommand::Pause)) a->setText(FromSjis(text));
+    if (QAction* a = commandAction(PlayerCommand::Pause))
+        a->setText(FromSjis(text));
 }
 
 void PlayerWindow::ShowPointMarks(const PointMarks& marks) { m_pointMarks->setMarks(marks); }
 
 void PlayerWindow::ShowModeIndicator(PlayMode mode, bool visible) { m_stripArea->setIndicator(int(mode), visible); }
 
-void PlayerWindow::SetModeAvailable(PlayMode mode, bool available) { m_stripArea->setModeAvailable(int(mode), available); }
+void PlayerWindow::SetModeAvailable(PlayMode mode, bool available) {
+    m_stripArea->setModeAvailable(int(mode), available);
+}
 
 void PlayerWindow::SetStripsEnabled(bool enabled) { m_stripArea->setStripsEnabled(enabled); }
 
@@ -182,11 +191,13 @@ void PlayerWindow::SetWaitCursor(bool on) {
 void PlayerWindow::StartInTray() { HideToTray(); }
 
 void PlayerWindow::OpenAttachment(int track, const SjisText& caption) {
-    if (m_hooks.openAttachment) m_hooks.openAttachment(track, caption);
+    if (m_hooks.openAttachment)
+        m_hooks.openAttachment(track, caption);
 }
 
 void PlayerWindow::UpdateLyrics(int track, int32_t position) {
-    if (m_hooks.updateLyrics) m_hooks.updateLyrics(track, position);
+    if (m_hooks.updateLyrics)
+        m_hooks.updateLyrics(track, position);
 }
 
 QRect PlayerWindow::displayPanelsArea() const {

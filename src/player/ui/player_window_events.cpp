@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's side of the player window: controls forwarded to the engine,
 // the strips, the menus, the keys and the tray.
 #include "player/ui/player_window.h"
@@ -39,7 +40,8 @@ void PlayerWindow::TmrBarTimer() {
     // While a modal box waits for the user (a message, the chooser, an
     // editor's question) the tick waits too: nothing of the player may
     // act, or ask, behind it.
-    if (QApplication::activeModalWidget()) return;
+    if (QApplication::activeModalWidget())
+        return;
     if (m_engine) {
         m_engine->Tick(); // the engine sets the interval after its first tick
         return;
@@ -48,12 +50,14 @@ void PlayerWindow::TmrBarTimer() {
         m_firstTick = false;
         m_barTimer->setInterval(500);
     }
-    if (m_hooks.onTimer) m_hooks.onTimer();
+    if (m_hooks.onTimer)
+        m_hooks.onTimer();
 }
 
 void PlayerWindow::ConnectControls() {
     auto onClick = [this](ImageButton* b, void (PlayerEngine::*command)()) {
-        connect(b, &ImageButton::clicked, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
+        connect(b, &ImageButton::clicked, this,
+                [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
     };
     onClick(m_ejectButton, &PlayerEngine::EjectClick);
     onClick(m_stopButton, &PlayerEngine::StopClick);
@@ -62,24 +66,29 @@ void PlayerWindow::ConnectControls() {
     onClick(m_prevButton, &PlayerEngine::PrevClick);
     onClick(m_nextButton, &PlayerEngine::NextClick);
     auto onPress = [this](ImageButton* b, void (PlayerEngine::*command)()) {
-        connect(b, &ImageButton::pressed, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
+        connect(b, &ImageButton::pressed, this,
+                [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
     };
     onPress(m_repeatButton, &PlayerEngine::RepeatPress);
     onPress(m_pointInButton, &PlayerEngine::InClick);
     onPress(m_pointOutButton, &PlayerEngine::OutClick);
     onPress(m_backButton, &PlayerEngine::BackPress);
     onPress(m_stepButton, &PlayerEngine::StepPress);
-    connect(m_repeatButton, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.RepeatRelease(); }); });
+    connect(m_repeatButton, &ImageButton::released, this,
+            [this] { Engine([](PlayerEngine& e) { e.RepeatRelease(); }); });
     for (ImageButton* b : {m_backButton, m_stepButton})
         connect(b, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.BackStepRelease(); }); });
 
-    connect(m_positionBar, &PositionBar::markerPressed, this, [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
+    connect(m_positionBar, &PositionBar::markerPressed, this,
+            [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
     connect(m_positionBar, &PositionBar::markerMoved, this,
             [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
-    connect(m_positionBar, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
+    connect(m_positionBar, &PositionBar::markerReleased, this,
+            [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
 
     connect(m_timePanel, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
-        if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return;
+        if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return;
         if (button == Qt::LeftButton || button == Qt::RightButton) {
             const bool left = button == Qt::LeftButton;
             Engine([left](PlayerEngine& e) { e.TimePanelClick(left); });
@@ -95,7 +104,8 @@ void PlayerWindow::ConnectControls() {
         Engine([row](PlayerEngine& e) { e.ListDoubleClick(row); });
     });
     connect(m_trackList->header(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section != 0 || !m_engine) return;
+        if (section != 0 || !m_engine)
+            return;
         const PlayerState& s = m_engine->state();
         const int track = s.TrackOfRow(s.selectedRow);
         if (track >= 1 && track <= int(s.CurrentTracks.size()))
@@ -103,9 +113,8 @@ void PlayerWindow::ConnectControls() {
     });
 
     connect(m_stripArea, &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
-    connect(m_stripArea, &StripArea::indicatorClicked, this, [this](int mode) {
-        Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); });
-    });
+    connect(m_stripArea, &StripArea::indicatorClicked, this,
+            [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
 
     connect(m_miniTitleBar, &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
     connect(m_miniTitleBar, &MiniTitleBar::closeRequested, this, &QWidget::close);
@@ -123,7 +132,8 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
     case A::ToggleMini: ShowMiniMode(!m_state.miniMode); break;
     case A::Lookup: ServerLookupClick(); break;
     case A::Tray:
-        if (m_state.player.playMode != PlayMode::Thumb) HideToTray();
+        if (m_state.player.playMode != PlayMode::Thumb)
+            HideToTray();
         break;
     case A::MenuFile: OpenStripMenu(m_fileMenu, zoneLeft); break;
     case A::MenuPrint: OpenStripMenu(m_printMenu, zoneLeft); break;
@@ -135,7 +145,8 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
     case A::SwitchRight: m_stripArea->switchBy(action); break;
     case A::None: break;
     default:
-        if (const int mode = PlayModeOf(action)) Engine([mode](PlayerEngine& e) { e.EnterMode(PlayMode(mode)); });
+        if (const int mode = PlayModeOf(action))
+            Engine([mode](PlayerEngine& e) { e.EnterMode(PlayMode(mode)); });
         break;
     }
 }
@@ -145,35 +156,42 @@ void PlayerWindow::OpenStripMenu(QMenu* menu, int zoneLeft) {
 }
 
 void PlayerWindow::ServerLookupClick() {
-    if (!m_engine || !m_lookup) return;
+    if (!m_engine || !m_lookup)
+        return;
     PlayerState& s = m_engine->state();
-    if (s.TimerBusy) return;
+    if (s.TimerBusy)
+        return;
     // The player's ticks wait until the lookup has ended, whichever way.
     s.TimerBusy = true;
     if (s.playMode == PlayMode::Thumb) {
-        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はサーバー接続できません。"), Sjis("作成終了までお待ち下さい。"), "",
-                     mkWarning, MsgButtons::OkCancel);
+        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はサーバー接続できません。"), Sjis("作成終了までお待ち下さい。"),
+                     "", mkWarning, MsgButtons::OkCancel);
         s.TimerBusy = false;
         return;
     }
-    if (m_msg.MsgBox(Sjis("サーバーへ接続し、ＣＤ情報を検索します。"), "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) {
+    if (m_msg.MsgBox(Sjis("サーバーへ接続し、ＣＤ情報を検索します。"), "", "", mkConfirm, MsgButtons::OkCancel) !=
+        MsgAnswer::Ok) {
         s.TimerBusy = false;
         return;
     }
     // The track list in disc order before the found titles fill it.
-    if (s.playMode == PlayMode::Random || s.playMode == PlayMode::Program) m_engine->ModeIndicatorClick(s.playMode);
+    if (s.playMode == PlayMode::Random || s.playMode == PlayMode::Program)
+        m_engine->ModeIndicatorClick(s.playMode);
     repaint();
     const bool found = m_lookup->Lookup(s);
     s.TimerBusy = false;
-    if (found) m_engine->ApplyLookupResult();
+    if (found)
+        m_engine->ApplyLookupResult();
 }
 
 // ---- keys ------------------------------------------------------------------------
 
 bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
-    if (e->modifiers() != Qt::AltModifier) return false;
+    if (e->modifiers() != Qt::AltModifier)
+        return false;
     const dm::StripAction a = AltKeyAction(m_stripArea->strip(), e->key());
-    if (a == dm::StripAction::None) return false;
+    if (a == dm::StripAction::None)
+        return false;
     if (a == dm::StripAction::SwitchLeft || a == dm::StripAction::SwitchRight) {
         m_stripArea->switchBy(a);
     } else if (const auto zone = ZoneOf(m_stripArea->strip(), a)) {
@@ -183,7 +201,8 @@ bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
 }
 
 void PlayerWindow::keyPressEvent(QKeyEvent* e) {
-    if (HandleAltKey(e)) return;
+    if (HandleAltKey(e))
+        return;
     QMainWindow::keyPressEvent(e);
 }
 
@@ -192,8 +211,10 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
         PaintBackground(m_top);
         return false;
     }
-    if (!m_trackList) return QMainWindow::eventFilter(watched, e);
-    if (watched == m_trackList && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e))) return true;
+    if (!m_trackList)
+        return QMainWindow::eventFilter(watched, e);
+    if (watched == m_trackList && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e)))
+        return true;
     if (watched == m_trackList->viewport() && e->type() == QEvent::MouseButtonRelease) {
         // A click beside the rows while none is selected selects the current one.
         auto* me = static_cast<QMouseEvent*>(e);
@@ -206,7 +227,8 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
 // ---- activation and closing -------------------------------------------------------------
 
 void PlayerWindow::ApplyActivation(bool active) {
-    if (m_state.miniMode) m_miniTitleBar->setActive(active);
+    if (m_state.miniMode)
+        m_miniTitleBar->setActive(active);
     if (active) {
         m_trackList->viewport()->update();
         ApplyMenuStates();
@@ -216,9 +238,11 @@ void PlayerWindow::ApplyActivation(bool active) {
 
 void PlayerWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange) return;
+    if (e->type() != QEvent::ActivationChange)
+        return;
     ApplyActivation(isActiveWindow());
-    if (m_hooks.onActivation) m_hooks.onActivation(isActiveWindow());
+    if (m_hooks.onActivation)
+        m_hooks.onActivation(isActiveWindow());
 }
 
 void PlayerWindow::closeEvent(QCloseEvent* e) {
@@ -247,7 +271,8 @@ void PlayerWindow::HideToTray() {
 
 void PlayerWindow::ShowFromTray(bool mini) {
     m_tray->hide();
-    if (mini != m_state.miniMode) ShowMiniMode(mini);
+    if (mini != m_state.miniMode)
+        ShowMiniMode(mini);
     show();
     raise();
     activateWindow();
@@ -256,15 +281,18 @@ void PlayerWindow::ShowFromTray(bool mini) {
 // ---- help menu ------------------------------------------------------------------------
 
 void PlayerWindow::PopHelpContentsClick() {
-    if (m_hooks.helpFile.empty()) return;
+    if (m_hooks.helpFile.empty())
+        return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_hooks.helpFile))))
         m_msg.MsgBox(Sjis("ヘルプを表示できませんでした。"),
-                     Sjis("ページを開くプログラム（xdg-open）が見つからないか、起動できません。"), "", mkWarning, MsgButtons::OkCancel);
+                     Sjis("ページを開くプログラム（xdg-open）が見つからないか、起動できません。"), "", mkWarning,
+                     MsgButtons::OkCancel);
 }
 
 void PlayerWindow::PopVolumeClick() {
     const bool started = m_hooks.openVolume ? m_hooks.openVolume() : false;
-    if (started) return;
+    if (started)
+        return;
     const std::string tried = m_hooks.volumeCommands.empty() ? "pavucontrol" : m_hooks.volumeCommands;
     m_msg.MsgBox(Sjis("ボリュームコントロールを起動できませんでした。"), Sjis("試したコマンド：") + Sjis(tried), "",
                  mkWarning, MsgButtons::OkCancel);
@@ -276,29 +304,34 @@ void PlayerWindow::PopHelpVersionClick() {
 }
 
 void PlayerWindow::PopHelpHomePageClick() {
-    if (m_state.NetBusy) return;
+    if (m_state.NetBusy)
+        return;
     if (m_hooks.makingThumbnail && m_hooks.makingThumbnail()) {
-        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"), Sjis("作成終了までお待ち下さい。"),
-                     "", mkWarning, MsgButtons::OkCancel);
+        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"),
+                     Sjis("作成終了までお待ち下さい。"), "", mkWarning, MsgButtons::OkCancel);
         return;
     }
-    if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok) return;
+    if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) !=
+        MsgAnswer::Ok)
+        return;
     repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool opened = m_hooks.openWebPage
-                            ? m_hooks.openWebPage(m_hooks.homePageAddress)
-                            : QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
+        ? m_hooks.openWebPage(m_hooks.homePageAddress)
+        : QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
     QApplication::restoreOverrideCursor();
     if (!opened)
-        m_msg.MsgBox(Sjis("ホームページを開けませんでした。"), m_hooks.homePageAddress, "", mkWarning, MsgButtons::OkCancel);
+        m_msg.MsgBox(Sjis("ホームページを開けませんでした。"), m_hooks.homePageAddress, "", mkWarning,
+                     MsgButtons::OkCancel);
 }
 
 void PlayerWindow::PopHelpMailClick() {
-    const bool opened =
-        m_hooks.sendMailTo
-            ? m_hooks.sendMailTo(m_hooks.mailAddress)
-            : QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
-    if (!opened) m_msg.MsgBox(Sjis("メールソフトを起動できませんでした。"), m_hooks.mailAddress, "", mkWarning, MsgButtons::OkCancel);
+    const bool opened = m_hooks.sendMailTo
+        ? m_hooks.sendMailTo(m_hooks.mailAddress)
+        : QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
+    if (!opened)
+        m_msg.MsgBox(Sjis("メールソフトを起動できませんでした。"), m_hooks.mailAddress, "", mkWarning,
+                     MsgButtons::OkCancel);
 }
 
 } // namespace dm

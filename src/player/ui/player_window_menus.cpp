@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six pop-up menus of the menu strip and the tray menu. Entries that
 // open windows not built yet stay disabled.
 #include "player/ui/player_window.h"
@@ -50,20 +51,23 @@ void PlayerWindow::BuildMenus() {
         a->setObjectName(QString::fromLatin1(kinds[kind - 1].first));
         a->setEnabled(bool(m_hooks.openCollectionList));
         connect(a, &QAction::triggered, this, [this, kind] {
-            if (m_hooks.openCollectionList) m_hooks.openCollectionList(kind);
+            if (m_hooks.openCollectionList)
+                m_hooks.openCollectionList(kind);
         });
     }
     QMenu* add = m_fileMenu->addMenu(U("蔵書の追加・修正"));
     auto editor = [this](int tag) {
         return [this, tag] {
-            if (m_hooks.openEditor) m_hooks.openEditor(tag);
+            if (m_hooks.openEditor)
+                m_hooks.openEditor(tag);
         };
     };
     command(add, "邦盤", PlayerCommand::NewJapanese, editor(1));
     command(add, "洋盤", PlayerCommand::NewWestern, editor(2));
     command(add, "修正", PlayerCommand::Modify, editor(3));
     command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [this] {
-        if (m_hooks.openProperties) m_hooks.openProperties();
+        if (m_hooks.openProperties)
+            m_hooks.openProperties();
     });
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(U("終了"), this, &QWidget::close);
@@ -72,7 +76,8 @@ void PlayerWindow::BuildMenus() {
     m_printMenu->setObjectName(QStringLiteral("PopPrint"));
     auto label = [this](int kind) {
         return [this, kind] {
-            if (m_hooks.openLabel) m_hooks.openLabel(kind);
+            if (m_hooks.openLabel)
+                m_hooks.openLabel(kind);
         };
     };
     command(m_printMenu, "ｶｾｯﾄ", PlayerCommand::PrintCassette, label(0));
@@ -95,13 +100,15 @@ void PlayerWindow::BuildMenus() {
     program->setObjectName(QStringLiteral("PopProgram"));
     program->setEnabled(bool(m_hooks.openProgramEditor));
     connect(program, &QAction::triggered, this, [this] {
-        if (m_hooks.openProgramEditor) m_hooks.openProgramEditor();
+        if (m_hooks.openProgramEditor)
+            m_hooks.openProgramEditor();
     });
     QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
     options->setObjectName(QStringLiteral("PopOptions"));
     options->setEnabled(bool(m_hooks.openOptions));
     connect(options, &QAction::triggered, this, [this] {
-        if (m_hooks.openOptions) m_hooks.openOptions();
+        if (m_hooks.openOptions)
+            m_hooks.openOptions();
     });
 
     m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
@@ -112,7 +119,8 @@ void PlayerWindow::BuildMenus() {
         a->setObjectName(QString::fromLatin1(finds[tag - 1].first));
         a->setEnabled(bool(m_hooks.openSearch));
         connect(a, &QAction::triggered, this, [this, tag] {
-            if (m_hooks.openSearch) m_hooks.openSearch(tag);
+            if (m_hooks.openSearch)
+                m_hooks.openSearch(tag);
         });
     }
 
@@ -131,7 +139,8 @@ void PlayerWindow::BuildMenus() {
     m_trayMenu->addAction(U("終了する"), this, &QWidget::close);
 
     // Before the first disc: only eject and the volume are usable.
-    for (const auto& [c, a] : m_commands) m_engineEnabled[c] = c == PlayerCommand::Eject || c == PlayerCommand::Volume;
+    for (const auto& [c, a] : m_commands)
+        m_engineEnabled[c] = c == PlayerCommand::Eject || c == PlayerCommand::Volume;
     ApplyMenuStates();
 }
 
@@ -139,7 +148,8 @@ void PlayerWindow::ApplyMenuStates() {
     for (const auto& [c, a] : m_commands) {
         const bool labelWindowOpen = m_state.windowOpen[wfLabel];
         bool on = m_engineEnabled[c] && WindowAvailable(c, m_hooks);
-        if ((c == PlayerCommand::PrintCassette || c == PlayerCommand::PrintMd) && labelWindowOpen) on = false;
+        if ((c == PlayerCommand::PrintCassette || c == PlayerCommand::PrintMd) && labelWindowOpen)
+            on = false;
         a->setEnabled(on);
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mini mode: the 256 x 92 window of the control panel alone, with its
 // title strip; and back.
 #include "player/ui/player_window.h"
@@ -11,7 +12,8 @@
 namespace dm {
 
 void PlayerWindow::ShowMiniMode(bool on) {
-    if (on == m_state.miniMode) return;
+    if (on == m_state.miniMode)
+        return;
     const bool wasVisible = isVisible();
     // Hiding takes the activation away; the window the user just used
     // stays the active one, and its strip shows it at once.
@@ -21,13 +23,15 @@ void PlayerWindow::ShowMiniMode(bool on) {
     MiniPositions positions{m_state.settings.mainPosition, m_state.settings.miniPosition};
     hide();
     PictureWidget* picture = m_controlPicture;
-    const std::initializer_list<QWidget*> normalOnly = {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel, m_trackList};
+    const std::initializer_list<QWidget*> normalOnly = {
+        m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel, m_trackList};
     if (on) {
         m_savedState = windowState();
         m_savedWidth = ClientWidth();
         m_savedHeight = ClientHeight();
         const WindowPosition target = SwitchPositions(positions, true, Position(), screen);
-        for (QWidget* w : normalOnly) w->hide();
+        for (QWidget* w : normalOnly)
+            w->hide();
         picture->setPicture([](qreal dpr) { return art::MiniBackPicture(dpr); });
         picture->setGeometry(0, 0, kMiniWidth, kMiniHeight);
         m_controlBack->setGeometry(0, 0, kMiniWidth, kMiniHeight);
@@ -35,7 +39,8 @@ void PlayerWindow::ShowMiniMode(bool on) {
         m_central->resize(kMiniWidth, kMiniHeight);
         for (auto& [w, hint] : m_hinted) {
             w->move(w->x(), w->y() + MiniShift(hint));
-            if (!VisibleInMini(hint)) w->hide();
+            if (!VisibleInMini(hint))
+                w->hide();
         }
         m_miniTitleBar->setActive(wasActive);
         m_miniTitleBar->show();
@@ -58,7 +63,8 @@ void PlayerWindow::ShowMiniMode(bool on) {
             w->move(w->x(), w->y() - MiniShift(hint));
             w->show();
         }
-        for (QWidget* w : normalOnly) w->show();
+        for (QWidget* w : normalOnly)
+            w->show();
         m_state.miniMode = false;
         setWindowFlag(Qt::FramelessWindowHint, false);
         setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
@@ -73,8 +79,10 @@ void PlayerWindow::ShowMiniMode(bool on) {
     }
     m_state.settings.mainPosition = positions.normal;
     m_state.settings.miniPosition = positions.mini;
-    if (wasVisible) show();
-    if (wasVisible && wasActive) activateWindow();
+    if (wasVisible)
+        show();
+    if (wasVisible && wasActive)
+        activateWindow();
 }
 
 } // namespace dm

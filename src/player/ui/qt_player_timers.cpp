@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/qt_player_timers.h"
 
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The engine's two timers on QTimers: TmrBar (the tick) and TmrStep
 // (Back and Step held). The window owns the timers and connects their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ui/label_options_dialog.h"
 
 #include "core/sjis.h"
@@ -53,7 +54,8 @@ LabelOptionsDialog::LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store
 }
 
 void LabelOptionsDialog::loadFont(const FontControls& c, const LabelFont& f, LabelFontRole role) {
-    if (!c.face) return;
+    if (!c.face)
+        return;
     const int face = c.face->findText(FaceQ(f.name));
     c.face->setCurrentIndex(face >= 0 ? face : 0);
     c.size->setCurrentIndex(SizeIndex(LabelSizeRange(m_kind, role), f.size));
@@ -81,13 +83,16 @@ void LabelOptionsDialog::load(const LabelSettings& s) {
 }
 
 void LabelOptionsDialog::showPlace(int place) {
-    if (QAbstractButton* b = m_places->button(place)) b->setChecked(true);
+    if (QAbstractButton* b = m_places->button(place))
+        b->setChecked(true);
 }
 
 LabelFont LabelOptionsDialog::readFont(const FontControls& c, const LabelFont& old) const {
-    if (!c.face) return old;
+    if (!c.face)
+        return old;
     LabelFont f = old;
-    if (c.face->currentIndex() >= 0) f.name = FaceSjis(c.face->currentText());
+    if (c.face->currentIndex() >= 0)
+        f.name = FaceSjis(c.face->currentText());
     f.size = c.size->currentText().toInt();
     f.bold = c.bold->isChecked();
     f.italic = c.italic->isChecked();
@@ -105,30 +110,35 @@ void LabelOptionsDialog::store() {
         s.TapeType = CboTape->currentText().toStdString();
         s.CaseType = RdoSlim->isChecked() ? 1 : 0;
     }
-    if (m_places->checkedId() >= 0) s.LastPosition = m_places->checkedId();
+    if (m_places->checkedId() >= 0)
+        s.LastPosition = m_places->checkedId();
     s.OffsetY = ParseOffset(EdtOffset->text().toStdString());
     s.title = readFont(title, s.title);
     s.artist = readFont(artist, s.artist);
     s.music = readFont(music, s.music);
-    if (CboMark->currentIndex() >= 0) s.TitleMark = CboMark->currentIndex();
+    if (CboMark->currentIndex() >= 0)
+        s.TitleMark = CboMark->currentIndex();
     m_store.set(s);
 }
 
 void LabelOptionsDialog::BtnOKClick() {
-    if (m_hooks.refusedForPreview && m_hooks.refusedForPreview()) return;
+    if (m_hooks.refusedForPreview && m_hooks.refusedForPreview())
+        return;
     store();
     close();
 }
 
 void LabelOptionsDialog::BtnCancelClick() {
-    if (m_hooks.refusedForPreview && m_hooks.refusedForPreview()) return;
+    if (m_hooks.refusedForPreview && m_hooks.refusedForPreview())
+        return;
     m_store.set(m_copy);
     close();
 }
 
 void LabelOptionsDialog::BtnPreviewClick() {
     store();
-    if (m_hooks.showPreview) m_hooks.showPreview();
+    if (m_hooks.showPreview)
+        m_hooks.showPreview();
 }
 
 // The title bar's close button, or the label window closing, leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print options dialog ("印刷オプション"): the page of the label's kind
 // with its marks, fonts, mark before the title and place on the sheet.
@@ -33,8 +34,8 @@ struct LabelOptionsHooks {
 class LabelOptionsDialog : public QWidget {
     Q_OBJECT
 public:
-    LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store, const QStringList& fontFaces,
-                       LabelOptionsHooks hooks, QWidget* parent = nullptr);
+    LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store, const QStringList& fontFaces, LabelOptionsHooks hooks,
+                       QWidget* parent = nullptr);
 
     // Shows a new place (after a print moved it on).
     void showPlace(int place);
@@ -49,14 +50,14 @@ public:
 
     QCheckBox* ChkTrack = nullptr;
     QCheckBox* ChkDate = nullptr;
-    QCheckBox* ChkNR = nullptr;       // cassette
-    QComboBox* CboNR = nullptr;       // cassette
-    QCheckBox* ChkTape = nullptr;     // cassette
-    QComboBox* CboTape = nullptr;     // cassette
+    QCheckBox* ChkNR = nullptr; // cassette
+    QComboBox* CboNR = nullptr; // cassette
+    QCheckBox* ChkTape = nullptr; // cassette
+    QComboBox* CboTape = nullptr; // cassette
     QRadioButton* RdoClassic = nullptr; // cassette
-    QRadioButton* RdoSlim = nullptr;    // cassette
+    QRadioButton* RdoSlim = nullptr; // cassette
     QLineEdit* EdtOffset = nullptr;
-    QButtonGroup* m_places = nullptr;  // BtnPlace0 .. BtnPlace2 / 5
+    QButtonGroup* m_places = nullptr; // BtnPlace0 .. BtnPlace2 / 5
     FontControls title;
     FontControls artist; // MD
     FontControls music;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the options dialog's two pages.
 #include "printing/ui/label_options_dialog.h"
 
@@ -17,7 +18,8 @@
 namespace dm {
 namespace {
 
-template <class W> W* Named(W* w, const char* name) {
+template <class W>
+W* Named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
@@ -26,19 +28,21 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
-LabelOptionsDialog::FontControls LabelOptionsDialog::buildFont(const char* name, LabelFontRole role,
-                                                               bool sortedFaces) {
+LabelOptionsDialog::FontControls LabelOptionsDialog::buildFont(const char* name, LabelFontRole role, bool sortedFaces) {
     FontControls c;
     const QString n = QString::fromLatin1(name);
     c.face = new QComboBox(this);
     c.face->setObjectName(QStringLiteral("Cbo%1Font").arg(n));
     std::vector<std::string> faces;
-    for (const QString& f : m_faces) faces.push_back(f.toStdString());
-    for (const auto& f : LabelFontChoices(faces, sortedFaces)) c.face->addItem(QString::fromStdString(f));
+    for (const QString& f : m_faces)
+        faces.push_back(f.toStdString());
+    for (const auto& f : LabelFontChoices(faces, sortedFaces))
+        c.face->addItem(QString::fromStdString(f));
     c.size = new QComboBox(this);
     c.size->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
     const SizeRange r = LabelSizeRange(m_kind, role);
-    for (int s = r.first; s <= r.last; ++s) c.size->addItem(QString::number(s));
+    for (int s = r.first; s <= r.last; ++s)
+        c.size->addItem(QString::number(s));
     c.bold = new QCheckBox(U("太字"), this);
     c.bold->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
     c.italic = new QCheckBox(U("斜体"), this);
@@ -94,8 +98,7 @@ QComboBox* MarkBox(QWidget* parent) {
 
 // The page's marks on the left, the sheet with its places and the
 // adjustment on the right, the font rows and the mark below.
-QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int places, int columns,
-                                          QGridLayout* fonts) {
+QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts) {
     EdtOffset = Named(new QLineEdit(page), "EdtOffset");
     CboMark = MarkBox(page);
     auto* place = new QVBoxLayout;
@@ -123,10 +126,12 @@ QWidget* LabelOptionsDialog::buildCassettePage() {
     ChkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
     ChkNR = Named(new QCheckBox(U("N.R."), page), "ChkNR");
     CboNR = Named(new QComboBox(page), "CboNR");
-    for (const auto& n : NoiseReductionChoices()) CboNR->addItem(QString::fromStdString(n));
+    for (const auto& n : NoiseReductionChoices())
+        CboNR->addItem(QString::fromStdString(n));
     ChkTape = Named(new QCheckBox(U("TapeType"), page), "ChkTape");
     CboTape = Named(new QComboBox(page), "CboTape");
-    for (const auto& t : TapeTypeChoices()) CboTape->addItem(QString::fromStdString(t));
+    for (const auto& t : TapeTypeChoices())
+        CboTape->addItem(QString::fromStdString(t));
     auto* caseBox = Named(new QGroupBox(U("ｶｾｯﾄｹｰｽﾀｲﾌﾟ"), page), "GrpCase");
     RdoClassic = Named(new QRadioButton(U("ｸﾗｼｯｸ"), caseBox), "RdoClassic");
     RdoSlim = Named(new QRadioButton(U("ｽﾘﾑ"), caseBox), "RdoSlim");

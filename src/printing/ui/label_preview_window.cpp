@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ui/label_preview_window.h"
 
 #include "printing/ui/label_renderer.h"
@@ -60,8 +61,10 @@ void LabelPreviewWindow::refresh() { PreviewPage->updatePreview(); }
 
 void LabelPreviewWindow::setZoom(int index) {
     static constexpr double kFactors[kZoomCount] = {0, 0.5, 1.0, 1.5, 2.0};
-    if (index < 0 || index >= kZoomCount) return;
-    if (CboZoom->currentIndex() != index) CboZoom->setCurrentIndex(index);
+    if (index < 0 || index >= kZoomCount)
+        return;
+    if (CboZoom->currentIndex() != index)
+        CboZoom->setCurrentIndex(index);
     if (index == 0)
         PreviewPage->fitInView();
     else

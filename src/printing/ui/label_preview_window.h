@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print preview ("印刷プレビュー"): the label's page at a chosen zoom,
 // "印刷" that prints as the label window does, and "閉じる".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer as the label window uses it: the platform's printer dialog,
 // then one page. Tests pass a twin that answers without a dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ui/label_renderer.h"
 
 #include "printing/label_page.h"
@@ -24,10 +25,10 @@ Qt::Alignment AlignOf(LabelAlign a) {
 
 void SetUpLabelPrinter(QPrinter& printer) {
     printer.setFullPage(false);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(kLabelMarginLeftMm, kLabelMarginTopMm, kLabelMarginLeftMm,
-                                                kLabelMarginTopMm),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                    QMarginsF(kLabelMarginLeftMm, kLabelMarginTopMm, kLabelMarginLeftMm, kLabelMarginTopMm),
+                    QPageLayout::Millimeter));
 }
 
 void PaintLabel(QPainter& painter, const std::vector<LabelElement>& elements) {
@@ -47,7 +48,8 @@ void PaintLabel(QPainter& painter, const std::vector<LabelElement>& elements) {
             painter.drawLine(QPointF(box.left(), box.top()), QPointF(box.right(), box.top()));
             break;
         case LabelElement::Kind::Text:
-            if (e.text.empty()) break;
+            if (e.text.empty())
+                break;
             painter.setPen(Qt::black);
             painter.setFont(LabelQFont(e.font));
             // Texts are fitted to their width already; a descender may
@@ -62,7 +64,8 @@ void PaintLabel(QPainter& painter, const std::vector<LabelElement>& elements) {
 
 bool PrintLabelPage(QPrinter& printer, const std::vector<LabelElement>& elements) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&printer))
+        return false;
     PaintLabel(painter, elements);
     return painter.end();
 }
@@ -73,11 +76,13 @@ bool WriteLabelPdf(const QString& path, const std::vector<LabelElement>& element
     printer.setOutputFileName(path);
     SetUpLabelPrinter(printer);
     if (!PrintLabelPage(printer, elements)) {
-        if (error) *error = QStringLiteral("cannot write ") + path;
+        if (error)
+            *error = QStringLiteral("cannot write ") + path;
         return false;
     }
     if (!QFile::exists(path)) {
-        if (error) *error = QStringLiteral("cannot write ") + path;
+        if (error)
+            *error = QStringLiteral("cannot write ") + path;
         return false;
     }
     return true;

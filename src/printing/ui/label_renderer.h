@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints a label's elements and sets up the sheet they are printed on.
 // A pen unit is one pixel of a 96-dpi screen (25.4 / 96 mm).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ui/label_track_list.h"
 
 #include "core/track_rows_payload.h"
@@ -53,9 +54,9 @@ void LabelTrackList::showRows(int select) {
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TrackRow& r = rows[i];
-        items.append(new QTreeWidgetItem(
-            QStringList{LabelQString(LabelLists::Position(int(i))), LabelQString(r.title), LabelQString(r.number),
-                        LabelQString(r.length), LabelQString(r.subArtist)}));
+        items.append(new QTreeWidgetItem(QStringList{LabelQString(LabelLists::Position(int(i))), LabelQString(r.title),
+                                                     LabelQString(r.number), LabelQString(r.length),
+                                                     LabelQString(r.subArtist)}));
     }
     addTopLevelItems(items);
     if (select >= 0 && select < topLevelItemCount()) {
@@ -66,7 +67,8 @@ void LabelTrackList::showRows(int select) {
 
 void LabelTrackList::startDrag(Qt::DropActions) {
     const int row = selectedRow();
-    if (row < 0) return;
+    if (row < 0)
+        return;
     auto* data = new QMimeData;
     const std::string bytes = EncodeTrackRows({m_lists.rows(m_which)[std::size_t(row)]});
     data->setData(QString::fromLatin1(kTrackRowsMimeType), QByteArray(bytes.data(), qsizetype(bytes.size())));
@@ -78,7 +80,8 @@ void LabelTrackList::startDrag(Qt::DropActions) {
 }
 
 bool LabelTrackList::accepts(const QDropEvent* event) const {
-    if (!event->mimeData()->hasFormat(QString::fromLatin1(kTrackRowsMimeType))) return false;
+    if (!event->mimeData()->hasFormat(QString::fromLatin1(kTrackRowsMimeType)))
+        return false;
     // A row moved within this list always has room.
     return event->source() == this || !m_lists.full(m_which);
 }
@@ -108,7 +111,8 @@ void LabelTrackList::dropEvent(QDropEvent* event) {
         return;
     }
     auto* source = qobject_cast<LabelTrackList*>(event->source());
-    if (source && source->window() != window()) source = nullptr;
+    if (source && source->window() != window())
+        source = nullptr;
     // Our own rows are moved by the window; the drag's source must not
     // remove anything itself.
     event->setDropAction(Qt::CopyAction);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One track list of the label window. Rows leave by drag as track-row
 // payloads (kTrackRowsMimeType); drops are handed to the window, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ui/label_window.h"
 
 #include "core/sjis.h"
@@ -27,7 +28,8 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string FromQ(const QString& text) { return Utf8ToSjis(text.toStdString()); }
 
-template <class W> W* Named(W* w, const char* name) {
+template <class W>
+W* Named(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
 }
@@ -39,7 +41,8 @@ QStringList InstalledLabelFaces() {
     QStringList faces = QFontDatabase::families();
     for (const char* windowsName : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ 明朝"}) {
         const QString name = U(windowsName);
-        if (!QFont::substitutes(name).isEmpty() && !faces.contains(name)) faces.append(name);
+        if (!QFont::substitutes(name).isEmpty() && !faces.contains(name))
+            faces.append(name);
     }
     return faces;
 }
@@ -56,9 +59,12 @@ LabelWindow::LabelWindow(LabelKind kind, LabelWindowEnv env, QWidget* parent)
     setObjectName(QStringLiteral("FrmPrint"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kind == LabelKind::Cassette ? U("印刷 -ｶｾｯﾄ-") : U("印刷 -ＭＤ-"));
-    if (!m_env.today) m_env.today = TodayLabelDate;
-    if (!m_env.metrics) m_env.metrics = &DefaultMetrics();
-    if (m_env.fontFaces.isEmpty()) m_env.fontFaces = InstalledLabelFaces();
+    if (!m_env.today)
+        m_env.today = TodayLabelDate;
+    if (!m_env.metrics)
+        m_env.metrics = &DefaultMetrics();
+    if (m_env.fontFaces.isEmpty())
+        m_env.fontFaces = InstalledLabelFaces();
     build();
     setEditing(false);
     sync();
@@ -107,7 +113,8 @@ void LabelWindow::build() {
     connect(BtnOption, &QPushButton::clicked, this, &LabelWindow::BtnOptionClick);
     connect(BtnPrint, &QPushButton::clicked, this, &LabelWindow::BtnPrintClick);
     connect(BtnClose, &QPushButton::clicked, this, [this] {
-        if (!refusedForPreview()) close();
+        if (!refusedForPreview())
+            close();
     });
     resize(620, kind() == LabelKind::Cassette ? 640 : 520);
 }
@@ -160,11 +167,14 @@ std::vector<LabelElement> LabelWindow::layout() const {
 
 void LabelWindow::BtnPrintClick() {
     LabelSettings s = m_env.settings->get(kind());
-    if (!m_env.printer || !m_env.printer->print(this, LayoutLabel(s, content(), *m_env.metrics))) return;
+    if (!m_env.printer || !m_env.printer->print(this, LayoutLabel(s, content(), *m_env.metrics)))
+        return;
     s.LastPosition = NextPlace(kind(), s.LastPosition);
     m_env.settings->set(s);
-    if (m_options) m_options->showPlace(s.LastPosition);
-    if (m_preview) m_preview->refresh();
+    if (m_options)
+        m_options->showPlace(s.LastPosition);
+    if (m_preview)
+        m_preview->refresh();
 }
 
 void LabelWindow::BtnOptionClick() {
@@ -197,11 +207,13 @@ void LabelWindow::showPreview() {
 }
 
 void LabelWindow::warn(const char* utf8) {
-    if (m_env.messages) m_env.messages->MsgBox(Sjis(utf8), "", "", mkWarning, MsgButtons::OkCancel);
+    if (m_env.messages)
+        m_env.messages->MsgBox(Sjis(utf8), "", "", mkWarning, MsgButtons::OkCancel);
 }
 
 bool LabelWindow::refusedForPreview() {
-    if (!m_preview) return false;
+    if (!m_preview)
+        return false;
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
@@ -224,9 +236,11 @@ void LabelWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (m_preview) m_preview->close();
+    if (m_preview)
+        m_preview->close();
     m_env.settings->save(kind());
-    if (m_options) m_options->close();
+    if (m_options)
+        m_options->close();
     emit Closed();
     QWidget::closeEvent(event);
 }
@@ -234,14 +248,19 @@ void LabelWindow::closeEvent(QCloseEvent* event) {
 // Enter and Down move from the first box of a pair to the second, Enter
 // and Up back; Enter never beeps.
 bool LabelWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     QLineEdit* target = nullptr;
-    if (watched == EdtAlbum && (enter || key == Qt::Key_Down)) target = EdtArtist;
-    if (watched == EdtArtist && (enter || key == Qt::Key_Up)) target = EdtAlbum;
-    if (watched == EdtTitle && (enter || key == Qt::Key_Down)) target = EdtRemarks;
-    if (watched == EdtRemarks && (enter || key == Qt::Key_Up)) target = EdtTitle;
+    if (watched == EdtAlbum && (enter || key == Qt::Key_Down))
+        target = EdtArtist;
+    if (watched == EdtArtist && (enter || key == Qt::Key_Up))
+        target = EdtAlbum;
+    if (watched == EdtTitle && (enter || key == Qt::Key_Down))
+        target = EdtRemarks;
+    if (watched == EdtRemarks && (enter || key == Qt::Key_Up))
+        target = EdtTitle;
     if (target) {
         target->setFocus();
         target->selectAll();

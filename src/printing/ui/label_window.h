@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The label window (caption "印刷 -ｶｾｯﾄ-" or "印刷 -ＭＤ-"): the album title
 // and artist, the track lists to print with their totals, the track edit
@@ -96,11 +97,11 @@ public:
     // The pop-up menu of a list and its commands.
     struct ListMenu {
         QMenu* menu = nullptr;
-        QAction* edit = nullptr;   // "修正"
+        QAction* edit = nullptr; // "修正"
         QAction* remove = nullptr; // "削除"
-        QAction* paste = nullptr;  // "削除した曲の貼り付け"
-        QAction* clear = nullptr;  // "全て削除"
-        QAction* move = nullptr;   // "Ｂ面へ移動" / "Ａ面へ移動" (cassette)
+        QAction* paste = nullptr; // "削除した曲の貼り付け"
+        QAction* clear = nullptr; // "全て削除"
+        QAction* move = nullptr; // "Ｂ面へ移動" / "Ａ面へ移動" (cassette)
     };
     const ListMenu& menu(LabelList which) const { return m_menus.at(which); }
 

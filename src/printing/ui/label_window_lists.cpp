@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label window's lists: pop-up commands, the edit strip, drops and
 // the totals.
 #include "printing/ui/label_window.h"
@@ -44,9 +45,9 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
     lsv->setObjectName(QString::fromLatin1(name));
     (which == LabelList::SideA ? LsvCstA : which == LabelList::SideB ? LsvCstB : LsvMD) = lsv;
     total = new QLabel(panel);
-    total->setObjectName(which == LabelList::SideA   ? QStringLiteral("LblTotalA")
-                         : which == LabelList::SideB ? QStringLiteral("LblTotalB")
-                                                     : QStringLiteral("LblTotalMD"));
+    total->setObjectName(which == LabelList::SideA       ? QStringLiteral("LblTotalA")
+                             : which == LabelList::SideB ? QStringLiteral("LblTotalB")
+                                                         : QStringLiteral("LblTotalMD"));
     auto* totals = new QHBoxLayout;
     totals->addStretch(1);
     totals->addWidget(new QLabel(U(totalCaption)));
@@ -70,8 +71,8 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
 
 void LabelWindow::buildMenu(LabelList which) {
     const QString p = which == LabelList::SideA ? QStringLiteral("PopA")
-                      : which == LabelList::SideB ? QStringLiteral("PopB")
-                                                  : QStringLiteral("PopMD");
+        : which == LabelList::SideB             ? QStringLiteral("PopB")
+                                                : QStringLiteral("PopMD");
     ListMenu m;
     m.menu = new QMenu(this);
     m.menu->setObjectName(p);
@@ -79,19 +80,24 @@ void LabelWindow::buildMenu(LabelList which) {
     m.remove = Command(m.menu, "削除", p + QStringLiteral("Delete"));
     m.paste = Command(m.menu, "削除した曲の貼り付け", p + QStringLiteral("Paste"));
     m.clear = Command(m.menu, "全て削除", p + QStringLiteral("Clear"));
-    if (which == LabelList::SideA) m.move = Command(m.menu, "Ｂ面へ移動", p + QStringLiteral("Move"));
-    if (which == LabelList::SideB) m.move = Command(m.menu, "Ａ面へ移動", p + QStringLiteral("Move"));
+    if (which == LabelList::SideA)
+        m.move = Command(m.menu, "Ｂ面へ移動", p + QStringLiteral("Move"));
+    if (which == LabelList::SideB)
+        m.move = Command(m.menu, "Ａ面へ移動", p + QStringLiteral("Move"));
     connect(m.edit, &QAction::triggered, this, [this, which] { PopEditClick(which); });
     connect(m.remove, &QAction::triggered, this, [this, which] { PopDeleteClick(which); });
     connect(m.paste, &QAction::triggered, this, [this, which] { PopPasteClick(which); });
     connect(m.clear, &QAction::triggered, this, [this, which] { PopClearClick(which); });
-    if (m.move) connect(m.move, &QAction::triggered, this, [this, which] { PopMoveClick(which); });
+    if (m.move)
+        connect(m.move, &QAction::triggered, this, [this, which] { PopMoveClick(which); });
     m_menus[which] = m;
 }
 
 void LabelWindow::sync(LabelList which, int select) {
-    for (LabelList l : m_lists.shown()) list(l)->showRows(l == which ? select : -1);
-    for (auto& [l, m] : m_menus) m.paste->setEnabled(m_lists.canPaste());
+    for (LabelList l : m_lists.shown())
+        list(l)->showRows(l == which ? select : -1);
+    for (auto& [l, m] : m_menus)
+        m.paste->setEnabled(m_lists.canPaste());
     syncTotals();
 }
 
@@ -110,7 +116,8 @@ void LabelWindow::setEditing(bool on) {
     EdtTitle->setEnabled(on);
     EdtRemarks->setEnabled(on);
     BtnEditOK->setEnabled(on);
-    for (LabelList l : m_lists.shown()) list(l)->setEnabled(!on);
+    for (LabelList l : m_lists.shown())
+        list(l)->setEnabled(!on);
     BtnOption->setEnabled(!on);
     BtnPrint->setEnabled(!on);
     BtnClose->setEnabled(!on);
@@ -124,7 +131,8 @@ void LabelWindow::setEditing(bool on) {
 
 void LabelWindow::PopEditClick(LabelList which) {
     const int row = list(which)->selectedRow();
-    if (row < 0) return;
+    if (row < 0)
+        return;
     const TrackRow& r = m_lists.rows(which)[std::size_t(row)];
     m_editList = which;
     m_editRow = row;
@@ -137,7 +145,8 @@ void LabelWindow::PopEditClick(LabelList which) {
 }
 
 void LabelWindow::BtnEditOKClick() {
-    if (m_editRow < 0) return;
+    if (m_editRow < 0)
+        return;
     const int row = m_editRow;
     m_lists.editRow(m_editList, row, FromQ(EdtTitle->text()), FromQ(EdtRemarks->text()));
     setEditing(false);
@@ -146,13 +155,15 @@ void LabelWindow::BtnEditOKClick() {
 
 void LabelWindow::PopDeleteClick(LabelList which) {
     const int row = list(which)->selectedRow();
-    if (row < 0) return;
+    if (row < 0)
+        return;
     sync(which, m_lists.remove(which, row));
 }
 
 void LabelWindow::PopPasteClick(LabelList which) {
     const int before = list(which)->selectedRow();
-    if (!m_lists.pasteDeleted(which, before)) return;
+    if (!m_lists.pasteDeleted(which, before))
+        return;
     sync(which, before >= 0 ? before : m_lists.count(which) - 1);
 }
 
@@ -163,7 +174,8 @@ void LabelWindow::PopClearClick(LabelList which) {
 
 void LabelWindow::PopMoveClick(LabelList which) {
     const int row = list(which)->selectedRow();
-    if (row < 0 || !m_lists.moveToOtherSide(which, row)) return;
+    if (row < 0 || !m_lists.moveToOtherSide(which, row))
+        return;
     sync(which, std::min(row, m_lists.count(which) - 1));
 }
 
@@ -171,12 +183,14 @@ void LabelWindow::RowsDropped(LabelList which, int before, const QMimeData* data
                               int sourceRow) {
     if (source) {
         const int at = m_lists.moveRow(source->which(), sourceRow, which, before);
-        if (at >= 0) sync(which, at);
+        if (at >= 0)
+            sync(which, at);
         return;
     }
     const QByteArray bytes = data->data(QString::fromLatin1(kTrackRowsMimeType));
     const auto rows = DecodeTrackRows(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!rows || rows->empty()) return;
+    if (!rows || rows->empty())
+        return;
     if (m_lists.insertRows(which, before, *rows) > 0)
         sync(which, before >= 0 ? before : m_lists.count(which) - 1);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ui/medium_picture.h"
 
 #include <QPainter>
@@ -21,7 +22,8 @@ QPixmap MediumPicture(LabelKind kind, int height) {
         p.drawRect(label);
         p.setBrush(Qt::white);
         const double reel = height * 0.13;
-        for (double cx : {width * 0.33, width * 0.67}) p.drawEllipse(QPointF(cx, label.center().y()), reel, reel);
+        for (double cx : {width * 0.33, width * 0.67})
+            p.drawEllipse(QPointF(cx, label.center().y()), reel, reel);
         p.setBrush(QColor(90, 90, 100));
         p.drawRect(QRectF(width * 0.3, height * 0.74, width * 0.4, height * 0.2));
     } else {

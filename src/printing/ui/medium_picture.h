@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawn pictures of a cassette and of an MD for the label window's
 // header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/ui/label_printer.h"
 
 #include "printing/ui/label_renderer.h"
@@ -11,7 +12,8 @@ bool QtLabelPrinter::print(QWidget* parent, const std::vector<LabelElement>& ele
     QPrinter printer(QPrinter::HighResolution);
     SetUpLabelPrinter(printer);
     QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     // The dialog may have changed the paper; the labels' sheet is A4.
     SetUpLabelPrinter(printer);
     return PrintLabelPage(printer, elements);

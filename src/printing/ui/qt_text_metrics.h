@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text measurements with Qt's fonts on a paint device (a printer, or by
 // default an image of 1200 dots per inch, the resolution labels print at).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Stop" off: the helper plays on after the program has closed, and the
 // next start takes the disc over from it.
 #include "app/discmind/playback_takeover.h"
@@ -19,7 +20,8 @@ namespace {
 
 bool WaitFor(const std::function<bool()>& done, int ms) {
     for (int i = 0; i < ms / 20; ++i) {
-        if (done()) return true;
+        if (done())
+            return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return done();
@@ -40,10 +42,12 @@ protected:
 
 TEST_F(PlaybackTakeoverTest, TheNextStartEndsTheHelperAndPlaysOnFromWhereItWas) {
     ASSERT_TRUE(takeover.HandOff(image, 3000, 13000));
-    ASSERT_TRUE(WaitFor([&] {
-        const auto s = dm::ReadHandoff(statePath);
-        return s && s->position >= 3500;
-    }, 5000));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            const auto s = dm::ReadHandoff(statePath);
+            return s && s->position >= 3500;
+        },
+        5000));
     const auto left = takeover.TakeOver();
     ASSERT_TRUE(left);
     EXPECT_EQ(left->drive, image);

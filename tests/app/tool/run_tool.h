@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs discmind-tool as a script would and collects its exit code and
 // output (stdout and stderr together).

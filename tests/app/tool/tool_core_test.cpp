@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool's catalogue commands, run as a script would run them.
 #include "core/collection_store.h"
 #include "core/sjis.h"
@@ -40,10 +41,12 @@ TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
     t[0].Title.set(dm::Sjis("ひまわり"));
     ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, t, true, true));
 
-    dmtest::ToolResult r = dmtest::RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3125000 --lengths 183000,227360,2713096");
+    dmtest::ToolResult r = dmtest::RunTool(
+        "find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3125000 --lengths 183000,227360,2713096");
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "170C3103\n");
-    r = dmtest::RunTool("find --folder " + dir.path() + " --id 170C3103 --tracks 3 --length 3130000 --lengths 183000,227360,2713096");
+    r = dmtest::RunTool("find --folder " + dir.path() +
+                        " --id 170C3103 --tracks 3 --length 3130000 --lengths 183000,227360,2713096");
     EXPECT_EQ(r.code, 1);
 
     // A folder that cannot be read is not "no match".

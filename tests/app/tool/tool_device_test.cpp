@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool's device commands end to end on an image they make.
 #include "media/wave_file.h"
 
@@ -22,9 +23,11 @@ ToolRun Tool(const std::string& args) {
     const std::string command = std::string(DISCMIND_TOOL) + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ToolRun run{-1, {}};
-    if (!pipe) return run;
+    if (!pipe)
+        return run;
     std::array<char, 512> buf;
-    while (std::fgets(buf.data(), int(buf.size()), pipe)) run.out += buf.data();
+    while (std::fgets(buf.data(), int(buf.size()), pipe))
+        run.out += buf.data();
     const int status = ::pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -46,8 +49,9 @@ TEST_F(ToolDevice, MakeImageThenTocThenExtract) {
     EXPECT_TRUE(std::filesystem::exists(at("d.bin")));
     const ToolRun toc = Tool("toc " + at("d.cue"));
     EXPECT_EQ(toc.code, 0);
-    EXPECT_EQ(toc.out, "1 2000 5000 audio\n2 7000 6000 audio\n3 13000 4000 audio\naudio-end 17000\n"
-                       "discid 0D000D03 0D000F03\n");
+    EXPECT_EQ(toc.out,
+              "1 2000 5000 audio\n2 7000 6000 audio\n3 13000 4000 audio\naudio-end 17000\n"
+              "discid 0D000D03 0D000F03\n");
 
     ASSERT_EQ(Tool("extract " + at("d.cue") + " 2 1000 3500 " + at("x.wav")).code, 0);
     const auto info = dm::ReadWaveInfo(at("x.wav"));
@@ -81,15 +85,12 @@ TEST_F(ToolDevice, DataTracksAndTheEndOfAudio) {
 
 TEST_F(ToolDevice, FailuresAreOneLineAndNonZero) {
     ASSERT_EQ(Tool("make-image " + at("d.cue") + " --tracks 5").code, 0);
-    for (const std::string& args : std::vector<std::string>{"toc " + at("none.cue"), "toc /nonexistent/sr9",
-                                    "extract " + at("d.cue") + " 2 0 1000 " + at("x.wav"),
-                                    "extract " + at("d.cue") + " 1 2000 1000 " + at("x.wav"),
-                                    "make-image " + at("d.txt") + " --tracks 5",
-                                    "make-image " + at("e.cue") + " --tracks 1",
-                                    "make-image " + at("e.cue") + " --tracks 5,-6",
-                                    "make-image " + at("e.cue") + " --tracks 5,x6",
-                                    "extract " + at("d.cue") + " 1 -5 1000 " + at("x.wav"),
-                                    "extract " + at("d.cue") + " 1 0 4294968296 " + at("x.wav")}) {
+    for (const std::string& args : std::vector<std::string>{
+             "toc " + at("none.cue"), "toc /nonexistent/sr9", "extract " + at("d.cue") + " 2 0 1000 " + at("x.wav"),
+             "extract " + at("d.cue") + " 1 2000 1000 " + at("x.wav"), "make-image " + at("d.txt") + " --tracks 5",
+             "make-image " + at("e.cue") + " --tracks 1", "make-image " + at("e.cue") + " --tracks 5,-6",
+             "make-image " + at("e.cue") + " --tracks 5,x6", "extract " + at("d.cue") + " 1 -5 1000 " + at("x.wav"),
+             "extract " + at("d.cue") + " 1 0 4294968296 " + at("x.wav")}) {
         const ToolRun run = Tool(args);
         EXPECT_NE(run.code, 0) << args;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << args << ": " << run.out;

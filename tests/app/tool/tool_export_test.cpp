@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool export, run as a script would run it.
 #include "core/collection_store.h"
 #include "core/file_io.h"
@@ -40,8 +41,7 @@ TEST(ToolExport, AlbumTextByteForByte) {
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out, out + "\n");
     const std::string expected = Sjis("[夏の歌/歌手]") + "\r\n\r\n" + "01 " + Sjis("ひまわり") + std::string(40, ' ') +
-                                 " " + Sjis("03：03") + " \r\n" + "02 Say \"Hi\"" + std::string(40, ' ') + " " +
-                                 Sjis("03：47") + " B\r\n";
+        " " + Sjis("03：03") + " \r\n" + "02 Say \"Hi\"" + std::string(40, ' ') + " " + Sjis("03：47") + " B\r\n";
     EXPECT_EQ(dmtest::ReadBytes(out), expected);
 }
 
@@ -117,12 +117,10 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 // time and address filled.
 std::string TextLine(const char* number, const std::string& title, const std::string& artist,
                      const std::string& category, const std::string& time) {
-    auto field = [](const std::string& cell, std::size_t width) {
-        return (cell + Blanks(48)).substr(0, width) + " ";
-    };
+    auto field = [](const std::string& cell, std::size_t width) { return (cell + Blanks(48)).substr(0, width) + " "; };
     return std::string(number) + " " + field(title, 48) + field(artist, 32) + field(category, 12) + field("01", 4) +
-           field(time, 8) + field("", 10) + field("", 6) + field("", 32) + field("", 48) + "example.jp" + Blanks(48) +
-           " \r\n";
+        field(time, 8) + field("", 10) + field("", 6) + field("", 32) + field("", 48) + "example.jp" + Blanks(48) +
+        " \r\n";
 }
 
 TEST(ToolExport, ListTextInTheWindowsOrder) {
@@ -132,15 +130,15 @@ TEST(ToolExport, ListTextInTheWindowsOrder) {
     auto r = dmtest::RunTool(c.args("--kind 1 --format text --out " + out));
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out, out + "\n");
-    EXPECT_EQ(dmtest::ReadBytes(out), Sjis("［邦盤一覧］") + "\r\n\r\n" +
-                                          TextLine("0001", "Abc", "X", Sjis("ﾛｯｸ"), "41:07") +
-                                          TextLine("0002", "Say \"Hi\"", "A", Sjis("ﾛｯｸ"), "10:00"));
+    EXPECT_EQ(dmtest::ReadBytes(out),
+              Sjis("［邦盤一覧］") + "\r\n\r\n" + TextLine("0001", "Abc", "X", Sjis("ﾛｯｸ"), "41:07") +
+                  TextLine("0002", "Say \"Hi\"", "A", Sjis("ﾛｯｸ"), "10:00"));
     // Order 4 reverses; the file is replaced whole.
     r = dmtest::RunTool(c.args("--kind 1 --sort 4 --format text --out " + out));
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(dmtest::ReadBytes(out), Sjis("［邦盤一覧］") + "\r\n\r\n" +
-                                          TextLine("0001", "Say \"Hi\"", "A", Sjis("ﾛｯｸ"), "10:00") +
-                                          TextLine("0002", "Abc", "X", Sjis("ﾛｯｸ"), "41:07"));
+    EXPECT_EQ(dmtest::ReadBytes(out),
+              Sjis("［邦盤一覧］") + "\r\n\r\n" + TextLine("0001", "Say \"Hi\"", "A", Sjis("ﾛｯｸ"), "10:00") +
+                  TextLine("0002", "Abc", "X", Sjis("ﾛｯｸ"), "41:07"));
 }
 
 TEST(ToolExport, ListCsvNameRuleAndQuotes) {
@@ -151,7 +149,8 @@ TEST(ToolExport, ListCsvNameRuleAndQuotes) {
     // Order 1 in the list of all: by title, "Abc" < "Say..." < "West".
     EXPECT_EQ(dmtest::ReadBytes(c.dir.path() + "my.csv"),
               "\"Abc\",\"X\",\"" + Sjis("ﾛｯｸ") + "\",\"01\",\"41:07\",\"\",\"\",\"\",\"\",\"example.jp\"\r\n" +
-                  "\"Say \"Hi\"\",\"A\",\"" + Sjis("ﾛｯｸ") + "\",\"01\",\"10:00\",\"\",\"\",\"\",\"\",\"example.jp\"\r\n" +
+                  "\"Say \"Hi\"\",\"A\",\"" + Sjis("ﾛｯｸ") +
+                  "\",\"01\",\"10:00\",\"\",\"\",\"\",\"\",\"example.jp\"\r\n" +
                   "\"West\",\"B\",\"rock\",\"01\",\"01:01\",\"\",\"\",\"\",\"\",\"example.jp\"\r\n");
 }
 
@@ -183,7 +182,8 @@ TEST(ToolExport, ListFailuresWriteNothing) {
         int code;
         const char* message;
     } cases[] = {
-        {"export --folder " + empty.path() + " --kind 1 --format text --out " + out, 1, "蔵書録には１枚も登録されていません。"},
+        {"export --folder " + empty.path() + " --kind 1 --format text --out " + out, 1,
+         "蔵書録には１枚も登録されていません。"},
         {c.args("--kind 4 --format text --out " + out), 1, "該当するものが見つかりませんでした。"},
         {c.args("--kind 5 --format text --out " + out), 64, "--kind"},
         {c.args("--kind 1 --sort 7 --format csv --out " + out), 64, "--sort"},

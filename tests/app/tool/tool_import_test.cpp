@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool import: xmcd record files stored as albums, run as a
 // script would run it.
 #include "core/collection_store.h"
@@ -19,8 +20,10 @@ using dmtest::RunTool;
 // 600-second disc, in the given bytes for the titles.
 std::string Record(const std::string& dtitle, const std::string& track1) {
     return "# xmcd\n#\n# Track frame offsets:\n#\t150\n#   15150\n#\t30150\n#\n# Disc length: 600 seconds\n#\n"
-           "DISCID=12345603\nDTITLE=" + dtitle + "\nTTITLE0=" + track1 + "\nTTITLE1=Two\nTTITLE2=Three\n"
-           "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n";
+           "DISCID=12345603\nDTITLE=" +
+        dtitle + "\nTTITLE0=" + track1 +
+        "\nTTITLE1=Two\nTTITLE2=Three\n"
+        "EXTD=\nEXTT0=\nEXTT1=\nEXTT2=\nPLAYORDER=\n";
 }
 
 std::string Show(const std::string& folder, const std::string& base) {
@@ -94,8 +97,8 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersStillStored) {
         file("rock", "x3", "# Track frame offsets:\n#\t150\n#\t100\n# Disc length: 600 seconds\n");
     const std::string fifo = dir.path() + "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    const auto r = RunTool("import --folder " + data + " " + noOffsets + " " + noLength + " " + backwards + " " +
-                           fifo + " " + dir.path() + "missing " + good);
+    const auto r = RunTool("import --folder " + data + " " + noOffsets + " " + noLength + " " + backwards + " " + fifo +
+                           " " + dir.path() + "missing " + good);
     EXPECT_EQ(r.code, 1);
     for (const char* why : {"x1: no track frame offsets", "x2: no disc length", "x3: track offsets do not increase",
                             "fifo: not a regular file", "missing: cannot be read"})
@@ -106,11 +109,13 @@ TEST_F(ImportTest, BadFilesAreReportedAndTheOthersStillStored) {
 
 TEST(ImportRealRecords, EveryWellFormedSampleIsStored) {
     const std::string root = std::string(DISCMIND_SHARED_DATA) + "/xmcd";
-    if (!std::filesystem::exists(root)) GTEST_SKIP() << "no " << root;
+    if (!std::filesystem::exists(root))
+        GTEST_SKIP() << "no " << root;
     dmtest::TempDir dir;
     int files = 0, failed = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-        if (!e.is_regular_file() || e.path().extension() != "") continue;
+        if (!e.is_regular_file() || e.path().extension() != "")
+            continue;
         ++files;
         const auto r = RunTool("import --folder " + dir.path() + " " + e.path().string());
         if (r.code != 0) {

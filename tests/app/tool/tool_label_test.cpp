@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool label: a stored album's label as its element list and as
 // a PDF page.
 #include "core/collection_store.h"
@@ -17,7 +18,8 @@ class ToolLabel : public ::testing::Test {
 protected:
     void SetUp() override {
         std::vector<int32_t> lengths;
-        for (int i = 0; i < 8; ++i) lengths.push_back(200000 + i * 1000);
+        for (int i = 0; i < 8; ++i)
+            lengths.push_back(200000 + i * 1000);
         dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3108u, 1700000, lengths, dm::Sjis("夏の歌 "));
         a.Artist.set(dm::Sjis("青空楽団"));
         dm::TrackList t = dmtest::MakeTracks(lengths);
@@ -42,7 +44,8 @@ protected:
             for (;;) {
                 const std::size_t tab = line.find('\t', pos);
                 fields.push_back(line.substr(pos, tab == std::string::npos ? std::string::npos : tab - pos));
-                if (tab == std::string::npos) break;
+                if (tab == std::string::npos)
+                    break;
                 pos = tab + 1;
             }
             lines.push_back(fields);
@@ -51,10 +54,11 @@ protected:
     }
 
     static std::vector<std::vector<std::string>> WithText(const std::vector<std::vector<std::string>>& lines,
-                                                         const std::string& text) {
+                                                          const std::string& text) {
         std::vector<std::vector<std::string>> out;
         for (const auto& l : lines)
-            if (l[0] == "text" && l.back() == text) out.push_back(l);
+            if (l[0] == "text" && l.back() == text)
+                out.push_back(l);
         return out;
     }
 
@@ -72,8 +76,9 @@ TEST_F(ToolLabel, CassetteLayoutInPageMillimetres) {
     EXPECT_EQ(lines.at(0), (std::vector<std::string>{"rect", "10.00", "100.00", "102.00", "91.00", "2"}));
     const auto first = WithText(lines, "ひまわり/Guest");
     ASSERT_EQ(first.size(), 1u) << r.out;
-    EXPECT_EQ(first[0], (std::vector<std::string>{"text", "15.80", "108.00", "44.50", "3.44", "left",
-                                                  "ＭＳ Ｐゴシック", "9", "0", "0", "ひまわり/Guest"}));
+    EXPECT_EQ(first[0],
+              (std::vector<std::string>{"text", "15.80", "108.00", "44.50", "3.44", "left", "ＭＳ Ｐゴシック", "9", "0",
+                                        "0", "ひまわり/Guest"}));
     // Five tracks on side A, the last three on side B numbered on from 6.
     const auto six = WithText(lines, " 6.");
     ASSERT_EQ(six.size(), 1u);
@@ -121,8 +126,7 @@ TEST_F(ToolLabel, BadArgumentsGiveOneLine) {
         EXPECT_EQ(r.code, 64) << more << ": " << r.out; // EX_USAGE
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << more << ": " << r.out;
     }
-    const auto missing =
-        dmtest::RunTool("label --folder " + m_dir.path() + " --name 11111111 --kind md --layout");
+    const auto missing = dmtest::RunTool("label --folder " + m_dir.path() + " --name 11111111 --kind md --layout");
     EXPECT_EQ(missing.code, 1);
     EXPECT_NE(missing.out.find("cannot read album 11111111"), std::string::npos);
     const auto unwritable = Label("--kind md --out " + m_dir.path() + "no/such/dir/x.pdf");

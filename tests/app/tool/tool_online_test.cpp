@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool's xmcd and lookup commands, run as a script runs them; the
 // lookup talks to the scripted server of this process.
 #include "core/collection_store.h"
@@ -66,8 +67,8 @@ protected:
         env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", QString::fromStdString(config.str()));
         env.insert("XDG_DATA_HOME", QString::fromStdString(config.str()));
-        const std::string record = dm::SjisToEuc(dm::Sjis(
-            "DTITLE=青空楽団 / 夏の日\nTTITLE0=ひまわり\nTTITLE1=Two\nTTITLE2=Three\nEXTT1=ゲスト\n"));
+        const std::string record = dm::SjisToEuc(
+            dm::Sjis("DTITLE=青空楽団 / 夏の日\nTTITLE0=ひまわり\nTTITLE1=Two\nTTITLE2=Three\nEXTT1=ゲスト\n"));
         server.script.read = ServerReply{ReadReply("jpops", Lower(id), record)};
     }
     QStringList Lookup(const QStringList& extra) {
@@ -93,8 +94,8 @@ TEST_F(ToolOnline, LookupPrintsTheAlbumAsUtf8) {
 }
 
 TEST_F(ToolOnline, SeveralMatchesAreListedUnlessOneIsChosen) {
-    server.script.query = ServerReply{"211 close\r\nrock 11111111 Band / First\r\njpops " + Lower(id) +
-                                      " Aozora / Natsu\r\n.\r\n"};
+    server.script.query =
+        ServerReply{"211 close\r\nrock 11111111 Band / First\r\njpops " + Lower(id) + " Aozora / Natsu\r\n.\r\n"};
     Result r = RunTool(Lookup({"--mail", "me@example.com"}), env);
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "1: First / Band (rock) 11111111\n2: Natsu / Aozora (ﾎﾟｯﾌﾟｽ) " + Lower(id) + "\n");
@@ -115,17 +116,19 @@ TEST_F(ToolOnline, ServerTextCannotForgeOutputLines) {
                                       " Aozora / Natsu\r\n.\r\n"};
     Result r = RunTool(Lookup({"--mail", "me@example.com"}), env);
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.out, "1: First\\tSecond\\x1B[2J / Band (rock) 11111111\n2: Natsu / Aozora (ﾎﾟｯﾌﾟｽ) " +
-                         Lower(id) + "\n");
+    EXPECT_EQ(r.out,
+              "1: First\\tSecond\\x1B[2J / Band (rock) 11111111\n2: Natsu / Aozora (ﾎﾟｯﾌﾟｽ) " + Lower(id) + "\n");
 
     server.script.query = ServerReply{"200 jpops " + Lower(id) + " Aozora / Natsu\r\n"};
-    server.script.read = ServerReply{ReadReply(
-        "jpops", Lower(id),
-        dm::SjisToEuc(dm::Sjis("DTITLE=A\x1b[2J\\B / 夏\x07日\nTTITLE0=x\tTrack 02: y\nTTITLE1=Two\nTTITLE2=Three\n")))};
+    server.script.read = ServerReply{
+        ReadReply("jpops", Lower(id),
+                  dm::SjisToEuc(dm::Sjis(
+                      "DTITLE=A\x1b[2J\\B / 夏\x07日\nTTITLE0=x\tTrack 02: y\nTTITLE1=Two\nTTITLE2=Three\n")))};
     r = RunTool(Lookup({"--mail", "me@example.com"}), env);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "Title: 夏\\x07日\nArtist: A\\x1B[2J\\\\B\nCategory: ﾎﾟｯﾌﾟｽ\n"
-                     "Track 01: x\\tTrack 02: y\nTrack 02: Two\nTrack 03: Three\n");
+    EXPECT_EQ(r.out,
+              "Title: 夏\\x07日\nArtist: A\\x1B[2J\\\\B\nCategory: ﾎﾟｯﾌﾟｽ\n"
+              "Track 01: x\\tTrack 02: y\nTrack 02: Two\nTrack 03: Three\n");
 }
 
 TEST_F(ToolOnline, MailAddressComesFromTheSettings) {
@@ -150,9 +153,10 @@ TEST_F(ToolOnline, ExitCodesTellNotFoundFromAServerThatFailed) {
     };
     const Case cases[] = {
         {ServerReply{"202 No match for disc ID.\r\n"}, 1, "not found"},
-        {ServerReply{"403 Database entry is corrupt.\r\n"}, 3, "broke the protocol: \"403 Database entry is corrupt.\""},
+        {ServerReply{"403 Database entry is corrupt.\r\n"}, 3,
+         "broke the protocol: \"403 Database entry is corrupt.\""},
         {ServerReply{"409 No handshake.\r\n"}, 3, "broke the protocol"},
-        {ServerReply{"", true}, 3, "no answer"},                                  // the server hangs up
+        {ServerReply{"", true}, 3, "no answer"}, // the server hangs up
         {ServerReply{"211 close\r\nrock 11111111 A / B\r\n", true}, 3, "no answer"}, // a list cut off
     };
     for (const Case& c : cases) {
@@ -170,10 +174,9 @@ TEST_F(ToolOnline, ExitCodesTellNotFoundFromAServerThatFailed) {
 }
 
 TEST_F(ToolOnline, UsageErrorsAndAnInvalidMailAddressExit64BeforeConnecting) {
-    for (const QStringList& args :
-         {Lookup({"--mail", "me@exa mple.com"}), Lookup({"--mail", "ｍｅ@example.com"}),
-          Lookup({"--mail", "me@例え.jp"}), Lookup({"--mail", "me"}),
-          QStringList{"lookup", "--length", "1000", "--starts", "2000"}}) {
+    for (const QStringList& args : {Lookup({"--mail", "me@exa mple.com"}), Lookup({"--mail", "ｍｅ@example.com"}),
+                                    Lookup({"--mail", "me@例え.jp"}), Lookup({"--mail", "me"}),
+                                    QStringList{"lookup", "--length", "1000", "--starts", "2000"}}) {
         const Result r = RunTool(args, env);
         EXPECT_EQ(r.code, 64) << args.join(' ').toStdString();
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -193,8 +196,8 @@ TEST_F(ToolOnline, XmcdPrintsTheRecordAsItGoesOnTheWire) {
     dm::TrackList t = dmtest::MakeTracks({150, 13725, 30777});
     t[0].Title = dm::Sjis("ひまわり");
     ASSERT_TRUE(dm::WriteAlbum(store.str(), a, t, true, true));
-    const Result r = RunTool({"xmcd", "--folder", QString::fromStdString(store.str()), "--name",
-                              QString::fromStdString(a.FileName.str())});
+    const Result r = RunTool(
+        {"xmcd", "--folder", QString::fromStdString(store.str()), "--name", QString::fromStdString(a.FileName.str())});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, dm::XmcdWireText(dm::XmcdRecordLines(a, t)));
     EXPECT_NE(r.out.find("DTITLE=" + dm::SjisToEuc(dm::Sjis("青空楽団 / 夏の日")) + "\n"), std::string::npos);
@@ -227,8 +230,15 @@ protected:
         QStringList starts;
         for (const int p : geometry.startsMs())
             starts << QString::number(p);
-        return {"lookup", "--server", QString::fromStdString(server.hostText()), "--length",
-                QString::number(geometry.discLengthMs()), "--starts", starts.join(','), "--mail", "me@example.com"};
+        return {"lookup",
+                "--server",
+                QString::fromStdString(server.hostText()),
+                "--length",
+                QString::number(geometry.discLengthMs()),
+                "--starts",
+                starts.join(','),
+                "--mail",
+                "me@example.com"};
     }
     std::string category;
     std::string recordId;
@@ -263,8 +273,9 @@ TEST_F(ToolRealServer, Utf8JapaneseRecordAtLevelSix) {
     const Result r = RunTool(DiscArgs(), env);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(server.linesStartingWith("proto"), std::vector<std::string>{"proto 6"});
-    EXPECT_EQ(r.out.substr(0, r.out.find("Track 03")),
-              "Title: 言葉にできない\nArtist: 田中一郎\nCategory: misc\nTrack 01: はじまり\nTrack 02: 言葉にできない\n");
+    EXPECT_EQ(
+        r.out.substr(0, r.out.find("Track 03")),
+        "Title: 言葉にできない\nArtist: 田中一郎\nCategory: misc\nTrack 01: はじまり\nTrack 02: 言葉にできない\n");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool servers, run as a script runs it.
 #include "support/temp_dir.h"
 
@@ -25,8 +26,9 @@ std::string RunTool(const std::string& args, int* code) {
 TEST(ToolServers, PrintsTheChosenMirrorsAndTheOrderOfALookup) {
     dmtest::TempDir dir;
     const std::string file = dir.file("DiscMindSVR.INI");
-    dmtest::TempDir::Write(file, "[Server]\r\nCount=3\r\nNo1=a.example / A\r\nNo2=a.example / A\r\n"
-                                 "No3=a.example / A\r\n[Japanese]\r\nServer=192.0.2.1:888\r\n");
+    dmtest::TempDir::Write(file,
+                           "[Server]\r\nCount=3\r\nNo1=a.example / A\r\nNo2=a.example / A\r\n"
+                           "No3=a.example / A\r\n[Japanese]\r\nServer=192.0.2.1:888\r\n");
     int code = -1;
     const std::string out = RunTool("servers --file " + file + " --search 1", &code);
     EXPECT_EQ(code, 0) << out;

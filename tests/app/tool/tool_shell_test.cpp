@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool's settings and old-collection commands, run as a script would.
 #include "core/legacy_conversion.h"
 #include "core/sjis.h"
@@ -18,7 +19,8 @@ using Result = dmtest::ToolResult;
 
 std::string Record(uint32_t id, int tracks, const std::string& title) {
     std::string r(dm::kLegacyAlbumSize, '\0');
-    for (int i = 0; i < 4; ++i) r[std::size_t(i)] = char(id >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        r[std::size_t(i)] = char(id >> (8 * i));
     r[4] = char(tracks);
     r[6] = char(title.size());
     std::memcpy(&r[7], title.data(), title.size());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the album editor from the player and for a stored album.
 #include "collection/editor/editor_fixture.h"
 #include "collection/editor/player_open.h"
@@ -52,8 +53,8 @@ TEST_F(EditorTest, AddModesStartEmptyAndSetForeignInThePlayer) {
     EXPECT_EQ(w.CategoryItems().front(), "rock");
     EXPECT_EQ(w.NameWidth(), 336);
     EXPECT_FALSE(w.ReadingsVisible());
-    for (Field c : {Field::Title, Field::Artist, Field::Label, Field::Remarks, Field::TrackTitle,
-                  Field::SubArtist, Field::ReleaseYear, Field::Url})
+    for (Field c : {Field::Title, Field::Artist, Field::Label, Field::Remarks, Field::TrackTitle, Field::SubArtist,
+                    Field::ReleaseYear, Field::Url})
         EXPECT_EQ(w.InputMode(c), ImeMode::Off);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IsEditorReady and the send button.
 #include "collection/editor/editor_fixture.h"
 

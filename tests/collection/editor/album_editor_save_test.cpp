@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving: validation order, readings, the length check, writing, the
 // player's update and sending.
 #include "collection/editor/editor_fixture.h"

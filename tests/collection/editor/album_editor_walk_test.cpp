@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard walk, track editing, the list's mouse press and moving titles.
 #include "collection/editor/editor_fixture.h"
 

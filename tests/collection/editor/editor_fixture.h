@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player, a collection folder and the editor's services for the album
 // editor's tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Suggestions from the collection list's rows.
 #include "collection/editor/grid_suggestions.h"
 #include "core/sjis.h"
@@ -12,10 +13,10 @@ TEST(BuildSuggestionListsFromGrid, FindsColumnsByHeaderAndKeepsTheFilesRules) {
         {"DiscID", Sjis("ありか"), "Foreign", Sjis("アーティスト"), Sjis("カテゴリー"), Sjis("Artist読み")},
         {"1", "Shelf", "0", "zeta  ", Sjis("ﾛｯｸ"), s},
         {"2", "shelf ", "1", "Western", "rock", ""},
-        {"3", "", "0", "Zeta", Sjis("ﾌｫｰｸ"), ""},            // same artist: the first row wins
-        {"4", "Car", "0", "Various Artists", "", ""},       // never suggested
-        {"5", "", "0", "alpha", "", Sjis("ソラ")},         // not a reading: dropped
-        {"6"},                                              // short row
+        {"3", "", "0", "Zeta", Sjis("ﾌｫｰｸ"), ""}, // same artist: the first row wins
+        {"4", "Car", "0", "Various Artists", "", ""}, // never suggested
+        {"5", "", "0", "alpha", "", Sjis("ソラ")}, // not a reading: dropped
+        {"6"}, // short row
     };
     EditorSuggestions out;
     ASSERT_EQ(BuildSuggestionListsFromGrid(grid, 0, out), 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common start of the file exports: overwrite question, whole-or-nothing
 // writes, the access-denied message.
 #include "collection/export/export_file.h"

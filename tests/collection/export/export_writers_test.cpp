@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte-exact checks of the text, CSV, album and clipboard formats.
 #include "collection/export/album_writer.h"
 #include "collection/export/clipboard_text.h"
@@ -19,16 +20,17 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 // The seventeen columns of the collection list window, by header text.
 std::vector<std::string> ListHeaders() {
     std::vector<std::string> h{""};
-    for (const char* t : {"タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "ありか", "リリース", "発売元", "備考",
-                          "ホームページＵＲＬ", "DiscID", "FileName", "Foreign", "Sending", "Title読み", "Artist読み"})
+    for (const char* t :
+         {"タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "ありか", "リリース", "発売元", "備考",
+          "ホームページＵＲＬ", "DiscID", "FileName", "Foreign", "Sending", "Title読み", "Artist読み"})
         h.push_back(Sjis(t));
     return h;
 }
 
 std::vector<std::string> ListRow(const std::string& title, const std::string& artist, const std::string& category,
                                  const std::string& tracks, const std::string& time) {
-    return {"*", title, artist, category, tracks, time, "", "", "", "", "", "0A0B0C0D", "0A0B0C0D", "0", "1",
-            Sjis("ﾖﾐ"), Sjis("ﾖﾐ")};
+    return {"*", title, artist,     category,   tracks, time, "",         "",        "",
+            "",  "",    "0A0B0C0D", "0A0B0C0D", "0",    "1",  Sjis("ﾖﾐ"), Sjis("ﾖﾐ")};
 }
 
 dm::ExportTable ExampleList() {
@@ -65,7 +67,7 @@ TEST(FixedField, CutsAndPadsInBytes) {
         {"Abc", 48, "Abc" + Blanks(45)},
         {std::string(50, 't'), 48, std::string(48, 't')},
         {"", 10, Blanks(10)},
-        {"abcdefghij", 64, "abcdefghij" + Blanks(48)},   // 58 bytes
+        {"abcdefghij", 64, "abcdefghij" + Blanks(48)}, // 58 bytes
         {std::string(20, 'u'), 64, std::string(20, 'u') + Blanks(44)},
         {std::string(70, 'u'), 64, std::string(64, 'u')},
         {kana, 48, kana.substr(0, 48)},
@@ -80,10 +82,9 @@ TEST(FixedField, CutsAndPadsInBytes) {
 }
 
 TEST(ListText, ExampleLineByteForByte) {
-    const std::string expected = Sjis("［邦盤一覧］") + "\r\n\r\n" + "0001 " + "Abc" + Blanks(45) + " " + "X" + Blanks(31) +
-                                 " " + Sjis("ﾛｯｸ") + Blanks(9) + " " + "05" + Blanks(2) + " " + "41:07" + Blanks(3) +
-                                 " " + Blanks(10) + " " + Blanks(6) + " " + Blanks(32) + " " + Blanks(48) + " " +
-                                 Blanks(48) + " " + "\r\n";
+    const std::string expected = Sjis("［邦盤一覧］") + "\r\n\r\n" + "0001 " + "Abc" + Blanks(45) + " " + "X" +
+        Blanks(31) + " " + Sjis("ﾛｯｸ") + Blanks(9) + " " + "05" + Blanks(2) + " " + "41:07" + Blanks(3) + " " +
+        Blanks(10) + " " + Blanks(6) + " " + Blanks(32) + " " + Blanks(48) + " " + Blanks(48) + " " + "\r\n";
     EXPECT_EQ(dm::ListText(Sjis("邦盤"), ExampleList()), expected);
 }
 
@@ -170,26 +171,25 @@ std::vector<dm::TrackRow> SampleTracks() {
 
 TEST(AlbumText, HeadingAndTrackLines) {
     const std::string expected = Sjis("[アルバム/歌手]") + "\r\n\r\n" + "01 " + Sjis("始まり") + Blanks(42) + " " +
-                                 Sjis("03：25") + " " + Sjis("ゲスト") + "\r\n" + "02 " + std::string(48, 'L') + " " +
-                                 Sjis("10：00") + " " + "\r\n" + "03 Say \"Hi\"" + Blanks(40) + " " + Sjis("00：59") +
-                                 " B\r\n";
+        Sjis("03：25") + " " + Sjis("ゲスト") + "\r\n" + "02 " + std::string(48, 'L') + " " + Sjis("10：00") + " " +
+        "\r\n" + "03 Say \"Hi\"" + Blanks(40) + " " + Sjis("00：59") + " B\r\n";
     EXPECT_EQ(dm::AlbumText(Sjis("アルバム"), Sjis("歌手"), SampleTracks()), expected);
 }
 
 TEST(AlbumCsv, TitleArtistThenTracks) {
     const std::string expected = "\"" + Sjis("アルバム") + "\"\r\n\"" + Sjis("歌手") + "\"\r\n" + "\"01\",\"" +
-                                 Sjis("始まり") + "\",\"" + Sjis("03：25") + "\",\"" + Sjis("ゲスト") + "\"\r\n" +
-                                 "\"02\",\"" + std::string(50, 'L') + "\",\"" + Sjis("10：00") + "\",\"\"\r\n" +
-                                 "\"03\",\"Say \"Hi\"\",\"" + Sjis("00：59") + "\",\"B\"\r\n";
+        Sjis("始まり") + "\",\"" + Sjis("03：25") + "\",\"" + Sjis("ゲスト") + "\"\r\n" + "\"02\",\"" +
+        std::string(50, 'L') + "\",\"" + Sjis("10：00") + "\",\"\"\r\n" + "\"03\",\"Say \"Hi\"\",\"" + Sjis("00：59") +
+        "\",\"B\"\r\n";
     EXPECT_EQ(dm::AlbumCsv(Sjis("アルバム"), Sjis("歌手"), SampleTracks()), expected);
     EXPECT_EQ(dm::AlbumCsv("", "", {}), "\"\"\r\n\"\"\r\n");
 }
 
 TEST(Clipboard, ListRowLabelsInTableOrderWithEmptyCells) {
     const auto text = dm::ListClipboardText(ExampleList(), 0);
-    const std::vector<std::string> expected{"AlbumTitle: Abc", "Artist    : X",  "Category  : " + Sjis("ﾛｯｸ"),
+    const std::vector<std::string> expected{"AlbumTitle: Abc", "Artist    : X",     "Category  : " + Sjis("ﾛｯｸ"),
                                             "TrackSize : 05",  "TotalTime : 41:07", "Place     : ",
-                                            "Release   : ",    "Company   : ",   "Others    : ",
+                                            "Release   : ",    "Company   : ",      "Others    : ",
                                             "Url       : "};
     EXPECT_EQ(Lines(text), expected);
     EXPECT_EQ(dm::ListClipboardText(ExampleList(), 1), ""); // no such row
@@ -207,9 +207,9 @@ TEST(Clipboard, ResultRowCopiesSongButNotTrackNumber) {
 
 TEST(ExportColumns, EveryHeaderRoundTripsAndLabelsAreTwelveCharacters) {
     const std::vector<const std::vector<dm::ColumnSpec>*> tables{
-        &dm::ListTextColumns(),      &dm::ResultTextColumns(),      &dm::ListPrintColumns(),
+        &dm::ListTextColumns(),        &dm::ResultTextColumns(),       &dm::ListPrintColumns(),
         &dm::ResultPrintColumns(true), &dm::ResultPrintColumns(false), &dm::ListCsvColumns(),
-        &dm::ResultCsvColumns(),     &dm::ListCopyLabels(),          &dm::ResultCopyLabels()};
+        &dm::ResultCsvColumns(),       &dm::ListCopyLabels(),          &dm::ResultCopyLabels()};
     for (const auto* table : tables)
         for (const auto& spec : *table) {
             EXPECT_FALSE(spec.header.empty());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page arithmetic and texts of the list print, without a printer.
 #include "collection/export/list_print_layout.h"
 
@@ -44,7 +45,13 @@ TEST(ListPrintLayout, LinesAndPages) {
 
 dm::ExportTable SongTable() {
     dm::ExportTable t;
-    t.headers = {"", Sjis("曲名"), Sjis("アーティスト"), Sjis("タイトル"), Sjis("TrNo."), Sjis("曲時間"), Sjis("ありか"),
+    t.headers = {"",
+                 Sjis("曲名"),
+                 Sjis("アーティスト"),
+                 Sjis("タイトル"),
+                 Sjis("TrNo."),
+                 Sjis("曲時間"),
+                 Sjis("ありか"),
                  Sjis("備考")};
     t.rows.push_back({"", "Song", "A", "T", "03", "04:05", "shelf", "note"});
     return t;
@@ -81,13 +88,14 @@ TEST(ListPrintJob, ResultColumnsFollowTheSongColumn) {
     EXPECT_EQ(dm::SjisToUtf8(job.question), "検索結果、合計1行の印刷を開始します。");
     EXPECT_EQ(dm::SjisToUtf8(job.heading(2, 2)), "［検索結果：ｱｲ］ (2/2)    蔵書録(邦盤)    ｱｰﾃｨｽﾄ名から曲");
     // With "曲名": no place, no remarks; track number and time printed.
-    EXPECT_EQ(dm::PrintRowText(job, 0), "00001  Song" + std::string(44, ' ') + " A" + std::string(31, ' ') + " T" +
-                                            std::string(47, ' ') + " 03   04:05    ");
+    EXPECT_EQ(dm::PrintRowText(job, 0),
+              "00001  Song" + std::string(44, ' ') + " A" + std::string(31, ' ') + " T" + std::string(47, ' ') +
+                  " 03   04:05    ");
     auto albums = t;
     albums.headers[1] = Sjis("総時間");
     const auto cdJob = dm::MakeResultPrintJob(panels, albums);
-    EXPECT_EQ(dm::PrintRowText(cdJob, 0), "00001  Song     A" + std::string(31, ' ') + " T" + std::string(47, ' ') +
-                                              " shelf      ");
+    EXPECT_EQ(dm::PrintRowText(cdJob, 0),
+              "00001  Song     A" + std::string(31, ' ') + " T" + std::string(47, ' ') + " shelf      ");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list window's rows as export tables: the columns a writer knows, in
 // table order, and the one row of a clipboard copy.
 #include "collection/export/clipboard_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection list's rows: kinds, cells, sort orders, removal.
 #include "collection/list/collection_list.h"
 
@@ -108,7 +109,7 @@ TEST(CollectionListCells, TotalTimeRoundsHalfToEvenAndMinutesPass99) {
         int32_t ms;
         const char* text;
     } cases[] = {
-        {0, "00:00"}, {499, "00:00"}, {500, "00:00"}, {501, "00:01"}, {1500, "00:02"},
+        {0, "00:00"},    {499, "00:00"},   {500, "00:00"},      {501, "00:01"},   {1500, "00:02"},
         {2500, "00:02"}, {59500, "01:00"}, {6000000, "100:00"}, {-3000, "00:00"},
     };
     for (const auto& c : cases) {

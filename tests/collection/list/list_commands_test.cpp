@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "邦盤に変更" and the album home page address.
 #include "collection/list/list_commands.h"
 
@@ -16,9 +17,9 @@ TEST(JapaneseCategoryFor, MapsTheWesternCategories) {
         const char* western;
         const char* japanese;
     } cases[] = {
-        {"rock", "ﾛｯｸ"}, {"blues", "ﾌﾞﾙｰｽ"}, {"jazz", "ｼﾞｬｽﾞ"}, {"folk", "ﾌｫｰｸ"}, {"classical", "ｸﾗｼｯｸ"},
-        {"soundtrack", "ｻｳﾝﾄﾞﾄﾗｯｸ"}, {"reggae", "ﾎﾟｯﾌﾟｽ"}, {"newage", "ﾎﾟｯﾌﾟｽ"}, {"country", "その他"},
-        {"misc", "その他"}, {"", "その他"}, {"Rock ", "ﾛｯｸ"},
+        {"rock", "ﾛｯｸ"},        {"blues", "ﾌﾞﾙｰｽ"},          {"jazz", "ｼﾞｬｽﾞ"},    {"folk", "ﾌｫｰｸ"},
+        {"classical", "ｸﾗｼｯｸ"}, {"soundtrack", "ｻｳﾝﾄﾞﾄﾗｯｸ"}, {"reggae", "ﾎﾟｯﾌﾟｽ"}, {"newage", "ﾎﾟｯﾌﾟｽ"},
+        {"country", "その他"},  {"misc", "その他"},          {"", "その他"},       {"Rock ", "ﾛｯｸ"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dm::SjisToUtf8(dm::JapaneseCategoryFor(c.western)), c.japanese) << c.western;
@@ -78,8 +79,12 @@ TEST(HomePageAddress, PutsHttpInFrontWhenMissing) {
         const char* cell;
         const char* address;
     } cases[] = {
-        {"", ""}, {"   ", ""}, {"www.example.jp/a", "http://www.example.jp/a"},
-        {" http://x.jp ", "http://x.jp"}, {"HTTPS://x.jp", "HTTPS://x.jp"}, {"htt.jp", "http://htt.jp"},
+        {"", ""},
+        {"   ", ""},
+        {"www.example.jp/a", "http://www.example.jp/a"},
+        {" http://x.jp ", "http://x.jp"},
+        {"HTTPS://x.jp", "HTTPS://x.jp"},
+        {"htt.jp", "http://htt.jp"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dm::HomePageAddress(c.cell), c.address) << c.cell;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list sort: keys, primary/secondary order, direction, stability.
 #include "collection/list/list_sort.h"
 
@@ -51,8 +52,8 @@ TEST(SortKey, FoldsKanaWidthAndCaseTrimsBlanks) {
         const char* a;
         const char* b;
     } same[] = {
-        {"ｶﾞｲﾄﾞ", "ガイド"}, {"ガイド", "がいど"}, {"ＡＢＣ", "abc"}, {"ABC", "abc"},
-        {"  Abc\t", "abc"}, {"　ＡＢＣ　", "abc"}, {"１２３", "123"},
+        {"ｶﾞｲﾄﾞ", "ガイド"}, {"ガイド", "がいど"},  {"ＡＢＣ", "abc"}, {"ABC", "abc"},
+        {"  Abc\t", "abc"},  {"　ＡＢＣ　", "abc"}, {"１２３", "123"},
     };
     for (const auto& c : same)
         EXPECT_EQ(SortKey(Sjis(c.a)), SortKey(Sjis(c.b))) << c.a << " / " << c.b;
@@ -85,8 +86,9 @@ TEST(SortRows, KeysLongerThanEightBytesCompareInFull) {
     // Keys alike in their first eight bytes differ later, are a prefix of
     // one another, or are equal once folded and trimmed.
     const std::vector<std::vector<std::string>> rows = {
-        {"abcdefghij", "2", "1"}, {"abcdefgh", "1", "2"}, {"abcdefghi", "1", "3"}, {"ABCDEFGHIJ ", "1", "4"},
-        {"abcdefg", "1", "5"},    {"ａｂｃｄｅｆｇｈｉｊ", "2", "6"}, {"abcdefghiz", "0", "7"},
+        {"abcdefghij", "2", "1"},  {"abcdefgh", "1", "2"}, {"abcdefghi", "1", "3"},
+        {"ABCDEFGHIJ ", "1", "4"}, {"abcdefg", "1", "5"},  {"ａｂｃｄｅｆｇｈｉｊ", "2", "6"},
+        {"abcdefghiz", "0", "7"},
     };
     SmallTable up(rows);
     dm::SortRows(up, 1, 2, false);

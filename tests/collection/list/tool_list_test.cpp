@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool list, end to end on a small folder.
 #include "core/collection_store.h"
 #include "core/sjis.h"
@@ -25,8 +26,9 @@ TEST(ToolList, PrintsRowsInTheWindowsOrder) {
     Store(dir.path(), 0x03, "J", "X", 0, "ｱ");
     auto r = dmtest::RunTool("list --folder " + dir.path() + " --kind 2");
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(r.out, "Tab here\tａｂｃ\trock\t01\t41:40\t00000002\n"
-                     "ガイド\tZed\trock\t01\t41:40\t00000001\n");
+    EXPECT_EQ(r.out,
+              "Tab here\tａｂｃ\trock\t01\t41:40\t00000002\n"
+              "ガイド\tZed\trock\t01\t41:40\t00000001\n");
     r = dmtest::RunTool("list --folder " + dir.path() + " --kind 3 --sort 2");
     EXPECT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(r.out.substr(0, r.out.find('\t')), "ガイド");

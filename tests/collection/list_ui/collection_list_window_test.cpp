@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection list window as a user meets it: kinds, messages, sort
 // menu, keys, delete, 邦盤に変更, home pages, the send menu.
 #include "collection/ui/collection_list_window.h"
@@ -70,8 +71,8 @@ protected:
         r.ArtistReading.set(Sjis(a.artistReading));
         r.Url.set(a.url);
         r.Category.set(Sjis(a.category));
-        EXPECT_TRUE(dm::WriteAlbum(folder.empty() ? state.settings.CollectionFolder : folder, r, dm::TrackList(3),
-                                   true, true));
+        EXPECT_TRUE(
+            dm::WriteAlbum(folder.empty() ? state.settings.CollectionFolder : folder, r, dm::TrackList(3), true, true));
         return r.FileName.str();
     }
 
@@ -144,7 +145,9 @@ TEST_F(ListWindowTest, OpensAKindSortedByTheSavedOrderWithItsTexts) {
     EXPECT_TRUE(window->menu("MnuSend")->menuAction()->isEnabled());
     EXPECT_TRUE(window->menu("MnuPlay")->menuAction()->isVisible());
     EXPECT_TRUE(busyWhileDisabled);
-    EXPECT_EQ(Find<QTableView>("StgZosho")->model()->data(Find<QTableView>("StgZosho")->model()->index(1, 0)).toString(), "*");
+    EXPECT_EQ(
+        Find<QTableView>("StgZosho")->model()->data(Find<QTableView>("StgZosho")->model()->index(1, 0)).toString(),
+        "*");
     EXPECT_TRUE(Find<QTableView>("StgZosho")->isColumnHidden(window->list().findColumn("Sending")));
     EXPECT_EQ(Find<QTableView>("StgZosho")->columnWidth(1), 275);
     EXPECT_TRUE(box.messages.empty());

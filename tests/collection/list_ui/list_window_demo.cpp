@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Not a test: shows the collection list window on a folder, for looking at
 // it (list_window_demo FOLDER [KIND] [send]: "send" opens the batch send
 // dialog over it, on a direct line with no server).
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     w->resize(1000, 560);
     w->OpenKind(argc > 2 ? std::atoi(argv[2]) : dm::kAllList);
     if (argc > 3 && std::string(argv[3]) == "send")
-        QMetaObject::invokeMethod(w, [w] { w->SendAllUnsent(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            w, [w] { w->SendAllUnsent(); }, Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a property window shows of its album.
 #include "collection/properties/album_properties.h"
 #include "collection/properties/picture_association.h"
@@ -88,9 +89,10 @@ TEST(PictureAssociation, JpgPathsByTheirLastFourCharacters) {
     const struct {
         const char* path;
         bool jpg;
-    } cases[] = {{"/a/b.jpg", true}, {"/a/b.JPG", true}, {"/a/b.Jpg", true}, {"/a/b.jpeg", false},
-                 {"/a/b.png", false}, {"jpg", false}, {"", false}, {".jpg", true}};
-    for (const auto& c : cases) EXPECT_EQ(IsJpgPath(c.path), c.jpg) << c.path;
+    } cases[] = {{"/a/b.jpg", true},  {"/a/b.JPG", true}, {"/a/b.Jpg", true}, {"/a/b.jpeg", false},
+                 {"/a/b.png", false}, {"jpg", false},     {"", false},        {".jpg", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(IsJpgPath(c.path), c.jpg) << c.path;
 }
 
 TEST(PictureAssociation, RefusalOverwriteQuestionAndCopy) {

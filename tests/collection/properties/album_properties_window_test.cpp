@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The album property windows on the offscreen platform: the slot limit and
 // renumbering, a DCDB entry's layout, thumbnail playback, the print
 // entries and the picture association.
@@ -92,7 +93,8 @@ struct WindowsFixture : ::testing::Test {
 
 TEST_F(WindowsFixture, TheEleventhWindowIsRefusedUntilOneCloses) {
     const AlbumRecord a = Store(0x01020304, 3);
-    for (int k = 1; k <= 10; ++k) ASSERT_NE(Open(a), nullptr) << k;
+    for (int k = 1; k <= 10; ++k)
+        ASSERT_NE(Open(a), nullptr) << k;
     EXPECT_EQ(state.propertyWindowCount, 11);
     EXPECT_EQ(Open(a), nullptr);
     ASSERT_EQ(box.messages.size(), 1u);
@@ -168,7 +170,8 @@ TEST_F(WindowsFixture, DcdbEntryHasNoAlbumPanelAndIsShorter) {
     // Its image and play menus are hidden.
     int hiddenMenus = 0;
     for (QAction* a : entry->menuBar()->actions())
-        if (!a->isVisible()) ++hiddenMenus;
+        if (!a->isVisible())
+            ++hiddenMenus;
     EXPECT_EQ(hiddenMenus, 2);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten property-window slots and their renumbering.
 #include "collection/properties/property_slots.h"
 
@@ -23,7 +24,8 @@ AlbumRecord Album(uint32_t id) {
 TEST(PropertySlots, TenSlotsThenFullUntilOneIsFreed) {
     PropertySlots slots;
     Holder h[11];
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(slots.Add(h[k], Album(uint32_t(k)), {}), k + 1);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(slots.Add(h[k], Album(uint32_t(k)), {}), k + 1);
     EXPECT_TRUE(slots.Full());
     EXPECT_EQ(slots.NextSlot(), 11);
     EXPECT_EQ(slots.Add(h[10], Album(10), {}), 0);

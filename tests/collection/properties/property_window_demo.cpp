@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens property windows on the first albums of a collection folder, for
 // looking at them on a desktop.
 #include "collection/ui/album_properties_window.h"
@@ -12,10 +13,12 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     dm::InstallJapaneseFontSubstitutes();
-    if (argc < 2) return 2;
+    if (argc < 2)
+        return 2;
     dm::ProgramState state;
     state.settings.CollectionFolder = std::string(argv[1]) + "/";
-    if (argc > 2) state.settings.RecordFolder = std::string(argv[2]) + "/";
+    if (argc > 2)
+        state.settings.RecordFolder = std::string(argv[2]) + "/";
     // An empty folder gets a sample album.
     if (dm::CountAlbums(state.settings.CollectionFolder) == 0) {
         dm::AlbumRecord a = dm::EmptyAlbum();
@@ -46,10 +49,13 @@ int main(int argc, char** argv) {
     dm::PropertyWindows windows(env);
     int x = 0;
     for (const dm::AlbumRecord& a : dm::ReadAllHeaders(state.settings.CollectionFolder)) {
-        if (dm::AlbumPropertiesWindow* w = windows.Open(state.settings.CollectionFolder, a)) w->move(20 + x, 20 + x);
-        if ((x += 60) > 120) break;
+        if (dm::AlbumPropertiesWindow* w = windows.Open(state.settings.CollectionFolder, a))
+            w->move(20 + x, 20 + x);
+        if ((x += 60) > 120)
+            break;
     }
     // PICTURE=1 opens the first window's picture association as well.
-    if (qEnvironmentVariableIsSet("PICTURE") && windows.window(1)) windows.window(1)->AssociatePicture();
+    if (qEnvironmentVariableIsSet("PICTURE") && windows.window(1))
+        windows.window(1)->AssociatePicture();
     return app.exec();
 }

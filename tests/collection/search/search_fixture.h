@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small folders of albums for the search tests, written through the store.
 #include "core/collection_store.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_result.h"
 #include "collection/search/search_texts.h"
 #include "core/sjis.h"
@@ -10,9 +11,8 @@ using dm::SearchMode;
 
 TEST(SearchTimeText, WholeSecondsHalvesToEven) {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "00:00"},       {499, "00:00"},     {500, "00:00"},        {1500, "00:02"},
-        {2500, "00:02"},    {2501, "00:03"},    {59499, "00:59"},      {59500, "01:00"},
-        {3599999, "60:00"}, {6000000, "100:00"}, {-4000, "00:00"},
+        {0, "00:00"},     {499, "00:00"},   {500, "00:00"},     {1500, "00:02"},     {2500, "00:02"},  {2501, "00:03"},
+        {59499, "00:59"}, {59500, "01:00"}, {3599999, "60:00"}, {6000000, "100:00"}, {-4000, "00:00"},
     };
     for (const auto& [ms, text] : cases)
         EXPECT_EQ(dm::SearchTimeText(ms), text) << ms;
@@ -56,22 +56,63 @@ TEST(SearchResult, LayoutsAndCells) {
     };
     const Case cases[] = {
         {SearchMode::TitleCd,
-         {{"", ""}, {"タイトル", "Title"}, {"アーティスト", "Artist"}, {"カテゴリー", "rock"}, {"Tr", "07"},
-          {"総時間", "02:06"}, {"ありか", " shelf "}, {"リリース", "1999"}, {"発売元", "Label"}, {"備考", "note"},
-          {"ホームページＵＲＬ", "example.org"}, {"DiscID", "0AB0C10D"}, {"Foreign", "1"}, {"Sending", "2"},
-          {"Title読み", "ﾀｲﾄﾙ"}, {"Artist読み", "ｱｰﾃｨｽﾄ"}, {"FileName", "0AB0C10D_2"}},
+         {{"", ""},
+          {"タイトル", "Title"},
+          {"アーティスト", "Artist"},
+          {"カテゴリー", "rock"},
+          {"Tr", "07"},
+          {"総時間", "02:06"},
+          {"ありか", " shelf "},
+          {"リリース", "1999"},
+          {"発売元", "Label"},
+          {"備考", "note"},
+          {"ホームページＵＲＬ", "example.org"},
+          {"DiscID", "0AB0C10D"},
+          {"Foreign", "1"},
+          {"Sending", "2"},
+          {"Title読み", "ﾀｲﾄﾙ"},
+          {"Artist読み", "ｱｰﾃｨｽﾄ"},
+          {"FileName", "0AB0C10D_2"}},
          {16, 275, 175, 80, 34, 50, 98, 68, 100, 300, 185, 80, -1, -1, -1, -1, -1}},
         {SearchMode::SongCd,
-         {{"", ""}, {"タイトル", "Title"}, {"曲名", "Song"}, {"アーティスト", "Artist"}, {"カテゴリー", "rock"},
-          {"総時間", "01:02"}, {"Tr", "07"}, {"ありか", " shelf "}, {"リリース", "1999"}, {"発売元", "Label"},
-          {"備考", "note"}, {"ホームページＵＲＬ", "example.org"}, {"DiscID", "0AB0C10D"}, {"Foreign", "1"},
-          {"Sending", "2"}, {"Title読み", "ﾀｲﾄﾙ"}, {"Artist読み", "ｱｰﾃｨｽﾄ"}, {"FileName", "0AB0C10D_2"}},
+         {{"", ""},
+          {"タイトル", "Title"},
+          {"曲名", "Song"},
+          {"アーティスト", "Artist"},
+          {"カテゴリー", "rock"},
+          {"総時間", "01:02"},
+          {"Tr", "07"},
+          {"ありか", " shelf "},
+          {"リリース", "1999"},
+          {"発売元", "Label"},
+          {"備考", "note"},
+          {"ホームページＵＲＬ", "example.org"},
+          {"DiscID", "0AB0C10D"},
+          {"Foreign", "1"},
+          {"Sending", "2"},
+          {"Title読み", "ﾀｲﾄﾙ"},
+          {"Artist読み", "ｱｰﾃｨｽﾄ"},
+          {"FileName", "0AB0C10D_2"}},
          {16, 275, 275, 175, 80, 50, 34, 98, 68, 100, 300, 185, 80, -1, -1, -1, -1, -1}},
         {SearchMode::ArtistSong,
-         {{"", ""}, {"曲名", "Song"}, {"アーティスト", "Artist"}, {"タイトル", "Title"}, {"カテゴリー", "rock"},
-          {"TrNo.", "03"}, {"曲時間", "01:02"}, {"ありか", " shelf "}, {"リリース", "1999"}, {"発売元", "Label"},
-          {"備考", "note"}, {"ホームページＵＲＬ", "example.org"}, {"DiscID", "0AB0C10D"}, {"Foreign", "1"},
-          {"Sending", "2"}, {"Title読み", "ﾀｲﾄﾙ"}, {"Artist読み", "ｱｰﾃｨｽﾄ"}, {"FileName", "0AB0C10D_2"}},
+         {{"", ""},
+          {"曲名", "Song"},
+          {"アーティスト", "Artist"},
+          {"タイトル", "Title"},
+          {"カテゴリー", "rock"},
+          {"TrNo.", "03"},
+          {"曲時間", "01:02"},
+          {"ありか", " shelf "},
+          {"リリース", "1999"},
+          {"発売元", "Label"},
+          {"備考", "note"},
+          {"ホームページＵＲＬ", "example.org"},
+          {"DiscID", "0AB0C10D"},
+          {"Foreign", "1"},
+          {"Sending", "2"},
+          {"Title読み", "ﾀｲﾄﾙ"},
+          {"Artist読み", "ｱｰﾃｨｽﾄ"},
+          {"FileName", "0AB0C10D_2"}},
          {16, 275, 175, 275, 80, 34, 50, 98, 68, 100, 300, 185, -1, -1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
@@ -110,12 +151,10 @@ TEST(SearchTexts, OrderToApply) {
         int applied;
     };
     const Case cases[] = {
-        {SearchMode::ArtistCd, false, 3, 0}, {SearchMode::ArtistCd, true, 3, 3},
-        {SearchMode::TitleCd, true, 4, 4},   {SearchMode::TitleCd, true, 7, 1},
-        {SearchMode::ArtistCd, true, 5, 1},  {SearchMode::ArtistCd, true, 0, 1},
-        {SearchMode::SongCd, true, 7, 7},    {SearchMode::ArtistSong, true, 5, 5},
-        {SearchMode::SongCd, true, 0, 0},    {SearchMode::ArtistSong, true, 9, 0},
-        {SearchMode::SongCd, false, 5, 0},
+        {SearchMode::ArtistCd, false, 3, 0},  {SearchMode::ArtistCd, true, 3, 3},   {SearchMode::TitleCd, true, 4, 4},
+        {SearchMode::TitleCd, true, 7, 1},    {SearchMode::ArtistCd, true, 5, 1},   {SearchMode::ArtistCd, true, 0, 1},
+        {SearchMode::SongCd, true, 7, 7},     {SearchMode::ArtistSong, true, 5, 5}, {SearchMode::SongCd, true, 0, 0},
+        {SearchMode::ArtistSong, true, 9, 0}, {SearchMode::SongCd, false, 5, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dm::SearchOrderToApply(c.mode, c.sort, c.saved), c.applied) << c.saved;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_scan.h"
 #include "search_fixture.h"
 
@@ -54,20 +55,19 @@ TEST_F(SearchScan, ArtistPartMatchIgnoresCaseNotWidth) {
     const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::ArtistCd, "beat"));
     // Not the full-width one, not the album without title, not the one
     // without category, not the Japanese nor the store album.
-    EXPECT_EQ(Column(r, "アーティスト"),
-              (std::multiset<std::string>{"Heartbeat Club", "Beat", "Beat Brothers"}));
+    EXPECT_EQ(Column(r, "アーティスト"), (std::multiset<std::string>{"Heartbeat Club", "Beat", "Beat Brothers"}));
     EXPECT_EQ(r.countText(), "3枚");
 }
 
 TEST_F(SearchScan, FullNameFindsOnlyTheWholeName) {
-    const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::ArtistCd, " BEAT ",
-                                                        {}, true));
+    const auto r =
+        dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::ArtistCd, " BEAT ", {}, true));
     EXPECT_EQ(Column(r, "タイトル"), (std::multiset<std::string>{"Just"}));
 }
 
 TEST_F(SearchScan, TwoCheckedCategories) {
-    const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "***",
-                                                        {"rock", "jazz"}));
+    const auto r =
+        dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "***", {"rock", "jazz"}));
     EXPECT_EQ(Column(r, "カテゴリー"), (std::multiset<std::string>{"rock", "rock", "rock", "jazz"}));
     const auto all = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "*"));
     // Every Western album with a known category; CD title mode keeps the
@@ -94,8 +94,8 @@ TEST_F(SearchScan, SongTitleRowsPerTrackAlbumCountedOnce) {
 }
 
 TEST_F(SearchScan, ArtistSongsListEveryTitledTrack) {
-    const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::ArtistSong, "beat", {},
-                                                        true));
+    const auto r =
+        dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::ArtistSong, "beat", {}, true));
     // "Just" (2 titled tracks of 3) and the untitled album's one track.
     EXPECT_EQ(Column(r, "曲名"), (std::multiset<std::string>{"Beat it", "Beat again", "Untitled album track"}));
     EXPECT_EQ(Column(r, "TrNo."), (std::multiset<std::string>{"01", "03", "01"}));
@@ -145,9 +145,8 @@ TEST_F(SearchScan, FifosAndLinksAmongTheHeaders) {
 
 TEST_F(SearchScan, EmptyTextOrMissingFolderFindNothing) {
     EXPECT_EQ(dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "  ")).rowCount(), 0u);
-    EXPECT_EQ(dm::ScanForSearch(dir.str() + "none/", Request(SearchScope::Western, SearchMode::TitleCd, "*"))
-                  .rowCount(),
-              0u);
+    EXPECT_EQ(
+        dm::ScanForSearch(dir.str() + "none/", Request(SearchScope::Western, SearchMode::TitleCd, "*")).rowCount(), 0u);
 }
 
 TEST_F(SearchScan, ProgressAfterEveryAlbumAndTrack) {

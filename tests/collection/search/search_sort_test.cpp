@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_run.h"
 #include "collection/search/search_texts.h"
 #include "search_fixture.h"
@@ -18,7 +19,7 @@ std::vector<std::string> Column(const dm::SearchResult& r, std::string_view head
 }
 
 dm::SearchResult Search(const std::string& folder, SearchScope scope, SearchMode mode, int saved,
-                     const char* text = "*") {
+                        const char* text = "*") {
     dm::SearchRequest q;
     q.scope = scope;
     q.mode = mode;
@@ -67,7 +68,7 @@ TEST(SearchSort, SongOrdersDescendingAndRepeats) {
     auto r = Search(dir.str(), SearchScope::Western, SearchMode::SongCd, 6);
     EXPECT_EQ(Column(r, "曲名"), (std::vector<std::string>{"gamma", "beta", "beta", "Alpha"}));
     EXPECT_EQ(Column(r, "アーティスト")[1], "B"); // secondary key descending too
-    EXPECT_FALSE(r.sortBy(6));                    // already in this order
+    EXPECT_FALSE(r.sortBy(6)); // already in this order
     EXPECT_TRUE(r.sortBy(5));
     EXPECT_EQ(Column(r, "曲名"), (std::vector<std::string>{"Alpha", "beta", "beta", "gamma"}));
     EXPECT_EQ(Column(r, "アーティスト")[1], "A");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/category_filter.h"
 #include "collection/search/search_term.h"
 #include "core/sjis.h"
@@ -27,31 +28,25 @@ TEST_P(TermTable, Matches) {
     EXPECT_EQ(term.matches(Sjis(c.field)), c.match) << c.term << " / " << c.field;
 }
 
-INSTANTIATE_TEST_SUITE_P(Search, TermTable, ::testing::Values(
-    // Part match ignores ASCII case; no width folding.
-    TermCase{"beat", false, "Heartbeat Club", true},
-    TermCase{"beat", false, "ＢＥＡＴ", false},
-    TermCase{"ＢＥＡＴ", false, "ｂｅａｔ", false}, // full-width letters are not lowered
-    TermCase{"BEAT", false, "heartBeat", true},
-    // Whole-name match: trimmed field equal to the term in any letter case.
-    TermCase{"beat", true, "  BEAT ", true},
-    TermCase{"beat", true, "Heartbeat Club", false},
-    TermCase{" beat ", true, "Beat", true},
-    // Stars only mean everything; a star among other text is literal.
-    TermCase{"*", false, "", true},
-    TermCase{"***", true, "anything", true},
-    TermCase{"* *", false, "a b", false},
-    TermCase{"a*", false, "a*b", true},
-    // Character-aware: "a" is the trail byte of "ヂ" (0x83 0x61), never a match.
-    TermCase{"a", false, "ヂ", false},
-    TermCase{"A", false, "ヂA", true},
-    TermCase{"ab", false, "ヂb", false},
-    // The trail byte "\" of "ソ" (0x83 0x5C) does not start a match of "\".
-    TermCase{"\\", false, "ソ", false},
-    TermCase{"ア", false, "ガアイ", true},
-    TermCase{"アイ", true, "アイ", true},
-    TermCase{"ｱｲ", false, "アイ", false} // half-width kana differ from full-width
-));
+INSTANTIATE_TEST_SUITE_P(
+    Search, TermTable,
+    ::testing::Values(
+        // Part match ignores ASCII case; no width folding.
+        TermCase{"beat", false, "Heartbeat Club", true}, TermCase{"beat", false, "ＢＥＡＴ", false},
+        TermCase{"ＢＥＡＴ", false, "ｂｅａｔ", false}, // full-width letters are not lowered
+        TermCase{"BEAT", false, "heartBeat", true},
+        // Whole-name match: trimmed field equal to the term in any letter case.
+        TermCase{"beat", true, "  BEAT ", true}, TermCase{"beat", true, "Heartbeat Club", false},
+        TermCase{" beat ", true, "Beat", true},
+        // Stars only mean everything; a star among other text is literal.
+        TermCase{"*", false, "", true}, TermCase{"***", true, "anything", true}, TermCase{"* *", false, "a b", false},
+        TermCase{"a*", false, "a*b", true},
+        // Character-aware: "a" is the trail byte of "ヂ" (0x83 0x61), never a match.
+        TermCase{"a", false, "ヂ", false}, TermCase{"A", false, "ヂA", true}, TermCase{"ab", false, "ヂb", false},
+        // The trail byte "\" of "ソ" (0x83 0x5C) does not start a match of "\".
+        TermCase{"\\", false, "ソ", false}, TermCase{"ア", false, "ガアイ", true}, TermCase{"アイ", true, "アイ", true},
+        TermCase{"ｱｲ", false, "アイ", false} // half-width kana differ from full-width
+        ));
 
 TEST(SearchTerm, BlankTextIsEmptyAndMatchesNothing) {
     const dm::SearchTerm term("  \t ", false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_result.h"
 #include "collection/search/search_window_rules.h"
 #include "support/temp_dir.h"

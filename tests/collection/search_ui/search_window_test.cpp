@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search dialog and the result window driven as a user would, on a
 // small collection, without a display.
 #include "collection/search/search_result.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list window's thumbnail commands: album play, the per-track rows of
 // the results walked one after the other, stop, and giving way.
 #include "collection/thumbs/thumb_playback.h"
@@ -24,7 +25,8 @@ public:
     std::string header(int c) const override { return c == 1 ? "FileName" : c == 2 ? "TrNo." : ""; }
     std::size_t rowCount() const override { return m_rows.size(); }
     std::string cell(std::size_t r, int c) const override {
-        if (r >= m_rows.size()) return {};
+        if (r >= m_rows.size())
+            return {};
         return c == 1 ? m_rows[r].first : c == 2 ? m_rows[r].second : "";
     }
     void reorder(const std::vector<std::size_t>&) override {}
@@ -83,7 +85,8 @@ TEST_F(PlaybackFixture, AlbumPlaysItsTracksWithFilesAndEnds) {
 TEST_F(PlaybackFixture, NothingWithoutAFolderOrInThumbMode) {
     std::vector<std::string> log;
     ThumbPlayback list(seq, state, 0, HooksFor(log));
-    for (const char* name : {"0A1B2C03", "../x", ""}) EXPECT_FALSE(list.PlayAlbum(record, name, 5)) << name;
+    for (const char* name : {"0A1B2C03", "../x", ""})
+        EXPECT_FALSE(list.PlayAlbum(record, name, 5)) << name;
     Thumb("0A1B2C03", "01.WAV");
     state.playMode = PlayMode::Thumb;
     EXPECT_FALSE(list.PlayAlbum(record, "0A1B2C03", 5));
@@ -98,8 +101,8 @@ TEST_F(PlaybackFixture, NothingWithoutAFolderOrInThumbMode) {
 TEST_F(PlaybackFixture, PerTrackRowsAreWalkedAndTheRowSelected) {
     Thumb("AAAAAAAA", "03.WAV");
     Thumb("BBBBBBBB", "01.WAV");
-    const Rows rows({{"AAAAAAAA", "01"}, {"AAAAAAAA", "03"}, {"CCCCCCCC", "01"}, {"BBBBBBBB", "01"},
-                     {"../BBBBBBBB", "01"}});
+    const Rows rows(
+        {{"AAAAAAAA", "01"}, {"AAAAAAAA", "03"}, {"CCCCCCCC", "01"}, {"BBBBBBBB", "01"}, {"../BBBBBBBB", "01"}});
     std::vector<std::string> log;
     ThumbPlayback results(seq, state, 1, HooksFor(log));
     EXPECT_TRUE(results.PlayRows(ThumbRows(rows, record), 0, true));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thumbnail playback started from the collection list and the search
 // results: the captions, panels and menus while it plays and after.
 #include "collection/thumbs/thumb_playback.h"
@@ -71,7 +72,8 @@ TEST_F(ThumbWindows, ListHoldsItsMenusWhilePlayingAndRestoresThem) {
     w.OpenKind(2);
     const int row = w.list().findColumn("FileName");
     for (std::size_t r = 0; r < w.list().rowCount(); ++r)
-        if (w.list().cell(r, row) == first) w.selectRow(int(r));
+        if (w.list().cell(r, row) == first)
+            w.selectRow(int(r));
     QAction* play = w.action("MnuThumbPlay");
     ASSERT_TRUE(play->isEnabled());
     play->trigger();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The album editor window under the offscreen platform.
 #include "collection/editor/editor_fixture.h"
 #include "collection/ui/album_editor_slot.h"
@@ -111,13 +112,16 @@ TEST_F(WindowTest, EnterWalksTheFieldsAndTheListFollowsTheTracks) {
     EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("EdtTitle"));
     EXPECT_EQ(w->findChild<QLineEdit*>("EdtTitle")->text(), U("Second"));
     EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(0)->text(0), U("First"));
-    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->currentItem(), w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(1));
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->currentItem(),
+              w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(1));
 
     // A press on the third row makes it current.
-    const QRect r = w->findChild<QTreeWidget*>("LsvInsert")->visualItemRect(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
+    const QRect r = w->findChild<QTreeWidget*>("LsvInsert")
+                        ->visualItemRect(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
     QTest::mouseClick(w->findChild<QTreeWidget*>("LsvInsert")->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(w->logic().CurrentTrackNo(), 3);
-    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->currentItem(), w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
+    EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->currentItem(),
+              w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
     EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("EdtTitle"));
 
     // "上へ移動" swaps it with the second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the album editor on a sample 12-track disc with a small collection
 // for suggestions, in the Japanese or the Western layout.
 #include "collection/editor/editor_host.h"
@@ -59,13 +60,13 @@ int main(int argc, char** argv) {
     host.album.TrackCount = 12;
     host.album.TotalLength = 2700000;
     host.tracks.assign(12, dm::EmptyTrack());
-    const char* titles[] = {"朝の光", "Blue Morning", "風の街", "夜明け前", "ひこうき雲", "Rain",
-                            "海辺にて", "Long Road", "花束", "遠い記憶", "Stars", "帰り道"};
+    const char* titles[] = {"朝の光",   "Blue Morning", "風の街", "夜明け前", "ひこうき雲", "Rain",
+                            "海辺にて", "Long Road",    "花束",   "遠い記憶", "Stars",      "帰り道"};
     for (int i = 0; i < 12; ++i) {
         host.tracks[std::size_t(i)].TrackNo = uint8_t(i + 1);
         host.tracks[std::size_t(i)].Length = 180000 + i * 7333;
-        host.tracks[std::size_t(i)].Title = western && i % 2 == 0 ? std::string("Track ") + std::to_string(i + 1)
-                                                                  : dm::Sjis(titles[i]);
+        host.tracks[std::size_t(i)].Title =
+            western && i % 2 == 0 ? std::string("Track ") + std::to_string(i + 1) : dm::Sjis(titles[i]);
     }
 
     dmtest::FakeMessageBox msg;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ui/message_dialog.h"
 
 #include "core/sjis.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-using dm::Sjis;
 using dm::MessageDialog;
+using dm::Sjis;
 
 // Presses keys on the box once it is up; stops when it has closed.
 void PressWhenShown(MessageDialog& box, std::vector<Qt::Key> keys, std::vector<bool>* openAfter) {
@@ -22,9 +23,11 @@ void PressWhenShown(MessageDialog& box, std::vector<Qt::Key> keys, std::vector<b
         for (Qt::Key k : keys) {
             QTest::keyClick(&box, k);
             openAfter->push_back(box.isVisible());
-            if (!box.isVisible()) return;
+            if (!box.isVisible())
+                return;
         }
-        if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click(); // never leave the test hanging
+        if (box.isVisible())
+            box.findChild<QPushButton*>("BBtnOK")->click(); // never leave the test hanging
     });
 }
 
@@ -32,7 +35,9 @@ TEST(MessageDialog, ConfirmWithYesNoCaptionsAndEscapeAnswersMinusOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo), dm::MsgAnswer::No);
+    EXPECT_EQ(
+        box.MsgBox(Sjis("ファイルは既に存在します。上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo),
+        dm::MsgAnswer::No);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("はい"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("いいえ"));
     EXPECT_EQ(open, std::vector<bool>{false});
@@ -42,7 +47,8 @@ TEST(MessageDialog, WarningIgnoresEscapeAndEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Escape, Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
+    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel),
+              dm::MsgAnswer::Ok);
     EXPECT_EQ(open, (std::vector<bool>{true, false}));
 }
 
@@ -50,7 +56,9 @@ TEST(MessageDialog, ConfirmEnterAnswersOne) {
     MessageDialog box;
     std::vector<bool> open;
     PressWhenShown(box, {Qt::Key_Return}, &open);
-    EXPECT_EQ(box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
+    EXPECT_EQ(
+        box.MsgBox(Sjis("現在のＣＤ情報をサーバーへ送信します。"), "", "", dm::mkConfirm, dm::MsgButtons::OkCancel),
+        dm::MsgAnswer::Ok);
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnOK")->text(), QStringLiteral("OK"));
     EXPECT_EQ(box.findChild<QPushButton*>("BBtnCancel")->text(), QStringLiteral("ｷｬﾝｾﾙ"));
 }
@@ -103,8 +111,8 @@ TEST(MessageDialog, EnterAnswersTheFocusedButton) {
         int answer;
     };
     const Case cases[] = {
-        {{Qt::Key_Return}, 1},                           // focus untouched: the first button
-        {{Qt::Key_Tab, Qt::Key_Return}, -1},             // Tab to いいえ, then Enter
+        {{Qt::Key_Return}, 1}, // focus untouched: the first button
+        {{Qt::Key_Tab, Qt::Key_Return}, -1}, // Tab to いいえ, then Enter
         {{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, 1}, // and back to はい
     };
     MessageDialog box;
@@ -112,10 +120,13 @@ TEST(MessageDialog, EnterAnswersTheFocusedButton) {
         QTimer::singleShot(0, &box, [&box, keys = c.keys] {
             QApplication::setActiveWindow(&box);
             for (Qt::Key k : keys)
-                if (box.isVisible()) Press(box, k);
-            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+                if (box.isVisible())
+                    Press(box, k);
+            if (box.isVisible())
+                box.findChild<QPushButton*>("BBtnOK")->click();
         });
-        EXPECT_EQ(int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo)), c.answer)
+        EXPECT_EQ(int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo)),
+                  c.answer)
             << c.keys.size();
     }
 }
@@ -129,7 +140,8 @@ TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
     int nestedInfo = 0, nestedQuestion = 0;
     QTimer::singleShot(0, &box, [&] {
         seen.push_back(box.findChild<QLabel*>("LblMsg1")->text().toStdString());
-        nestedInfo = int(box.MsgBox(Sjis("１曲目のＳＯＵＮＤサムネイル作成を中断しました。"), "", "", dm::mkInfo, dm::MsgButtons::OkCancel));
+        nestedInfo = int(box.MsgBox(Sjis("１曲目のＳＯＵＮＤサムネイル作成を中断しました。"), "", "", dm::mkInfo,
+                                    dm::MsgButtons::OkCancel));
         nestedQuestion = int(box.MsgBox(Sjis("上書きしますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo));
         // The question is still up, unchanged, and only the user answers it.
         seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
@@ -138,15 +150,18 @@ TEST(MessageDialog, ASecondMessageWaitsForTheFirstToBeAnswered) {
         Press(box, Qt::Key_Return);
         QTimer::singleShot(0, &box, [&] {
             seen.push_back(box.isVisible() ? box.findChild<QLabel*>("LblMsg1")->text().toStdString() : "closed");
-            if (box.isVisible()) box.findChild<QPushButton*>("BBtnOK")->click();
+            if (box.isVisible())
+                box.findChild<QPushButton*>("BBtnOK")->click();
         });
     });
-    const int answer = int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo));
+    const int answer =
+        int(box.MsgBox(Sjis("変更を保存せずに閉じますか？"), "", "", dm::mkConfirm, dm::MsgButtons::YesNo));
     EXPECT_EQ(answer, -1);
     EXPECT_EQ(nestedInfo, 1);
     EXPECT_EQ(nestedQuestion, -1);
-    EXPECT_EQ(seen, (std::vector<std::string>{"変更を保存せずに閉じますか？", "変更を保存せずに閉じますか？",
-                                              "１曲目のＳＯＵＮＤサムネイル作成を中断しました。"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"変更を保存せずに閉じますか？", "変更を保存せずに閉じますか？",
+                                        "１曲目のＳＯＵＮＤサムネイル作成を中断しました。"}));
     EXPECT_FALSE(box.isVisible());
 }
 
@@ -163,7 +178,8 @@ TEST(MessageDialog, AMinimisedBoxComesBackWhileItWaits) {
             box.findChild<QPushButton*>("BBtnOK")->click();
         });
     });
-    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel), dm::MsgAnswer::Ok);
+    EXPECT_EQ(box.MsgBox(Sjis("ＣＤが入っていません。"), "", "", dm::mkWarning, dm::MsgButtons::OkCancel),
+              dm::MsgAnswer::Ok);
     EXPECT_TRUE(minimisedSeen);
     EXPECT_TRUE(restored);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own dialogs speak Japanese like the rest of the program.
 #include "desktop/ui/qt_translations.h"
 

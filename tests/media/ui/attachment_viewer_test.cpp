@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lyrics window as ShowAttachment drives it: which file shows, the
 // remembered size, the position mark.
 #include "core/sjis.h"
@@ -22,21 +23,20 @@ const std::string kBase = "0A1B2C03";
 
 class AttachmentViewerTest : public ::testing::Test {
 protected:
-    AttachmentViewerTest()
-        : viewer(nullptr, height, width, [this](bool open) { openFlag = open; }) {
+    AttachmentViewerTest() : viewer(nullptr, height, width, [this](bool open) { openFlag = open; }) {
         std::filesystem::create_directory(dir.file(kBase));
         QImage picture(640, 480, QImage::Format_RGB32);
         picture.fill(Qt::blue);
         picture.save(QString::fromStdString(dir.file(kBase + "/01.JPG")), "JPG");
         std::string text;
-        for (int i = 0; i < 19; ++i) text += "line " + std::to_string(i) + "\r\n";
+        for (int i = 0; i < 19; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
         dmtest::TempDir::Write(dir.file(kBase + "/01.TXT"), text);
         dmtest::TempDir::Write(dir.file(kBase + "/02.TXT"), Sjis("歌詞\r\n"));
     }
 
     bool Show(int track, bool preferPicture, int textKind = 1) {
-        return viewer.ShowAttachment(dir.str(), kDisc, kBase, preferPicture, textKind,
-                                     SjisText::FromUtf8("曲"), track);
+        return viewer.ShowAttachment(dir.str(), kDisc, kBase, preferPicture, textKind, SjisText::FromUtf8("曲"), track);
     }
     QListWidget* list() { return viewer.window()->findChild<QListWidget*>("LsvWords"); }
     void CloseWindow() {

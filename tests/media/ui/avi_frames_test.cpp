@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/ui/avi_frames.h"
 
 #include <QByteArray>
@@ -24,24 +25,28 @@ public:
     void SetHeightField(uint32_t h) { m_heightField = h; }
     QByteArray Build(uint32_t microSecPerFrame = 50'000) const {
         QByteArray avih = U32(microSecPerFrame) + QByteArray(52, '\0');
-        QByteArray strf = U32(40) + U32(uint32_t(m_w)) + U32(m_heightField ? *m_heightField : uint32_t(m_h)) + U16(1) + U16(uint16_t(m_bits)) +
-                          U32(m_comp) + U32(0) + U32(0) + U32(0) + U32(m_bits == 8 ? 2 : 0) + U32(0);
-        if (m_bits == 8) strf += U32(0x000000ff) + U32(0x0000ff00); // palette: blue, green (BGR0)
+        QByteArray strf = U32(40) + U32(uint32_t(m_w)) + U32(m_heightField ? *m_heightField : uint32_t(m_h)) + U16(1) +
+            U16(uint16_t(m_bits)) + U32(m_comp) + U32(0) + U32(0) + U32(0) + U32(m_bits == 8 ? 2 : 0) + U32(0);
+        if (m_bits == 8)
+            strf += U32(0x000000ff) + U32(0x0000ff00); // palette: blue, green (BGR0)
         QByteArray strl = "strl" + Chunk("strh", "vids" + QByteArray(52, '\0')) + Chunk("strf", strf);
         QByteArray hdrl = "hdrl" + Chunk("avih", avih) + Chunk("LIST", strl);
         QByteArray movi = "movi";
-        for (const QByteArray& f : m_frames) movi += Chunk("00db", f);
+        for (const QByteArray& f : m_frames)
+            movi += Chunk("00db", f);
         return Chunk("RIFF", "AVI " + Chunk("LIST", hdrl) + Chunk("LIST", movi));
     }
     static QByteArray U32(uint32_t v) {
         QByteArray b(4, '\0');
-        for (int i = 0; i < 4; ++i) b[i] = char(v >> (8 * i) & 0xff);
+        for (int i = 0; i < 4; ++i)
+            b[i] = char(v >> (8 * i) & 0xff);
         return b;
     }
     static QByteArray U16(uint16_t v) { return U32(v).left(2); }
     static QByteArray Chunk(const char* id, const QByteArray& body) {
         QByteArray c = QByteArray(id, 4) + U32(uint32_t(body.size())) + body;
-        if (body.size() & 1) c += '\0';
+        if (body.size() & 1)
+            c += '\0';
         return c;
     }
 
@@ -70,7 +75,7 @@ TEST(AviFrames, UncompressedFramesAreReadBottomUp) {
 
 TEST(AviFrames, Rle8FramesPaintOverThePreviousOne) {
     AviBuilder avi(4, 1, 8, 1);
-    avi.AddFrame(QByteArray("\x04\x00\x00\x01", 4));         // 4 x blue, end of bitmap
+    avi.AddFrame(QByteArray("\x04\x00\x00\x01", 4)); // 4 x blue, end of bitmap
     avi.AddFrame(QByteArray("\x00\x02\x02\x00\x01\x01\x00\x01", 8)); // skip 2, one green
     const AviAnimation a = ReadAviFrames(avi.Build());
     ASSERT_EQ(a.frames.size(), 2u);
@@ -141,7 +146,8 @@ TEST(AviFrames, FramesAreHeldWithinAPixelBudget) {
     // megabytes in memory: three are held, five are over the budget.
     for (const int frames : {3, 5}) {
         AviBuilder avi(2048, 2048, 8, 1);
-        for (int i = 0; i < frames; ++i) avi.AddFrame(QByteArray("\x00\x01", 2));
+        for (int i = 0; i < frames; ++i)
+            avi.AddFrame(QByteArray("\x00\x01", 2));
         const QByteArray bytes = avi.Build();
         EXPECT_LT(bytes.size(), 400);
         EXPECT_EQ(ReadAviFrames(bytes).frames.size(), frames == 3 ? 3u : 0u) << frames;
@@ -154,9 +160,7 @@ TEST(AviFrames, OnlyARegularFileIsLoaded) {
     AviBuilder good(2, 1, 32, 0);
     good.AddFrame(QByteArray(8, '\x10'));
     const QByteArray bytes = good.Build();
-    {
-        std::ofstream(dir + "/menu.avi", std::ios::binary).write(bytes.constData(), bytes.size());
-    }
+    { std::ofstream(dir + "/menu.avi", std::ios::binary).write(bytes.constData(), bytes.size()); }
     ASSERT_EQ(::mkfifo((dir + "/fifo.avi").c_str(), 0644), 0);
     EXPECT_EQ(LoadAviFrames(QString::fromStdString(dir + "/menu.avi")).frames.size(), 1u);
     EXPECT_TRUE(LoadAviFrames(QString::fromStdString(dir + "/fifo.avi")).empty()) << "and returned at once";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/cddb_commands.h"
 #include "online/format/host_port.h"
 
@@ -44,9 +45,9 @@ TEST(HelloCommand, TwoHalvesOfTheMailAddress) {
 TEST(MailAddress, AHalfIsOneWordOfPrintableAscii) {
     for (const char* ok : {"taro", " taro ", "taro.yamada+cd", "example.co.jp"})
         EXPECT_TRUE(IsValidMailHalf(ok)) << ok;
-    for (const std::string& bad : {std::string(""), std::string("   "), std::string("taro yamada"),
-                                  Sjis("ｔａｒｏ"), Sjis("taro　"), Sjis("太郎"), Sjis("ﾀﾛｳ"),
-                                  std::string("ta\tro"), std::string("taro\x7F"), std::string("caf\xE9")})
+    for (const std::string& bad :
+         {std::string(""), std::string("   "), std::string("taro yamada"), Sjis("ｔａｒｏ"), Sjis("taro　"),
+          Sjis("太郎"), Sjis("ﾀﾛｳ"), std::string("ta\tro"), std::string("taro\x7F"), std::string("caf\xE9")})
         EXPECT_FALSE(IsValidMailHalf(bad)) << bad;
 }
 
@@ -99,23 +100,18 @@ TEST_P(HostPortCases, Parse) {
     EXPECT_EQ(hp->port, GetParam().port);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HostPortCases,
-    ::testing::Values(HostCase{"cddb.example.jp", "cddb.example.jp", 888},
-                      HostCase{"gnudb.example.org:8880", "gnudb.example.org", 8880},
-                      HostCase{" 192.0.2.1:8880 ", "192.0.2.1", 8880},
-                      HostCase{"[2001:db8::1]:8880", "2001:db8::1", 8880},
-                      HostCase{"[2001:db8::1]", "2001:db8::1", 888},
-                      HostCase{"2001:db8::1", "2001:db8::1", 888},
-                      HostCase{"host:65535", "host", 65535},
-                      HostCase{"host:0", nullptr, 0},
-                      HostCase{"host:65536", nullptr, 0},
-                      HostCase{"host:cddbp", nullptr, 0},
-                      HostCase{"host:", nullptr, 0},
-                      HostCase{":888", nullptr, 0},
-                      HostCase{"", nullptr, 0},
-                      HostCase{"bad host", nullptr, 0},
-                      HostCase{"[::1", nullptr, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, HostPortCases,
+                         ::testing::Values(HostCase{"cddb.example.jp", "cddb.example.jp", 888},
+                                           HostCase{"gnudb.example.org:8880", "gnudb.example.org", 8880},
+                                           HostCase{" 192.0.2.1:8880 ", "192.0.2.1", 8880},
+                                           HostCase{"[2001:db8::1]:8880", "2001:db8::1", 8880},
+                                           HostCase{"[2001:db8::1]", "2001:db8::1", 888},
+                                           HostCase{"2001:db8::1", "2001:db8::1", 888},
+                                           HostCase{"host:65535", "host", 65535}, HostCase{"host:0", nullptr, 0},
+                                           HostCase{"host:65536", nullptr, 0}, HostCase{"host:cddbp", nullptr, 0},
+                                           HostCase{"host:", nullptr, 0}, HostCase{":888", nullptr, 0},
+                                           HostCase{"", nullptr, 0}, HostCase{"bad host", nullptr, 0},
+                                           HostCase{"[::1", nullptr, 0}));
 
 } // namespace
 } // namespace dm

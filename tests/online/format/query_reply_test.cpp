@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/query_reply.h"
 
 #include "core/sjis.h"
@@ -25,9 +26,9 @@ TEST(ParseQueryReply, OtherCodesFindNothing) {
 }
 
 TEST(ParseQueryReply, WordsThatAreNotPlainAreNeverTaken) {
-    for (const char* reply : {"200 ro/ck 7a0b1c09 t\r\n", "200 rock 7a0b1c0 t\r\n",
-                              "200 rock 7a0b1c09a t\r\n", "200 rock xyz t\r\n", "200 rock 00000000 t\r\n",
-                              "200 r\x82\xA0 7a0b1c09 t\r\n", "200\r\n"}) {
+    for (const char* reply :
+         {"200 ro/ck 7a0b1c09 t\r\n", "200 rock 7a0b1c0 t\r\n", "200 rock 7a0b1c09a t\r\n", "200 rock xyz t\r\n",
+          "200 rock 00000000 t\r\n", "200 r\x82\xA0 7a0b1c09 t\r\n", "200\r\n"}) {
         const QueryResult r = ParseQueryReply(reply, 1, nullptr);
         EXPECT_FALSE(r.found()) << reply;
     }
@@ -42,17 +43,15 @@ TEST(ParseQueryReply, CategoryIsCutToTwentyBytes) {
     EXPECT_EQ(r.FoundCategory, "abcdefghijklmnopqrst");
 }
 
-const char* const kTwoAlbums =
-    "211 Found inexact matches, list follows (until terminating `.')\r\n"
-    "jpops 7a0b1c09 Artist One / Title One\r\n"
-    "rock 7a0b1c10 Artist Two / Title Two\r\n"
-    ".\r\n";
+const char* const kTwoAlbums = "211 Found inexact matches, list follows (until terminating `.')\r\n"
+                               "jpops 7a0b1c09 Artist One / Title One\r\n"
+                               "rock 7a0b1c10 Artist Two / Title Two\r\n"
+                               ".\r\n";
 
 TEST(ParseQueryReply, SameTitleUnderTwoCategoriesGivesOneRowTheFirst) {
     FakeChooser chooser(1);
     const QueryResult r = ParseQueryReply(
-        "211 close matches\r\njpops 7a0b1c09 A / Same Album\r\njrock 7a0b1c09 A / SAME album\r\n.\r\n", 1,
-        &chooser);
+        "211 close matches\r\njpops 7a0b1c09 A / Same Album\r\njrock 7a0b1c09 A / SAME album\r\n.\r\n", 1, &chooser);
     EXPECT_EQ(chooser.calls, 0); // one row: no chooser
     EXPECT_TRUE(r.found());
     EXPECT_EQ(r.FoundCategory, "jpops");
@@ -108,14 +107,13 @@ TEST(ParseQueryReply, ListWithoutLineEndFindsNothing) {
 
 TEST(ParseQueryReply, ChosenRowWithAnUnsafeWordFindsNothing) {
     FakeChooser chooser(1);
-    EXPECT_FALSE(
-        ParseQueryReply("211 x\r\nrock 7a0b1c09 A / B\r\nro.ck 7a0b1c10 C / D\r\n.\r\n", 1, &chooser).found());
+    EXPECT_FALSE(ParseQueryReply("211 x\r\nrock 7a0b1c09 A / B\r\nro.ck 7a0b1c10 C / D\r\n.\r\n", 1, &chooser).found());
 }
 
 TEST(ParseInexactMatches, SplitsArtistAndTitleAndStopsAtTheDot) {
-    const auto rows = ParseInexactMatches(
-        "211 x\r\nrock 11111111 Only Artist\r\nmisc 22222222  Band  /  Album  \r\njazz 33333333\r\n"
-        ".\r\nblues 44444444 After / Dot\r\n");
+    const auto rows =
+        ParseInexactMatches("211 x\r\nrock 11111111 Only Artist\r\nmisc 22222222  Band  /  Album  \r\njazz 33333333\r\n"
+                            ".\r\nblues 44444444 After / Dot\r\n");
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].title, "Only Artist");
     EXPECT_EQ(rows[0].artist, "");
@@ -127,10 +125,10 @@ TEST(ParseInexactMatches, SplitsArtistAndTitleAndStopsAtTheDot) {
 
 TEST(ParseQueryReply, SeveralExactMatchesOfLevelFourAndAboveAreAList) {
     FakeChooser chooser(1);
-    const QueryResult r = ParseQueryReply(
-        "210 Found exact matches, list follows (until terminating `.')\r\n"
-        "rock 7a0b1c09 AC/DC / Live\r\nmisc 7a0b1c09 AC/DC / Live at Donington\r\n.\r\n",
-        1, &chooser);
+    const QueryResult r =
+        ParseQueryReply("210 Found exact matches, list follows (until terminating `.')\r\n"
+                        "rock 7a0b1c09 AC/DC / Live\r\nmisc 7a0b1c09 AC/DC / Live at Donington\r\n.\r\n",
+                        1, &chooser);
     ASSERT_EQ(chooser.shown.size(), 2u);
     EXPECT_EQ(chooser.shown[0].artist, "AC/DC"); // only " / " separates
     EXPECT_EQ(chooser.shown[0].title, "Live");
@@ -142,7 +140,7 @@ TEST(ParseInexactMatches, ManyRowsWithDuplicates) {
     std::string reply = "211 many\r\n";
     for (int i = 0; i < 30000; ++i)
         reply += "rock " + std::string("0000") + std::to_string(1000 + i % 9000) + " A / Title " +
-                 std::to_string(i % 20000) + "\r\n";
+            std::to_string(i % 20000) + "\r\n";
     reply += ".\r\n";
     EXPECT_EQ(ParseInexactMatches(reply).size(), 20000u);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/utf8_reply.h"
 
 #include "core/sjis.h"
@@ -38,11 +39,11 @@ TEST(Utf8Reply, WhatShiftJisCannotHoldIsTheGetaMark) {
         const char* out;
     };
     const Case cases[] = {
-        {"Caf\xC3\xA9", "Caf〓"},                        // é: a single Latin-1 letter, not EUC-JP
-        {"はじまり\xF0\x9F\x98\x80", "はじまり〓"},        // outside the BMP
-        {"a\xE3\x81\nb", "a〓〓\r\nb"},                   // a broken sequence keeps the line end after it
+        {"Caf\xC3\xA9", "Caf〓"}, // é: a single Latin-1 letter, not EUC-JP
+        {"はじまり\xF0\x9F\x98\x80", "はじまり〓"}, // outside the BMP
+        {"a\xE3\x81\nb", "a〓〓\r\nb"}, // a broken sequence keeps the line end after it
         {"x\xFFy", "x〓y"},
-        {"\xED\xA0\x80", "〓〓〓"},                        // an encoded surrogate
+        {"\xED\xA0\x80", "〓〓〓"}, // an encoded surrogate
     };
     for (const Case& c : cases) {
         const std::string sjis = Utf8ReplyToSjis(c.in);
@@ -62,11 +63,11 @@ TEST(Utf8Reply, RelabelledEucJpIsReadAsEucJp) {
 
 TEST(Utf8Reply, OnlyLatin1TextOfWholeEucJpCharactersIsRelabelled) {
     const char* const notRelabelled[] = {
-        "plain ASCII",                  // no two-byte character at all
-        "F\xC3\xBCr Elise",            // ü then an ASCII letter: not EUC-JP
+        "plain ASCII", // no two-byte character at all
+        "F\xC3\xBCr Elise", // ü then an ASCII letter: not EUC-JP
         "\xC3\x84\xC3\x96 \xE7\x94\xB0", // a character beyond Latin-1
-        "\xC2\xA4",                     // a lead byte alone at the end
-        "\xC2\x80\xC2\xA1",             // 0x80 starts no EUC-JP character
+        "\xC2\xA4", // a lead byte alone at the end
+        "\xC2\x80\xC2\xA1", // 0x80 starts no EUC-JP character
     };
     for (const char* text : notRelabelled)
         EXPECT_EQ(RelabelledEucJp(text), "") << text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/wire_encoding.h"
 
 #include "core/sjis.h"
@@ -36,20 +37,20 @@ TEST_P(JisRows, ConvertBothWays) {
     EXPECT_EQ(EucToSjis(GetParam().euc), GetParam().sjis);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, JisRows,
-    ::testing::Values(Pair{"row 1 first cell", B({0x81, 0x40}), B({0xA1, 0xA1})},
-                      Pair{"odd row, trail below 0x7F", B({0x81, 0x7E}), B({0xA1, 0xDF})},
-                      Pair{"odd row, trail past the 0x7F gap", B({0x81, 0x80}), B({0xA1, 0xE0})},
-                      Pair{"odd row last cell", B({0x81, 0x9E}), B({0xA1, 0xFE})},
-                      Pair{"even row first cell", B({0x81, 0x9F}), B({0xA2, 0xA1})},
-                      Pair{"even row last cell", B({0x81, 0xFC}), B({0xA2, 0xFE})},
-                      Pair{"hiragana", B({0x82, 0xA0}), B({0xA4, 0xA2})},
-                      Pair{"first kanji", B({0x88, 0x9F}), B({0xB0, 0xA1})},
-                      Pair{"last row below 0xA0 lead", B({0x9F, 0xFC}), B({0xDE, 0xFE})},
-                      Pair{"first row of the 0xE0 leads", B({0xE0, 0x40}), B({0xDF, 0xA1})},
-                      Pair{"row 0x74", B({0xEA, 0xA4}), B({0xF4, 0xA6})},
-                      Pair{"ASCII and controls", std::string("A\t~ z", 5), std::string("A\t~ z", 5)}));
+INSTANTIATE_TEST_SUITE_P(Boundaries, JisRows,
+                         ::testing::Values(Pair{"row 1 first cell", B({0x81, 0x40}), B({0xA1, 0xA1})},
+                                           Pair{"odd row, trail below 0x7F", B({0x81, 0x7E}), B({0xA1, 0xDF})},
+                                           Pair{"odd row, trail past the 0x7F gap", B({0x81, 0x80}), B({0xA1, 0xE0})},
+                                           Pair{"odd row last cell", B({0x81, 0x9E}), B({0xA1, 0xFE})},
+                                           Pair{"even row first cell", B({0x81, 0x9F}), B({0xA2, 0xA1})},
+                                           Pair{"even row last cell", B({0x81, 0xFC}), B({0xA2, 0xFE})},
+                                           Pair{"hiragana", B({0x82, 0xA0}), B({0xA4, 0xA2})},
+                                           Pair{"first kanji", B({0x88, 0x9F}), B({0xB0, 0xA1})},
+                                           Pair{"last row below 0xA0 lead", B({0x9F, 0xFC}), B({0xDE, 0xFE})},
+                                           Pair{"first row of the 0xE0 leads", B({0xE0, 0x40}), B({0xDF, 0xA1})},
+                                           Pair{"row 0x74", B({0xEA, 0xA4}), B({0xF4, 0xA6})},
+                                           Pair{"ASCII and controls", std::string("A\t~ z", 5),
+                                                std::string("A\t~ z", 5)}));
 
 TEST(SjisToEuc, LeadByteWithoutItsSecondByteIsDroppedAlone) {
     EXPECT_EQ(SjisToEuc(B({'A', 0x82})), "A");
@@ -59,8 +60,8 @@ TEST(SjisToEuc, LeadByteWithoutItsSecondByteIsDroppedAlone) {
 }
 
 TEST(SjisToEuc, CharactersWithoutAJisCodeBecomeTheGetaMark) {
-    for (const std::string& c : {B({0xF0, 0x40}), B({0xF9, 0xFC}), B({0xFA, 0x40}), B({0xFC, 0x4B}),
-                                 B({0x80, 0x40}), B({0xFF, 0xFC})})
+    for (const std::string& c :
+         {B({0xF0, 0x40}), B({0xF9, 0xFC}), B({0xFA, 0x40}), B({0xFC, 0x4B}), B({0x80, 0x40}), B({0xFF, 0xFC})})
         EXPECT_EQ(SjisToEuc(c), B({0xA2, 0xAE})) << std::hex << int(static_cast<unsigned char>(c[0]));
 }
 
@@ -103,9 +104,7 @@ TEST(EucToSjis, PairWithSecondByteBelow0x80IsDropped) {
     EXPECT_EQ(EucToSjis(B({0xB0, 0x80})).size(), 2u); // 0x80 still counts as a second byte
 }
 
-TEST(EucToSjis, LeadByteAtTheEndIsDropped) {
-    EXPECT_EQ(EucToSjis(B({'a', 0xB0})), "a");
-}
+TEST(EucToSjis, LeadByteAtTheEndIsDropped) { EXPECT_EQ(EucToSjis(B({'a', 0xB0})), "a"); }
 
 TEST(EucToSjis, StandardHalfWidthKanaAndSupplementaryKanjiOfOtherServers) {
     // SS2 half-width katakana as every EUC-JP text writes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/xmcd_parser.h"
 
 #include "core/sjis.h"
@@ -28,7 +29,8 @@ struct Parsed {
 };
 
 Parsed Parse(const std::vector<std::string>& lines, int trackCount = 10) {
-    Parsed p{MakeAlbum(0x12345678, trackCount, 1000), MakeTracks(std::vector<int>(std::size_t(trackCount), 150)), false};
+    Parsed p{MakeAlbum(0x12345678, trackCount, 1000), MakeTracks(std::vector<int>(std::size_t(trackCount), 150)),
+             false};
     p.ok = ParseXmcdRecord(Reply(lines), p.album, p.tracks);
     return p;
 }
@@ -66,11 +68,9 @@ TEST_P(DtitleCases, GiveArtistAndTitle) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DtitleCases,
     ::testing::Values(
-        DtitleCase{{"DTITLE=Artist / Title"}, "Artist", "Title"},
-        DtitleCase{{"DTITLE=Title only"}, "", "Title only"},
-        DtitleCase{{"DTITLE=Artist /   "}, "", "Artist"},
-        DtitleCase{{"DTITLE="}, "", ""},
-        DtitleCase{{"DTITLE=AC/DC / Live"}, "AC/DC", "Live"},        // only " / " splits
+        DtitleCase{{"DTITLE=Artist / Title"}, "Artist", "Title"}, DtitleCase{{"DTITLE=Title only"}, "", "Title only"},
+        DtitleCase{{"DTITLE=Artist /   "}, "", "Artist"}, DtitleCase{{"DTITLE="}, "", ""},
+        DtitleCase{{"DTITLE=AC/DC / Live"}, "AC/DC", "Live"}, // only " / " splits
         DtitleCase{{"DTITLE=Artist/Title"}, "", "Artist/Title"},
         DtitleCase{{"DTITLE=Disc/ Artist / Title"}, "Disc/ Artist", "Title"},
         // Continued DTITLE: the pieces are one value, joined as they stand.
@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         DtitleCase{{"DTITLE=Disc Artist ", "DTITLE=cntd. / Disc Title"}, "Disc Artist cntd.", "Disc Title"},
         DtitleCase{{"DTITLE=Disc Artist", "DTITLE= / ", "DTITLE=Disc Title"}, "Disc Artist", "Disc Title"},
         DtitleCase{{"DTITLE=Artist / Disc Title ", "DTITLE=cntd."}, "Artist", "Disc Title cntd."},
-        DtitleCase{{"DTITLE=山田花子 / 夏の日の思い", "DTITLE=出 ～ベスト・セレクション～"}, "山田花子",
+        DtitleCase{{"DTITLE=山田花子 / 夏の日の思い", "DTITLE=出 ～ベスト・セレクション～"},
+                   "山田花子",
                    "夏の日の思い出 ～ベスト・セレクション～"}));
 
 TEST(ParseXmcdRecord, ABareSlashLeavesArtistAndTitleAsTheyWere) {
@@ -91,8 +92,7 @@ TEST(ParseXmcdRecord, ABareSlashLeavesArtistAndTitleAsTheyWere) {
 }
 
 TEST(ParseXmcdRecord, TitlesAreCutTo64BytesAtACharacterBoundary) {
-    const Parsed p = Parse({"DTITLE=" + std::string(70, 'a') + " / x" + std::string(30, 'b') +
-                            std::string(40, 'c')});
+    const Parsed p = Parse({"DTITLE=" + std::string(70, 'a') + " / x" + std::string(30, 'b') + std::string(40, 'c')});
     EXPECT_EQ(p.album.Artist.view(), std::string(64, 'a'));
     EXPECT_EQ(p.album.Title.view(), "x" + std::string(30, 'b') + std::string(33, 'c'));
     std::string kanji;
@@ -132,8 +132,8 @@ TEST(ParseXmcdRecord, RemarksStartEmpty) {
 }
 
 TEST(ParseXmcdRecord, TrackLinesOutsideTheAlbumAreIgnored) {
-    const Parsed p = Parse({"TTITLE0=first", "TTITLE9=tenth", "TTITLE10=eleventh", "TTITLE12=x",
-                            "TTITLE-1=minus", "EXTT99999999999=y", "EXTT9=sub"});
+    const Parsed p = Parse({"TTITLE0=first", "TTITLE9=tenth", "TTITLE10=eleventh", "TTITLE12=x", "TTITLE-1=minus",
+                            "EXTT99999999999=y", "EXTT9=sub"});
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.tracks.size(), 10u);
     EXPECT_EQ(p.tracks[0].Title.view(), "first");

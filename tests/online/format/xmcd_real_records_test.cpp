@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real and published sample records, read from the shared data folder at
 // test time, go through the wire decoding and the parser as a server's
 // `cddb read` reply would.
@@ -64,9 +65,9 @@ Read ReadRecord(const fs::path& p) {
 
 std::string U(std::string_view s) { return SjisToUtf8(s); }
 
-#define REQUIRE_RECORDS()                                   \
-    if (!fs::exists(kRecords))                              \
-        GTEST_SKIP() << "no shared records at " << kRecords
+#define REQUIRE_RECORDS()                                                                                              \
+    if (!fs::exists(kRecords))                                                                                         \
+    GTEST_SKIP() << "no shared records at " << kRecords
 
 TEST(RealRecords, EveryRecordParsesWithinItsTracks) {
     REQUIRE_RECORDS();

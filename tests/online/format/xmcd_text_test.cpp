@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/category_codes.h"
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_text.h"
@@ -56,22 +57,17 @@ struct ArtistCase {
 
 class NormalizeArtistCases : public ::testing::TestWithParam<ArtistCase> {};
 
-TEST_P(NormalizeArtistCases, Folds) {
-    EXPECT_EQ(SjisToUtf8(NormalizeArtist(Sjis(GetParam().in))), GetParam().out);
-}
+TEST_P(NormalizeArtistCases, Folds) { EXPECT_EQ(SjisToUtf8(NormalizeArtist(Sjis(GetParam().in))), GetParam().out); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NormalizeArtistCases,
-    ::testing::Values(ArtistCase{"青空　楽団", "青空楽団"},      // folded space between kanji
-                      ArtistCase{"ＡＢＣ　青空", "ABC 青空"},    // after a one-byte character it stays
-                      ArtistCase{"青空 楽団 ", "青空楽団"},
-                      ArtistCase{"Alpha ", "Alpha"},
-                      ArtistCase{" The Band", "The Band"},
-                      ArtistCase{"AB  ", "AB "},                 // only the last space goes
-                      ArtistCase{"青空 Band", "青空 Band"},      // two-byte then one-byte: stays
-                      ArtistCase{"青  楽", "青楽"},
-                      ArtistCase{"   ", ""},
-                      ArtistCase{"ｱｲ ｳ", "ｱｲ ｳ"},                // half-width kana are one byte
+    ::testing::Values(ArtistCase{"青空　楽団", "青空楽団"}, // folded space between kanji
+                      ArtistCase{"ＡＢＣ　青空", "ABC 青空"}, // after a one-byte character it stays
+                      ArtistCase{"青空 楽団 ", "青空楽団"}, ArtistCase{"Alpha ", "Alpha"},
+                      ArtistCase{" The Band", "The Band"}, ArtistCase{"AB  ", "AB "}, // only the last space goes
+                      ArtistCase{"青空 Band", "青空 Band"}, // two-byte then one-byte: stays
+                      ArtistCase{"青  楽", "青楽"}, ArtistCase{"   ", ""},
+                      ArtistCase{"ｱｲ ｳ", "ｱｲ ｳ"}, // half-width kana are one byte
                       ArtistCase{"", ""}));
 
 TEST(CategoryCodes, EveryJapaneseNameMapsToItsCodeAndBack) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/settings.h"
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
@@ -173,8 +174,7 @@ TEST(SystemNetworkLink, WithoutARunningNetworkManagerTheDefaultRouteDecides) {
     dmtest::TempDir::Write(v6, "");
     auto system = std::make_unique<ScriptedDialSystem>();
     system->available = false;
-    dm::SystemNetworkLink link(options, std::move(system), nullptr,
-                               std::make_unique<dm::DefaultRouteLink>(v4, v6));
+    dm::SystemNetworkLink link(options, std::move(system), nullptr, std::make_unique<dm::DefaultRouteLink>(v4, v6));
     EXPECT_FALSE(link.usesDialUp());
     EXPECT_FALSE(link.IsOnline());
     EXPECT_EQ(link.DialUp(), dm::kDialNoEntry); // nothing to dial
@@ -182,8 +182,7 @@ TEST(SystemNetworkLink, WithoutARunningNetworkManagerTheDefaultRouteDecides) {
     auto routed = std::make_unique<ScriptedDialSystem>();
     routed->available = false;
     dmtest::TempDir::Write(v4, std::string(kRouteHeader) + kDefaultRoute + kLanRoute);
-    dm::SystemNetworkLink online(options, std::move(routed), nullptr,
-                                 std::make_unique<dm::DefaultRouteLink>(v4, v6));
+    dm::SystemNetworkLink online(options, std::move(routed), nullptr, std::make_unique<dm::DefaultRouteLink>(v4, v6));
     EXPECT_TRUE(online.IsOnline());
     EXPECT_EQ(online.DialUp(), dm::kDialOk);
 
@@ -202,9 +201,12 @@ TEST(DefaultRouteLink, OnlyAUsableDefaultRouteCounts) {
     EXPECT_FALSE(DefaultRouteLink::HasIpv4DefaultRoute(header + "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\n"));
     EXPECT_FALSE(DefaultRouteLink::HasIpv4DefaultRoute(""));
     const std::string zero(32, '0');
-    const std::string v6Default = zero + " 00 " + zero + " 00 fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n";
-    const std::string v6Unreachable = zero + " 00 " + zero + " 00 " + zero + " ffffffff 00000001 00000000 00200200       lo\n";
-    const std::string v6Lan = "fd000000000000000000000000000000 40 " + zero + " 00 " + zero + " 00000100 00000001 00000000 00000001     eth0\n";
+    const std::string v6Default =
+        zero + " 00 " + zero + " 00 fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n";
+    const std::string v6Unreachable =
+        zero + " 00 " + zero + " 00 " + zero + " ffffffff 00000001 00000000 00200200       lo\n";
+    const std::string v6Lan = "fd000000000000000000000000000000 40 " + zero + " 00 " + zero +
+        " 00000100 00000001 00000000 00000001     eth0\n";
     EXPECT_TRUE(DefaultRouteLink::HasIpv6DefaultRoute(v6Lan + v6Default));
     EXPECT_FALSE(DefaultRouteLink::HasIpv6DefaultRoute(v6Lan + v6Unreachable));
 }

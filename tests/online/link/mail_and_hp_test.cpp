@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/settings.h"
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
@@ -42,10 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"例え.jp/ページ", "http://xn--r8jz45g.jp/%E3%83%9A%E3%83%BC%E3%82%B8"}));
 
 TEST(MailToUrl, OnePlainAddressBecomesAMailtoUrl) {
-    EXPECT_EQ(dm::MailToUrl("support@discmind.example.org").value_or(""),
-              "mailto:support@discmind.example.org");
-    for (const char* bad : {"", "a@b?attach=/etc/passwd", "a@b&body=x", "no-at-sign", "@b", "a@",
-                            "a@b@c", "a b@c", "a@b\nBcc: x"})
+    EXPECT_EQ(dm::MailToUrl("support@discmind.example.org").value_or(""), "mailto:support@discmind.example.org");
+    for (const char* bad :
+         {"", "a@b?attach=/etc/passwd", "a@b&body=x", "no-at-sign", "@b", "a@", "a@b@c", "a b@c", "a@b\nBcc: x"})
         EXPECT_FALSE(dm::MailToUrl(bad).has_value()) << bad;
 }
 

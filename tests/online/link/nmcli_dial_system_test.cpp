@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sjis.h"
 #include "online/link/nmcli_dial_system.h"
 #include "online/link/nmcli_terse.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NetworkManager through a real nmcli process: a fake nmcli first on PATH
 // answers as NetworkManager does. While it runs, the program's events keep
 // moving, and a closing program stops it.
@@ -95,8 +96,7 @@ TEST_F(NmcliProcess, DiallingKeepsEventsMovingAndEndsWhenTheProgramCloses) {
 TEST_F(NmcliProcess, AnNmcliThatOverrunsItsTimeIsStopped) {
     QElapsedTimer t;
     t.start();
-    const dm::ProcessResult r =
-        dm::NmcliDialSystem::RunNmcli({"--wait", "90", "connection", "up", "uuid", "u-1"}, 200);
+    const dm::ProcessResult r = dm::NmcliDialSystem::RunNmcli({"--wait", "90", "connection", "up", "uuid", "u-1"}, 200);
     EXPECT_TRUE(r.started);
     EXPECT_EQ(r.exitCode, -1);
     EXPECT_LT(t.elapsed(), 1500);

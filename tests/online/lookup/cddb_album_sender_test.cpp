@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/lookup_fixture.h"
 
 #include "core/sjis.h"
@@ -43,8 +44,7 @@ TEST_F(CddbAlbumSenderTest, ASentAlbumReachesTheJapaneseServerAndTheLineIsHungUp
     ASSERT_TRUE(Send());
     EXPECT_EQ(OnlyMessage(), "送信が正常に終了しました。");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkInfo);
-    EXPECT_EQ(w.japan.linesStartingWith("cddb write"),
-              std::vector<std::string>{"cddb write jpops 0A1B2C3D"});
+    EXPECT_EQ(w.japan.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write jpops 0A1B2C3D"});
     EXPECT_FALSE(w.japan.record.empty());
     EXPECT_TRUE(WaitFor([&] { return w.japan.linesStartingWith("quit").size() == 1; }));
     EXPECT_EQ(w.dial.hungUp, std::vector<std::string>{"line-1"});

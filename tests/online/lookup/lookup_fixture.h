@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world of a lookup or send scenario: three scripted servers on
 // loopback, a scripted dial-up line, a collection folder, a recording
@@ -34,7 +35,10 @@ public:
         enabledCalls.push_back(enabled);
         enabled_ = enabled;
     }
-    void BeginWait() override { ++waits; ++maxWaits; }
+    void BeginWait() override {
+        ++waits;
+        ++maxWaits;
+    }
     void EndWait() override { --waits; }
     void BringToFront() override {
         ++fronts;
@@ -84,8 +88,7 @@ public:
         settings.option.Provide = "isp";
         dial.entries = {"isp"};
         servers.ServerList = {"127.0.0.1:" + std::to_string(west1.port()) + " / Mirror 1",
-                              "127.0.0.1:" + std::to_string(west2.port()) + " / Mirror 2",
-                              "127.0.0.1:1 / Mirror 3"};
+                              "127.0.0.1:" + std::to_string(west2.port()) + " / Mirror 2", "127.0.0.1:1 / Mirror 3"};
         servers.JapaneseServer = {japan.hostText(), japan.hostText()};
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lookup or send that waits on a server ends at once when the program
 // closes (the player window's close sets the cancel): no message, no
 // further server, the windows let go. The waits here would otherwise last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/lookup_fixture.h"
 
 #include "core/collection_store.h"
@@ -17,12 +18,10 @@ const std::string kIdText = "7a0b1c09";
 
 std::string Record(const std::string& dtitleUtf8) {
     return "# xmcd\n#\nDISCID=" + kIdText + "\n" + dm::SjisToEuc(dm::Sjis("DTITLE=" + dtitleUtf8)) +
-           "\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Three\nEXTD=\nPLAYORDER=\n";
+        "\nTTITLE0=One\nTTITLE1=Two\nTTITLE2=Three\nEXTD=\nPLAYORDER=\n";
 }
 
-ServerReply Exact(const std::string& category) {
-    return {"200 " + category + " " + kIdText + " Artist / Title\r\n"};
-}
+ServerReply Exact(const std::string& category) { return {"200 " + category + " " + kIdText + " Artist / Title\r\n"}; }
 
 class ServerLookupTest : public ::testing::Test {
 protected:
@@ -228,8 +227,8 @@ TEST_F(ServerLookupTest, AMailAddressWithABlankHalfRefusesBeforeAnything) {
 
 TEST_F(ServerLookupTest, AMailHalfTheGreetingCannotCarryRefusesBeforeAnything) {
     Knows(w.japan, "jrock", "A / B");
-    for (const std::string& mail2 : {std::string("exa mple.jp"), dm::Sjis("ｅｘａｍｐｌｅ.jp"),
-                                     dm::Sjis("例え.jp"), dm::Sjis("example.jp　"), std::string("caf\xE9.fr")}) {
+    for (const std::string& mail2 : {std::string("exa mple.jp"), dm::Sjis("ｅｘａｍｐｌｅ.jp"), dm::Sjis("例え.jp"),
+                                     dm::Sjis("example.jp　"), std::string("caf\xE9.fr")}) {
         w.box.messages.clear();
         w.settings.option.Mail2 = mail2;
         EXPECT_FALSE(Run()) << mail2;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch send against the scripted Japanese server: counts, passes,
 // send states, the line dropping, the five reports.
 #include "lookup_fixture.h"
@@ -104,10 +105,10 @@ TEST_F(UnsentSenderTest, FiveOfThreeJapaneseAndFourWesternSendsJapaneseFirstOneC
     EXPECT_EQ(Message(), "サーバーへの登録が正常に終了しました。");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkInfo);
     EXPECT_EQ(view.progress, (std::vector<std::string>{"1/5 J1", "2/5 J2", "3/5 J4", "4/5 W1", "5/5 W2", "-"}));
-    EXPECT_EQ(w.japan.linesStartingWith("cddb write"),
-              (std::vector<std::string>{"cddb write jpops 02000002", "cddb write jpops 03000003",
-                                        "cddb write jpops 06000006", "cddb write rock 01000001",
-                                        "cddb write rock 04000004"}));
+    EXPECT_EQ(
+        w.japan.linesStartingWith("cddb write"),
+        (std::vector<std::string>{"cddb write jpops 02000002", "cddb write jpops 03000003", "cddb write jpops 06000006",
+                                  "cddb write rock 01000001", "cddb write rock 04000004"}));
     EXPECT_TRUE(WaitFor([&] { return w.japan.linesStartingWith("quit").size() == 2; }));
     EXPECT_EQ(w.japan.connections, 2);
     EXPECT_EQ(States(), "22222211");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/album_fixture.h"
 
 #include "config/settings.h"
@@ -39,23 +40,27 @@ TEST_P(WesternRuleTest, Case) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WesternRuleTest,
-    ::testing::Values(
-        RuleCase{"complete", [](auto&, auto&) {}, false},
-        RuleCase{"katakana title", [](auto& a, auto&) { a.Title.set(dm::Sjis("ｱｲｳ")); }, true},
-        RuleCase{"kanji artist", [](auto& a, auto&) { a.Artist.set(dm::Sjis("青空")); }, true},
-        RuleCase{"blank category", [](auto& a, auto&) { a.Category.set("  "); }, true},
-        RuleCase{"empty track title", [](auto&, auto& t) { t[1].Title.set(""); }, true},
-        RuleCase{"full-width sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(dm::Sjis("Ａ")); }, true},
-        RuleCase{"empty sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(""); }, false},
-        RuleCase{"kana reading and remarks", [](auto& a, auto&) {
-                     a.TitleReading.set(dm::Sjis("ﾀｲﾄﾙ"));
-                     a.Remarks.set(dm::Sjis("備考"));
-                 }, false},
-        RuleCase{"missing track record", [](auto&, auto& t) { t.pop_back(); }, true},
-        RuleCase{"Japanese album is not examined", [](auto& a, auto&) {
-                     a.Foreign = 0;
-                     a.Title.set(dm::Sjis("夏"));
-                 }, false}));
+    ::testing::Values(RuleCase{"complete", [](auto&, auto&) {}, false},
+                      RuleCase{"katakana title", [](auto& a, auto&) { a.Title.set(dm::Sjis("ｱｲｳ")); }, true},
+                      RuleCase{"kanji artist", [](auto& a, auto&) { a.Artist.set(dm::Sjis("青空")); }, true},
+                      RuleCase{"blank category", [](auto& a, auto&) { a.Category.set("  "); }, true},
+                      RuleCase{"empty track title", [](auto&, auto& t) { t[1].Title.set(""); }, true},
+                      RuleCase{"full-width sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(dm::Sjis("Ａ")); },
+                               true},
+                      RuleCase{"empty sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(""); }, false},
+                      RuleCase{"kana reading and remarks",
+                               [](auto& a, auto&) {
+                                   a.TitleReading.set(dm::Sjis("ﾀｲﾄﾙ"));
+                                   a.Remarks.set(dm::Sjis("備考"));
+                               },
+                               false},
+                      RuleCase{"missing track record", [](auto&, auto& t) { t.pop_back(); }, true},
+                      RuleCase{"Japanese album is not examined",
+                               [](auto& a, auto&) {
+                                   a.Foreign = 0;
+                                   a.Title.set(dm::Sjis("夏"));
+                               },
+                               false}));
 
 TEST(MailCheck, BothHalvesMustBeFilledAfterTrimming) {
     dm::OptionSettings o;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/ini_file.h"
 #include "online/servers/server_list.h"
 #include "online/servers/server_order.h"
@@ -125,12 +126,11 @@ TEST_P(HomeTest, OlderOrEmptyHomePageIsReplaced) {
     EXPECT_EQ(c.MailAddress, "me@example.net");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HomeTest,
-    ::testing::Values(HomeCase{"", dm::kDefaultHomePage.data()},
-                      HomeCase{"www.discmind.example.com/", dm::kDefaultHomePage.data()},
-                      HomeCase{"WWW.DiscMind.Example.COM/", dm::kDefaultHomePage.data()},
-                      HomeCase{"my.mirror.example/dm/", "my.mirror.example/dm/"}));
+INSTANTIATE_TEST_SUITE_P(Cases, HomeTest,
+                         ::testing::Values(HomeCase{"", dm::kDefaultHomePage.data()},
+                                           HomeCase{"www.discmind.example.com/", dm::kDefaultHomePage.data()},
+                                           HomeCase{"WWW.DiscMind.Example.COM/", dm::kDefaultHomePage.data()},
+                                           HomeCase{"my.mirror.example/dm/", "my.mirror.example/dm/"}));
 
 TEST_F(ServerListTest, EmptyMailIsWrittenWithTheDefault) {
     Write("[Server]\r\nCount=3\r\nNo1=a\r\nNo2=b\r\nNo3=c\r\n[Support]\r\nHome=x.example/\r\n");
@@ -144,10 +144,8 @@ TEST(ServerOrder, SearchDecidesTheOrderAndTheThirdMirrorIsNeverTried) {
     ServerConfig c;
     c.ServerList = {"one.example:8880 / Tokyo", "two.example / Osaka", "three.example / Kyoto"};
     c.JapaneseServer = {"192.0.2.10", "192.0.2.10"};
-    EXPECT_EQ(dm::LookupHosts(c, 0),
-              (std::array<std::string, 3>{"one.example:8880", "two.example", "192.0.2.10"}));
-    EXPECT_EQ(dm::LookupHosts(c, 1),
-              (std::array<std::string, 3>{"192.0.2.10", "one.example:8880", "two.example"}));
+    EXPECT_EQ(dm::LookupHosts(c, 0), (std::array<std::string, 3>{"one.example:8880", "two.example", "192.0.2.10"}));
+    EXPECT_EQ(dm::LookupHosts(c, 1), (std::array<std::string, 3>{"192.0.2.10", "one.example:8880", "two.example"}));
     EXPECT_EQ(dm::SubmissionServer(c, 0), "192.0.2.10");
     EXPECT_EQ(dm::SubmissionServer(c, 1), "192.0.2.10");
     EXPECT_EQ(dm::HostOfEntry("nospace"), "nospace");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch send dialog: its labels, the mail check before sending, the
 // send with the chosen count, closing during a send.
 #include "online/ui/batch_send_dialog.h"

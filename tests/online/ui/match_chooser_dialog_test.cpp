@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/ui/match_chooser_dialog.h"
 
 #include "core/sjis.h"
@@ -59,7 +60,8 @@ TEST_F(MatchChooserDialogTest, OkWithoutASelectionWarnsAndStaysOpen) {
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.ChooserDone);
 
-    form.findChild<QTreeWidget*>("LsvSearchResult")->setCurrentItem(form.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(1));
+    form.findChild<QTreeWidget*>("LsvSearchResult")
+        ->setCurrentItem(form.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(1));
     form.findChild<QPushButton*>("BBtnCdSelect")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.ChooserDone);
@@ -77,7 +79,8 @@ TEST_F(MatchChooserDialogTest, DoubleClickChoosesAndCancelChoosesNothing) {
     dm::MatchChooserDialog other(box);
     other.SetRows(Rows());
     other.show();
-    other.findChild<QTreeWidget*>("LsvSearchResult")->setCurrentItem(other.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(0));
+    other.findChild<QTreeWidget*>("LsvSearchResult")
+        ->setCurrentItem(other.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(0));
     other.findChild<QPushButton*>("BBtnCdCancel")->click();
     EXPECT_TRUE(other.ChooserDone);
     EXPECT_FALSE(other.chosenRow().has_value());
@@ -99,7 +102,8 @@ TEST(ResultChooser, TheClientReadsTheRowChosenInTheWindow) {
     int shown = 0;
     chooser.onShow = [&](dm::MatchChooserDialog& f) {
         ++shown;
-        f.findChild<QTreeWidget*>("LsvSearchResult")->setCurrentItem(f.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(1));
+        f.findChild<QTreeWidget*>("LsvSearchResult")
+            ->setCurrentItem(f.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(1));
         QTest::keyClick(f.findChild<QTreeWidget*>("LsvSearchResult"), Qt::Key_Return);
         if (f.isVisible())
             f.findChild<QPushButton*>("BBtnCdSelect")->click();
@@ -108,8 +112,8 @@ TEST(ResultChooser, TheClientReadsTheRowChosenInTheWindow) {
     server.script.query = dmtest::ServerReply{"211 close matches\r\n"
                                               "jpops 7a0b1c09 A / First\r\n"
                                               "rock 7a0b1c0a B / Second\r\n.\r\n"};
-    server.script.read = dmtest::ServerReply{dmtest::ReadReply(
-        "rock", "7a0b1c0a", "DISCID=7a0b1c0a\nDTITLE=B / Second\nTTITLE0=x\nPLAYORDER=\n")};
+    server.script.read = dmtest::ServerReply{
+        dmtest::ReadReply("rock", "7a0b1c0a", "DISCID=7a0b1c0a\nDTITLE=B / Second\nTTITLE0=x\nPLAYORDER=\n")};
     dm::DirectNetworkLink link;
     dm::CddbConnection web(link, &chooser, 10);
     ASSERT_TRUE(web.CddbConnect(server.hostText(), "taro", "example.jp"));

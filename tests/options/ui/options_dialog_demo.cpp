@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the options dialog on sample settings for a look at it:
 //   options_dialog_demo [page 0..7]
 #include "config/settings_file.h"
@@ -27,8 +28,8 @@ int main(int argc, char** argv) {
     dmtest::FakeMessageBox messages;
     dm::OptionsDialogEnv env{state, file, messages, nullptr, {}, {}, {}, {}, {}, {}};
     env.dialEntries = {dm::Sjis("自宅の回線"), dm::Sjis("モバイル回線"), "office-vpn"};
-    env.mirrorEntries = {"gnudb.gnudb.org:8880 / Germany", "freedb.example.org / US",
-                         "cddb.example.jp:8880 / Japan", "mirror.example.net / UK"};
+    env.mirrorEntries = {"gnudb.gnudb.org:8880 / Germany", "freedb.example.org / US", "cddb.example.jp:8880 / Japan",
+                         "mirror.example.net / UK"};
     env.serversInUse = {"gnudb.gnudb.org:8880 / Germany", "cddb.example.jp:8880 / Japan", "mirror.example.net / UK"};
     env.pickFolder = [](int, const QString& current, QWidget*) -> std::optional<QString> { return current; };
     env.applyDisplay = [] {};

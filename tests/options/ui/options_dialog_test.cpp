@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/ui/options_dialog.h"
 
 #include "config/ini_file.h"
@@ -76,7 +77,8 @@ TEST_F(OptionsDialogTest, ShowingTheDialogShowsEverySettingWithItsFallbacks) {
     EXPECT_EQ(d->windowTitle(), U("[オプション]"));
     ASSERT_EQ(d->PageControl->count(), 8);
     const char* pages[] = {"接続", "検索", "ｻｰﾊﾞｰ", "ﾌｫﾙﾀﾞｰ", "ｻﾑﾈｲﾙ", "Attach", "ﾌｫﾝﾄ", "その他"};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(d->PageControl->tabText(i), U(pages[i]));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(d->PageControl->tabText(i), U(pages[i]));
     EXPECT_FALSE(d->BtnApply->isEnabled());
 
     EXPECT_TRUE(d->RdoNoAuto->isChecked());
@@ -86,14 +88,16 @@ TEST_F(OptionsDialogTest, ShowingTheDialogShowsEverySettingWithItsFallbacks) {
     EXPECT_TRUE(d->RdoWesternFirst->isChecked());
     EXPECT_EQ(d->LstServers->count(), 4);
     EXPECT_EQ(d->LstServersInUse->item(0)->text(), QStringLiteral("c.example / C"));
-    for (int i = 0; i < OptionsDialog::kFolderSlots; ++i) EXPECT_TRUE(d->EdtFolder[i]->text().isEmpty());
+    for (int i = 0; i < OptionsDialog::kFolderSlots; ++i)
+        EXPECT_TRUE(d->EdtFolder[i]->text().isEmpty());
     EXPECT_EQ(d->LblCurrent[OptionsDialog::fsCollection]->text(), QString::fromStdString(tmp.file("Data/")));
     EXPECT_EQ(d->LblCurrent[OptionsDialog::fsAttach]->text(), QString::fromStdString(tmp.file("Attach/")));
     EXPECT_TRUE(d->RdoThumbTime[3]->isChecked());
 
     // The font lists: no "@" faces, sorted; a face not there shows the first.
     QStringList faces;
-    for (int i = 0; i < d->CboFontName[0]->count(); ++i) faces << d->CboFontName[0]->itemText(i);
+    for (int i = 0; i < d->CboFontName[0]->count(); ++i)
+        faces << d->CboFontName[0]->itemText(i);
     EXPECT_EQ(faces, (QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"), U("ＭＳ Ｐゴシック")}));
     EXPECT_EQ(d->CboFontName[OptionsDialog::ftTitle]->currentIndex(), 0);
     EXPECT_EQ(d->CboFontName[OptionsDialog::ftList]->currentText(), U("ＭＳ Ｐゴシック"));

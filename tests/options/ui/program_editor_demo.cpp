@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the program playlist editor on a sample album for a look at it:
 //   program_editor_demo
 #include "core/sjis.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
     }
     const int entries[] = {3, 1, 1, 9, 5};
     player.program.bytes[0] = 5;
-    for (int k = 0; k < 5; ++k) player.program.bytes[std::size_t(k + 1)] = uint8_t(entries[k]);
+    for (int k = 0; k < 5; ++k)
+        player.program.bytes[std::size_t(k + 1)] = uint8_t(entries[k]);
     dmtest::FakeMessageBox messages;
     dm::ProgramEditorEnv env{player, QDir::tempPath().toStdString() + "/", messages, {}};
     dm::ProgramEditorDialog dialog(std::move(env));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program playlist editor as a user drives it: send, drag, reorder,
 // save, discard.
 #include "core/sjis.h"
@@ -41,7 +42,8 @@ protected:
         player.program = ProgramBlock{};
         player.program.bytes[0] = uint8_t(entries.size());
         std::size_t k = 1;
-        for (int t : entries) player.program.bytes[k++] = uint8_t(t);
+        for (int t : entries)
+            player.program.bytes[k++] = uint8_t(t);
     }
     ProgramEditorEnv Env() {
         return {player, dir.str(), messages, [this] { ++saved; }};
@@ -56,7 +58,8 @@ protected:
     static std::vector<int> ProgramColumn(QWidget& w, int column) {
         std::vector<int> v;
         auto* dst = Find<QTreeWidget>(w, "LsvDst");
-        for (int r = 0; r < dst->topLevelItemCount(); ++r) v.push_back(dst->topLevelItem(r)->text(column).toInt());
+        for (int r = 0; r < dst->topLevelItemCount(); ++r)
+            v.push_back(dst->topLevelItem(r)->text(column).toInt());
         return v;
     }
     // A drag of `row` of the list `format` let go over row `over` of the
@@ -64,13 +67,15 @@ protected:
     static void Drop(QWidget& w, const char* format, int row, int over) {
         auto* dst = Find<ProgramEditorDragList>(w, "LsvDst");
         QPoint at(10, dst->viewport()->height() - 2);
-        if (over >= 0) at = dst->visualItemRect(dst->topLevelItem(over)).center();
+        if (over >= 0)
+            at = dst->visualItemRect(dst->topLevelItem(over)).center();
         QMimeData mime;
         mime.setData(QString::fromLatin1(format), QByteArray::number(row));
         // Enter first: it makes the list the drag's target.
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(dst->viewport(), &enter);
-        if (!enter.isAccepted()) return; // refused: no drop follows
+        if (!enter.isAccepted())
+            return; // refused: no drop follows
         QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(dst->viewport(), &move);
         QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -99,7 +104,8 @@ TEST_F(ProgramEditorTest, SendingATrackThreeTimesSavesItThreeTimes) {
     Click(dialog, "BBtnSend"); // no selection: nothing
     EXPECT_EQ(dialog.list().size(), 0);
     SelectSource(dialog, 1);
-    for (int i = 0; i < 3; ++i) Click(dialog, "BBtnSend");
+    for (int i = 0; i < 3; ++i)
+        Click(dialog, "BBtnSend");
     EXPECT_EQ(ProgramColumn(dialog, 0), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(ProgramColumn(dialog, 2), (std::vector<int>{2, 2, 2}));
     EXPECT_EQ(Find<QLabel>(dialog, "PnlTotal")->text(), QString::fromUtf8("06：00"));
@@ -141,7 +147,8 @@ TEST_F(ProgramEditorTest, DragsInsertBeforeTheRowUnderTheMouseAndRefuseAHundredt
     EXPECT_EQ(ProgramColumn(dialog, 2), (std::vector<int>{1, 2, 5, 3, 4, 5, 1}));
     EXPECT_EQ(Find<QTreeWidget>(dialog, "LsvDst")->currentIndex().row(), 2);
     EXPECT_EQ(ProgramColumn(dialog, 0), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-    while (dialog.list().size() < 99) Click(dialog, "BBtnSendAll");
+    while (dialog.list().size() < 99)
+        Click(dialog, "BBtnSendAll");
     EXPECT_EQ(dialog.list().size(), 99);
     Drop(dialog, ProgramEditorDragList::kSourceFormat, 2, 0);
     EXPECT_EQ(dialog.list().size(), 99);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user plays discs that hold data besides music (enhanced CDs, data-only
 // discs) and a drive whose reads fall behind.
 #include "engine_harness.h"
@@ -22,7 +23,8 @@ constexpr int32_t kAudioEnd = 62000;
 SimDisc EnhancedDisc(bool sessionInfo) {
     SimDisc d = SimDisc::FromLengths({20000, 20000, 20000 + 152000, 30000});
     d.dataTracks = {4};
-    if (sessionInfo) d.sessionAudioEnd = kAudioEnd;
+    if (sessionInfo)
+        d.sessionAudioEnd = kAudioEnd;
     return d;
 }
 
@@ -31,7 +33,8 @@ int32_t AudioEndOf(const SimDisc& d) { return d.sessionAudioEnd ? d.sessionAudio
 void WriteProgram(EngineHarness& h, const std::string& base, std::vector<uint8_t> entries) {
     std::string block(100, '\0');
     block[0] = char(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) block[1 + i] = char(entries[i]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        block[1 + i] = char(entries[i]);
     WriteBytes(h.settings.CollectionFolder + base + ".DPG", block);
 }
 
@@ -78,15 +81,12 @@ TEST(DataTracks, NormalRepeatGoesRoundTheSongsOnly) {
 TEST(DataTracks, EveryModeEndsAtTheEndOfAudioAndNeverPlaysTheDataRow) {
     struct Case {
         PlayMode mode;
-        std::vector<int> order;  // empty: any order of the three songs
-        int fromTrack;           // row made current before the mode starts
+        std::vector<int> order; // empty: any order of the three songs
+        int fromTrack; // row made current before the mode starts
     };
     const Case cases[] = {
-        {PlayMode::Intro, {1, 2, 3}, 1},
-        {PlayMode::Random, {}, 1},
-        {PlayMode::Program, {2, 3}, 1},
-        {PlayMode::Once, {3}, 3},
-        {PlayMode::Thumb, {1, 2, 3}, 1},
+        {PlayMode::Intro, {1, 2, 3}, 1}, {PlayMode::Random, {}, 1},       {PlayMode::Program, {2, 3}, 1},
+        {PlayMode::Once, {3}, 3},        {PlayMode::Thumb, {1, 2, 3}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(PlayModeCaption(c.mode));
@@ -96,8 +96,10 @@ TEST(DataTracks, EveryModeEndsAtTheEndOfAudioAndNeverPlaysTheDataRow) {
         WriteProgram(h, base, {4, 2, 4, 3});
         h.Insert(d);
         h.Tick();
-        while (h.state.CurrentTrack < c.fromTrack) h.engine().NextClick();
-        if (c.mode != PlayMode::Thumb) h.engine().PlayClick();
+        while (h.state.CurrentTrack < c.fromTrack)
+            h.engine().NextClick();
+        if (c.mode != PlayMode::Thumb)
+            h.engine().PlayClick();
         h.engine().EnterMode(c.mode);
         ASSERT_EQ(h.state.playMode, c.mode);
         const Trace trace = PlayToTheEnd(h, 600'000);
@@ -133,8 +135,10 @@ TEST(DataTracks, AClickOrNextOntoTheDataRowEndsAsTheDiscsEndDoes) {
             h.engine().PlayClick();
             h.Wait(3000);
             ASSERT_EQ(h.PlayingTrack(), 3);
-            if (next) h.engine().NextClick();
-            else h.engine().ListClick(4);
+            if (next)
+                h.engine().NextClick();
+            else
+                h.engine().ListClick(4);
             if (repeat) {
                 EXPECT_TRUE(h.Playing());
                 EXPECT_EQ(h.state.CurrentTrack, 1);
@@ -197,12 +201,14 @@ TEST(ReadStalls, AStallIsNotTheEndOfARange) {
         h.drive.SetReadStall(1500);
         h.Insert(d);
         h.Tick();
-        if (mode != PlayMode::Thumb) h.engine().PlayClick();
+        if (mode != PlayMode::Thumb)
+            h.engine().PlayClick();
         h.engine().EnterMode(mode);
         const Trace trace = PlayToTheEnd(h, 600'000);
         ASSERT_EQ(trace.order.size(), 3u);
         const int32_t length = mode == PlayMode::Random ? 30000 : mode == PlayMode::Intro ? 15000 : 10000;
-        for (int t = 1; t <= 3; ++t) EXPECT_EQ(trace.furthest.at(t) - h.Start(t), length) << t;
+        for (int t = 1; t <= 3; ++t)
+            EXPECT_EQ(trace.furthest.at(t) - h.Start(t), length) << t;
         if (mode == PlayMode::Thumb) {
             EXPECT_EQ(h.wave.saved.size(), 3u);
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic behind the time panel, the marker and the point marks.
 #include "player/engine/display_math.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 std::string Marks(const PointMarks& m) {
     std::string s;
-    for (PointMark p : m) s += p == PointMark::Lit ? '#' : p == PointMark::Off ? '.' : 'x';
+    for (PointMark p : m)
+        s += p == PointMark::Lit ? '#' : p == PointMark::Off ? '.' : 'x';
     return s;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/engine_harness.h"
 
 #include "core/collection_store.h"
@@ -25,8 +26,8 @@ dm::SimDisc EvenDisc(int count, int seconds) {
 }
 
 EngineHarness::EngineHarness() : settings(dm::DefaultSettings(dir.path())) {
-    for (const std::string& f : {settings.CollectionFolder, settings.DcdbFolder, settings.RecordFolder,
-                                 settings.AttachFolder})
+    for (const std::string& f :
+         {settings.CollectionFolder, settings.DcdbFolder, settings.RecordFolder, settings.AttachFolder})
         std::filesystem::create_directories(f);
     drive.Open();
     settings.option.AttachAuto = false;
@@ -35,18 +36,18 @@ EngineHarness::EngineHarness() : settings(dm::DefaultSettings(dir.path())) {
 
 dm::PlayerEngine& EngineHarness::engine() {
     if (!m_engine) {
-        m_engine = std::make_unique<dm::PlayerEngine>(state, drive, settings, display, timers, messages,
-                                                      lookup, wave);
+        m_engine = std::make_unique<dm::PlayerEngine>(state, drive, settings, display, timers, messages, lookup, wave);
         m_engine->AddObserver(&observer);
     }
     return *m_engine;
 }
 
-std::string EngineHarness::StoreAlbum(const dm::SimDisc& d, const std::string& title,
-                                      const std::string& folder, int32_t dcdbEntry) {
+std::string EngineHarness::StoreAlbum(const dm::SimDisc& d, const std::string& title, const std::string& folder,
+                                      int32_t dcdbEntry) {
     const dm::Toc toc = TocOf(d);
     std::vector<int32_t> lengths;
-    for (int i = 1; i <= toc.trackCount(); ++i) lengths.push_back(dm::TrackLength(toc, i));
+    for (int i = 1; i <= toc.trackCount(); ++i)
+        lengths.push_back(dm::TrackLength(toc, i));
     dm::AlbumRecord album = MakeAlbum(*dm::CurrentDiscID(toc), toc.discLength, lengths, title);
     album.DcdbEntry = dcdbEntry;
     dm::TrackList tracks = MakeTracks(lengths);
@@ -64,13 +65,15 @@ void EngineHarness::Tick() { engine().Tick(); }
 void EngineHarness::Wait(int ms) {
     for (int t = 0; t < ms; t += 500) {
         clock.Advance(500);
-        if (timers.barEnabled) engine().Tick();
+        if (timers.barEnabled)
+            engine().Tick();
     }
 }
 
 bool EngineHarness::WaitFor(const std::function<bool()>& done, int maxMs) {
     for (int t = 0; t <= maxMs; t += 500) {
-        if (done()) return true;
+        if (done())
+            return true;
         Wait(500);
     }
     return done();
@@ -95,7 +98,8 @@ Trace PlayToTheEnd(EngineHarness& h, int maxMs) {
     int last = 0;
     for (int t = 0; t < maxMs && h.Playing(); t += 500) {
         const int track = h.PlayingTrack();
-        if (track != last) trace.order.push_back(track);
+        if (track != last)
+            trace.order.push_back(track);
         last = track;
         h.clock.Advance(500);
         const int32_t p = h.Position();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player with a simulated drive, a virtual clock and recording fakes:
 // the stage of the engine's scenario tests. Time moves only through
@@ -43,7 +44,8 @@ public:
         ++calls;
         timerBusyDuringCall = player && player->TimerBusy;
         disc.AlbumKnown = true;
-        if (!find) return false;
+        if (!find)
+            return false;
         disc.CurrentAlbum.Title.set("From Server");
         disc.CurrentAlbum.Artist.set("Server Artist");
         return true;
@@ -86,8 +88,8 @@ public:
 
     // Stores an album of `disc` in `folder` (collection by default) with
     // track titles "Track N"; returns its base name.
-    std::string StoreAlbum(const dm::SimDisc& disc, const std::string& title = "Album",
-                           const std::string& folder = {}, int32_t dcdbEntry = 0);
+    std::string StoreAlbum(const dm::SimDisc& disc, const std::string& title = "Album", const std::string& folder = {},
+                           int32_t dcdbEntry = 0);
 
     void Insert(dm::SimDisc disc);
     // Ticks TmrBar once without moving time (the first tick of a test).
@@ -127,9 +129,9 @@ dm::SimDisc EvenDisc(int count, int seconds);
 // Plays until the player stops (or `maxMs`), noting for every disc track
 // the furthest position reached inside it and the order tracks came in.
 struct Trace {
-    std::vector<int> order;           // disc tracks in the order they played
-    std::map<int, int32_t> furthest;  // track -> furthest absolute position seen
-    int32_t highest = 0;              // furthest position of all
+    std::vector<int> order; // disc tracks in the order they played
+    std::map<int, int32_t> furthest; // track -> furthest absolute position seen
+    int32_t highest = 0; // furthest position of all
 };
 Trace PlayToTheEnd(EngineHarness& h, int maxMs = 3'600'000);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player window that remembers what it was last told, for the engine's
 // scenario tests. Texts are kept as the engine sent them (Shift-JIS);
@@ -40,7 +41,8 @@ public:
     }
     void SelectRow(int row) override { selectedRow = row; }
     void SetRowIcon(int row, int icon) override {
-        if (row >= 1 && row <= int(rows.size())) rows[std::size_t(row - 1)].icon = icon;
+        if (row >= 1 && row <= int(rows.size()))
+            rows[std::size_t(row - 1)].icon = icon;
     }
     void ScrollToSelected() override { ++scrolls; }
     void SetButton(dm::PlayerButton b, dm::ButtonLook look) override { buttons[b] = look; }
@@ -77,7 +79,8 @@ public:
     }
     int lit() const {
         int n = 0;
-        for (auto m : points) n += m == dm::PointMark::Lit;
+        for (auto m : points)
+            n += m == dm::PointMark::Lit;
         return n;
     }
 

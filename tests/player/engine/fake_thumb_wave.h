@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A wave device for tests: recordings are saved as small files where the
 // real one would write WAVs; playback lasts `playLength` ms and advances
@@ -15,7 +16,8 @@ class FakeThumbWave : public dm::ThumbWave {
 public:
     bool StartRecording() override {
         ++recordings;
-        if (failStart) return false;
+        if (failStart)
+            return false;
         recording = true;
         return true;
     }
@@ -24,7 +26,8 @@ public:
             std::ofstream(folder + "/" + trackText + ".WAV") << "RIFF";
             saved.push_back(trackText);
         }
-        if (!save) ++discarded;
+        if (!save)
+            ++discarded;
         recording = false;
     }
     bool PlayThumbnail(const std::string& path, int32_t, int32_t) override {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user puts a disc into the drive; the player finds out what it is.
 #include "player/engine/engine_harness.h"
 
@@ -175,9 +176,11 @@ TEST(IdentifyDisc, ConvertedAlbumIsRekeyedAndNoOldFileIsLeft) {
     const int32_t s2 = kDisc.starts[1];
     std::string dpt(16, '\0');
     dpt[0] = 2;
-    for (int i = 0; i < 4; ++i) dpt[std::size_t(4 + i)] = char(uint32_t(s2 + 10000) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        dpt[std::size_t(4 + i)] = char(uint32_t(s2 + 10000) >> (8 * i));
     dpt[8] = 2;
-    for (int i = 0; i < 4; ++i) dpt[std::size_t(12 + i)] = char(uint32_t(s2 + 20000) >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        dpt[std::size_t(12 + i)] = char(uint32_t(s2 + 20000) >> (8 * i));
     WriteBytes(c + oldText + ".DPT", dpt);
 
     h.Insert(kDisc);
@@ -428,7 +431,8 @@ TEST(IdentifyDisc, AConvertedAlbumWithLowerCaseFileNamesIsRekeyed) {
     AlbumRecord legacy = MakeAlbum(oldId, TocOf(kDisc).discLength, lengths, "Lower");
     WriteAlbum(c, legacy, MakeTracks(lengths), true, true);
     std::string lower = DiscIdText(oldId);
-    for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : lower)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
     std::filesystem::rename(c + DiscIdText(oldId) + ".DIX", c + lower + ".dix");
     std::filesystem::rename(c + DiscIdText(oldId) + ".DCD", c + lower + ".dcd");
     WriteBytes(c + lower + ".dxc", "");
@@ -438,5 +442,6 @@ TEST(IdentifyDisc, AConvertedAlbumWithLowerCaseFileNamesIsRekeyed) {
 
     EXPECT_EQ(h.display.albumTitle, " Lower");
     EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), DiscIdText(CurrentIdOf(kDisc)));
-    for (const char* ext : {".dix", ".dcd", ".dxc"}) EXPECT_FALSE(FileExists(c + lower + ext)) << ext;
+    for (const char* ext : {".dix", ".dcd", ".dxc"})
+        EXPECT_FALSE(FileExists(c + lower + ext)) << ext;
 }

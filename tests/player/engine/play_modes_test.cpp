@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user switches play modes and listens to what each one plays.
 #include "player/engine/engine_harness.h"
 
@@ -14,7 +15,8 @@ namespace {
 void WriteProgram(EngineHarness& h, const std::string& base, std::vector<uint8_t> entries) {
     std::string block(100, '\0');
     block[0] = char(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) block[1 + i] = char(entries[i]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        block[1 + i] = char(entries[i]);
     WriteBytes(h.settings.CollectionFolder + base + ".DPG", block);
 }
 
@@ -35,8 +37,8 @@ TEST(PlayModes, IntroPlaysAShortTrackWholeAndTheFirst15SecondsOfALongOne) {
     h.engine().PlayClick();
     const Trace trace = PlayToTheEnd(h);
     EXPECT_EQ(trace.order, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(trace.furthest.at(1), d.starts[1]);          // all 10 seconds
-    EXPECT_EQ(trace.furthest.at(2), d.starts[1] + 15000);  // 0:00 to 0:15
+    EXPECT_EQ(trace.furthest.at(1), d.starts[1]); // all 10 seconds
+    EXPECT_EQ(trace.furthest.at(2), d.starts[1] + 15000); // 0:00 to 0:15
     EXPECT_EQ(trace.furthest.at(3), d.starts[2] + 15000);
     EXPECT_EQ(h.state.transportState, TransportState::Stopped);
     EXPECT_EQ(h.state.CurrentTrack, 1);
@@ -74,7 +76,7 @@ TEST(PlayModes, PointRepeatsBetweenOneMinuteAndOneTwentyOfTrackFour) {
 
     h.Wait(19500);
     EXPECT_EQ(h.Position(), s4 + 80000); // stopped at the Out mark
-    h.Wait(500);                         // stood still for a tick: again from In
+    h.Wait(500); // stood still for a tick: again from In
     EXPECT_TRUE(h.Playing());
     EXPECT_EQ(h.state.CurrentTrack, 4);
     h.Wait(1000);
@@ -133,7 +135,8 @@ TEST(PlayModes, RandomPlaysEveryTrackExactlyOnce) {
     h.Tick();
     h.engine().EnterMode(PlayMode::Random);
     std::vector<int> listed;
-    for (const PlayRow& r : h.display.rows) listed.push_back(r.track);
+    for (const PlayRow& r : h.display.rows)
+        listed.push_back(r.track);
     std::vector<int> sorted = listed;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -142,7 +145,8 @@ TEST(PlayModes, RandomPlaysEveryTrackExactlyOnce) {
     h.engine().PlayClick();
     const Trace trace = PlayToTheEnd(h);
     EXPECT_EQ(trace.order, listed);
-    for (int t = 1; t <= 8; ++t) EXPECT_EQ(trace.furthest.at(t), d.trackEnd(t)) << t;
+    for (int t = 1; t <= 8; ++t)
+        EXPECT_EQ(trace.furthest.at(t), d.trackEnd(t)) << t;
     EXPECT_EQ(h.state.transportState, TransportState::Stopped);
 }
 
@@ -170,7 +174,8 @@ TEST(PlayModes, LeavingRandomKeepsTheTrackAndRestoresDiscOrder) {
     h.engine().PlayClick();
     int row7 = 0;
     for (int r = 1; r <= h.state.RowCount(); ++r)
-        if (h.state.TrackOfRow(r) == 7) row7 = r;
+        if (h.state.TrackOfRow(r) == 7)
+            row7 = r;
     h.engine().ListClick(row7);
     h.Wait(5000);
     ASSERT_EQ(h.PlayingTrack(), 7);
@@ -180,7 +185,8 @@ TEST(PlayModes, LeavingRandomKeepsTheTrackAndRestoresDiscOrder) {
     EXPECT_EQ(h.display.modeCaption, "Normal");
     EXPECT_EQ(h.state.CurrentTrack, 7);
     EXPECT_EQ(h.display.selectedRow, 7);
-    for (int r = 1; r <= 9; ++r) EXPECT_EQ(h.display.rows[std::size_t(r - 1)].track, r);
+    for (int r = 1; r <= 9; ++r)
+        EXPECT_EQ(h.display.rows[std::size_t(r - 1)].track, r);
     EXPECT_EQ(h.display.button(PlayerButton::In), ButtonLook::Normal);
     // Play goes on through the end of track 7 into track 8.
     h.Wait(56000);

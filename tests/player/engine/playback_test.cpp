@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user plays a disc in Normal mode and lets it run to its end.
 #include "player/engine/engine_harness.h"
 

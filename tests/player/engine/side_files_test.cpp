@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The marks file and the playlist file beside an album.
 #include "player/engine/point_file.h"
 #include "player/engine/program_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user has the player record a sound thumbnail of every track.
 #include "player/engine/engine_harness.h"
 
@@ -151,7 +152,8 @@ TEST_P(ThumbAbort, WhileRecordingTrackFive) {
     EXPECT_EQ(m.line1, "5曲目のＳＯＵＮＤサムネイル作成を中断しました。");
     EXPECT_EQ(m.line2, "4曲目までの作成は完了しています。");
     EXPECT_EQ(m.line3, "");
-    for (int t = 1; t <= 4; ++t) EXPECT_TRUE(FileExists(ThumbPath(h, base, t))) << t;
+    for (int t = 1; t <= 4; ++t)
+        EXPECT_TRUE(FileExists(ThumbPath(h, base, t))) << t;
     EXPECT_FALSE(FileExists(ThumbPath(h, base, 5)));
     EXPECT_FALSE(h.wave.recording);
     EXPECT_EQ(h.wave.discarded, 1);
@@ -164,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AbortWay{"Stop", [](EngineHarness& h) { h.engine().StopClick(); }},
                       AbortWay{"Indicator", [](EngineHarness& h) { h.engine().ModeIndicatorClick(PlayMode::Thumb); }},
                       AbortWay{"Eject", [](EngineHarness& h) { h.engine().EjectClick(); }},
-                      AbortWay{"DiscGone", [](EngineHarness& h) { h.drive.RemoveDisc(); h.Wait(500); }},
+                      AbortWay{"DiscGone",
+                               [](EngineHarness& h) {
+                                   h.drive.RemoveDisc();
+                                   h.Wait(500);
+                               }},
                       AbortWay{"Shutdown", [](EngineHarness& h) { h.engine().StopThumbnailRecording(); }}),
     [](const ::testing::TestParamInfo<AbortWay>& info) { return std::string(info.param.name); });
 

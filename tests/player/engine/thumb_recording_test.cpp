@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thumb mode with the real wave device: the simulated drive plays its test
 // tones into the recorder, and each track's snippet lands as a WAV.
 #include "player/engine/engine_harness.h"

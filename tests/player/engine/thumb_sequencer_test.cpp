@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list window plays an album's sound thumbnails one after the other.
 #include "player/engine/thumb_sequencer.h"
 

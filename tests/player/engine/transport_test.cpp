@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A user works the transport controls: Back/Step, Prev/Next, the marker,
 // Repeat and the time panel.
 #include "player/engine/engine_harness.h"
@@ -150,8 +151,8 @@ TEST(Transport, DraggingTheMarkerToTheEnd) {
         h.Tick();
         h.engine().MarkerPress();
         h.engine().MarkerMove(100); // 96
-        h.engine().MarkerMove(79);  // 171
-        h.engine().MarkerMove(10);  // would pass 171: ignored
+        h.engine().MarkerMove(79); // 171
+        h.engine().MarkerMove(10); // would pass 171: ignored
         EXPECT_EQ(h.display.markerLeft, 171);
         h.engine().MarkerRelease();
         EXPECT_EQ(h.state.ResumeOffset, 171000);

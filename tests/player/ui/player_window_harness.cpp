@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/player_window_harness.h"
 
 #include "player/ui/widgets/position_bar.h"
@@ -12,8 +13,8 @@ namespace dmtest {
 
 PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
     app.settings = dm::DefaultSettings(dir.str());
-    for (const std::string& f : {app.settings.CollectionFolder, app.settings.DcdbFolder, app.settings.RecordFolder,
-                                 app.settings.AttachFolder})
+    for (const std::string& f :
+         {app.settings.CollectionFolder, app.settings.DcdbFolder, app.settings.RecordFolder, app.settings.AttachFolder})
         std::filesystem::create_directories(f);
     app.settings.option.AttachAuto = false;
     drive.Open();
@@ -47,7 +48,8 @@ void PlayerWindowHarness::Tick() { engine->Tick(); }
 void PlayerWindowHarness::Wait(int ms) {
     for (int t = 0; t < ms; t += 500) {
         clock.Advance(500);
-        if (window->findChild<QTimer*>("TmrBar")->isActive()) engine->Tick();
+        if (window->findChild<QTimer*>("TmrBar")->isActive())
+            engine->Tick();
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player window over the real engine, a simulated drive and a virtual
 // clock: a disc plays in no time while the window is driven as a user

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/about_dialog.h"
 #include "player/ui/player_window.h"
 #include "player/ui/widgets/image_button.h"
@@ -42,7 +43,8 @@ TEST_F(PlayerWindowTest, DeviceUnavailableShowsTheTitleTextAndDisablesEject) {
     // activated again (which refreshes the menus).
     QAction* eject = nullptr;
     for (QAction* a : w.findChildren<QAction*>())
-        if (a->text() == QStringLiteral("ｲｼﾞｪｸﾄ")) eject = a;
+        if (a->text() == QStringLiteral("ｲｼﾞｪｸﾄ"))
+            eject = a;
     ASSERT_TRUE(eject);
     EXPECT_FALSE(eject->isEnabled());
     w.show();
@@ -168,7 +170,8 @@ TEST_F(PlayerWindowTest, HomePageMailAndVolumeWarnWhenTheirProgramDoesNotStart) 
     const Case cases[] = {
         {"PopHelpHomePageClick", "ホームページを開けませんでした。", "http://home.example/"},
         {"PopHelpMailClick", "メールソフトを起動できませんでした。", "support@example.jp"},
-        {"PopVolumeClick", "ボリュームコントロールを起動できませんでした。", "試したコマンド：pavucontrol, xfce4-mixer"},
+        {"PopVolumeClick", "ボリュームコントロールを起動できませんでした。",
+         "試したコマンド：pavucontrol, xfce4-mixer"},
     };
     for (const Case& c : cases) {
         msg.messages.clear();

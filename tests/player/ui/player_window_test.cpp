@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player window over the real engine, driven with the mouse and keys.
 #include "player/ui/player_window_harness.h"
 
@@ -55,14 +56,14 @@ TEST_F(PlayerWindowScenario, TheTimerWaitsWhileAModalBoxIsOpen) {
 }
 
 TEST_F(PlayerWindowScenario, WithoutADiscOnlyEjectIsUsable) {
-    for (PlayerButton b : {PlayerButton::Stop, PlayerButton::Play, PlayerButton::Pause, PlayerButton::Prev,
-                           PlayerButton::Next, PlayerButton::Repeat, PlayerButton::In, PlayerButton::Out,
-                           PlayerButton::Back, PlayerButton::Step})
+    for (PlayerButton b :
+         {PlayerButton::Stop, PlayerButton::Play, PlayerButton::Pause, PlayerButton::Prev, PlayerButton::Next,
+          PlayerButton::Repeat, PlayerButton::In, PlayerButton::Out, PlayerButton::Back, PlayerButton::Step})
         EXPECT_EQ(Look(b), ButtonLook::Disabled) << int(b);
     EXPECT_EQ(Look(PlayerButton::Eject), ButtonLook::Normal);
-    for (PlayerCommand c : {PlayerCommand::Stop, PlayerCommand::Play, PlayerCommand::Pause, PlayerCommand::Prev,
-                            PlayerCommand::Next, PlayerCommand::NewJapanese, PlayerCommand::Properties,
-                            PlayerCommand::PrintCassette})
+    for (PlayerCommand c :
+         {PlayerCommand::Stop, PlayerCommand::Play, PlayerCommand::Pause, PlayerCommand::Prev, PlayerCommand::Next,
+          PlayerCommand::NewJapanese, PlayerCommand::Properties, PlayerCommand::PrintCassette})
         EXPECT_FALSE(Enabled(c)) << int(c);
     EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLook(), dm::MarkerLook::Disabled);
     EXPECT_EQ(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->marks()[0], dm::PointMark::Disabled);
@@ -245,7 +246,8 @@ TEST_F(PlayerWindowScenario, AltKeysSwitchStripsAndOpenMenusOnTheMenuStrip) {
     h.window->show();
     QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier); // not on the default strip
     EXPECT_FALSE(h.window->findChild<dm::BannerMenu*>("PopControl")->isVisible());
-    QTest::keyClick(h.window->findChild<QTreeWidget*>("LsvCDData"), Qt::Key_Down, Qt::AltModifier); // the list passes Alt keys on
+    QTest::keyClick(h.window->findChild<QTreeWidget*>("LsvCDData"), Qt::Key_Down,
+                    Qt::AltModifier); // the list passes Alt keys on
     ASSERT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Menu);
     QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(h.window->findChild<dm::BannerMenu*>("PopControl")->isVisible());
@@ -276,8 +278,11 @@ TEST_F(PlayerWindowScenario, BackgroundPatternAndAnimationNeedMoreThan256Colours
 TEST_F(PlayerWindowScenario, MiniModeMovesHintedControlsAndComesBack) {
     h.Insert({30'000});
     h.window->show();
-    const int playY = h.window->findChild<dm::ImageButton*>("BtnPlay")->y(), stripY = h.window->findChild<dm::StripArea*>("PnlStrip")->y(), inY = h.window->findChild<dm::ImageButton*>("BtnIn")->y();
-    PlayerWindowHarness::ClickAt(h.window->findChild<dm::StripArea*>("PnlStrip"), QPoint(40, 9)); // the default strip's mini button
+    const int playY = h.window->findChild<dm::ImageButton*>("BtnPlay")->y(),
+              stripY = h.window->findChild<dm::StripArea*>("PnlStrip")->y(),
+              inY = h.window->findChild<dm::ImageButton*>("BtnIn")->y();
+    PlayerWindowHarness::ClickAt(h.window->findChild<dm::StripArea*>("PnlStrip"),
+                                 QPoint(40, 9)); // the default strip's mini button
     ASSERT_TRUE(h.app.miniMode);
     EXPECT_EQ(h.window->size(), QSize(256, 92));
     EXPECT_EQ(h.window->findChild<dm::ImageButton*>("BtnPlay")->y(), playY + 11);
@@ -287,10 +292,12 @@ TEST_F(PlayerWindowScenario, MiniModeMovesHintedControlsAndComesBack) {
     EXPECT_TRUE(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->isHidden());
     EXPECT_TRUE(h.window->findChild<QTreeWidget*>("LsvCDData")->isHidden());
     EXPECT_FALSE(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn")->isHidden());
-    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMiniTitle")->text(), h.window->findChild<dm::InfoPanel*>("PnlCDTitle")->text());
+    EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMiniTitle")->text(),
+              h.window->findChild<dm::InfoPanel*>("PnlCDTitle")->text());
     EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMiniMusic")->text(), QStringLiteral(" Tr.01 "));
 
-    PlayerWindowHarness::ClickAt(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), QPoint(5, 5)); // back to normal size
+    PlayerWindowHarness::ClickAt(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"),
+                                 QPoint(5, 5)); // back to normal size
     EXPECT_FALSE(h.app.miniMode);
     EXPECT_EQ(h.window->findChild<dm::ImageButton*>("BtnPlay")->y(), playY);
     EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->y(), stripY);
@@ -304,7 +311,8 @@ TEST_F(PlayerWindowScenario, MiniTitleStripsRightEndClosesTheProgram) {
     h.window->ShowMiniMode(true);
     h.window->show();
     // The window's own hooks were copied at construction; close() reaches closeEvent.
-    QObject::connect(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), &dm::MiniTitleBar::closeRequested, [&] { ++asked; });
+    QObject::connect(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), &dm::MiniTitleBar::closeRequested,
+                     [&] { ++asked; });
     PlayerWindowHarness::ClickAt(h.window->findChild<dm::MiniTitleBar*>("ImgMiniBackOn"), QPoint(250, 5));
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(h.window->isVisible());
@@ -349,7 +357,8 @@ TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {
 TEST_F(PlayerWindowScenario, WithoutATrayTheWindowIsMinimisedInstead) {
     h.window->show();
     h.window->tray().setAssumeAvailable(false);
-    if (h.window->tray().available()) GTEST_SKIP() << "this desktop has a tray";
+    if (h.window->tray().available())
+        GTEST_SKIP() << "this desktop has a tray";
     h.window->HideToTray();
     EXPECT_FALSE(h.window->tray().isShown());
     EXPECT_TRUE(h.window->isMinimized());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog and the preview: fallbacks, OK, Cancel with the copy
 // kept at opening, "ﾌﾟﾚﾋﾞｭｰ", and the preview holding the other windows.
 #include "printing/ui/label_window_fixture.h"
@@ -23,7 +24,8 @@ namespace {
 
 QStringList Items(QComboBox* c) {
     QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
     return out;
 }
 
@@ -54,8 +56,9 @@ TEST(LabelOptionsDialog, CassettePageShowsTheSettingsWithFallbacks) {
     EXPECT_EQ(d->CboTape->currentText(), QStringLiteral("METAL"));
     EXPECT_TRUE(d->RdoSlim->isChecked());
     // The title list is sorted, the track list is not; no "@" faces.
-    EXPECT_EQ(Items(d->title.face), (QStringList{QStringLiteral("Bitstream"), QStringLiteral("DejaVu Sans"),
-                                                 QStringLiteral("IPAGothic"), QString::fromUtf8("ＭＳ Ｐゴシック")}));
+    EXPECT_EQ(Items(d->title.face),
+              (QStringList{QStringLiteral("Bitstream"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic"),
+                           QString::fromUtf8("ＭＳ Ｐゴシック")}));
     EXPECT_EQ(Items(d->music.face).first(), QStringLiteral("IPAGothic"));
     EXPECT_FALSE(Items(d->music.face).contains(QStringLiteral("@IPAGothic")));
     EXPECT_EQ(d->title.face->currentIndex(), 0); // not installed: the first face

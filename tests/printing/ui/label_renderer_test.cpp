@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label on Qt's devices: millimetres become device pixels, fonts are
 // measured in millimetres, the PDF is an A4 page.
 #include "core/sjis.h"
@@ -33,7 +34,8 @@ bool Dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128
 int DarkPixels(const QImage& img, QRect r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) n += Dark(img, x, y);
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += Dark(img, x, y);
     return n;
 }
 
@@ -44,14 +46,15 @@ TEST(LabelRenderer, PlacesShapesAndTextsInMillimetres) {
     const LabelFont font{FixedGothicName(), 10, false, false};
     {
         QPainter p(&img);
-        PaintLabel(p, {LabelElement::Rect(10, 20, 30, 40, 2), LabelElement::Line(50, 50, 30),
-                       LabelElement::Text(50, 70, 40, 5, LabelAlign::Right, font, "WWWW")});
+        PaintLabel(p,
+                   {LabelElement::Rect(10, 20, 30, 40, 2), LabelElement::Line(50, 50, 30),
+                    LabelElement::Text(50, 70, 40, 5, LabelAlign::Right, font, "WWWW")});
     }
-    EXPECT_TRUE(Dark(img, 100, 400));  // left edge of the rectangle
-    EXPECT_TRUE(Dark(img, 250, 200));  // its top edge
-    EXPECT_TRUE(Dark(img, 400, 500));  // its right edge
+    EXPECT_TRUE(Dark(img, 100, 400)); // left edge of the rectangle
+    EXPECT_TRUE(Dark(img, 250, 200)); // its top edge
+    EXPECT_TRUE(Dark(img, 400, 500)); // its right edge
     EXPECT_FALSE(Dark(img, 250, 400)); // not filled
-    EXPECT_TRUE(Dark(img, 650, 500));  // the line
+    EXPECT_TRUE(Dark(img, 650, 500)); // the line
     EXPECT_FALSE(Dark(img, 820, 500)); // ends at 80 mm
     // Right-aligned: ink near the right end of the box, none at its left.
     EXPECT_GT(DarkPixels(img, QRect(800, 700, 100, 50)), 50);
@@ -59,7 +62,8 @@ TEST(LabelRenderer, PlacesShapesAndTextsInMillimetres) {
 }
 
 TEST(QtTextMetrics, MeasuresInMillimetres) {
-    if (!QFontDatabase::families().contains(QStringLiteral("IPAGothic"))) GTEST_SKIP() << "no IPAGothic";
+    if (!QFontDatabase::families().contains(QStringLiteral("IPAGothic")))
+        GTEST_SKIP() << "no IPAGothic";
     QtTextMetrics m;
     const LabelFont font{FixedGothicName(), 10, false, false}; // IPAGothic: full-width cells 1 em wide
     const double em = 10 * 25.4 / 72;

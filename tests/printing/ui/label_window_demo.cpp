@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the label window on a sample album for a look at it:
 //   label_window_demo cassette|md [options|preview]
 // "options" opens the options dialog beside it, "preview" the preview too.
@@ -27,19 +28,28 @@ int main(int argc, char** argv) {
     env.messages = &messages;
     env.printer = &printer;
     auto* w = new dm::LabelWindow(md ? dm::LabelKind::Md : dm::LabelKind::Cassette, env);
-    const char* titles[] = {"ひまわりの約束", "Blue Moon Serenade", "夜明けのスキャット", "風のささやき",
-                            "Summer Breeze", "遠い日の花火", "月光", "星降る夜に", "Rain", "さよならの向こう側"};
+    const char* titles[] = {"ひまわりの約束",
+                            "Blue Moon Serenade",
+                            "夜明けのスキャット",
+                            "風のささやき",
+                            "Summer Breeze",
+                            "遠い日の花火",
+                            "月光",
+                            "星降る夜に",
+                            "Rain",
+                            "さよならの向こう側"};
     std::vector<dm::TrackRow> rows;
     for (int i = 0; i < 10; ++i)
-        rows.push_back({dm::Sjis(titles[i]), (i < 9 ? "0" : "") + std::to_string(i + 1),
-                        dm::FormatMinSec(200 + i * 17), i == 2 ? dm::Sjis("ゲスト") : ""});
+        rows.push_back({dm::Sjis(titles[i]), (i < 9 ? "0" : "") + std::to_string(i + 1), dm::FormatMinSec(200 + i * 17),
+                        i == 2 ? dm::Sjis("ゲスト") : ""});
     w->Load(dm::Sjis("夏の終わりのハーモニー"), dm::Sjis("青空楽団"), rows);
     w->move(10, 10);
     w->show();
     if (std::strcmp(extra, "options") == 0 || std::strcmp(extra, "preview") == 0) {
         w->BtnOptionClick();
         w->optionsDialog()->move(660, 10);
-        if (std::strcmp(extra, "preview") == 0) w->optionsDialog()->BtnPreview->click();
+        if (std::strcmp(extra, "preview") == 0)
+            w->optionsDialog()->BtnPreview->click();
     }
     return app.exec();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label window over a settings store and a printer that answer from the
 // test, with fixed font metrics and a fixed date.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The label window as a user works it: opening with an album's rows, the
 // pop-up commands, the edit strip, drops, totals, printing and closing.
 #include "printing/ui/label_window_fixture.h"
@@ -40,7 +41,8 @@ QMimeData* Payload(const std::vector<TrackRow>& rows) {
 // as a drag from another window arrives. Returns whether it was accepted.
 bool Drop(QTreeWidget* list, QMimeData* data, int row) {
     QPoint pos(20, list->viewport()->height() - 2);
-    if (row >= 0) pos = list->visualItemRect(list->topLevelItem(row)).center();
+    if (row >= 0)
+        pos = list->visualItemRect(list->topLevelItem(row)).center();
     QDragEnterEvent enter(pos, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(list->viewport(), &enter);
     QDropEvent drop(QPointF(pos), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
@@ -116,9 +118,9 @@ TEST(LabelWindow, EditStripWritesTitleAndRemarksBack) {
     EXPECT_EQ(w.EdtTitle->text(), QStringLiteral("T2"));
     EXPECT_TRUE(w.EdtTitle->isEnabled());
     EXPECT_TRUE(w.BtnEditOK->isEnabled());
-    for (QWidget* off : {static_cast<QWidget*>(w.LsvCstA), static_cast<QWidget*>(w.LsvCstB),
-                         static_cast<QWidget*>(w.BtnPrint), static_cast<QWidget*>(w.BtnClose),
-                         static_cast<QWidget*>(w.BtnOption)})
+    for (QWidget* off :
+         {static_cast<QWidget*>(w.LsvCstA), static_cast<QWidget*>(w.LsvCstB), static_cast<QWidget*>(w.BtnPrint),
+          static_cast<QWidget*>(w.BtnClose), static_cast<QWidget*>(w.BtnOption)})
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
 
     w.EdtTitle->setText(QString::fromUtf8("新しい曲名"));
@@ -219,7 +221,8 @@ TEST(LabelWindow, PrintingMovesThePlaceOnOnlyWhenConfirmed) {
     EXPECT_EQ(f.store.get(LabelKind::Cassette).LastPosition, 1);
     // The page holds the window's title and rows.
     bool spine = false;
-    for (const auto& e : f.printer.pages.back()) spine |= e.text == Sjis("■ ") + "Album/Band";
+    for (const auto& e : f.printer.pages.back())
+        spine |= e.text == Sjis("■ ") + "Album/Band";
     EXPECT_TRUE(spine);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/ui/export_commands.h"
 
 #include "collection/export/album_writer.h"
@@ -35,8 +36,8 @@ void Repaint(QWidget* window) {
 } // namespace
 
 void RunFileExport(QWidget* window, MessageBox& box, bool csv, const std::function<std::string()>& produce) {
-    const auto name = ExportFileDialog::Ask(csv ? ExportFileDialog::Format::Csv : ExportFileDialog::Format::Text,
-                                            window);
+    const auto name =
+        ExportFileDialog::Ask(csv ? ExportFileDialog::Format::Csv : ExportFileDialog::Format::Text, window);
     if (name)
         ExportTo(window, box, *name, csv, produce);
 }

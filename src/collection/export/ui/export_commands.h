@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export commands as the grid and property windows call them: each
 // takes the window (parent of the dialogs, repainted before writing), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/ui/export_file_dialog.h"
 
 #include "collection/export/ui/folder_picker_dialog.h"
@@ -14,11 +15,9 @@
 namespace dm {
 
 ExportFileDialog::ExportFileDialog(Format format, QWidget* parent)
-    : QDialog(parent),
-      m_pickFile([](QWidget* w) { return FolderPickerDialog::PickFile(w); }),
+    : QDialog(parent), m_pickFile([](QWidget* w) { return FolderPickerDialog::PickFile(w); }),
       LblGuide(new QLabel(QString::fromUtf8("出力するファイル名を入力して下さい。"), this)),
-      EdtFileName(new QLineEdit(this)),
-      BBtnOutFile(new QPushButton(QString::fromUtf8("参照"), this)),
+      EdtFileName(new QLineEdit(this)), BBtnOutFile(new QPushButton(QString::fromUtf8("参照"), this)),
       BBtnOK(new QPushButton(QStringLiteral("OK"), this)),
       BBtnCancel(new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this)) {
     setObjectName(QStringLiteral("FrmFile"));

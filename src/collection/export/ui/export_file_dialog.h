@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-name dialog of every file export (TFrmFile): a name box, the
 // "参照" button that opens the file picker, "OK" and "ｷｬﾝｾﾙ". "OK" with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/ui/folder_picker_dialog.h"
 
 #include <QDir>
@@ -13,12 +14,8 @@
 namespace dm {
 
 FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidget* parent)
-    : QDialog(parent),
-      FolderTreeView(new QTreeView(this)),
-      BtnOK(new QPushButton(QStringLiteral("OK"), this)),
-      BtnCancel(new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this)),
-      m_tag(tag),
-      m_model(new QFileSystemModel(this)) {
+    : QDialog(parent), FolderTreeView(new QTreeView(this)), BtnOK(new QPushButton(QStringLiteral("OK"), this)),
+      BtnCancel(new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this)), m_tag(tag), m_model(new QFileSystemModel(this)) {
     setObjectName(QStringLiteral("FrmFldSel"));
     setWindowTitle(QString::fromUtf8("[フォルダー選択]"));
     setModal(true);
@@ -58,10 +55,8 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
     // Folders are listed in the background: keep the item the picker opened
     // at in view while the folders on its way fill in, until the user
     // chooses another.
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderPickerDialog::showChosen,
-            Qt::QueuedConnection);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderPickerDialog::showChosen,
-            Qt::QueuedConnection);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
     connect(FolderTreeView, &QTreeView::pressed, this, [this] { m_followChosen = false; });
     connect(FolderTreeView, &QTreeView::expanded, this, [this] {
         if (isVisible())

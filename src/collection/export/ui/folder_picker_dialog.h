@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folder and file picker (TFrmFldSel): a tree of the file system from
 // "/", "OK" and "ｷｬﾝｾﾙ". Every change, click or double click in the tree

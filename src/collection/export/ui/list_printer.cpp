@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/ui/list_printer.h"
 
 #include "collection/ui/qt_sjis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list print painted onto a paged device: a QPrinter for paper, or a
 // QPrinter/QPdfWriter writing PDF. Landscape, "ＭＳ ゴシック" 12 points for

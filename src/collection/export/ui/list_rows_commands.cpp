@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/ui/list_rows_commands.h"
 
 #include "collection/export/csv_writer.h"
@@ -36,8 +37,6 @@ void ExportResultRowsCsv(QWidget* window, MessageBox& box, const ListTable& rows
     RunFileExport(window, box, true, [&] { return ResultCsvOf(rows); });
 }
 
-void CopyResultRow(const ListTable& rows, std::size_t row) {
-    CopyResultRowToClipboard(RowAsExportTable(rows, row), 0);
-}
+void CopyResultRow(const ListTable& rows, std::size_t row) { CopyResultRowToClipboard(RowAsExportTable(rows, row), 0); }
 
 } // namespace dm

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output hooks of the collection list window and the search result
 // window over their rows as they show them (a ListTable) and their panel

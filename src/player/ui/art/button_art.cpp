@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/art/player_art.h"
 
 #include <QLinearGradient>
@@ -13,10 +14,18 @@ struct Face {
 
 Face FaceOf(ButtonLook look) {
     switch (look) {
-    case ButtonLook::Normal: return {QColor(0x62, 0x6d, 0x84), QColor(0x37, 0x3e, 0x4f), QColor(0x12, 0x15, 0x1c), QColor(0xe8, 0xf0, 0xfa), false};
-    case ButtonLook::On: return {QColor(0x22, 0x2a, 0x3a), QColor(0x3a, 0x4a, 0x62), QColor(0x0a, 0x0c, 0x10), QColor(0x7f, 0xe0, 0xff), true};
-    case ButtonLook::Disabled: return {QColor(0x33, 0x37, 0x40), QColor(0x2c, 0x2f, 0x37), QColor(0x22, 0x24, 0x2a), QColor(0x5e, 0x64, 0x70), false};
-    case ButtonLook::Now: return {QColor(0x2a, 0x4a, 0x34), QColor(0x1a, 0x30, 0x22), QColor(0x0c, 0x1a, 0x10), QColor(0x74, 0xff, 0x8e), true};
+    case ButtonLook::Normal:
+        return {QColor(0x62, 0x6d, 0x84), QColor(0x37, 0x3e, 0x4f), QColor(0x12, 0x15, 0x1c), QColor(0xe8, 0xf0, 0xfa),
+                false};
+    case ButtonLook::On:
+        return {QColor(0x22, 0x2a, 0x3a), QColor(0x3a, 0x4a, 0x62), QColor(0x0a, 0x0c, 0x10), QColor(0x7f, 0xe0, 0xff),
+                true};
+    case ButtonLook::Disabled:
+        return {QColor(0x33, 0x37, 0x40), QColor(0x2c, 0x2f, 0x37), QColor(0x22, 0x24, 0x2a), QColor(0x5e, 0x64, 0x70),
+                false};
+    case ButtonLook::Now:
+        return {QColor(0x2a, 0x4a, 0x34), QColor(0x1a, 0x30, 0x22), QColor(0x0c, 0x1a, 0x10), QColor(0x74, 0xff, 0x8e),
+                true};
     }
     return FaceOf(ButtonLook::Normal);
 }
@@ -46,7 +55,8 @@ QPixmap ButtonPicture(Glyph glyph, ButtonLook look, QSize size, qreal dpr) {
     else
         p.drawLine(QPointF(in.left() + 2, in.top()), QPointF(in.right() - 2, in.top()));
     QRectF glyphBox = QRectF(0, 0, size.width(), size.height());
-    if (f.sunken) glyphBox.translate(0, 0.75);
+    if (f.sunken)
+        glyphBox.translate(0, 0.75);
     if (look == ButtonLook::Now) { // soft glow behind the symbol
         QColor glow = f.glyph;
         glow.setAlpha(70);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/art/glyphs.h"
 
 #include <QFont>
@@ -43,9 +44,7 @@ QPen Line(const QColor& c, qreal w) {
 }
 
 // Square working area of side s centred in box.
-QRectF Square(const QRectF& box, qreal s) {
-    return QRectF(box.center().x() - s / 2, box.center().y() - s / 2, s, s);
-}
+QRectF Square(const QRectF& box, qreal s) { return QRectF(box.center().x() - s / 2, box.center().y() - s / 2, s, s); }
 
 } // namespace
 
@@ -91,7 +90,10 @@ void PaintGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& c) {
         p.setBrush(Qt::NoBrush);
         p.drawArc(loop, 40 * 16, 290 * 16);
         const QPointF tip(loop.right() - h * 0.1, loop.top() + h * 0.12);
-        Fill(p, Triangle(tip + QPointF(-h * 0.4, -h * 0.16), tip + QPointF(h * 0.12, -h * 0.26), tip + QPointF(0.0, h * 0.26)), c);
+        Fill(p,
+             Triangle(tip + QPointF(-h * 0.4, -h * 0.16), tip + QPointF(h * 0.12, -h * 0.26),
+                      tip + QPointF(0.0, h * 0.26)),
+             c);
         break;
     }
     case Glyph::In: Text(p, box, QStringLiteral("IN"), c, box.height() * 0.62); break;

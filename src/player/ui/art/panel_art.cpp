@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/art/player_art.h"
 
 #include <QFont>
@@ -95,9 +96,7 @@ QPixmap PointMarkPicture(PointMark mark, qreal dpr) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF r(1, 3, 4, 10);
     switch (mark) {
-    case PointMark::Disabled:
-        p.fillRect(r, QColor(0x2a, 0x2d, 0x34));
-        break;
+    case PointMark::Disabled: p.fillRect(r, QColor(0x2a, 0x2d, 0x34)); break;
     case PointMark::Off:
         p.fillRect(r, QColor(0x22, 0x44, 0x74));
         p.fillRect(QRectF(1, 3, 4, 1), QColor(0x4a, 0x70, 0xa8));
@@ -119,11 +118,26 @@ QPixmap MarkerPicture(MarkerLook look, qreal dpr) {
     p.setRenderHint(QPainter::Antialiasing, true);
     QColor a, b;
     switch (look) {
-    case MarkerLook::Resting: a = QColor(0xe0, 0xe6, 0xee); b = QColor(0x8a, 0x94, 0xa4); break;
-    case MarkerLook::Blink1: a = QColor(0x9c, 0xf4, 0xff); b = QColor(0x1c, 0x9c, 0xd8); break;
-    case MarkerLook::Blink2: a = QColor(0x5c, 0xc8, 0xf0); b = QColor(0x10, 0x60, 0xa0); break;
-    case MarkerLook::Pressed: a = QColor(0xff, 0xc8, 0x60); b = QColor(0xd0, 0x70, 0x10); break;
-    case MarkerLook::Disabled: a = QColor(0x50, 0x54, 0x5c); b = QColor(0x34, 0x37, 0x3e); break;
+    case MarkerLook::Resting:
+        a = QColor(0xe0, 0xe6, 0xee);
+        b = QColor(0x8a, 0x94, 0xa4);
+        break;
+    case MarkerLook::Blink1:
+        a = QColor(0x9c, 0xf4, 0xff);
+        b = QColor(0x1c, 0x9c, 0xd8);
+        break;
+    case MarkerLook::Blink2:
+        a = QColor(0x5c, 0xc8, 0xf0);
+        b = QColor(0x10, 0x60, 0xa0);
+        break;
+    case MarkerLook::Pressed:
+        a = QColor(0xff, 0xc8, 0x60);
+        b = QColor(0xd0, 0x70, 0x10);
+        break;
+    case MarkerLook::Disabled:
+        a = QColor(0x50, 0x54, 0x5c);
+        b = QColor(0x34, 0x37, 0x3e);
+        break;
     }
     const QRectF r(0.5, 0.5, 7, 15);
     QLinearGradient g(r.topLeft(), r.topRight());
@@ -146,7 +160,8 @@ QPixmap BackTile(int n, qreal dpr) {
     case 1: { // brushed diagonal lines
         p.fillRect(QRectF(0, 0, s, s), QColor(0x26, 0x2c, 0x3a));
         p.setPen(QPen(QColor(0x34, 0x3c, 0x4e), 2));
-        for (int k = -s; k < 2 * s; k += 8) p.drawLine(QPointF(k, 0), QPointF(k + s, s));
+        for (int k = -s; k < 2 * s; k += 8)
+            p.drawLine(QPointF(k, 0), QPointF(k + s, s));
         break;
     }
     case 2: { // diamonds
@@ -156,7 +171,8 @@ QPixmap BackTile(int n, qreal dpr) {
         for (int y = 0; y <= s; y += 16)
             for (int x = 0; x <= s; x += 16) {
                 const qreal ox = (y / 16) % 2 ? 8 : 0;
-                p.drawPolygon(QPolygonF({{x + ox, y - 6.0}, {x + ox + 6, qreal(y)}, {x + ox, y + 6.0}, {x + ox - 6, qreal(y)}}));
+                p.drawPolygon(
+                    QPolygonF({{x + ox, y - 6.0}, {x + ox + 6, qreal(y)}, {x + ox, y + 6.0}, {x + ox - 6, qreal(y)}}));
             }
         break;
     }
@@ -165,7 +181,8 @@ QPixmap BackTile(int n, qreal dpr) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x34, 0x4a, 0x4c));
         for (int y = 4; y < s; y += 8)
-            for (int x = 4; x < s; x += 8) p.drawEllipse(QPointF(x, y), 1.6, 1.6);
+            for (int x = 4; x < s; x += 8)
+                p.drawEllipse(QPointF(x, y), 1.6, 1.6);
         break;
     }
     default: { // waves
@@ -173,7 +190,8 @@ QPixmap BackTile(int n, qreal dpr) {
         p.setPen(QPen(QColor(0x40, 0x34, 0x52), 1.6));
         for (int y = 4; y < s; y += 8) {
             QPolygonF wave;
-            for (int x = 0; x <= s; ++x) wave << QPointF(x, y + 2.2 * std::sin(x * 2 * M_PI / s));
+            for (int x = 0; x <= s; ++x)
+                wave << QPointF(x, y + 2.2 * std::sin(x * 2 * M_PI / s));
             p.drawPolyline(wave);
         }
         break;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's pictures, painted at start-up at the sizes the layout names
 // (in logical pixels) and at the screen's device pixel ratio, so they stay

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/art/player_art.h"
 
 #include <QLinearGradient>
@@ -74,17 +75,21 @@ QPixmap StripPicture(Strip strip, bool enabled, qreal dpr) {
     p.drawRoundedRect(all.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 
     const QColor live(0xe6, 0xee, 0xf8), dim(0x6a, 0x70, 0x7c);
-    for (StripAction a : {StripAction::SwitchLeft, StripAction::SwitchRight, StripAction::ToggleMini, StripAction::Lookup,
-                          StripAction::Tray, StripAction::MenuFile, StripAction::MenuPrint, StripAction::MenuControl,
-                          StripAction::MenuOption, StripAction::MenuSearch, StripAction::MenuHelp,
-                          StripAction::ModeRandom, StripAction::ModeIntro, StripAction::ModeProgram,
-                          StripAction::ModePoint, StripAction::ModeOnce, StripAction::ModeThumb}) {
+    for (StripAction a :
+         {StripAction::SwitchLeft, StripAction::SwitchRight, StripAction::ToggleMini, StripAction::Lookup,
+          StripAction::Tray, StripAction::MenuFile, StripAction::MenuPrint, StripAction::MenuControl,
+          StripAction::MenuOption, StripAction::MenuSearch, StripAction::MenuHelp, StripAction::ModeRandom,
+          StripAction::ModeIntro, StripAction::ModeProgram, StripAction::ModePoint, StripAction::ModeOnce,
+          StripAction::ModeThumb}) {
         const auto zone = ZoneOf(strip, a);
-        if (!zone) continue;
+        if (!zone)
+            continue;
         const QRectF r(zone->left, 0, zone->right - zone->left + 1, kStripHeight);
         bool usable = true;
-        if (!enabled && strip == Strip::Default && a == StripAction::Lookup) usable = false;
-        if (!enabled && strip == Strip::Mode && PlayModeOf(a) != 0) usable = false;
+        if (!enabled && strip == Strip::Default && a == StripAction::Lookup)
+            usable = false;
+        if (!enabled && strip == Strip::Mode && PlayModeOf(a) != 0)
+            usable = false;
         const bool sw = a == StripAction::SwitchLeft || a == StripAction::SwitchRight;
         PaintKey(p, r, sw ? tint.lighter(150) : tint.lighter(125), usable ? live : dim, GlyphOf(a), !usable);
     }
@@ -97,7 +102,8 @@ QPixmap ModeIndicatorPicture(StripAction modeButton, qreal dpr) {
     QPixmap pm = Blank(QSize(w, kStripHeight), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing, true);
-    PaintKey(p, QRectF(0, 0, w, kStripHeight), QColor(0xd8, 0x8a, 0x1c), QColor(0x20, 0x10, 0x00), GlyphOf(modeButton), false);
+    PaintKey(p, QRectF(0, 0, w, kStripHeight), QColor(0xd8, 0x8a, 0x1c), QColor(0x20, 0x10, 0x00), GlyphOf(modeButton),
+             false);
     return pm;
 }
 
@@ -107,7 +113,8 @@ QPixmap ModeCoverPicture(StripAction modeButton, qreal dpr) {
     QPixmap pm = Blank(QSize(w, kStripHeight), dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing, true);
-    PaintKey(p, QRectF(0, 0, w, kStripHeight), QColor(0x30, 0x34, 0x3c), QColor(0x62, 0x68, 0x72), GlyphOf(modeButton), true);
+    PaintKey(p, QRectF(0, 0, w, kStripHeight), QColor(0x30, 0x34, 0x3c), QColor(0x62, 0x68, 0x72), GlyphOf(modeButton),
+             true);
     return pm;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/art/player_art.h"
 
 #include <QPainter>
@@ -38,7 +39,9 @@ QPixmap Disc(int size, qreal sweep, int badge) {
     if (badge != 0) {
         const qreal b = size * 0.5;
         const QRectF box(size - b, size - b, b, b);
-        p.setBrush(badge == 1 ? QColor(0x20, 0xa0, 0x40) : badge == 2 ? QColor(0xe0, 0x90, 0x10) : QColor(0x80, 0x58, 0x18));
+        p.setBrush(badge == 1       ? QColor(0x20, 0xa0, 0x40)
+                       : badge == 2 ? QColor(0xe0, 0x90, 0x10)
+                                    : QColor(0x80, 0x58, 0x18));
         p.setPen(QPen(QColor(0x10, 0x10, 0x10), size / 24.0));
         p.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
         const Glyph gl = badge == 1 ? Glyph::Play : Glyph::Pause;
@@ -49,7 +52,8 @@ QPixmap Disc(int size, qreal sweep, int badge) {
 
 QIcon Icon(qreal sweep, int badge) {
     QIcon icon;
-    for (int s : {16, 22, 32, 48, 64}) icon.addPixmap(Disc(s, sweep, badge));
+    for (int s : {16, 22, 32, 48, 64})
+        icon.addPixmap(Disc(s, sweep, badge));
     return icon;
 }
 
@@ -59,7 +63,8 @@ QIcon TrayStillIcon() { return Icon(60, 0); }
 
 std::vector<QIcon> TrayPlayingFrames() {
     std::vector<QIcon> frames;
-    for (int i = 0; i < kPlayingFrames; ++i) frames.push_back(Icon(60 - i * 360.0 / kPlayingFrames, 1));
+    for (int i = 0; i < kPlayingFrames; ++i)
+        frames.push_back(Icon(60 - i * 360.0 / kPlayingFrames, 1));
     return frames;
 }
 

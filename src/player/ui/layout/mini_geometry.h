@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mini mode's arithmetic: how the controls move when the window shrinks to
 // the mini background, where the window goes, and the zones of the mini

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/layout/strip_zones.h"
 
 #include <array>
@@ -50,15 +51,18 @@ std::span<const StripZone> ZonesOf(Strip strip) {
 } // namespace
 
 StripAction StripHit(Strip strip, int x, int y, int height) {
-    if (y < 0 || y > height) return A::None;
+    if (y < 0 || y > height)
+        return A::None;
     for (const StripZone& z : ZonesOf(strip))
-        if (x >= z.left && x <= z.right) return z.action;
+        if (x >= z.left && x <= z.right)
+            return z.action;
     return A::None;
 }
 
 std::optional<StripZone> ZoneOf(Strip strip, StripAction action) {
     for (const StripZone& z : ZonesOf(strip))
-        if (z.action == action) return z;
+        if (z.action == action)
+            return z;
     return std::nullopt;
 }
 
@@ -107,9 +111,12 @@ int PlayModeOf(StripAction modeButton) {
 }
 
 StripAction AltKeyAction(Strip strip, int key) {
-    if (key == kKeyDown) return A::SwitchLeft;
-    if (key == kKeyUp) return A::SwitchRight;
-    if (strip != Strip::Menu) return A::None;
+    if (key == kKeyDown)
+        return A::SwitchLeft;
+    if (key == kKeyUp)
+        return A::SwitchRight;
+    if (strip != Strip::Menu)
+        return A::None;
     switch (key) {
     case 'F': return A::MenuFile;
     case 'P': return A::MenuPrint;

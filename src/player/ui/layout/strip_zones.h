@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three strips under the transport buttons: which zone a click hits,
 // which strip a switch leads to, the animation frames of each switch and the
@@ -12,20 +13,30 @@ enum class Strip : uint8_t { Default = 0, Menu = 1, Mode = 2 };
 
 enum class StripAction : uint8_t {
     None,
-    SwitchLeft,  // the left zone: to the next strip (see StripAfter)
+    SwitchLeft, // the left zone: to the next strip (see StripAfter)
     SwitchRight, // the right zone
-    ToggleMini,  // default strip
-    Lookup,      // default strip: server lookup
-    Tray,        // default strip: hide into the task tray
-    MenuFile, MenuPrint, MenuControl, MenuOption, MenuSearch, MenuHelp,
-    ModeRandom, ModeIntro, ModeProgram, ModePoint, ModeOnce, ModeThumb,
+    ToggleMini, // default strip
+    Lookup, // default strip: server lookup
+    Tray, // default strip: hide into the task tray
+    MenuFile,
+    MenuPrint,
+    MenuControl,
+    MenuOption,
+    MenuSearch,
+    MenuHelp,
+    ModeRandom,
+    ModeIntro,
+    ModeProgram,
+    ModePoint,
+    ModeOnce,
+    ModeThumb,
 };
 
 inline constexpr int kStripWidth = 244;
 inline constexpr int kStripHeight = 18;
 
 struct StripZone {
-    int left;  // strip coordinates, both ends included
+    int left; // strip coordinates, both ends included
     int right;
     StripAction action;
 };
@@ -56,7 +67,7 @@ int PlayModeOf(StripAction modeButton); // 0 when not a mode button
 // Window keys: only with Alt alone. Down = left zone, Up = right zone; on the
 // menu strip F P C O S H open the menus. `key` is an ASCII upper-case letter
 // or one of the two arrow codes below.
-inline constexpr int kKeyUp = 0x1000013;   // Qt::Key_Up
+inline constexpr int kKeyUp = 0x1000013; // Qt::Key_Up
 inline constexpr int kKeyDown = 0x1000015; // Qt::Key_Down
 StripAction AltKeyAction(Strip strip, int key);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pop-up menu with a vertical banner down its left side carrying the
 // menu's caption ("File", "Control" ...).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/image_button.h"
 
 #include "player/ui/art/player_art.h"
@@ -16,23 +17,27 @@ ImageButton::ImageButton(art::Glyph glyph, QSize size, QWidget* parent)
 
 void ImageButton::Render() {
     const qreal dpr = devicePixelRatioF();
-    if (dpr == m_dpr) return;
+    if (dpr == m_dpr)
+        return;
     m_dpr = dpr;
     for (ButtonLook l : {ButtonLook::Normal, ButtonLook::On, ButtonLook::Disabled, ButtonLook::Now})
         m_pictures[std::size_t(l)] = art::ButtonPicture(m_glyph, l, m_size, dpr);
 }
 
 void ImageButton::setLook(ButtonLook look) {
-    if (look == m_look) return;
+    if (look == m_look)
+        return;
     m_look = look;
-    if (look == ButtonLook::Disabled) m_held = false;
+    if (look == ButtonLook::Disabled)
+        m_held = false;
     // A disabled widget gets no mouse events at all: its picture swallows them.
     setEnabled(look != ButtonLook::Disabled);
     update();
 }
 
 ButtonLook ImageButton::visibleLook() const {
-    if (m_look == ButtonLook::Disabled) return ButtonLook::Disabled;
+    if (m_look == ButtonLook::Disabled)
+        return ButtonLook::Disabled;
     return m_held ? ButtonLook::On : m_look;
 }
 
@@ -54,12 +59,14 @@ void ImageButton::mousePressEvent(QMouseEvent* e) {
 
 void ImageButton::mouseReleaseEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton || !m_held) return;
+    if (e->button() != Qt::LeftButton || !m_held)
+        return;
     m_held = false;
     update();
     const bool inside = rect().contains(e->position().toPoint());
     emit released(inside);
-    if (inside) emit clicked();
+    if (inside)
+        emit clicked();
 }
 
 } // namespace dm

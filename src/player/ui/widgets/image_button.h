@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A transport button made of stacked pictures: normal, pressed ("On"),
 // disabled ("DI") and active ("Now"); exactly one is visible. The look is
@@ -28,9 +29,9 @@ public:
     QSize sizeHint() const override { return m_size; }
 
 signals:
-    void pressed();              // left button down
-    void released(bool inside);  // left button up after a press
-    void clicked();              // released inside
+    void pressed(); // left button down
+    void released(bool inside); // left button up after a press
+    void clicked(); // released inside
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A black information panel (PnlTime, PnlCDTitle ...): plain text only,
 // never markup, in the title font; reports its clicks with the button and

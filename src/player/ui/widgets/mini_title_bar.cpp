@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/mini_title_bar.h"
 
 #include "player/ui/art/player_art.h"
@@ -14,7 +15,8 @@ MiniTitleBar::MiniTitleBar(QWidget* parent) : QWidget(parent) {
 }
 
 void MiniTitleBar::setActive(bool active) {
-    if (active == m_active) return;
+    if (active == m_active)
+        return;
     m_active = active;
     update();
 }
@@ -31,7 +33,8 @@ void MiniTitleBar::paintEvent(QPaintEvent*) {
 
 void MiniTitleBar::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton)
+        return;
     const QPoint pos = e->position().toPoint();
     switch (MiniTitleHit(pos.x(), pos.y())) {
     case MiniTitleAction::Normal: emit normalRequested(); break;
@@ -39,7 +42,8 @@ void MiniTitleBar::mousePressEvent(QMouseEvent* e) {
     case MiniTitleAction::Move: {
         QWidget* w = window();
         // The window manager moves it when it can; otherwise follow the mouse.
-        if (w->windowHandle() && w->windowHandle()->startSystemMove()) break;
+        if (w->windowHandle() && w->windowHandle()->startSystemMove())
+            break;
         m_moving = true;
         m_grab = e->globalPosition().toPoint() - w->frameGeometry().topLeft();
         break;
@@ -50,7 +54,8 @@ void MiniTitleBar::mousePressEvent(QMouseEvent* e) {
 
 void MiniTitleBar::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
-    if (m_moving) window()->move(e->globalPosition().toPoint() - m_grab);
+    if (m_moving)
+        window()->move(e->globalPosition().toPoint() - m_grab);
 }
 
 void MiniTitleBar::mouseReleaseEvent(QMouseEvent* e) {

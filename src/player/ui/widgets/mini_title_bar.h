@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 256 x 13 title strip of mini mode: highlighted while the application
 // is active; a left click at x 0..16 asks for normal size, at 240..255 to

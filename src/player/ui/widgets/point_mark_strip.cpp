@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/point_mark_strip.h"
 
 #include "player/ui/art/player_art.h"
@@ -14,7 +15,8 @@ PointMarkStrip::PointMarkStrip(QWidget* parent) : QWidget(parent) {
 
 void PointMarkStrip::setMarks(const PointMarks& marks) {
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (marks[i] == m_marks[i]) continue;
+        if (marks[i] == m_marks[i])
+            continue;
         m_marks[i] = marks[i];
         ++m_replacements;
         update(int(i) * 6, 0, 6, 16);
@@ -31,7 +33,8 @@ void PointMarkStrip::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
         const QRect r(int(i) * 6, 0, 6, 16);
-        if (r.intersects(e->rect())) p.drawPixmap(r.topLeft(), m_pictures[std::size_t(m_marks[i])]);
+        if (r.intersects(e->rect()))
+            p.drawPixmap(r.topLeft(), m_pictures[std::size_t(m_marks[i])]);
     }
 }
 

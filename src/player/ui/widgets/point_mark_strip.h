@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 30 point marks ImgP01..ImgP30, 6 x 16 each side by side. A mark's
 // picture is replaced only when its state changes.

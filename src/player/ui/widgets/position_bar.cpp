@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/position_bar.h"
 
 #include "player/ui/art/player_art.h"
@@ -28,17 +29,20 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override {
         e->accept();
-        if (e->button() != Qt::LeftButton) return;
+        if (e->button() != Qt::LeftButton)
+            return;
         m_held = true;
         emit m_bar->markerPressed();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         e->accept();
-        if (m_held) emit m_bar->markerMoved(int(e->position().x()));
+        if (m_held)
+            emit m_bar->markerMoved(int(e->position().x()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         e->accept();
-        if (e->button() != Qt::LeftButton || !m_held) return;
+        if (e->button() != Qt::LeftButton || !m_held)
+            return;
         m_held = false;
         emit m_bar->markerReleased();
     }

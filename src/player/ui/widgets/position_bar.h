@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PnlIndiBack: the black 181 x 16 bar holding the 8 x 16 position marker
 // ImgBarNow. The marker's place and picture come from outside; mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/strip_area.h"
 
 #include "player/ui/art/player_art.h"
@@ -42,7 +43,8 @@ StripArea::StripArea(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this
     setFixedSize(kStripWidth, kStripHeight);
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_aviFrame) {
-            if (++m_aviFrame > m_range.last) finishSwitch();
+            if (++m_aviFrame > m_range.last)
+                finishSwitch();
         } else if (++m_frame >= kTransitionFrames) {
             finishSwitch();
         }
@@ -52,7 +54,8 @@ StripArea::StripArea(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this
 
 void StripArea::Ensure() {
     const qreal dpr = devicePixelRatioF();
-    if (dpr == m_dpr) return;
+    if (dpr == m_dpr)
+        return;
     m_dpr = dpr;
     m_strips[0] = art::StripPicture(Strip::Default, true, dpr);
     m_strips[1] = art::StripPicture(Strip::Default, false, dpr);
@@ -95,21 +98,28 @@ void StripArea::setIndicator(int playMode, bool visible) {
 }
 
 void StripArea::setModeAvailable(int playMode, bool available) {
-    if (playMode == 6) m_program = available;
-    if (playMode == 3) m_point = available;
-    if (playMode == 7) m_thumb = available;
+    if (playMode == 6)
+        m_program = available;
+    if (playMode == 3)
+        m_point = available;
+    if (playMode == 7)
+        m_thumb = available;
     update();
 }
 
 bool StripArea::modeAvailable(int playMode) const {
-    if (playMode == 6) return m_program;
-    if (playMode == 3) return m_point;
-    if (playMode == 7) return m_thumb;
+    if (playMode == 6)
+        return m_program;
+    if (playMode == 3)
+        return m_point;
+    if (playMode == 7)
+        return m_thumb;
     return true;
 }
 
 void StripArea::switchBy(StripAction side) {
-    if (m_switching || (side != StripAction::SwitchLeft && side != StripAction::SwitchRight)) return;
+    if (m_switching || (side != StripAction::SwitchLeft && side != StripAction::SwitchRight))
+        return;
     const Strip to = StripAfter(m_strip, side);
     m_direction = side == StripAction::SwitchLeft ? 1 : -1;
     m_target = to;
@@ -130,7 +140,8 @@ void StripArea::switchBy(StripAction side) {
 }
 
 void StripArea::finishSwitch() {
-    if (!m_switching) return;
+    if (!m_switching)
+        return;
     m_timer->stop();
     m_aviFrame = 0;
     FinishSwitchTo(m_target);
@@ -144,29 +155,35 @@ void StripArea::FinishSwitchTo(Strip s) {
 }
 
 void StripArea::clickAt(int x, int y) {
-    if (m_switching) return;
+    if (m_switching)
+        return;
     const StripAction a = StripHit(m_strip, x, y, height());
-    if (a == StripAction::None) return;
+    if (a == StripAction::None)
+        return;
     if (a == StripAction::SwitchLeft || a == StripAction::SwitchRight) {
         switchBy(a);
         return;
     }
     const int left = ZoneOf(m_strip, a)->left;
-    if (a == StripAction::Lookup && !(m_stripsEnabled && m_searchEnabled)) return;
+    if (a == StripAction::Lookup && !(m_stripsEnabled && m_searchEnabled))
+        return;
     if (const int mode = PlayModeOf(a)) {
-        if (!m_stripsEnabled) return;
+        if (!m_stripsEnabled)
+            return;
         if (mode == m_indicator) {
             emit indicatorClicked(mode);
             return;
         }
-        if (!modeAvailable(mode)) return; // the cover swallows it
+        if (!modeAvailable(mode))
+            return; // the cover swallows it
     }
     emit actionTriggered(a, left);
 }
 
 void StripArea::mousePressEvent(QMouseEvent* e) {
     e->accept();
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton)
+        return;
     clickAt(int(e->position().x()), int(e->position().y()));
 }
 
@@ -200,12 +217,15 @@ void StripArea::paintEvent(QPaintEvent*) {
         return;
     }
     p.drawPixmap(0, 0, Picture(m_strip));
-    if (m_strip != Strip::Mode || !m_stripsEnabled) return;
+    if (m_strip != Strip::Mode || !m_stripsEnabled)
+        return;
     for (int mode : {6, 3, 7}) {
-        if (modeAvailable(mode)) continue;
+        if (modeAvailable(mode))
+            continue;
         p.drawPixmap(ZoneOf(Strip::Mode, *ModeButtonOf(mode))->left, 0, m_covers[std::size_t(mode)]);
     }
-    if (m_indicator) p.drawPixmap(ZoneOf(Strip::Mode, *ModeButtonOf(m_indicator))->left, 0, m_lit[std::size_t(m_indicator)]);
+    if (m_indicator)
+        p.drawPixmap(ZoneOf(Strip::Mode, *ModeButtonOf(m_indicator))->left, 0, m_lit[std::size_t(m_indicator)]);
 }
 
 } // namespace dm

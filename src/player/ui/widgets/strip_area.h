@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Row 4 of the control panel: the 244 x 18 area showing one of the three
 // strips (default, menu, mode) with the mode strip's overlays (the lit
@@ -90,7 +91,7 @@ private:
 
     qreal m_dpr = 0;
     std::array<QPixmap, 5> m_strips; // default on/off, menu, mode on/off
-    std::array<QPixmap, 8> m_lit;    // by play mode
+    std::array<QPixmap, 8> m_lit; // by play mode
     std::array<QPixmap, 8> m_covers;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers the next file-name dialog from a timer, as a user typing a name
 // and pressing OK.

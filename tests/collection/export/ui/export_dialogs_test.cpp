@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-name dialog, the folder and file picker, the clipboard copy and
 // a whole export through the dialog.
 #include "collection/export/ui/export_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list print on a PDF printer: page breaks, headings, landscape, and
 // nothing printed when the question is declined.
 #include "collection/export/ui/export_commands.h"
@@ -109,8 +110,8 @@ TEST(ListPrint, ResultPrintAsksWithItsOwnWords) {
     QPrinter printer(QPrinter::HighResolution);
     ToPdf(printer, dir.file("r.pdf"));
     dmtest::FakeMessageBox box;
-    const auto pages = dm::RunResultPrint(nullptr, box, {Sjis("ｱ"), Sjis("蔵書録(洋盤)"), Sjis("CD名からCD")}, Rows(2),
-                                          &printer);
+    const auto pages =
+        dm::RunResultPrint(nullptr, box, {Sjis("ｱ"), Sjis("蔵書録(洋盤)"), Sjis("CD名からCD")}, Rows(2), &printer);
     ASSERT_EQ(box.messages.size(), 1u);
     EXPECT_EQ(box.messages[0].line1, "検索結果、合計2行の印刷を開始します。");
     EXPECT_EQ(pages, 1);

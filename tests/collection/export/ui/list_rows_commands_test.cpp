@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list and result windows' output hooks over a loaded collection list.
 #include "collection/export/ui/list_rows_commands.h"
 
@@ -22,7 +23,8 @@ struct Loaded {
     TempDir dir;
     dm::CollectionList list;
     Loaded() {
-        for (const auto& [id, title, artist] : {std::tuple{0x11111111u, "Abc", "X"}, std::tuple{0x22222222u, "Def", "Y"}}) {
+        for (const auto& [id, title, artist] :
+             {std::tuple{0x11111111u, "Abc", "X"}, std::tuple{0x22222222u, "Def", "Y"}}) {
             dm::AlbumRecord a = dm::EmptyAlbum();
             a.DiscID = id;
             a.TrackCount = 3;
@@ -37,7 +39,9 @@ struct Loaded {
     }
 };
 
-std::string Field(const std::string& cell, std::size_t width) { return (cell + std::string(48, ' ')).substr(0, width) + " "; }
+std::string Field(const std::string& cell, std::size_t width) {
+    return (cell + std::string(48, ' ')).substr(0, width) + " ";
+}
 
 TEST(ListRowsCommands, TextExportOfTheShownRows) {
     Loaded l;

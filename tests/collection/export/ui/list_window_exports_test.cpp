@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The collection list window's output menu wired to the exports as the
 // program wires it: the file-name dialog, the file, the clipboard.
 #include "collection/export/ui/answer_dialog.h"

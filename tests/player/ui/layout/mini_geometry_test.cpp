@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/layout/mini_geometry.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@ TEST(MiniHints, OneAndThreeMoveDownTwoIsHidden) {
 
 TEST(MiniPlacement, PositionsOffTheScreenComeBackAndNegativeTopBecomesZero) {
     const ScreenSize screen{1280, 1024};
-    struct Case { WindowPosition in, out; };
+    struct Case {
+        WindowPosition in, out;
+    };
     for (const Case c : {Case{{-5, -5}, {0, -5}}, Case{{1004, 1260}, {1004, 1260}}, Case{{1005, 100}, {0, 100}},
                          Case{{100, 1261}, {100, 0}}, Case{{300, 400}, {300, 400}}}) {
         EXPECT_EQ(PlaceOnScreen(c.in, screen), c.out) << c.in.top << "," << c.in.left;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/layout/strip_zones.h"
 
 #include <gtest/gtest.h>
@@ -21,28 +22,30 @@ TEST_P(StripHitTest, ZoneUnderThePoint) {
     EXPECT_EQ(StripHit(c.strip, c.x, c.y), c.expected) << "x " << c.x << " y " << c.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStrips, StripHitTest, ::testing::Values(
-    // zone edges are inclusive; the gaps between zones hit nothing
-    HitCase{Strip::Default, 5, 5, A::None}, HitCase{Strip::Default, 6, 5, A::SwitchLeft},
-    HitCase{Strip::Default, 21, 5, A::SwitchLeft}, HitCase{Strip::Default, 22, 5, A::None},
-    HitCase{Strip::Default, 31, 5, A::ToggleMini}, HitCase{Strip::Default, 71, 5, A::ToggleMini},
-    HitCase{Strip::Default, 96, 5, A::None}, HitCase{Strip::Default, 97, 5, A::Lookup},
-    HitCase{Strip::Default, 138, 5, A::Lookup}, HitCase{Strip::Default, 163, 5, A::Tray},
-    HitCase{Strip::Default, 210, 5, A::Tray}, HitCase{Strip::Default, 222, 5, A::SwitchRight},
-    HitCase{Strip::Default, 237, 5, A::SwitchRight}, HitCase{Strip::Default, 238, 5, A::None},
-    HitCase{Strip::Menu, 31, 0, A::MenuFile}, HitCase{Strip::Menu, 54, 18, A::MenuFile},
-    HitCase{Strip::Menu, 55, 9, A::None}, HitCase{Strip::Menu, 67, 9, A::MenuPrint},
-    HitCase{Strip::Menu, 100, 9, A::MenuControl}, HitCase{Strip::Menu, 144, 9, A::MenuOption},
-    HitCase{Strip::Menu, 157, 9, A::MenuSearch}, HitCase{Strip::Menu, 210, 9, A::MenuHelp},
-    HitCase{Strip::Menu, 6, 9, A::SwitchLeft}, HitCase{Strip::Menu, 230, 9, A::SwitchRight},
-    HitCase{Strip::Mode, 31, 9, A::ModeRandom}, HitCase{Strip::Mode, 49, 9, A::None},
-    HitCase{Strip::Mode, 62, 9, A::ModeIntro}, HitCase{Strip::Mode, 91, 9, A::ModeProgram},
-    HitCase{Strip::Mode, 138, 9, A::ModePoint}, HitCase{Strip::Mode, 151, 9, A::ModeOnce},
-    HitCase{Strip::Mode, 180, 9, A::ModeThumb}, HitCase{Strip::Mode, 211, 9, A::ModeThumb},
-    HitCase{Strip::Mode, 212, 9, A::None},
-    // outside 0 <= y <= height nothing is hit
-    HitCase{Strip::Mode, 31, -1, A::None}, HitCase{Strip::Mode, 31, 19, A::None},
-    HitCase{Strip::Default, 100, 18, A::Lookup}));
+INSTANTIATE_TEST_SUITE_P(AllStrips, StripHitTest,
+                         ::testing::Values(
+                             // zone edges are inclusive; the gaps between zones hit nothing
+                             HitCase{Strip::Default, 5, 5, A::None}, HitCase{Strip::Default, 6, 5, A::SwitchLeft},
+                             HitCase{Strip::Default, 21, 5, A::SwitchLeft}, HitCase{Strip::Default, 22, 5, A::None},
+                             HitCase{Strip::Default, 31, 5, A::ToggleMini},
+                             HitCase{Strip::Default, 71, 5, A::ToggleMini}, HitCase{Strip::Default, 96, 5, A::None},
+                             HitCase{Strip::Default, 97, 5, A::Lookup}, HitCase{Strip::Default, 138, 5, A::Lookup},
+                             HitCase{Strip::Default, 163, 5, A::Tray}, HitCase{Strip::Default, 210, 5, A::Tray},
+                             HitCase{Strip::Default, 222, 5, A::SwitchRight},
+                             HitCase{Strip::Default, 237, 5, A::SwitchRight}, HitCase{Strip::Default, 238, 5, A::None},
+                             HitCase{Strip::Menu, 31, 0, A::MenuFile}, HitCase{Strip::Menu, 54, 18, A::MenuFile},
+                             HitCase{Strip::Menu, 55, 9, A::None}, HitCase{Strip::Menu, 67, 9, A::MenuPrint},
+                             HitCase{Strip::Menu, 100, 9, A::MenuControl}, HitCase{Strip::Menu, 144, 9, A::MenuOption},
+                             HitCase{Strip::Menu, 157, 9, A::MenuSearch}, HitCase{Strip::Menu, 210, 9, A::MenuHelp},
+                             HitCase{Strip::Menu, 6, 9, A::SwitchLeft}, HitCase{Strip::Menu, 230, 9, A::SwitchRight},
+                             HitCase{Strip::Mode, 31, 9, A::ModeRandom}, HitCase{Strip::Mode, 49, 9, A::None},
+                             HitCase{Strip::Mode, 62, 9, A::ModeIntro}, HitCase{Strip::Mode, 91, 9, A::ModeProgram},
+                             HitCase{Strip::Mode, 138, 9, A::ModePoint}, HitCase{Strip::Mode, 151, 9, A::ModeOnce},
+                             HitCase{Strip::Mode, 180, 9, A::ModeThumb}, HitCase{Strip::Mode, 211, 9, A::ModeThumb},
+                             HitCase{Strip::Mode, 212, 9, A::None},
+                             // outside 0 <= y <= height nothing is hit
+                             HitCase{Strip::Mode, 31, -1, A::None}, HitCase{Strip::Mode, 31, 19, A::None},
+                             HitCase{Strip::Default, 100, 18, A::Lookup}));
 
 TEST(StripSwitch, LeftAndRightZonesCycleThroughTheThreeStrips) {
     EXPECT_EQ(StripAfter(Strip::Default, A::SwitchLeft), Strip::Menu);
@@ -54,7 +57,11 @@ TEST(StripSwitch, LeftAndRightZonesCycleThroughTheThreeStrips) {
 }
 
 TEST(StripSwitch, EachSwitchPlaysItsOwnFrames) {
-    struct Case { Strip from; A side; int first, last; };
+    struct Case {
+        Strip from;
+        A side;
+        int first, last;
+    };
     for (const Case c : {Case{Strip::Default, A::SwitchLeft, 1, 18}, Case{Strip::Menu, A::SwitchLeft, 19, 38},
                          Case{Strip::Mode, A::SwitchLeft, 39, 57}, Case{Strip::Default, A::SwitchRight, 59, 75},
                          Case{Strip::Mode, A::SwitchRight, 77, 94}, Case{Strip::Menu, A::SwitchRight, 98, 114}}) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strip area plays the animation's frame range of a strip switch.
 #include "player/ui/widgets/strip_area.h"
 

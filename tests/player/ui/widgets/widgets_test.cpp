@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's widgets driven as a user would, asserting on state.
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/point_mark_strip.h"
@@ -84,7 +85,8 @@ TEST(PositionBarTest, MarkerReportsDragRelativeToItself) {
         released(&bar, &PositionBar::markerReleased);
     QWidget* m = bar.marker();
     QTest::mousePress(m, Qt::LeftButton, {}, QPoint(4, 8));
-    QMouseEvent move(QEvent::MouseMove, QPointF(14, 8), m->mapToGlobal(QPointF(14, 8)), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(14, 8), m->mapToGlobal(QPointF(14, 8)), Qt::NoButton, Qt::LeftButton,
+                     {});
     QCoreApplication::sendEvent(m, &move);
     QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(14, 8));
     EXPECT_EQ(pressed.count(), 1);
