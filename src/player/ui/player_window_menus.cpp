@@ -17,17 +17,17 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Commands whose windows exist; the engine's word decides among these.
-bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
+} // namespace
+
+// Commands whose windows are wired; the engine's word decides among these.
+bool PlayerWindow::WindowAvailable(PlayerCommand c) const {
     switch (c) {
-    case PlayerCommand::Properties: return bool(hooks.openProperties);
+    case PlayerCommand::Properties: return Wired(&PlayerWindow::propertiesRequested);
     case PlayerCommand::PrintCassette:
-    case PlayerCommand::PrintMd: return bool(hooks.openLabel);
+    case PlayerCommand::PrintMd: return Wired(&PlayerWindow::labelRequested);
     default: return true;
     }
 }
-
-} // namespace
 
 void PlayerWindow::BuildMenus() {
     auto command = [this](QMenu* menu, const char* text, PlayerCommand c, std::function<void()> run) {
@@ -49,37 +49,21 @@ void PlayerWindow::BuildMenus() {
     for (int kind = 1; kind <= 4; ++kind) {
         QAction* a = open->addAction(U(kinds[kind - 1].second));
         a->setObjectName(QString::fromLatin1(kinds[kind - 1].first));
-        a->setEnabled(bool(m_hooks.openCollectionList));
-        connect(a, &QAction::triggered, this, [this, kind] {
-            if (m_hooks.openCollectionList)
-                m_hooks.openCollectionList(kind);
-        });
+        m_windowEntries.emplace_back(a, QMetaMethod::fromSignal(&PlayerWindow::collectionListRequested));
+        connect(a, &QAction::triggered, this, [this, kind] { emit collectionListRequested(kind); });
     }
     QMenu* add = m_fileMenu->addMenu(U("蔵書の追加・修正"));
-    auto editor = [this](int tag) {
-        return [this, tag] {
-            if (m_hooks.openEditor)
-                m_hooks.openEditor(tag);
-        };
-    };
+    auto editor = [this](int tag) { return [this, tag] { emit editorRequested(tag); }; };
     command(add, "邦盤", PlayerCommand::NewJapanese, editor(1));
     command(add, "洋盤", PlayerCommand::NewWestern, editor(2));
     command(add, "修正", PlayerCommand::Modify, editor(3));
-    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [this] {
-        if (m_hooks.openProperties)
-            m_hooks.openProperties();
-    });
+    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [this] { emit propertiesRequested(); });
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(U("終了"), this, &QWidget::close);
 
     m_printMenu = new BannerMenu(QStringLiteral("Print"), this);
     m_printMenu->setObjectName(QStringLiteral("PopPrint"));
-    auto label = [this](int kind) {
-        return [this, kind] {
-            if (m_hooks.openLabel)
-                m_hooks.openLabel(kind);
-        };
-    };
+    auto label = [this](int kind) { return [this, kind] { emit labelRequested(kind); }; };
     command(m_printMenu, "ｶｾｯﾄ", PlayerCommand::PrintCassette, label(0));
     command(m_printMenu, "MD", PlayerCommand::PrintMd, label(1));
 
@@ -98,18 +82,12 @@ void PlayerWindow::BuildMenus() {
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
     QAction* program = m_optionMenu->addAction(U("ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ"));
     program->setObjectName(QStringLiteral("PopProgram"));
-    program->setEnabled(bool(m_hooks.openProgramEditor));
-    connect(program, &QAction::triggered, this, [this] {
-        if (m_hooks.openProgramEditor)
-            m_hooks.openProgramEditor();
-    });
+    m_windowEntries.emplace_back(program, QMetaMethod::fromSignal(&PlayerWindow::programEditorRequested));
+    connect(program, &QAction::triggered, this, &PlayerWindow::programEditorRequested);
     QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
     options->setObjectName(QStringLiteral("PopOptions"));
-    options->setEnabled(bool(m_hooks.openOptions));
-    connect(options, &QAction::triggered, this, [this] {
-        if (m_hooks.openOptions)
-            m_hooks.openOptions();
-    });
+    m_windowEntries.emplace_back(options, QMetaMethod::fromSignal(&PlayerWindow::optionsRequested));
+    connect(options, &QAction::triggered, this, &PlayerWindow::optionsRequested);
 
     m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
     m_searchMenu->setObjectName(QStringLiteral("PopSearch"));
@@ -117,11 +95,8 @@ void PlayerWindow::BuildMenus() {
     for (int tag = 1; tag <= 3; ++tag) {
         QAction* a = m_searchMenu->addAction(U(finds[tag - 1].second));
         a->setObjectName(QString::fromLatin1(finds[tag - 1].first));
-        a->setEnabled(bool(m_hooks.openSearch));
-        connect(a, &QAction::triggered, this, [this, tag] {
-            if (m_hooks.openSearch)
-                m_hooks.openSearch(tag);
-        });
+        m_windowEntries.emplace_back(a, QMetaMethod::fromSignal(&PlayerWindow::searchRequested));
+        connect(a, &QAction::triggered, this, [this, tag] { emit searchRequested(tag); });
     }
 
     m_helpMenu = new BannerMenu(QStringLiteral("Help"), this);
@@ -147,11 +122,13 @@ void PlayerWindow::BuildMenus() {
 void PlayerWindow::ApplyMenuStates() {
     for (const auto& [c, a] : m_commands) {
         const bool labelWindowOpen = m_state.windowOpen[wfLabel];
-        bool on = m_engineEnabled[c] && WindowAvailable(c, m_hooks);
+        bool on = m_engineEnabled[c] && WindowAvailable(c);
         if ((c == PlayerCommand::PrintCassette || c == PlayerCommand::PrintMd) && labelWindowOpen)
             on = false;
         a->setEnabled(on);
     }
+    for (const auto& [a, signal] : m_windowEntries)
+        a->setEnabled(isSignalConnected(signal));
 }
 
 } // namespace dm
