@@ -33,9 +33,10 @@ void SearchResultsWindow::buildMenus() {
     connect(Add(close, "全部閉じる(&C)", bool(m_env.closeAllWindows)), &QAction::triggered, this,
             [this] { m_env.closeAllWindows(); });
 
-    MnuOutput = menuBar()->addMenu(Ui("出力(&O)"));
+    m_mnuOutput = menuBar()->addMenu(Ui("出力(&O)"));
+    m_mnuOutput->setObjectName(QStringLiteral("MnuOutput"));
     auto output = [this](const char* text, void (*run)(SearchResultsWindow&)) {
-        connect(Add(MnuOutput, text, true), &QAction::triggered, this, [this, run] {
+        connect(Add(m_mnuOutput, text, true), &QAction::triggered, this, [this, run] {
             if (!m_env.state.SearchBusy && result().rowCount() > 0)
                 run(*this);
         });
@@ -49,18 +50,20 @@ void SearchResultsWindow::buildMenus() {
     output("一覧のCSVﾌｧｲﾙ出力(&V)",
            [](SearchResultsWindow& w) { RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result())); });
 
-    MnuSort = menuBar()->addMenu(Ui("ｿｰﾄ(&S)"));
+    m_mnuSort = menuBar()->addMenu(Ui("ｿｰﾄ(&S)"));
+    m_mnuSort->setObjectName(QStringLiteral("MnuSort"));
     for (int order = 1; order <= kSearchOrderCount; ++order) {
-        QAction* a = Add(MnuSort, std::string(SearchOrderMenuText(order)).c_str(), true);
+        QAction* a = Add(m_mnuSort, std::string(SearchOrderMenuText(order)).c_str(), true);
         a->setObjectName(QStringLiteral("MnuFrSort%1").arg(order));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, order] { sortMenuChosen(order); });
-        MnuFrSort[std::size_t(order - 1)] = a;
+        m_mnuFrSort[std::size_t(order - 1)] = a;
     }
 
-    MnuFind = menuBar()->addMenu(Ui("探す(&R)"));
+    m_mnuFind = menuBar()->addMenu(Ui("探す(&R)"));
+    m_mnuFind->setObjectName(QStringLiteral("MnuFind"));
     auto find = [this](const char* name, const char* text, SearchScope scope) {
-        QAction* a = Add(MnuFind, text, true);
+        QAction* a = Add(m_mnuFind, text, true);
         a->setObjectName(QString::fromLatin1(name));
         connect(a, &QAction::triggered, this, [this, scope] {
             if (!m_env.state.SearchBusy && m_openFind)
@@ -68,9 +71,9 @@ void SearchResultsWindow::buildMenus() {
         });
         return a;
     };
-    MnuFrFindJ = find("MnuFrFindJ", "邦盤(&J)", SearchScope::Japanese);
-    MnuFrFindW = find("MnuFrFindW", "洋盤(&W)", SearchScope::Western);
-    MnuFrFindK = find("MnuFrFindK", "DCDBﾛｰｶﾙ(&K)", SearchScope::DcdbLocal);
+    m_mnuFrFindJ = find("MnuFrFindJ", "邦盤(&J)", SearchScope::Japanese);
+    m_mnuFrFindW = find("MnuFrFindW", "洋盤(&W)", SearchScope::Western);
+    m_mnuFrFindK = find("MnuFrFindK", "DCDBﾛｰｶﾙ(&K)", SearchScope::DcdbLocal);
 
     // Thumbnail playback is wired by the application once it exists.
     auto play = [this](bool all) {
@@ -78,10 +81,10 @@ void SearchResultsWindow::buildMenus() {
         if (!m_env.state.SearchBusy && m_env.playThumbnails && row >= 0)
             m_env.playThumbnails(result(), std::size_t(row), all);
     };
-    MnuFrThumbPlay = menuBar()->addAction(Ui("再生(&P)"));
-    MnuFrThumbPlay->setObjectName(QStringLiteral("MnuFrThumbPlay"));
-    MnuFrThumbPlay->setEnabled(false);
-    connect(MnuFrThumbPlay, &QAction::triggered, this,
+    m_mnuFrThumbPlay = menuBar()->addAction(Ui("再生(&P)"));
+    m_mnuFrThumbPlay->setObjectName(QStringLiteral("MnuFrThumbPlay"));
+    m_mnuFrThumbPlay->setEnabled(false);
+    connect(m_mnuFrThumbPlay, &QAction::triggered, this,
             [this, play] { play(result().layout().kind() == SearchLayoutKind::Track); });
 
     QMenu* help = menuBar()->addMenu(Ui("ﾍﾙﾌﾟ(&H)"));
@@ -94,19 +97,21 @@ void SearchResultsWindow::buildMenus() {
 
     auto* popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopFR"));
-    PopProperty = Add(popup, "ﾌﾟﾛﾊﾟﾃｨを開く", bool(m_env.openProperties));
-    connect(PopProperty, &QAction::triggered, this, [this] { openProperties(); });
-    PopThumbPlay = Add(popup, "ｻﾑﾈｲﾙ再生", false);
-    PopThumbPlay->setObjectName(QStringLiteral("PopThumbPlay"));
-    connect(PopThumbPlay, &QAction::triggered, this, [play] { play(false); });
-    PopCopy = Add(popup, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", true);
-    connect(PopCopy, &QAction::triggered, this, [this] {
+    m_popProperty = Add(popup, "ﾌﾟﾛﾊﾟﾃｨを開く", bool(m_env.openProperties));
+    m_popProperty->setObjectName(QStringLiteral("PopProperty"));
+    connect(m_popProperty, &QAction::triggered, this, [this] { openProperties(); });
+    m_popThumbPlay = Add(popup, "ｻﾑﾈｲﾙ再生", false);
+    m_popThumbPlay->setObjectName(QStringLiteral("PopThumbPlay"));
+    connect(m_popThumbPlay, &QAction::triggered, this, [play] { play(false); });
+    m_popCopy = Add(popup, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", true);
+    m_popCopy->setObjectName(QStringLiteral("PopCopy"));
+    connect(m_popCopy, &QAction::triggered, this, [this] {
         const int row = currentRow();
         if (row >= 0 && !m_env.state.SearchBusy)
             CopyResultRowToClipboard(ResultExportTable(result()), std::size_t(row));
     });
-    connect(StgFR, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint& at) { popup->popup(StgFR->viewport()->mapToGlobal(at)); });
+    connect(m_stgFR, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& at) { popup->popup(m_stgFR->viewport()->mapToGlobal(at)); });
 }
 
 } // namespace dm
