@@ -5,6 +5,7 @@
 
 #include "player/engine/player_engine.h"
 #include "player/ui/widgets/banner_menu.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QProcess>
@@ -15,7 +16,6 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Commands whose windows exist; the engine's word decides among these.
 bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
@@ -31,7 +31,7 @@ bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
 
 void PlayerWindow::BuildMenus() {
     auto command = [this](QMenu* menu, const char* text, PlayerCommand c, std::function<void()> run) {
-        QAction* a = menu->addAction(U(text));
+        QAction* a = menu->addAction(Ui(text));
         a->setObjectName(QStringLiteral("Pop%1").arg(int(c)));
         connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
         m_commands[c] = a;
@@ -43,11 +43,11 @@ void PlayerWindow::BuildMenus() {
 
     m_fileMenu = new BannerMenu(QStringLiteral("File"), this);
     m_fileMenu->setObjectName(QStringLiteral("PopFile"));
-    QMenu* open = m_fileMenu->addMenu(U("蔵書録を開く"));
+    QMenu* open = m_fileMenu->addMenu(Ui("蔵書録を開く"));
     const std::pair<const char*, const char*> kinds[] = {
         {"PopOpenJ", "邦盤のみ"}, {"PopOpenW", "洋盤のみ"}, {"PopOpenA", "全て"}, {"PopDcdb", "DCDBﾛｰｶﾙを開く"}};
     for (int kind = 1; kind <= 4; ++kind) {
-        QAction* a = open->addAction(U(kinds[kind - 1].second));
+        QAction* a = open->addAction(Ui(kinds[kind - 1].second));
         a->setObjectName(QString::fromLatin1(kinds[kind - 1].first));
         a->setEnabled(bool(m_hooks.openCollectionList));
         connect(a, &QAction::triggered, this, [this, kind] {
@@ -55,7 +55,7 @@ void PlayerWindow::BuildMenus() {
                 m_hooks.openCollectionList(kind);
         });
     }
-    QMenu* add = m_fileMenu->addMenu(U("蔵書の追加・修正"));
+    QMenu* add = m_fileMenu->addMenu(Ui("蔵書の追加・修正"));
     auto editor = [this](int tag) {
         return [this, tag] {
             if (m_hooks.openEditor)
@@ -70,7 +70,7 @@ void PlayerWindow::BuildMenus() {
             m_hooks.openProperties();
     });
     m_fileMenu->addSeparator();
-    m_fileMenu->addAction(U("終了"), this, &QWidget::close);
+    m_fileMenu->addAction(Ui("終了"), this, &QWidget::close);
 
     m_printMenu = new BannerMenu(QStringLiteral("Print"), this);
     m_printMenu->setObjectName(QStringLiteral("PopPrint"));
@@ -96,14 +96,14 @@ void PlayerWindow::BuildMenus() {
 
     m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
     m_optionMenu->setObjectName(QStringLiteral("PopOption"));
-    QAction* program = m_optionMenu->addAction(U("ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ"));
+    QAction* program = m_optionMenu->addAction(Ui("ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ"));
     program->setObjectName(QStringLiteral("PopProgram"));
     program->setEnabled(bool(m_hooks.openProgramEditor));
     connect(program, &QAction::triggered, this, [this] {
         if (m_hooks.openProgramEditor)
             m_hooks.openProgramEditor();
     });
-    QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
+    QAction* options = m_optionMenu->addAction(Ui("ｵﾌﾟｼｮﾝ"));
     options->setObjectName(QStringLiteral("PopOptions"));
     options->setEnabled(bool(m_hooks.openOptions));
     connect(options, &QAction::triggered, this, [this] {
@@ -115,7 +115,7 @@ void PlayerWindow::BuildMenus() {
     m_searchMenu->setObjectName(QStringLiteral("PopSearch"));
     const std::pair<const char*, const char*> finds[] = {{"PopFJ", "邦盤"}, {"PopFW", "洋盤"}, {"PopFK", "DCDBﾛｰｶﾙ"}};
     for (int tag = 1; tag <= 3; ++tag) {
-        QAction* a = m_searchMenu->addAction(U(finds[tag - 1].second));
+        QAction* a = m_searchMenu->addAction(Ui(finds[tag - 1].second));
         a->setObjectName(QString::fromLatin1(finds[tag - 1].first));
         a->setEnabled(bool(m_hooks.openSearch));
         connect(a, &QAction::triggered, this, [this, tag] {
@@ -126,17 +126,17 @@ void PlayerWindow::BuildMenus() {
 
     m_helpMenu = new BannerMenu(QStringLiteral("Help"), this);
     m_helpMenu->setObjectName(QStringLiteral("PopHelp"));
-    m_helpMenu->addAction(U("目次"), this, &PlayerWindow::PopHelpContentsClick);
-    m_helpMenu->addAction(U("ﾊﾞｰｼﾞｮﾝ情報"), this, &PlayerWindow::PopHelpVersionClick);
+    m_helpMenu->addAction(Ui("目次"), this, &PlayerWindow::PopHelpContentsClick);
+    m_helpMenu->addAction(Ui("ﾊﾞｰｼﾞｮﾝ情報"), this, &PlayerWindow::PopHelpVersionClick);
     m_helpMenu->addSeparator();
-    m_helpMenu->addAction(U("ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ"), this, &PlayerWindow::PopHelpHomePageClick);
-    m_helpMenu->addAction(U("意見･要望をﾒｰﾙする"), this, &PlayerWindow::PopHelpMailClick);
+    m_helpMenu->addAction(Ui("ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ"), this, &PlayerWindow::PopHelpHomePageClick);
+    m_helpMenu->addAction(Ui("意見･要望をﾒｰﾙする"), this, &PlayerWindow::PopHelpMailClick);
 
     m_trayMenu = new BannerMenu(QStringLiteral("Menu"), this);
     m_trayMenu->setObjectName(QStringLiteral("PopTray"));
-    m_trayMenu->addAction(U("標準の大きさで表示する"), this, [this] { ShowFromTray(false); });
-    m_trayMenu->addAction(U("小型化で表示する"), this, [this] { ShowFromTray(true); });
-    m_trayMenu->addAction(U("終了する"), this, &QWidget::close);
+    m_trayMenu->addAction(Ui("標準の大きさで表示する"), this, [this] { ShowFromTray(false); });
+    m_trayMenu->addAction(Ui("小型化で表示する"), this, [this] { ShowFromTray(true); });
+    m_trayMenu->addAction(Ui("終了する"), this, &QWidget::close);
 
     // Before the first disc: only eject and the volume are usable.
     for (const auto& [c, a] : m_commands)
