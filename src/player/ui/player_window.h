@@ -6,6 +6,7 @@
 // tray icon, the background pattern, the pop-up menus. Start-up and
 // shutdown reach it through PlayerView.
 #include "core/sjis_text.h"
+#include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 #include "player/engine/player_display.h"
 #include "player/player_view.h"
@@ -256,6 +257,11 @@ private:
     void BuildControlPanel(QWidget* top);
     void BuildTrackList();
     void BuildMenus();
+    static const MenuRow<PlayerWindow> kMenuRows[];
+    void OpenCollectionList(int kind);
+    void OpenEditor(int tag);
+    void OpenLabel(int kind);
+    void OpenSearch(int tag);
     void ConnectControls();
     void Layout();
     void PaintBackground(QWidget* top);
