@@ -28,24 +28,24 @@ const ResultRow SearchResultsWindow::kMenuRows[] = {
     {"close", nullptr, "これだけ閉じる(&T)", [](auto& w) { w.close(); }},
     {"close", nullptr, "全部閉じる(&C)", [](auto& w) { w.m_env.closeAllWindows(); },
      [](const auto& w) { return bool(w.m_env.closeAllWindows); }},
-    {"output", nullptr, "一覧の印刷(&V)",
+    {"MnuOutput", nullptr, "一覧の印刷(&V)",
      [](auto& w) {
          if (w.CanOutput())
              RunResultPrint(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
      }},
-    {"output", nullptr, "一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)",
+    {"MnuOutput", nullptr, "一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)",
      [](auto& w) {
          if (w.CanOutput())
              RunResultTextExport(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
      }},
-    {"output", nullptr, "一覧のCSVﾌｧｲﾙ出力(&V)",
+    {"MnuOutput", nullptr, "一覧のCSVﾌｧｲﾙ出力(&V)",
      [](auto& w) {
          if (w.CanOutput())
              RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result()));
      }},
-    {"find", "MnuFrFindJ", "邦盤(&J)", [](auto& w) { w.OpenFind(SearchScope::Japanese); }},
-    {"find", "MnuFrFindW", "洋盤(&W)", [](auto& w) { w.OpenFind(SearchScope::Western); }},
-    {"find", "MnuFrFindK", "DCDBﾛｰｶﾙ(&K)", [](auto& w) { w.OpenFind(SearchScope::DcdbLocal); }},
+    {"MnuFind", "MnuFrFindJ", "邦盤(&J)", [](auto& w) { w.OpenFind(SearchScope::Japanese); }},
+    {"MnuFind", "MnuFrFindW", "洋盤(&W)", [](auto& w) { w.OpenFind(SearchScope::Western); }},
+    {"MnuFind", "MnuFrFindK", "DCDBﾛｰｶﾙ(&K)", [](auto& w) { w.OpenFind(SearchScope::DcdbLocal); }},
     {"help", nullptr, "目次(&I)", [](auto& w) { w.m_env.showHelp(); },
      [](const auto& w) { return bool(w.m_env.showHelp); }},
     {"help", nullptr, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [](auto& w) { w.m_env.showVersion(&w); },
@@ -53,11 +53,11 @@ const ResultRow SearchResultsWindow::kMenuRows[] = {
     {"help", nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)",
      [](auto& w) { w.openPageAsked(Sjis("「ディスクマインド」ホームページへ接続します。"), w.m_env.productHomePage); },
      [](const auto& w) { return bool(w.m_env.openWebPage); }},
-    {"popup", "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [](auto& w) { w.openProperties(); },
+    {"PopFR", "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [](auto& w) { w.openProperties(); },
      [](const auto& w) { return bool(w.m_env.openProperties); }},
     // Thumbnail playback is enabled once the application wires it.
-    {"popup", "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [](auto& w) { w.PlayThumbnails(false); }, [](const auto&) { return false; }},
-    {"popup", "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ",
+    {"PopFR", "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [](auto& w) { w.PlayThumbnails(false); }, [](const auto&) { return false; }},
+    {"PopFR", "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ",
      [](auto& w) {
          const int row = w.currentRow();
          if (row >= 0 && !w.m_env.state.SearchBusy)
@@ -68,15 +68,15 @@ const ResultRow SearchResultsWindow::kMenuRows[] = {
 void SearchResultsWindow::buildMenus() {
     MenuTable t;
     t.Register("close", t.AddMenu(menuBar(), {}, "閉じる(&C)"));
-    MnuOutput = t.Register("output", t.AddMenu(menuBar(), {}, "出力(&O)"));
-    MnuSort = t.AddMenu(menuBar(), {}, "ｿｰﾄ(&S)");
-    MnuFind = t.Register("find", t.AddMenu(menuBar(), {}, "探す(&R)"));
-    MnuFrThumbPlay =
+    m_mnuOutput = t.AddMenu(menuBar(), "MnuOutput", "出力(&O)");
+    m_mnuSort = t.AddMenu(menuBar(), "MnuSort", "ｿｰﾄ(&S)");
+    m_mnuFind = t.AddMenu(menuBar(), "MnuFind", "探す(&R)");
+    m_mnuFrThumbPlay =
         t.Add(menuBar(), this,
               {"MnuFrThumbPlay", "再生(&P)",
                [this] { PlayThumbnails(result().layout().kind() == SearchLayoutKind::Track); }, [] { return false; }});
     t.Register("help", t.AddMenu(menuBar(), {}, "ﾍﾙﾌﾟ(&H)"));
-    auto* popup = t.Register("popup", new QMenu(this));
+    auto* popup = t.Register("PopFR", new QMenu(this));
     popup->setObjectName(QStringLiteral("PopFR"));
 
     std::vector<MenuEntry> sorts;
@@ -87,18 +87,18 @@ void SearchResultsWindow::buildMenus() {
                          {},
                          {},
                          true});
-    const auto sortActions = t.Add(MnuSort, this, sorts);
-    std::copy(sortActions.begin(), sortActions.end(), MnuFrSort.begin());
+    const auto sortActions = t.Add(m_mnuSort, this, sorts);
+    std::copy(sortActions.begin(), sortActions.end(), m_mnuFrSort.begin());
 
     t.AddRows<SearchResultsWindow>(*this, kMenuRows);
-    MnuFrFindJ = t.Action("MnuFrFindJ");
-    MnuFrFindW = t.Action("MnuFrFindW");
-    MnuFrFindK = t.Action("MnuFrFindK");
-    PopProperty = t.Action("PopProperty");
-    PopThumbPlay = t.Action("PopThumbPlay");
-    PopCopy = t.Action("PopCopy");
-    connect(StgFR, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint& at) { popup->popup(StgFR->viewport()->mapToGlobal(at)); });
+    m_mnuFrFindJ = t.Action("MnuFrFindJ");
+    m_mnuFrFindW = t.Action("MnuFrFindW");
+    m_mnuFrFindK = t.Action("MnuFrFindK");
+    m_popProperty = t.Action("PopProperty");
+    m_popThumbPlay = t.Action("PopThumbPlay");
+    m_popCopy = t.Action("PopCopy");
+    connect(m_stgFR, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& at) { popup->popup(m_stgFR->viewport()->mapToGlobal(at)); });
 }
 
 bool SearchResultsWindow::CanOutput() const { return !m_env.state.SearchBusy && result().rowCount() > 0; }

@@ -3,9 +3,9 @@
 // open windows not built yet stay disabled.
 #include "player/ui/player_window.h"
 
+#include "desktop/ui/menu_table.h"
 #include "player/engine/player_engine.h"
 #include "player/ui/widgets/banner_menu.h"
-#include "desktop/ui/menu_table.h"
 
 #include <QAction>
 #include <QProcess>
@@ -18,16 +18,6 @@
 namespace dm {
 namespace {
 
-// Commands whose windows exist; the engine's word decides among these.
-bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
-    switch (c) {
-    case PlayerCommand::Properties: return bool(hooks.openProperties);
-    case PlayerCommand::PrintCassette:
-    case PlayerCommand::PrintMd: return bool(hooks.openLabel);
-    default: return true;
-    }
-}
-
 // The engine's commands are named after their number.
 constexpr const char* kCommandNames[] = {"Pop0", "Pop1", "Pop2", "Pop3",  "Pop4",  "Pop5", "Pop6",
                                          "Pop7", "Pop8", "Pop9", "Pop10", "Pop11", "Pop12"};
@@ -36,31 +26,39 @@ constexpr const char* Name(PlayerCommand c) { return kCommandNames[std::size_t(c
 
 } // namespace
 
+// Commands whose windows are wired; the engine's word decides among these.
+bool PlayerWindow::WindowAvailable(PlayerCommand c) const {
+    switch (c) {
+    case PlayerCommand::Properties: return Wired(&PlayerWindow::propertiesRequested);
+    case PlayerCommand::PrintCassette:
+    case PlayerCommand::PrintMd: return Wired(&PlayerWindow::labelRequested);
+    default: return true;
+    }
+}
+
 using PlayerRow = MenuRow<PlayerWindow>;
 
 // The six pop-up menus and the tray menu. Entries named after an engine
-// command are enabled by the engine (ApplyMenuStates).
+// command are enabled by the engine; those that open another window, while
+// that window's request is wired (both in ApplyMenuStates).
 const PlayerRow PlayerWindow::kMenuRows[] = {
-    {"open", "PopOpenJ", "邦盤のみ", [](auto& w) { w.OpenCollectionList(1); },
-     [](const auto& w) { return bool(w.m_hooks.openCollectionList); }},
-    {"open", "PopOpenW", "洋盤のみ", [](auto& w) { w.OpenCollectionList(2); },
-     [](const auto& w) { return bool(w.m_hooks.openCollectionList); }},
-    {"open", "PopOpenA", "全て", [](auto& w) { w.OpenCollectionList(3); },
-     [](const auto& w) { return bool(w.m_hooks.openCollectionList); }},
-    {"open", "PopDcdb", "DCDBﾛｰｶﾙを開く", [](auto& w) { w.OpenCollectionList(4); },
-     [](const auto& w) { return bool(w.m_hooks.openCollectionList); }},
-    {"add", Name(PlayerCommand::NewJapanese), "邦盤", [](auto& w) { w.OpenEditor(1); }},
-    {"add", Name(PlayerCommand::NewWestern), "洋盤", [](auto& w) { w.OpenEditor(2); }},
-    {"add", Name(PlayerCommand::Modify), "修正", [](auto& w) { w.OpenEditor(3); }},
+    {"open", "PopOpenJ", "邦盤のみ", [](auto& w) { emit w.collectionListRequested(1); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"open", "PopOpenW", "洋盤のみ", [](auto& w) { emit w.collectionListRequested(2); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"open", "PopOpenA", "全て", [](auto& w) { emit w.collectionListRequested(3); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"open", "PopDcdb", "DCDBﾛｰｶﾙを開く", [](auto& w) { emit w.collectionListRequested(4); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"add", Name(PlayerCommand::NewJapanese), "邦盤", [](auto& w) { emit w.editorRequested(1); }},
+    {"add", Name(PlayerCommand::NewWestern), "洋盤", [](auto& w) { emit w.editorRequested(2); }},
+    {"add", Name(PlayerCommand::Modify), "修正", [](auto& w) { emit w.editorRequested(3); }},
     {"PopFile", Name(PlayerCommand::Properties), "このCDのﾌﾟﾛﾊﾟﾃｨを開く",
-     [](auto& w) {
-         if (w.m_hooks.openProperties)
-             w.m_hooks.openProperties();
-     }},
+     [](auto& w) { emit w.propertiesRequested(); }},
     {"PopFile"},
     {"PopFile", nullptr, "終了", [](auto& w) { w.close(); }},
-    {"PopPrint", Name(PlayerCommand::PrintCassette), "ｶｾｯﾄ", [](auto& w) { w.OpenLabel(0); }},
-    {"PopPrint", Name(PlayerCommand::PrintMd), "MD", [](auto& w) { w.OpenLabel(1); }},
+    {"PopPrint", Name(PlayerCommand::PrintCassette), "ｶｾｯﾄ", [](auto& w) { emit w.labelRequested(0); }},
+    {"PopPrint", Name(PlayerCommand::PrintMd), "MD", [](auto& w) { emit w.labelRequested(1); }},
     {"PopControl", Name(PlayerCommand::Eject), "ｲｼﾞｪｸﾄ",
      [](auto& w) { w.Engine([](PlayerEngine& e) { e.EjectClick(); }); }},
     {"PopControl", Name(PlayerCommand::Stop), "停止",
@@ -75,24 +73,16 @@ const PlayerRow PlayerWindow::kMenuRows[] = {
      [](auto& w) { w.Engine([](PlayerEngine& e) { e.NextClick(); }); }},
     {"PopControl"},
     {"PopControl", Name(PlayerCommand::Volume), "ﾎﾞﾘｭｰﾑ", [](auto& w) { w.PopVolumeClick(); }},
-    {"PopOption", "PopProgram", "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ",
-     [](auto& w) {
-         if (w.m_hooks.openProgramEditor)
-             w.m_hooks.openProgramEditor();
-     },
-     [](const auto& w) { return bool(w.m_hooks.openProgramEditor); }},
-    {"PopOption", "PopOptions", "ｵﾌﾟｼｮﾝ",
-     [](auto& w) {
-         if (w.m_hooks.openOptions)
-             w.m_hooks.openOptions();
-     },
-     [](const auto& w) { return bool(w.m_hooks.openOptions); }},
-    {"PopSearch", "PopFJ", "邦盤", [](auto& w) { w.OpenSearch(1); },
-     [](const auto& w) { return bool(w.m_hooks.openSearch); }},
-    {"PopSearch", "PopFW", "洋盤", [](auto& w) { w.OpenSearch(2); },
-     [](const auto& w) { return bool(w.m_hooks.openSearch); }},
-    {"PopSearch", "PopFK", "DCDBﾛｰｶﾙ", [](auto& w) { w.OpenSearch(3); },
-     [](const auto& w) { return bool(w.m_hooks.openSearch); }},
+    {"PopOption", "PopProgram", "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ", [](auto& w) { emit w.programEditorRequested(); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::programEditorRequested); }},
+    {"PopOption", "PopOptions", "ｵﾌﾟｼｮﾝ", [](auto& w) { emit w.optionsRequested(); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::optionsRequested); }},
+    {"PopSearch", "PopFJ", "邦盤", [](auto& w) { emit w.searchRequested(1); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::searchRequested); }},
+    {"PopSearch", "PopFW", "洋盤", [](auto& w) { emit w.searchRequested(2); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::searchRequested); }},
+    {"PopSearch", "PopFK", "DCDBﾛｰｶﾙ", [](auto& w) { emit w.searchRequested(3); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::searchRequested); }},
     {"PopHelp", nullptr, "目次", [](auto& w) { w.PopHelpContentsClick(); }},
     {"PopHelp", nullptr, "ﾊﾞｰｼﾞｮﾝ情報", [](auto& w) { w.PopHelpVersionClick(); }},
     {"PopHelp"},
@@ -104,7 +94,7 @@ const PlayerRow PlayerWindow::kMenuRows[] = {
 };
 
 void PlayerWindow::BuildMenus() {
-    MenuTable t;
+    MenuTable& t = m_menuTable;
     const auto banner = [this, &t](BannerMenu*& menu, const char* text, const char* name) {
         menu = new BannerMenu(QString::fromLatin1(text), this);
         menu->setObjectName(QString::fromLatin1(name));
@@ -130,34 +120,15 @@ void PlayerWindow::BuildMenus() {
     ApplyMenuStates();
 }
 
-void PlayerWindow::OpenCollectionList(int kind) {
-    if (m_hooks.openCollectionList)
-        m_hooks.openCollectionList(kind);
-}
-
-void PlayerWindow::OpenEditor(int tag) {
-    if (m_hooks.openEditor)
-        m_hooks.openEditor(tag);
-}
-
-void PlayerWindow::OpenLabel(int kind) {
-    if (m_hooks.openLabel)
-        m_hooks.openLabel(kind);
-}
-
-void PlayerWindow::OpenSearch(int tag) {
-    if (m_hooks.openSearch)
-        m_hooks.openSearch(tag);
-}
-
 void PlayerWindow::ApplyMenuStates() {
     for (const auto& [c, a] : m_commands) {
         const bool labelWindowOpen = m_state.windowOpen[wfLabel];
-        bool on = m_engineEnabled[c] && WindowAvailable(c, m_hooks);
+        bool on = m_engineEnabled[c] && WindowAvailable(c);
         if ((c == PlayerCommand::PrintCassette || c == PlayerCommand::PrintMd) && labelWindowOpen)
             on = false;
         a->setEnabled(on);
     }
+    m_menuTable.UpdateEnabled();
 }
 
 } // namespace dm
