@@ -32,12 +32,10 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     state.settingsPath = dir.file("DiscMind.INI");
     state.settings.mdPrint.LastPosition = 4;
     dmtest::FakeMessageBox msg;
-    PlayerWindowHooks hooks;
-    LabelWiring* wiring = nullptr;
-    hooks.openLabel = [&](int kind) { wiring->OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); };
-    PlayerWindow player(state, msg, hooks);
+    PlayerWindow player(state, msg, PlayerWindowHooks{});
     LabelWiring labels(state, player, msg);
-    wiring = &labels;
+    QObject::connect(&player, &PlayerWindow::labelRequested, &player,
+                     [&](int kind) { labels.OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); });
 
     player.SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
     player.FillTrackList(

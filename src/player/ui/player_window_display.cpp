@@ -191,15 +191,9 @@ void PlayerWindow::SetWaitCursor(bool on) {
 
 void PlayerWindow::StartInTray() { HideToTray(); }
 
-void PlayerWindow::OpenAttachment(int track, const SjisText& caption) {
-    if (m_hooks.openAttachment)
-        m_hooks.openAttachment(track, caption);
-}
+void PlayerWindow::OpenAttachment(int track, const SjisText& caption) { emit attachmentRequested(track, caption); }
 
-void PlayerWindow::UpdateLyrics(int track, int32_t position) {
-    if (m_hooks.updateLyrics)
-        m_hooks.updateLyrics(track, position);
-}
+void PlayerWindow::UpdateLyrics(int track, int32_t position) { emit lyricsPositionChanged(track, position); }
 
 QRect PlayerWindow::displayPanelsArea() const {
     const QWidget* first = m_state.miniMode ? static_cast<QWidget*>(m_miniTitlePanel) : m_timePanel;
