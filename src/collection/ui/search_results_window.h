@@ -7,6 +7,7 @@
 #include "collection/export/export_table.h"
 #include "collection/search/search_request.h"
 #include "collection/ui/search_env.h"
+#include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 
 #include <QMainWindow>
@@ -76,6 +77,10 @@ protected:
 private:
     void buildPanels(QWidget* top);
     void buildMenus();
+    static const MenuRow<SearchResultsWindow> kMenuRows[];
+    bool CanOutput() const;
+    void OpenFind(SearchScope scope);
+    void PlayThumbnails(bool all);
     void applyFonts();
     void writeLayout();
     void sortMenuChosen(int order);

@@ -6,6 +6,7 @@
 // tray icon, the background pattern, the pop-up menus. Start-up and
 // shutdown reach it through PlayerView.
 #include "core/sjis_text.h"
+#include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 #include "player/engine/player_display.h"
 #include "player/player_view.h"
@@ -261,6 +262,7 @@ private:
     void BuildControlPanel(QWidget* top);
     void BuildTrackList();
     void BuildMenus();
+    static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
     void Layout();
     void PaintBackground(QWidget* top);
@@ -295,9 +297,9 @@ private:
     std::vector<std::pair<QWidget*, MiniHint>> m_hinted;
     std::map<PlayerCommand, QAction*> m_commands;
     std::map<PlayerCommand, bool> m_engineEnabled;
-    // The entries outside m_commands that open a window: usable while
-    // their signal is wired.
-    std::vector<std::pair<QAction*, QMetaMethod>> m_windowEntries;
+    // The menus; the entries outside m_commands that open a window are
+    // usable while their signal is wired (asked again in ApplyMenuStates).
+    MenuTable m_menuTable;
     QPixmap m_tile; // the background pattern; null for none
     MiniPositions m_positions;
     int m_savedWidth = 0;
