@@ -6,7 +6,7 @@
 
 namespace dm {
 
-CddbConnection::CddbConnection(OnlineLink& link, MatchChooser* chooser, int tickIntervalMs, QObject* parent)
+CddbConnection::CddbConnection(NetworkLink& link, MatchChooser* chooser, int tickIntervalMs, QObject* parent)
     : QObject(parent), m_link(link), m_chooser(chooser) {
     TmrTCP.setInterval(tickIntervalMs > 0 ? tickIntervalMs : 1000);
     TmrTCP.setTimerType(Qt::PreciseTimer);
