@@ -6,7 +6,7 @@
 #include "collection/ui/picture_dialog.h"
 #include "collection/ui/property_track_list.h"
 #include "collection/ui/property_windows.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "core/sjis.h"
 #include "desktop/ui/menu_table.h"
 #include "player/ui/widgets/banner_menu.h"
@@ -112,7 +112,7 @@ void AlbumPropertiesWindow::ExportCsv() {
 void AlbumPropertiesWindow::CopyTitle() {
     const int row = m_list->selectedRow();
     if (row >= 0)
-        QApplication::clipboard()->setText(ToQ(m_props->Rows()[std::size_t(row)].title));
+        QApplication::clipboard()->setText(FromSjis(m_props->Rows()[std::size_t(row)].title));
 }
 
 void AlbumPropertiesWindow::AssociatePicture() {

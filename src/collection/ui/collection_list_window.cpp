@@ -6,7 +6,7 @@
 #include "collection/ui/home_page_picture.h"
 #include "collection/ui/list_progress_strip.h"
 #include "collection/ui/list_window_fonts.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -219,7 +219,7 @@ void CollectionListWindow::buildMenus() {
 void CollectionListWindow::RunTableOutput(const CollectionListEnv::TableOutput& out) {
     // The list goes out under the title panel's name.
     if (out)
-        out(this, m_list, FromQ(m_titlePanel->text()));
+        out(this, m_list, ToSjis(m_titlePanel->text()));
     m_focusBox->setFocus();
 }
 

@@ -2,7 +2,7 @@
 #include "collection/ui/search_dialog.h"
 
 #include "collection/search/search_texts.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -142,7 +142,7 @@ void SearchDialog::openForScope(SearchScope scope) {
 }
 
 const SearchDialogModel& SearchDialog::takeState() {
-    m_model.text = FromQ(m_cboFind->currentText());
+    m_model.text = ToSjis(m_cboFind->currentText());
     return m_model;
 }
 
@@ -181,17 +181,17 @@ void SearchDialog::fillCategories() {
     m_lsvCategory->clear();
     const auto& names = m_model.categories();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* item = new QTreeWidgetItem(m_lsvCategory, {ToQ(names[i])});
+        auto* item = new QTreeWidgetItem(m_lsvCategory, {FromSjis(names[i])});
         item->setIcon(0, CheckPicture(m_model.checked(i)));
         item->setData(0, Qt::UserRole, int(i));
     }
 }
 
 void SearchDialog::fillHistory() {
-    const QString text = ToQ(m_model.text);
+    const QString text = FromSjis(m_model.text);
     m_cboFind->clear();
     for (const std::string& h : m_model.history())
-        m_cboFind->addItem(ToQ(h));
+        m_cboFind->addItem(FromSjis(h));
     m_cboFind->setEditText(text);
 }
 

@@ -7,7 +7,7 @@
 #include "collection/ui/home_page_picture.h"
 #include "collection/ui/list_window_fonts.h"
 #include "collection/ui/list_progress_strip.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "collection/ui/search_busy_guard.h"
 #include "collection/ui/search_outputs.h"
 #include "collection/ui/search_results_model.h"

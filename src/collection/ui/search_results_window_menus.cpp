@@ -5,7 +5,7 @@
 #include "collection/search/search_result.h"
 #include "collection/search/search_texts.h"
 #include "collection/export/ui/export_commands.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "collection/ui/search_outputs.h"
 #include "collection/ui/search_results_window.h"
 #include "desktop/ui/menu_table.h"

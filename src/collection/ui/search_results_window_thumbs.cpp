@@ -5,7 +5,7 @@
 #include "collection/properties/album_properties.h"
 #include "collection/search/search_result.h"
 #include "collection/search/search_window_rules.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QLabel>

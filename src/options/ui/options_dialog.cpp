@@ -10,6 +10,7 @@
 #include "options/mail_entry_check.h"
 #include "options/ui/display_broadcast.h"
 #include "player/program_state.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,16 +28,11 @@
 #include <QVBoxLayout>
 
 namespace dm {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string ToSjis(const QString& s) { return Utf8ToSjis(s.toStdString()); }
-
-} // namespace
+namespace {} // namespace
 
 OptionsDialog::OptionsDialog(OptionsDialogEnv env, QWidget* parent) : QDialog(parent), m_env(std::move(env)) {
     setObjectName(QStringLiteral("FrmOption"));
-    setWindowTitle(U("[オプション]"));
+    setWindowTitle(Ui("[オプション]"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (!m_env.applyDisplay)
@@ -44,20 +40,20 @@ OptionsDialog::OptionsDialog(OptionsDialogEnv env, QWidget* parent) : QDialog(pa
 
     m_pageControl = new QTabWidget(this);
     m_pageControl->setObjectName(QStringLiteral("PageControl"));
-    m_pageControl->addTab(BuildConnectPage(), U("接続"));
-    m_pageControl->addTab(BuildSearchPage(), U("検索"));
-    m_pageControl->addTab(BuildServerPage(), U("ｻｰﾊﾞｰ"));
-    m_pageControl->addTab(BuildFolderPage(), U("ﾌｫﾙﾀﾞｰ"));
-    m_pageControl->addTab(BuildThumbnailPage(), U("ｻﾑﾈｲﾙ"));
-    m_pageControl->addTab(BuildAttachPage(), U("Attach"));
-    m_pageControl->addTab(BuildFontPage(), U("ﾌｫﾝﾄ"));
-    m_pageControl->addTab(BuildOtherPage(), U("その他"));
+    m_pageControl->addTab(BuildConnectPage(), Ui("接続"));
+    m_pageControl->addTab(BuildSearchPage(), Ui("検索"));
+    m_pageControl->addTab(BuildServerPage(), Ui("ｻｰﾊﾞｰ"));
+    m_pageControl->addTab(BuildFolderPage(), Ui("ﾌｫﾙﾀﾞｰ"));
+    m_pageControl->addTab(BuildThumbnailPage(), Ui("ｻﾑﾈｲﾙ"));
+    m_pageControl->addTab(BuildAttachPage(), Ui("Attach"));
+    m_pageControl->addTab(BuildFontPage(), Ui("ﾌｫﾝﾄ"));
+    m_pageControl->addTab(BuildOtherPage(), Ui("その他"));
 
     m_btnOK = new QPushButton(QStringLiteral("OK"));
     m_btnOK->setObjectName(QStringLiteral("BtnOK"));
-    m_btnCancel = new QPushButton(U("ｷｬﾝｾﾙ"));
+    m_btnCancel = new QPushButton(Ui("ｷｬﾝｾﾙ"));
     m_btnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    m_btnApply = new QPushButton(U("更新"));
+    m_btnApply = new QPushButton(Ui("更新"));
     m_btnApply->setObjectName(QStringLiteral("BtnApply"));
     m_btnOK->setDefault(true);
     auto* buttons = new QHBoxLayout;

@@ -2,6 +2,7 @@
 // The pages of the options dialog but the font page: their controls and
 // layout.
 #include "options/ui/options_dialog.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,7 +18,6 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -25,12 +25,12 @@ W* Named(W* w, const char* name) {
     return w;
 }
 
-QRadioButton* Radio(const char* name, const char* caption) { return Named(new QRadioButton(U(caption)), name); }
-QCheckBox* Check(const char* name, const char* caption) { return Named(new QCheckBox(U(caption)), name); }
+QRadioButton* Radio(const char* name, const char* caption) { return Named(new QRadioButton(Ui(caption)), name); }
+QCheckBox* Check(const char* name, const char* caption) { return Named(new QCheckBox(Ui(caption)), name); }
 
 // A framed group of the given widgets, one a line.
 QGroupBox* Group(const char* caption, std::initializer_list<QWidget*> widgets) {
-    auto* g = new QGroupBox(U(caption));
+    auto* g = new QGroupBox(Ui(caption));
     auto* v = new QVBoxLayout(g);
     for (QWidget* w : widgets)
         v->addWidget(w);
@@ -66,11 +66,11 @@ QWidget* OptionsDialog::BuildConnectPage() {
     m_chkNext = Check("ChkNext", "次回以降もこの設定にする");
 
     auto* connect = Group("", {m_rdoDialUP, m_rdoNoAuto, m_chkPhone});
-    auto* dial = new QGroupBox(U("使用するダイヤルアップ"));
+    auto* dial = new QGroupBox(Ui("使用するダイヤルアップ"));
     auto* dv = new QVBoxLayout(dial);
     dv->addWidget(m_lstProvide);
     dv->addWidget(m_chkDirect);
-    auto* mail = new QGroupBox(U("あなたのメールアドレス"));
+    auto* mail = new QGroupBox(Ui("あなたのメールアドレス"));
     auto* mh = new QHBoxLayout(mail);
     mh->addWidget(m_edtMail1, 1);
     mh->addWidget(new QLabel(QStringLiteral("@")));
@@ -111,14 +111,14 @@ QWidget* OptionsDialog::FolderGroup(FolderSlot slot, const char* caption, const 
     m_lblCurrent[slot]->setFrameShape(QFrame::StyledPanel);
     m_lblCurrent[slot]->setMinimumWidth(240);
     m_edtFolder[slot] = Named(new QLineEdit, kNames[slot][1]);
-    m_btnBrowse[slot] = Named(new QPushButton(U("参照")), kNames[slot][2]);
+    m_btnBrowse[slot] = Named(new QPushButton(Ui("参照")), kNames[slot][2]);
     m_btnBrowse[slot]->setEnabled(bool(m_env.pickFolder));
-    auto* g = new QGroupBox(U(caption));
+    auto* g = new QGroupBox(Ui(caption));
     auto* grid = new QGridLayout(g);
     // One caption width on every folder page, so the boxes line up.
-    const int captionWidth = fontMetrics().horizontalAdvance(U("今回指定するﾌｫﾙﾀﾞｰ")) + 8;
-    auto* current = new QLabel(U("現在のﾌｫﾙﾀﾞｰ"));
-    auto* boxLabel = new QLabel(U(boxCaption));
+    const int captionWidth = fontMetrics().horizontalAdvance(Ui("今回指定するﾌｫﾙﾀﾞｰ")) + 8;
+    auto* current = new QLabel(Ui("現在のﾌｫﾙﾀﾞｰ"));
+    auto* boxLabel = new QLabel(Ui(boxCaption));
     for (QLabel* l : {current, boxLabel})
         l->setMinimumWidth(captionWidth);
     grid->addWidget(current, 0, 0);
@@ -138,7 +138,7 @@ QWidget* OptionsDialog::BuildFolderPage() {
 QWidget* OptionsDialog::BuildThumbnailPage() {
     static constexpr const char* kTimes[4][2] = {
         {"RdoThumb5", "5秒"}, {"RdoThumb10", "10秒"}, {"RdoThumb15", "15秒"}, {"RdoThumb20", "20秒"}};
-    auto* times = new QGroupBox(U("録音時間"));
+    auto* times = new QGroupBox(Ui("録音時間"));
     auto* th = new QHBoxLayout(times);
     for (int i = 0; i < 4; ++i) {
         m_rdoThumbTime[i] = Radio(kTimes[i][0], kTimes[i][1]);
@@ -146,7 +146,7 @@ QWidget* OptionsDialog::BuildThumbnailPage() {
     }
     m_rdoThumbTop = Radio("RdoThumbTop", "先頭から");
     m_rdoThumbMiddle = Radio("RdoThumbMiddle", "曲の途中");
-    auto* pos = new QGroupBox(U("録音位置"));
+    auto* pos = new QGroupBox(Ui("録音位置"));
     auto* ph = new QHBoxLayout(pos);
     ph->addWidget(m_rdoThumbTop);
     ph->addWidget(m_rdoThumbMiddle);
@@ -169,7 +169,7 @@ QWidget* OptionsDialog::BuildOtherPage() {
     m_rdoNormal = Radio("RdoNormal", "通常");
     m_rdoMini = Radio("RdoMini", "小型化");
     m_rdoTray = Radio("RdoTray", "タスクトレイ");
-    auto* start = new QGroupBox(U("起動タイプ"));
+    auto* start = new QGroupBox(Ui("起動タイプ"));
     auto* sh = new QHBoxLayout(start);
     for (QRadioButton* r : {m_rdoNormal, m_rdoMini, m_rdoTray})
         sh->addWidget(r);

@@ -9,6 +9,7 @@
 #include "options/display_defaults.h"
 #include "player/program_state.h"
 #include "player/ui/art/player_art.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The sample of a pattern button: its tile three by three in 24 x 24.
 QIcon PatternSample(int n) {
@@ -69,15 +69,15 @@ QWidget* OptionsDialog::FontGroup(FontSlot slot, const char* caption) {
     m_cboFontSize[slot]->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
     for (int size = kFontSizeMin; size <= kFontSizeMax; ++size)
         m_cboFontSize[slot]->addItem(QString::number(size));
-    m_chkBold[slot] = new QCheckBox(U("太字"));
+    m_chkBold[slot] = new QCheckBox(Ui("太字"));
     m_chkBold[slot]->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
-    m_chkItalic[slot] = new QCheckBox(U("斜体"));
+    m_chkItalic[slot] = new QCheckBox(Ui("斜体"));
     m_chkItalic[slot]->setObjectName(QStringLiteral("Chk%1Italic").arg(n));
-    m_btnColor[slot] = new QPushButton(U("色"));
+    m_btnColor[slot] = new QPushButton(Ui("色"));
     m_btnColor[slot]->setObjectName(QStringLiteral("Btn%1Color").arg(n));
     connect(m_btnColor[slot], &QPushButton::clicked, this, [this, slot] { ChooseColor(slot); });
 
-    auto* g = new QGroupBox(U(caption));
+    auto* g = new QGroupBox(Ui(caption));
     auto* h = new QHBoxLayout(g);
     h->setContentsMargins(6, 2, 6, 2);
     h->addWidget(m_cboFontName[slot], 1);
@@ -86,7 +86,7 @@ QWidget* OptionsDialog::FontGroup(FontSlot slot, const char* caption) {
     h->addWidget(m_chkItalic[slot]);
     h->addWidget(m_btnColor[slot]);
     if (slot == ftZosho) {
-        m_btnZoshoBack = new QPushButton(U("リストの背景色"));
+        m_btnZoshoBack = new QPushButton(Ui("リストの背景色"));
         m_btnZoshoBack->setObjectName(QStringLiteral("BtnZoshoBack"));
         connect(m_btnZoshoBack, &QPushButton::clicked, this, [this] { ChooseColor(3); });
         h->addWidget(m_btnZoshoBack);
@@ -103,7 +103,7 @@ QWidget* OptionsDialog::BuildFontPage() {
     v->addWidget(FontGroup(ftList, " プレーヤー・プロパティ画面の曲名リスト "));
     v->addWidget(FontGroup(ftZosho, " 蔵書録・検索結果リスト "));
 
-    m_grpBackPattern = new QGroupBox(U(" プレーヤーの背景（High Color以上で有効です） "));
+    m_grpBackPattern = new QGroupBox(Ui(" プレーヤーの背景（High Color以上で有効です） "));
     m_grpBackPattern->setObjectName(QStringLiteral("GrpBackPattern"));
     // The chosen sample framed plainly: a pressed tool button alone is hard
     // to tell from the others on dark patterns.
@@ -113,7 +113,7 @@ QWidget* OptionsDialog::BuildFontPage() {
     m_patterns = new QButtonGroup(this);
     m_patterns->setExclusive(true);
     auto* ph = new QHBoxLayout(m_grpBackPattern);
-    auto* none = new QRadioButton(U("なし"));
+    auto* none = new QRadioButton(Ui("なし"));
     none->setObjectName(QStringLiteral("RdoBack0"));
     m_patterns->addButton(none, 0);
     ph->addWidget(none);
@@ -128,7 +128,7 @@ QWidget* OptionsDialog::BuildFontPage() {
         ph->addWidget(b);
     }
     ph->addStretch(1);
-    m_btnDefault = new QPushButton(U("全てデフォルトに戻す"));
+    m_btnDefault = new QPushButton(Ui("全てデフォルトに戻す"));
     m_btnDefault->setObjectName(QStringLiteral("BtnDefault"));
     connect(m_btnDefault, &QPushButton::clicked, this, &OptionsDialog::BtnDefaultClick);
     ph->addWidget(m_btnDefault);

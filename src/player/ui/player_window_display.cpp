@@ -11,6 +11,7 @@
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,15 +95,15 @@ void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
     m_trackList->addTopLevelItems(items);
 }
 
-std::string PlayerWindow::shownAlbumTitle() const { return Utf8ToSjis(m_albumTitlePanel->text().toStdString()); }
+std::string PlayerWindow::shownAlbumTitle() const { return ToSjis(m_albumTitlePanel->text()); }
 
-std::string PlayerWindow::shownArtist() const { return Utf8ToSjis(m_artistPanel->text().toStdString()); }
+std::string PlayerWindow::shownArtist() const { return ToSjis(m_artistPanel->text()); }
 
 std::vector<TrackRow> PlayerWindow::shownTrackRows() const {
     std::vector<TrackRow> rows;
     for (int i = 0; i < m_trackList->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = m_trackList->topLevelItem(i);
-        auto cell = [item](int c) { return Utf8ToSjis(item->text(c).toStdString()); };
+        auto cell = [item](int c) { return ToSjis(item->text(c)); };
         rows.push_back({cell(0), cell(1), cell(2), cell(3)});
     }
     return rows;

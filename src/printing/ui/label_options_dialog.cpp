@@ -4,6 +4,7 @@
 #include "core/sjis.h"
 #include "printing/label_settings_store.h"
 #include "printing/ui/qt_text_metrics.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,12 +18,7 @@
 #include <QVBoxLayout>
 
 namespace dm {
-namespace {
-
-QString FaceQ(const std::string& sjis) { return LabelQString(sjis); }
-std::string FaceSjis(const QString& face) { return Utf8ToSjis(face.toStdString()); }
-
-} // namespace
+namespace {} // namespace
 
 LabelOptionsDialog::LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store, const QStringList& fontFaces,
                                        LabelOptionsHooks hooks, QWidget* parent)
@@ -56,7 +52,7 @@ LabelOptionsDialog::LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store
 void LabelOptionsDialog::loadFont(const FontControls& c, const LabelFont& f, LabelFontRole role) {
     if (!c.m_face)
         return;
-    const int face = c.m_face->findText(FaceQ(f.name));
+    const int face = c.m_face->findText(FromSjis(f.name));
     c.m_face->setCurrentIndex(face >= 0 ? face : 0);
     c.m_size->setCurrentIndex(SizeIndex(LabelSizeRange(m_kind, role), f.size));
     c.m_bold->setChecked(f.bold);
@@ -92,7 +88,7 @@ LabelFont LabelOptionsDialog::readFont(const FontControls& c, const LabelFont& o
         return old;
     LabelFont f = old;
     if (c.m_face->currentIndex() >= 0)
-        f.name = FaceSjis(c.m_face->currentText());
+        f.name = ToSjis(c.m_face->currentText());
     f.size = c.m_size->currentText().toInt();
     f.bold = c.m_bold->isChecked();
     f.italic = c.m_italic->isChecked();

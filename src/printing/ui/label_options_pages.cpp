@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the options dialog's two pages.
 #include "printing/ui/label_options_dialog.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +25,6 @@ W* Named(W* w, const char* name) {
     return w;
 }
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
@@ -43,9 +43,9 @@ LabelOptionsDialog::FontControls LabelOptionsDialog::buildFont(const char* name,
     const SizeRange r = LabelSizeRange(m_kind, role);
     for (int s = r.first; s <= r.last; ++s)
         c.m_size->addItem(QString::number(s));
-    c.m_bold = new QCheckBox(U("太字"), this);
+    c.m_bold = new QCheckBox(Ui("太字"), this);
     c.m_bold->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
-    c.m_italic = new QCheckBox(U("斜体"), this);
+    c.m_italic = new QCheckBox(Ui("斜体"), this);
     c.m_italic->setObjectName(QStringLiteral("Chk%1Italic").arg(n));
     return c;
 }
@@ -80,9 +80,9 @@ namespace {
 
 void AddFontRow(QGridLayout* g, int row, const char* faceLabel, const char* sizeLabel,
                 const LabelOptionsDialog::FontControls& c) {
-    g->addWidget(new QLabel(U(faceLabel)), row, 0);
+    g->addWidget(new QLabel(Ui(faceLabel)), row, 0);
     g->addWidget(c.m_face, row, 1);
-    g->addWidget(new QLabel(U(sizeLabel)), row, 2);
+    g->addWidget(new QLabel(Ui(sizeLabel)), row, 2);
     g->addWidget(c.m_size, row, 3);
     g->addWidget(c.m_bold, row, 4);
     g->addWidget(c.m_italic, row, 5);
@@ -90,7 +90,7 @@ void AddFontRow(QGridLayout* g, int row, const char* faceLabel, const char* size
 
 QComboBox* MarkBox(QWidget* parent) {
     auto* c = Named(new QComboBox(parent), "CboMark");
-    c->addItems({U("付けない"), U("■"), U("●"), U("★"), U("◆"), U("▼")});
+    c->addItems({Ui("付けない"), Ui("■"), Ui("●"), Ui("★"), Ui("◆"), Ui("▼")});
     return c;
 }
 
@@ -103,16 +103,16 @@ QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int pla
     m_cboMark = MarkBox(page);
     auto* place = new QVBoxLayout;
     place->addWidget(buildPlaces(places, columns));
-    place->addWidget(new QLabel(U("縦方向微調整")));
+    place->addWidget(new QLabel(Ui("縦方向微調整")));
     auto* offset = new QHBoxLayout;
     offset->addWidget(m_edtOffset);
-    offset->addWidget(new QLabel(U("mm")));
+    offset->addWidget(new QLabel(Ui("mm")));
     place->addLayout(offset);
     auto* top = new QHBoxLayout;
     top->addLayout(marks, 1);
     top->addLayout(place);
     const int markRow = fonts->rowCount();
-    fonts->addWidget(new QLabel(U("ﾀｲﾄﾙ先頭のﾏｰｸ")), markRow, 0);
+    fonts->addWidget(new QLabel(Ui("ﾀｲﾄﾙ先頭のﾏｰｸ")), markRow, 0);
     fonts->addWidget(m_cboMark, markRow, 1);
     auto* box = new QVBoxLayout(page);
     box->addLayout(top);
@@ -122,19 +122,19 @@ QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int pla
 
 QWidget* LabelOptionsDialog::buildCassettePage() {
     auto* page = new QWidget(this);
-    m_chkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
-    m_chkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
-    m_chkNR = Named(new QCheckBox(U("N.R."), page), "ChkNR");
+    m_chkTrack = Named(new QCheckBox(Ui("Track No."), page), "ChkTrack");
+    m_chkDate = Named(new QCheckBox(Ui("Date"), page), "ChkDate");
+    m_chkNR = Named(new QCheckBox(Ui("N.R."), page), "ChkNR");
     m_cboNR = Named(new QComboBox(page), "CboNR");
     for (const auto& n : NoiseReductionChoices())
         m_cboNR->addItem(QString::fromStdString(n));
-    m_chkTape = Named(new QCheckBox(U("TapeType"), page), "ChkTape");
+    m_chkTape = Named(new QCheckBox(Ui("TapeType"), page), "ChkTape");
     m_cboTape = Named(new QComboBox(page), "CboTape");
     for (const auto& t : TapeTypeChoices())
         m_cboTape->addItem(QString::fromStdString(t));
-    auto* caseBox = Named(new QGroupBox(U("ｶｾｯﾄｹｰｽﾀｲﾌﾟ"), page), "GrpCase");
-    m_rdoClassic = Named(new QRadioButton(U("ｸﾗｼｯｸ"), caseBox), "RdoClassic");
-    m_rdoSlim = Named(new QRadioButton(U("ｽﾘﾑ"), caseBox), "RdoSlim");
+    auto* caseBox = Named(new QGroupBox(Ui("ｶｾｯﾄｹｰｽﾀｲﾌﾟ"), page), "GrpCase");
+    m_rdoClassic = Named(new QRadioButton(Ui("ｸﾗｼｯｸ"), caseBox), "RdoClassic");
+    m_rdoSlim = Named(new QRadioButton(Ui("ｽﾘﾑ"), caseBox), "RdoSlim");
     auto* caseLayout = new QHBoxLayout(caseBox);
     caseLayout->addWidget(m_rdoClassic);
     caseLayout->addWidget(m_rdoSlim);
@@ -157,8 +157,8 @@ QWidget* LabelOptionsDialog::buildCassettePage() {
 
 QWidget* LabelOptionsDialog::buildMdPage() {
     auto* page = new QWidget(this);
-    m_chkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
-    m_chkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
+    m_chkTrack = Named(new QCheckBox(Ui("Track No."), page), "ChkTrack");
+    m_chkDate = Named(new QCheckBox(Ui("Date"), page), "ChkDate");
     m_titleFont = buildFont("Title", LabelFontRole::Title, false);
     m_artistFont = buildFont("Artist", LabelFontRole::Artist, false);
     m_musicFont = buildFont("Music", LabelFontRole::Music, false);

@@ -12,6 +12,7 @@
 #include "printing/ui/medium_picture.h"
 #include "printing/ui/qt_text_metrics.h"
 #include "desktop/message_box.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -25,8 +26,6 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string FromQ(const QString& text) { return Utf8ToSjis(text.toStdString()); }
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -40,7 +39,7 @@ W* Named(W* w, const char* name) {
 QStringList InstalledLabelFaces() {
     QStringList faces = QFontDatabase::families();
     for (const char* windowsName : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ 明朝"}) {
-        const QString name = U(windowsName);
+        const QString name = Ui(windowsName);
         if (!QFont::substitutes(name).isEmpty() && !faces.contains(name))
             faces.append(name);
     }
@@ -58,7 +57,7 @@ LabelWindow::LabelWindow(LabelKind kind, LabelWindowEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window), m_env(std::move(env)), m_lists(kind) {
     setObjectName(QStringLiteral("FrmPrint"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kind == LabelKind::Cassette ? U("印刷 -ｶｾｯﾄ-") : U("印刷 -ＭＤ-"));
+    setWindowTitle(kind == LabelKind::Cassette ? Ui("印刷 -ｶｾｯﾄ-") : Ui("印刷 -ＭＤ-"));
     if (!m_env.today)
         m_env.today = TodayLabelDate;
     if (!m_env.metrics)
@@ -87,9 +86,9 @@ void LabelWindow::build() {
     m_imgMedia->setPixmap(MediumPicture(kind(), 40));
     auto* header = new QHBoxLayout;
     header->addWidget(m_imgMedia);
-    header->addWidget(new QLabel(U("ﾀｲﾄﾙ")));
+    header->addWidget(new QLabel(Ui("ﾀｲﾄﾙ")));
     header->addWidget(m_edtAlbum, 3);
-    header->addWidget(new QLabel(U("／")));
+    header->addWidget(new QLabel(Ui("／")));
     header->addWidget(m_edtArtist, 2);
 
     auto* box = new QVBoxLayout(this);
@@ -101,9 +100,9 @@ void LabelWindow::build() {
     } else {
         box->addWidget(buildList(LabelList::Md, "LsvMD", "合計", m_lblTotalMD), 1);
     }
-    m_btnOption = Named(new QPushButton(U("設定"), this), "BtnOption");
-    m_btnPrint = Named(new QPushButton(U("印刷"), this), "BtnPrint");
-    m_btnClose = Named(new QPushButton(U("閉じる"), this), "BtnClose");
+    m_btnOption = Named(new QPushButton(Ui("設定"), this), "BtnOption");
+    m_btnPrint = Named(new QPushButton(Ui("印刷"), this), "BtnPrint");
+    m_btnClose = Named(new QPushButton(Ui("閉じる"), this), "BtnClose");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_btnOption);
     buttons->addStretch(1);
@@ -134,9 +133,9 @@ QWidget* LabelWindow::buildStrip() {
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_lblNo);
-    row->addWidget(new QLabel(U("曲名")));
+    row->addWidget(new QLabel(Ui("曲名")));
     row->addWidget(m_edtTitle, 3);
-    row->addWidget(new QLabel(U("備考")));
+    row->addWidget(new QLabel(Ui("備考")));
     row->addWidget(m_edtRemarks, 2);
     row->addWidget(m_btnEditOK);
     connect(m_btnEditOK, &QPushButton::clicked, this, &LabelWindow::BtnEditOKClick);
@@ -144,16 +143,16 @@ QWidget* LabelWindow::buildStrip() {
 }
 
 void LabelWindow::Load(const std::string& title, const std::string& artist, std::vector<TrackRow> rows) {
-    m_edtAlbum->setText(LabelQString(std::string(Trim(title))));
-    m_edtArtist->setText(LabelQString(std::string(Trim(artist))));
+    m_edtAlbum->setText(FromSjis(std::string(Trim(title))));
+    m_edtArtist->setText(FromSjis(std::string(Trim(artist))));
     m_lists.openWith(kind() == LabelKind::Cassette ? LabelList::SideA : LabelList::Md, std::move(rows));
     sync();
 }
 
 LabelContent LabelWindow::content() const {
     LabelContent c;
-    c.title = FromQ(m_edtAlbum->text());
-    c.artist = FromQ(m_edtArtist->text());
+    c.title = ToSjis(m_edtAlbum->text());
+    c.artist = ToSjis(m_edtArtist->text());
     c.sideA = m_lists.rows(LabelList::SideA);
     c.sideB = m_lists.rows(LabelList::SideB);
     c.md = m_lists.rows(LabelList::Md);

@@ -7,6 +7,7 @@
 #include "core/track_rows_payload.h"
 #include "printing/ui/label_track_list.h"
 #include "printing/ui/qt_text_metrics.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -20,11 +21,9 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string FromQ(const QString& text) { return Utf8ToSjis(text.toStdString()); }
 
 QAction* Command(QMenu* menu, const char* text, const QString& name) {
-    QAction* a = menu->addAction(U(text));
+    QAction* a = menu->addAction(Ui(text));
     a->setObjectName(name);
     return a;
 }
@@ -50,7 +49,7 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
                                                          : QStringLiteral("LblTotalMD"));
     auto* totals = new QHBoxLayout;
     totals->addStretch(1);
-    totals->addWidget(new QLabel(U(totalCaption)));
+    totals->addWidget(new QLabel(Ui(totalCaption)));
     totals->addWidget(total);
     auto* box = new QVBoxLayout(panel);
     box->setContentsMargins(0, 0, 0, 0);
@@ -105,7 +104,7 @@ void LabelWindow::syncTotals() {
     for (LabelList l : m_lists.shown()) {
         QLabel* total = l == LabelList::SideA ? m_lblTotalA : l == LabelList::SideB ? m_lblTotalB : m_lblTotalMD;
         const int seconds = m_lists.totalSeconds(l);
-        total->setText(LabelQString(m_lists.totalText(l)));
+        total->setText(FromSjis(m_lists.totalText(l)));
         const bool red = l == LabelList::Md && LabelLists::OverMdLength(seconds);
         total->setStyleSheet(red ? QStringLiteral("color: red;") : QString());
     }
@@ -138,9 +137,9 @@ void LabelWindow::PopEditClick(LabelList which) {
     m_editRow = row;
     setEditing(true);
     m_editRow = row;
-    m_lblNo->setText(LabelQString(LabelLists::EditCaption(which, row)));
-    m_edtTitle->setText(LabelQString(r.title));
-    m_edtRemarks->setText(LabelQString(r.subArtist));
+    m_lblNo->setText(FromSjis(LabelLists::EditCaption(which, row)));
+    m_edtTitle->setText(FromSjis(r.title));
+    m_edtRemarks->setText(FromSjis(r.subArtist));
     m_edtTitle->setFocus();
 }
 
@@ -148,7 +147,7 @@ void LabelWindow::BtnEditOKClick() {
     if (m_editRow < 0)
         return;
     const int row = m_editRow;
-    m_lists.editRow(m_editList, row, FromQ(m_edtTitle->text()), FromQ(m_edtRemarks->text()));
+    m_lists.editRow(m_editList, row, ToSjis(m_edtTitle->text()), ToSjis(m_edtRemarks->text()));
     setEditing(false);
     sync(m_editList, row);
 }
