@@ -4,7 +4,7 @@
 #include "app/discmind/options_wiring.h"
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/player_startup.h"
-#include "app/discmind/standard_dialogs.h"
+#include "app/discmind/qt_startup_dialogs.h"
 #include "collection/ui/album_editor_window.h"
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
@@ -172,7 +172,7 @@ SearchEnv Program::MakeSearchEnv() {
 }
 
 bool Program::Start() {
-    StandardStartupDialogs dialogs(&m_window);
+    QtStartupDialogs dialogs(&m_window);
     StartupParts parts;
     parts.view = &m_window;
     parts.dialogs = &dialogs;
