@@ -82,7 +82,7 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_properties(m_state, m_messages, m_host.engine(), m_labels, &m_window, m_helpFile),
       m_thumbs(m_state, m_host.engine()), m_search(MakeSearchEnv()),
       m_list(m_state, m_messages, m_online, &m_window, m_host.engine(), &m_editor.slot(), m_helpFile) {
-    m_window.AttachEngine(&m_host.engine(), &m_online.lookup());
+    m_window.AttachEngine(&m_host.engine());
     m_host.engine().AddObserver(&m_editor);
     m_editor.slot().SetHelp([this](int topic) {
         QUrl page = HelpPage(m_helpFile);

@@ -43,7 +43,7 @@ class PlayerTrackList;
 class PlayerTray;
 class PlayerWindowDisplay;
 class QtPlayerTimers;
-class ServerLookup;
+class TopArea;
 
 // The smallest normal-size client: every panel of the top area stays whole
 // (the mode panel keeps room for "Program") and the list shows its header
@@ -80,9 +80,9 @@ public:
     PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
     ~PlayerWindow() override;
 
-    // The engine and the lookup, made after the window (the engine reports
-    // here); until then the controls do nothing.
-    void AttachEngine(PlayerEngine* engine, ServerLookup* lookup);
+    // The engine, made after the window (it reports to display()); until
+    // then the controls do nothing.
+    void AttachEngine(PlayerEngine* engine);
     // m_barTimer and m_stepTimer, for the engine.
     QtPlayerTimers& timers() { return *m_timers; }
 
@@ -119,7 +119,7 @@ public:
     void LoadBackPattern();
     // DisplaySettingsTarget: both of the above, after the options changed.
     void ApplyDisplaySettings() override;
-    bool backPatternShown() const { return !m_tile.isNull(); }
+    bool backPatternShown() const;
 
     // Hides the window into the task tray / brings it back.
     void HideToTray();
@@ -209,7 +209,6 @@ private:
     static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
     void Layout();
-    void PaintBackground(QWidget* top);
     void ApplyActivation(bool active);
     void ServerLookupClick();
     void OpenStripMenu(QMenu* menu, int zoneLeft);
@@ -231,18 +230,16 @@ private:
     MessageBox& m_msg;
     PlayerWindowHooks m_hooks;
     PlayerEngine* m_engine = nullptr;
-    ServerLookup* m_lookup = nullptr;
     QtPlayerTimers* m_timers = nullptr;
     PlayerTray* m_tray = nullptr;
     std::unique_ptr<PlayerWindowDisplay> m_display;
     QWidget* m_central;
-    QWidget* m_top;
+    TopArea* m_top;
     std::map<PlayerCommand, QAction*> m_commands;
     std::map<PlayerCommand, bool> m_engineEnabled;
     // The menus; the entries outside m_commands that open a window are
     // usable while their signal is wired (asked again in ApplyMenuStates).
     MenuTable m_menuTable;
-    QPixmap m_tile; // the background pattern; null for none
     int m_savedWidth = 0;
     int m_savedHeight = 0;
     Qt::WindowStates m_savedState;
