@@ -103,8 +103,6 @@ PlayerWindowHooks Program::MakeWindowHooks() {
     hooks.mailAddress = m_online.servers().MailAddress;
     hooks.openWebPage = [this](const std::string& address) { return OpenWebPage(address); };
     hooks.sendMailTo = [this](const std::string& address) { return m_online.launcher().SendMailTo(address); };
-    // The home page is refused while Thumb mode records.
-    hooks.makingThumbnail = [this] { return m_host.engine().RecordingThumbs(); };
     hooks.closeQuery = [this] { return CloseQuery(); };
     hooks.openVolume = [] { return !StartFirstMixer(UsualMixerCommands()).empty(); };
     for (const std::string& c : UsualMixerCommands())
