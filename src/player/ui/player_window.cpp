@@ -79,6 +79,7 @@ PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHoo
                                                       *m_controls, *m_trackList, *m_tray);
     BuildMenus();
     ConnectControls();
+    ConnectDisplays();
     ApplyFonts();
     LoadBackPattern();
     setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
@@ -336,6 +337,7 @@ void PlayerWindow::TmrBarTimer() {
     }
 }
 
+// The control panel: buttons, marker, strips and the mini title strip.
 void PlayerWindow::ConnectControls() {
     auto onSignal = [this](ImageButton* b, auto signal, void (PlayerEngine::*command)()) {
         connect(b, signal, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
@@ -362,6 +364,16 @@ void PlayerWindow::ConnectControls() {
     connect(bar, &PositionBar::markerMoved, this, [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
     connect(bar, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
 
+    connect(c.Strips(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
+    connect(c.Strips(), &StripArea::indicatorClicked, this,
+            [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
+
+    connect(c.TitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
+    connect(c.TitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
+}
+
+// The time panel, the track list and the tray icon.
+void PlayerWindow::ConnectDisplays() {
     connect(m_timePanel, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
         if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
             return;
@@ -386,13 +398,6 @@ void PlayerWindow::ConnectControls() {
         if (track >= 1 && track <= int(s.CurrentTracks.size()))
             emit attachmentRequested(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.Str()));
     });
-
-    connect(c.Strips(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
-    connect(c.Strips(), &StripArea::indicatorClicked, this,
-            [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
-
-    connect(c.TitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
-    connect(c.TitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
 
     connect(m_tray, &PlayerTray::leftClicked, this, [this] { m_controlMenu->popup(QCursor::pos()); });
     connect(m_tray, &PlayerTray::rightClicked, this, [this] { m_trayMenu->popup(QCursor::pos()); });

@@ -206,6 +206,7 @@ private:
     void BuildMenus();
     static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
+    void ConnectDisplays();
     void Layout();
     void ApplyActivation(bool active);
     void ServerLookupClick();
