@@ -5,6 +5,7 @@
 
 #include "core/sjis.h"
 #include "printing/placed_elements.h"
+#include "printing/text_fit.h"
 
 namespace dm {
 namespace {
