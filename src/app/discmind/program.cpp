@@ -74,6 +74,7 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
       m_host(m_state, m_device.get(), m_clock, m_window.Display(), m_window.Timers(), m_messages, m_online.Lookup()),
+      m_mpris(m_state, m_host.Engine(), MakeMprisHooks()),
       m_editorSender(m_online, [this]() -> QWidget* { return m_editor.Slot().Window(); }),
       // A send from the editor shows in the open collection list.
       m_editor(
@@ -107,6 +108,20 @@ PlayerWindowHooks Program::MakeWindowHooks() {
     hooks.openVolume = [] { return !StartFirstMixer(UsualMixerCommands()).empty(); };
     for (const std::string& c : UsualMixerCommands())
         hooks.volumeCommands += (hooks.volumeCommands.empty() ? "" : ", ") + c;
+    return hooks;
+}
+
+MprisHooks Program::MakeMprisHooks() {
+    MprisHooks hooks;
+    hooks.raise = [this] {
+        if (!m_window.isVisible())
+            m_window.ShowFromTray(m_state.miniMode);
+        m_window.raise();
+        m_window.activateWindow();
+    };
+    hooks.quit = [this] { m_window.close(); };
+    // Lookups, searches and list loads disable the window while they run.
+    hooks.controllable = [this] { return m_window.isEnabled(); };
     return hooks;
 }
 
@@ -171,6 +186,9 @@ bool Program::Start() {
     // The lookup's animation area covers the display panels (in mini mode
     // the two title lines).
     m_online.AttachPlayerWindow(&m_window, [this] { return m_window.DisplayPanelsArea(); });
+    // Without a session bus (or with the name taken) the player works on
+    // without media controls.
+    m_mpris.Register();
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "desktop/desktop_integration.h"
 #include "desktop/ui/message_dialog.h"
 #include "device/clock.h"
+#include "player/mpris/mpris_service.h"
 #include "player/ui/player_window.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ public:
 
 private:
     PlayerWindowHooks MakeWindowHooks();
+    MprisHooks MakeMprisHooks();
     SearchEnv MakeSearchEnv();
     void ConnectWindow();
     bool CloseQuery();
@@ -74,6 +76,8 @@ private:
     LyricsWiring m_lyrics;
     // The engine reports to the window and drives its timers.
     PlayerEngineHost m_host;
+    // The player on the session bus for media keys and desktop panels.
+    MprisService m_mpris;
     // The album editor opened from the player's "蔵書の追加・修正".
     EditorAlbumSender m_editorSender;
     EditorWiring m_editor;
