@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/program.h"
 
+#include "app/discmind/data_folder.h"
 #include "app/discmind/options_wiring.h"
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/player_startup.h"
@@ -63,13 +64,13 @@ QUrl HelpPage(const std::string& helpFile) { return QUrl::fromLocalFile(QString:
 
 } // namespace
 
-Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
+Program::Program(const CommandLine& commandLine, const std::string& dataFolder)
     : m_firstRun(FirstRunMarker::DefaultPath()), m_state(InitialState(commandLine, m_firstRun)),
       m_device(MakeCdDevice(m_state.drive, m_clock)),
       m_desktop(DesktopPaths::FromEnvironment(), QCoreApplication::applicationFilePath().toStdString(),
                 m_state.ProgramFolder, RunDetached),
       m_online(m_state, m_messages), m_takeover(PlaybackTakeover::DefaultStatePath(), TakeoverToolPath()),
-      m_helpFile(exeFolder + "help/DiscMindj.html"), m_window(m_state, m_messages, MakeWindowHooks()),
+      m_helpFile(dataFolder + "help/DiscMindj.html"), m_window(m_state, m_messages, MakeWindowHooks()),
       m_labels(m_state, m_window, m_messages), m_lyrics(m_state, &m_window),
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
@@ -84,6 +85,8 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_thumbs(m_state, m_host.Engine()), m_search(MakeSearchEnv()),
       m_list(m_state, m_messages, m_online, &m_window, m_host.Engine(),
              {m_editor.Slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile) {
+    // Installed, the default-player registration names the system's entry.
+    m_desktop.SetInstalledEntry(InstalledDesktopEntryFor(QCoreApplication::applicationDirPath().toStdString() + "/"));
     m_window.AttachEngine(&m_host.Engine());
     m_host.Engine().AddObserver(&m_editor);
     m_editor.Slot().SetHelp([this](int topic) {

@@ -35,9 +35,10 @@ class CdDevice;
 
 class Program {
 public:
-    // `exeFolder`: the folder of the executable, ending in "/" (the help
-    // page lives there).
-    Program(const CommandLine& commandLine, const std::string& exeFolder);
+    // `dataFolder`: where the data files are, ending in "/" (the help page
+    // lives there): PREFIX/share/discmind/ when installed, else the
+    // executable's folder.
+    Program(const CommandLine& commandLine, const std::string& dataFolder);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
