@@ -68,10 +68,14 @@ public:
     // record. Always closes the connection.
     bool CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode);
     LookupEnd lastLookupEnd() const { return m_lookupEnd; }
-    // The first line of the reply that ended the last lookup.
+    // The first line of the reply that ended the last lookup or submission
+    // (a refusal such as "501 Entry rejected: ..."); empty when none came.
     const std::string& lastReplyLine() const { return m_lastReplyLine; }
     // The protocol level of the conversation (1 or 6).
     int protoLevel() const { return m_protoLevel; }
+    // Asks for level 6 once per connection, then writes the record under
+    // its standard category and identifier, in UTF-8 at level 6 and EUC-JP
+    // otherwise.
     bool CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter);
     void CddbQuit();
 
@@ -128,6 +132,7 @@ private:
     bool m_busy = false;
     int64_t m_totalTicks = 0;
     int m_protoLevel = 1;
+    bool m_protoAsked = false; // "proto 6" sent on this connection
     LookupEnd m_lookupEnd = LookupEnd::NoAnswer;
     std::string m_lastReplyLine;
 };

@@ -45,6 +45,7 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     m_reply.clear();
     m_reply.setUtf8(false);
     m_protoLevel = 1;
+    m_protoAsked = false;
     m_peerClosed = false;
     ConnState = 0;
     ArrivedBytes = 0;
@@ -95,6 +96,7 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
 }
 
 CddbConnection::WaitEnd CddbConnection::AskForUtf8() {
+    m_protoAsked = true;
     m_protoLevel = 1;
     m_reply.setUtf8(false);
     if (!Send(kProtoCommand))
@@ -149,11 +151,12 @@ bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& off
     }
     AlbumRecord readAlbum = album;
     TrackList readTracks = tracks;
-    if (!ParseXmcdRecord(m_reply.text(), readAlbum, readTracks)) {
+    XmcdExtras extras;
+    if (!ParseXmcdRecord(m_reply.text(), readAlbum, readTracks, &extras)) {
         m_lookupEnd = LookupEnd::BadReply;
         return false;
     }
-    CompleteAlbumFromCategory(readAlbum, FoundCategory);
+    CompleteAlbumFromCategory(readAlbum, readTracks, FoundCategory, extras.genre);
     album = readAlbum;
     tracks = std::move(readTracks);
     m_lookupEnd = LookupEnd::Found;
@@ -225,8 +228,24 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
     BusyGuard guard(m_busy);
     if (!guard.entered())
         return false;
+    m_lastReplyLine.clear();
     bool ok = false;
-    const auto write = WriteCommand(album);
+    // A server of level 6 takes level-1 bytes for Latin-1 and would serve an
+    // EUC-JP record to every other client as mojibake: ask once per
+    // connection, and send UTF-8 where the level is granted.
+    if (!m_protoAsked) {
+        const WaitEnd protoEnd = AskForUtf8();
+        if (protoEnd == WaitEnd::Offline) {
+            Abort(false); // the callers hang up after a submission
+            return false;
+        }
+        if (protoEnd != WaitEnd::Done) {
+            Close();
+            Finish();
+            return false;
+        }
+    }
+    const auto write = WriteCommand(album, tracks);
     if (!write || !Send(*write)) {
         Close();
         Finish();
@@ -234,9 +253,11 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
     }
     WaitEnd end = WaitLine(CddbTickLimits::kWrite);
     if (end == WaitEnd::Offline) {
-        Abort(false); // the callers hang up after a submission
+        Abort(false);
         return false;
     }
+    if (m_reply.hasFirstLine())
+        m_lastReplyLine = std::string(m_reply.firstLine());
     if (m_reply.code() != 320 || m_reply.overflowed()) {
         Close();
         Finish();
@@ -246,7 +267,7 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
     const std::vector<std::string> lines = XmcdRecordLines(album, tracks);
     bool sent = true;
     for (std::size_t i = 0; i + 1 < lines.size() && sent; ++i)
-        sent = Send(SjisToEuc(lines[i], kWireBufferLen) + "\n", false);
+        sent = Send(XmcdWireLine(lines[i], m_protoLevel) + "\n", false);
     if (sent)
         sent = Send(".\n");
     if (sent) {
@@ -255,6 +276,7 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
             Abort(false);
             return false;
         }
+        m_lastReplyLine = m_reply.hasFirstLine() ? std::string(m_reply.firstLine()) : std::string();
         ok = m_reply.code() == 200 && !m_reply.overflowed();
         // Without an answer the state of the conversation is unknown: a late
         // answer must not be taken for the reply to the next album.

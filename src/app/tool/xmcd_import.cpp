@@ -193,9 +193,10 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     const bool japanese = !dm::CodeToCategory(code).western;
     const std::string reply =
         "210 " + std::string(code) + " " + dm::DiscIdText(*id) + "\r\n" + ToSjisLines(bytes, japanese) + ".\r\n";
-    if (!dm::ParseXmcdRecord(reply, a, out.tracks))
+    dm::XmcdExtras extras;
+    if (!dm::ParseXmcdRecord(reply, a, out.tracks, &extras))
         return fail("not an xmcd record");
-    dm::CompleteAlbumFromCategory(a, code);
+    dm::CompleteAlbumFromCategory(a, out.tracks, code, extras.genre);
     // A record from a database is known there, as a server's answer is.
     a.Sending = dm::ssSent;
     a.DcdbEntry = 0;
