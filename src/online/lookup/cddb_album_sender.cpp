@@ -9,6 +9,7 @@
 #include "online/link/get_online.h"
 #include "online/link/network_link.h"
 #include "online/lookup/mail_check.h"
+#include "online/lookup/server_line.h"
 #include "online/lookup/western_rule.h"
 #include "online/net_cancel.h"
 #include "online/servers/server_order.h"
@@ -96,7 +97,9 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     link.HangUp();
     finish();
     if (!sent) {
-        messages.MsgBox(Sjis("送信に失敗しました。"), "", "", mkError, MsgButtons::OkCancel);
+        // A server that refused says why in its own words.
+        messages.MsgBox(Sjis("送信に失敗しました。"), ServerLineForMessage(web->lastReplyLine()), "", mkError,
+                        MsgButtons::OkCancel);
         return false;
     }
     messages.MsgBox(Sjis("送信が正常に終了しました。"), "", "", mkInfo, MsgButtons::OkCancel);
