@@ -92,7 +92,11 @@ std::vector<CodePoint> Decode(std::string_view s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto b0 = static_cast<unsigned char>(s[i]);
-        std::size_t n = b0 < 0x80 ? 1 : b0 >= 0xC2 && b0 <= 0xDF ? 2 : b0 >= 0xE0 && b0 <= 0xEF ? 3 : b0 >= 0xF0 && b0 <= 0xF4 ? 4 : 0;
+        std::size_t n = b0 < 0x80      ? 1
+            : b0 >= 0xC2 && b0 <= 0xDF ? 2
+            : b0 >= 0xE0 && b0 <= 0xEF ? 3
+            : b0 >= 0xF0 && b0 <= 0xF4 ? 4
+                                       : 0;
         bool ok = n != 0 && i + n <= s.size();
         if (ok && n > 1) {
             // The second byte's range excludes overlong forms and surrogates.

@@ -55,7 +55,7 @@ std::string SubmissionCategory(const AlbumRecord& album) {
     if (album.Foreign == 0) {
         static const std::vector<std::pair<std::string, std::string>> table = [] {
             const char* rows[][2] = {
-                {"ﾛｯｸ", "rock"},   {"ﾌｫｰｸ", "folk"},         {"ﾌﾞﾙｰｽ", "blues"},          {"ﾌｭｰｼﾞｮﾝ", "jazz"},
+                {"ﾛｯｸ", "rock"},   {"ﾌｫｰｸ", "folk"},       {"ﾌﾞﾙｰｽ", "blues"},          {"ﾌｭｰｼﾞｮﾝ", "jazz"},
                 {"ｼﾞｬｽﾞ", "jazz"}, {"ｸﾗｼｯｸ", "classical"}, {"ｻｳﾝﾄﾞﾄﾗｯｸ", "soundtrack"}, {"民族･伝統", "folk"},
             };
             std::vector<std::pair<std::string, std::string>> t;

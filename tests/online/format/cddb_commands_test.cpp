@@ -89,18 +89,18 @@ TEST_P(WriteCommandCategory, IsStandard) {
     EXPECT_EQ(WriteCommand(a, t), "cddb write " + std::string(GetParam().sent) + " 0d0a1e02\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WriteCommandCategory,
-    ::testing::Values(WriteCase{"ﾛｯｸ", false, "rock"}, WriteCase{"ﾌｫｰｸ", false, "folk"},
-                      WriteCase{"ﾌﾞﾙｰｽ", false, "blues"}, WriteCase{"ﾌｭｰｼﾞｮﾝ", false, "jazz"},
-                      WriteCase{"ｼﾞｬｽﾞ", false, "jazz"}, WriteCase{"ｸﾗｼｯｸ", false, "classical"},
-                      WriteCase{"ｻｳﾝﾄﾞﾄﾗｯｸ", false, "soundtrack"}, WriteCase{"民族･伝統", false, "folk"},
-                      WriteCase{"ﾎﾟｯﾌﾟｽ", false, "misc"}, WriteCase{"演歌", false, "misc"},
-                      WriteCase{"童謡･子供", false, "misc"}, WriteCase{"その他", false, "misc"},
-                      WriteCase{"rock", false, "misc"}, WriteCase{"rock", true, "rock"},
-                      WriteCase{"newage", true, "newage"}, WriteCase{"soundtrack", true, "soundtrack"},
-                      WriteCase{"data", true, "misc"}, WriteCase{"rock 12345678\r\nquit", true, "misc"},
-                      WriteCase{"", true, "misc"}));
+INSTANTIATE_TEST_SUITE_P(Table, WriteCommandCategory,
+                         ::testing::Values(WriteCase{"ﾛｯｸ", false, "rock"}, WriteCase{"ﾌｫｰｸ", false, "folk"},
+                                           WriteCase{"ﾌﾞﾙｰｽ", false, "blues"}, WriteCase{"ﾌｭｰｼﾞｮﾝ", false, "jazz"},
+                                           WriteCase{"ｼﾞｬｽﾞ", false, "jazz"}, WriteCase{"ｸﾗｼｯｸ", false, "classical"},
+                                           WriteCase{"ｻｳﾝﾄﾞﾄﾗｯｸ", false, "soundtrack"},
+                                           WriteCase{"民族･伝統", false, "folk"}, WriteCase{"ﾎﾟｯﾌﾟｽ", false, "misc"},
+                                           WriteCase{"演歌", false, "misc"}, WriteCase{"童謡･子供", false, "misc"},
+                                           WriteCase{"その他", false, "misc"}, WriteCase{"rock", false, "misc"},
+                                           WriteCase{"rock", true, "rock"}, WriteCase{"newage", true, "newage"},
+                                           WriteCase{"soundtrack", true, "soundtrack"}, WriteCase{"data", true, "misc"},
+                                           WriteCase{"rock 12345678\r\nquit", true, "misc"},
+                                           WriteCase{"", true, "misc"}));
 
 TEST(ReadAndWriteCommands, AnAlbumWithoutTracksHasNoWriteLine) {
     AlbumRecord a = MakeAlbum(0x7A0B1C09, 0, 1000, true);

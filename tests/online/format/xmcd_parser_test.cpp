@@ -261,21 +261,20 @@ TEST_P(CategoryOfARecord, FromCodeGenreAndText) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CategoryOfARecord,
-    ::testing::Values(CategoryCase{"misc", "", "夏の日", "", 0, "その他"},
-                      CategoryCase{"rock", "ﾛｯｸ", "Title", "ﾃﾞｽﾄﾛｲ", 0, "ﾛｯｸ"},
-                      CategoryCase{"misc", "演歌", "港町", "", 0, "演歌"},
-                      CategoryCase{"misc", "J-Pop", "さくら", "", 0, "その他"},
-                      CategoryCase{"misc", "rock", "さくら", "", 0, "その他"},
-                      CategoryCase{"misc", "Rock", "Title", "Song", 1, "rock"},
-                      CategoryCase{"misc", "New Age", "Title", "Song", 1, "newage"},
-                      CategoryCase{"misc", "ﾛｯｸ", "Title", "Song", 1, "misc"},
-                      CategoryCase{"rock", "Krautrock", "Title", "Song", 1, "rock"},
-                      CategoryCase{"rock", "", "Москва", "", 1, "rock"},
-                      // Not a standard category: the old rules.
-                      CategoryCase{"jrock", "", "Title", "", 0, "ﾛｯｸ"},
-                      CategoryCase{"anime", "", "夏の日", "", 1, "anime"}));
+INSTANTIATE_TEST_SUITE_P(Cases, CategoryOfARecord,
+                         ::testing::Values(CategoryCase{"misc", "", "夏の日", "", 0, "その他"},
+                                           CategoryCase{"rock", "ﾛｯｸ", "Title", "ﾃﾞｽﾄﾛｲ", 0, "ﾛｯｸ"},
+                                           CategoryCase{"misc", "演歌", "港町", "", 0, "演歌"},
+                                           CategoryCase{"misc", "J-Pop", "さくら", "", 0, "その他"},
+                                           CategoryCase{"misc", "rock", "さくら", "", 0, "その他"},
+                                           CategoryCase{"misc", "Rock", "Title", "Song", 1, "rock"},
+                                           CategoryCase{"misc", "New Age", "Title", "Song", 1, "newage"},
+                                           CategoryCase{"misc", "ﾛｯｸ", "Title", "Song", 1, "misc"},
+                                           CategoryCase{"rock", "Krautrock", "Title", "Song", 1, "rock"},
+                                           CategoryCase{"rock", "", "Москва", "", 1, "rock"},
+                                           // Not a standard category: the old rules.
+                                           CategoryCase{"jrock", "", "Title", "", 0, "ﾛｯｸ"},
+                                           CategoryCase{"anime", "", "夏の日", "", 1, "anime"}));
 
 TEST(CompleteAlbumFromCategory, AJapaneseAlbumKeepsTheReadingsItsRecordCarried) {
     AlbumRecord a = MakeAlbum(1, 1, 1000);

@@ -198,8 +198,8 @@ TEST(XmcdWriter, EscapesCountAgainstTheLineLimit) {
     AlbumRecord a = MakeAlbum(1, 1, 1000);
     a.Remarks = std::string(30, '\\') + std::string(30, 'r');
     const auto lines = XmcdRecordLines(a, MakeTracks({150}));
-    const auto remarks = std::find_if(lines.begin(), lines.end(),
-                                      [](const std::string& l) { return l.rfind("EXTD=\\", 0) == 0; });
+    const auto remarks =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("EXTD=\\", 0) == 0; });
     ASSERT_NE(remarks, lines.end());
     EXPECT_LE(XmcdWireLine(*remarks).size(), 62u);
     EXPECT_EQ(*remarks, "EXTD=" + std::string(28, '\\')); // 5 + 28 * 2 bytes

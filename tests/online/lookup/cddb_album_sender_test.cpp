@@ -47,8 +47,9 @@ TEST_F(CddbAlbumSenderTest, ASentAlbumReachesTheJapaneseServerAndTheLineIsHungUp
     EXPECT_EQ(w.box.messages[0].kind, dm::mkInfo);
     // ﾎﾟｯﾌﾟｽ has no standard category of its own: misc, keyed by the
     // standard identifier.
-    EXPECT_EQ(w.japan.linesStartingWith("cddb write"),
-              std::vector<std::string>{"cddb write misc " + dm::StandardDiscIdText(*dm::StandardDiscID(album, tracks))});
+    EXPECT_EQ(
+        w.japan.linesStartingWith("cddb write"),
+        std::vector<std::string>{"cddb write misc " + dm::StandardDiscIdText(*dm::StandardDiscID(album, tracks))});
     EXPECT_FALSE(w.japan.record.empty());
     EXPECT_TRUE(WaitFor([&] { return w.japan.linesStartingWith("quit").size() == 1; }));
     EXPECT_EQ(w.dial.hungUp, std::vector<std::string>{"line-1"});
@@ -62,8 +63,9 @@ TEST_F(CddbAlbumSenderTest, AWesternAlbumGoesToTheSameServer) {
     album.Artist.set("The Band");
     album.Category.set("rock");
     ASSERT_TRUE(Send());
-    EXPECT_EQ(w.japan.linesStartingWith("cddb write"),
-              std::vector<std::string>{"cddb write rock " + dm::StandardDiscIdText(*dm::StandardDiscID(album, tracks))});
+    EXPECT_EQ(
+        w.japan.linesStartingWith("cddb write"),
+        std::vector<std::string>{"cddb write rock " + dm::StandardDiscIdText(*dm::StandardDiscID(album, tracks))});
 }
 
 TEST_F(CddbAlbumSenderTest, HalfWidthKatakanaInAWesternTitleIsRefusedWithoutConnecting) {
