@@ -12,7 +12,7 @@
 #include "online/format/cddb_commands.h"
 #include "online/format/xmcd_text.h"
 #include "online/lookup/western_rule.h"
-#include "online/online_link.h"
+#include "online/network_link.h"
 
 #include <QCoreApplication>
 
@@ -83,7 +83,7 @@ int CmdSend(Args& args) {
     char name[] = "discmind-tool";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    dm::DirectLink link;
+    dm::DirectNetworkLink link;
     dm::CddbConnection web(link, nullptr);
     if (!web.CddbConnect(server, mail.user, mail.host))
         return Fail("no answer from " + server + " (cannot connect)", kExitServer);

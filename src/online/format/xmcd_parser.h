@@ -22,9 +22,6 @@ struct DtitleParts {
 };
 DtitleParts SplitDtitle(std::string_view value);
 
-// A reply's code: its first three characters as a decimal number, or 0.
-int ReplyCode(std::string_view reply);
-
 // The escapes "\n", "\t" and "\\" of a record value decoded, reading the
 // text character by character so the second byte of "ソ" or "表" (0x5C)
 // is never taken for a backslash. With `oneLine` a line break or tab

@@ -291,13 +291,5 @@ TEST(CompleteAlbumFromCategory, AJapaneseAlbumKeepsTheReadingsItsRecordCarried) 
     EXPECT_EQ(U(a.ArtistReading.view()), "ｱｵｿﾞﾗ");
 }
 
-TEST(ReplyCode, FirstThreeCharactersAsANumber) {
-    EXPECT_EQ(ReplyCode("210 ok"), 210);
-    EXPECT_EQ(ReplyCode("2"), 0);
-    EXPECT_EQ(ReplyCode("x10"), 0);
-    EXPECT_EQ(ReplyCode(" 21"), 0);
-    EXPECT_EQ(ReplyCode("0999"), 99);
-}
-
 } // namespace
 } // namespace dm
