@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Protocol commands: xmcd (the submission record of a stored album),
 // lookup (a disc looked up on a CDDB server) and send (tool_send.cpp).
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_online.h"
 
 #include "app/tool/tool_album.h"
 #include "app/tool/tool_mail.h"

@@ -20,8 +20,8 @@ PlayerEngine::PlayerEngine(PlayerState& state, CdDevice& device, const Settings&
       m_sequencer(std::make_unique<ThumbSequencer>(state, wave, display)),
       m_recorder(state, settings, wave, display, messages, m_view, m_observers),
       m_modes(state, device, settings, display, messages, *m_sequencer, m_view, m_drive, m_recorder),
-      m_identifier(state, device, settings, display, lookup, *m_sequencer, m_observers, m_view, m_drive, m_recorder,
-                   m_modes),
+      m_identifier(state, device, settings, display, messages, lookup, *m_sequencer, m_observers, m_view, m_drive,
+                   m_recorder, m_modes),
       m_transport(state, device, display, timers, m_view, m_drive, m_recorder, m_modes, m_identifier) {}
 
 PlayerEngine::~PlayerEngine() = default;
@@ -65,7 +65,7 @@ void PlayerEngine::Tick() {
 }
 
 void PlayerEngine::PlayingStep() {
-    const MarkerLook blink = m_view.markerLook() == MarkerLook::Blink1 ? MarkerLook::Blink2 : MarkerLook::Blink1;
+    const MarkerLook blink = m_view.MarkerState() == MarkerLook::Blink1 ? MarkerLook::Blink2 : MarkerLook::Blink1;
     m_view.SetMarkerState(blink);
     m_display.SetMarkerLook(blink);
     if (!m_identifier.CheckDiscReady())
@@ -108,7 +108,7 @@ void PlayerEngine::StopThumbnailRecording() {
     Guarded([&] {
         if (m_state.playMode == PlayMode::Thumb)
             m_recorder.Abort();
-        if (m_recorder.recording())
+        if (m_recorder.Recording())
             m_recorder.Finish(/*save=*/false);
     });
 }
