@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/outside_text.h"
 
+#include <cerrno>
 #include <iconv.h>
 #include <unicode/normalizer2.h>
 #include <unicode/translit.h>
@@ -46,6 +47,26 @@ public:
         if (iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1) || inLeft != 0)
             return std::nullopt;
         return std::string(buf, std::size_t(outPtr - buf));
+    }
+
+    // Any length; nullopt when any character cannot be converted.
+    std::optional<std::string> ConvertAll(std::string_view in) {
+        if (!ok())
+            return std::nullopt;
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        std::string out;
+        char* inPtr = const_cast<char*>(in.data());
+        std::size_t inLeft = in.size();
+        char buf[4096];
+        while (inLeft > 0) {
+            char* outPtr = buf;
+            std::size_t outLeft = sizeof buf;
+            const std::size_t r = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
+            out.append(buf, std::size_t(outPtr - buf));
+            if (r == std::size_t(-1) && errno != E2BIG)
+                return std::nullopt;
+        }
+        return out;
     }
 
 private:
@@ -181,8 +202,23 @@ std::string Fold(const std::vector<char32_t>& text) {
 std::string OutsideTextToSjis(std::string_view utf8) {
     const std::vector<CodePoint> cps = Decode(utf8);
     bool japanese = false;
-    for (const CodePoint& c : cps)
+    bool ascii = true;
+    bool plain = true; // nothing to compose, fold or mark
+    for (const CodePoint& c : cps) {
         japanese = japanese || (!c.bad && IsJapanese(c.cp));
+        ascii = ascii && !c.bad && c.cp < 0x80;
+        plain = plain && !c.bad && !IsCombiningMark(c.cp);
+    }
+    if (ascii)
+        return std::string(utf8);
+    for (const CodePoint& c : cps)
+        plain = plain && !(IsTypographicPunctuation(c.cp) && !japanese);
+    // Most text converts as a whole: one call instead of one per character.
+    if (plain) {
+        thread_local Iconv whole("CP932", "UTF-8");
+        if (auto sjis = whole.ConvertAll(utf8))
+            return std::move(*sjis);
+    }
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
