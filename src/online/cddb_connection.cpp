@@ -187,6 +187,8 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     m_protoLevel = 1;
     m_protoAsked = false;
     m_peerClosed = false;
+    m_lastReplyLine.clear();
+    m_refusal.clear();
     ConnState = 0;
     ArrivedBytes = 0;
     if (!target || !hello)
@@ -206,6 +208,7 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     // The greeting's content is not examined; without one the hello still
     // goes out when the wait is over.
     end = WaitLine(CddbTickLimits::kGreeting);
+    KeepRefusal();
     if (end == WaitEnd::Offline) {
         Abort(true);
         return false;
@@ -220,12 +223,13 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
         return false;
     }
     end = WaitLine(CddbTickLimits::kHello);
+    KeepRefusal();
     if (end == WaitEnd::Offline) {
         Abort(true);
         return false;
     }
     // The reply code is not examined: a refused hello makes the next
-    // command fail instead.
+    // command fail instead (and the refusal is what the user is told).
     if (end == WaitEnd::Error || m_reply.empty()) {
         Close();
         Finish();
@@ -233,6 +237,13 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     }
     Finish();
     return true;
+}
+
+void CddbConnection::KeepRefusal() {
+    // A server that turns the user away (432 "no connections allowed",
+    // 431 "handshake not successful") says why on this line.
+    if (m_reply.hasFirstLine() && m_reply.code() >= 400)
+        m_refusal = std::string(m_reply.firstLine());
 }
 
 CddbConnection::WaitEnd CddbConnection::AskForUtf8() {

@@ -69,8 +69,9 @@ public:
     bool CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode);
     LookupEnd lastLookupEnd() const { return m_lookupEnd; }
     // The first line of the reply that ended the last lookup or submission
-    // (a refusal such as "501 Entry rejected: ..."); empty when none came.
-    const std::string& lastReplyLine() const { return m_lastReplyLine; }
+    // (a refusal such as "501 Entry rejected: ..."), else the line with
+    // which the server refused the greeting or the hello; empty when none.
+    const std::string& lastReplyLine() const { return m_lastReplyLine.empty() ? m_refusal : m_lastReplyLine; }
     // The protocol level of the conversation (1 or 6).
     int protoLevel() const { return m_protoLevel; }
     // Asks for level 6 once per connection, then writes the record under
@@ -109,6 +110,7 @@ private:
 
     WaitEnd Wait(int maxTicks, const std::function<bool()>& done);
     WaitEnd AskForUtf8();
+    void KeepRefusal();
     // Sends one query and collects its reply; a list is complete at its
     // "." line, any other reply however it ended.
     QueryStep Query(const std::string& command);
@@ -135,6 +137,7 @@ private:
     bool m_protoAsked = false; // "proto 6" sent on this connection
     LookupEnd m_lookupEnd = LookupEnd::NoAnswer;
     std::string m_lastReplyLine;
+    std::string m_refusal; // a 4xx or 5xx greeting or hello reply
 };
 
 } // namespace dm

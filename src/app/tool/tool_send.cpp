@@ -85,8 +85,11 @@ int CmdSend(Args& args) {
     QCoreApplication app(argc, argv);
     dm::DirectNetworkLink link;
     dm::CddbConnection web(link, nullptr);
-    if (!web.CddbConnect(server, mail.user, mail.host))
-        return Fail("no answer from " + server + " (cannot connect)", kExitServer);
+    if (!web.CddbConnect(server, mail.user, mail.host)) {
+        const std::string said = Shown(web.lastReplyLine());
+        return Fail(said.empty() ? "no answer from " + server + " (cannot connect)" : server + " refused: " + said,
+                    kExitServer);
+    }
     if (!web.CddbSubmit(album, tracks, /*quitAfter=*/true)) {
         const std::string said = Shown(web.lastReplyLine());
         return Fail(said.empty() ? server + " did not answer the submission" : server + " refused: " + said,

@@ -84,8 +84,12 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
         }
         link.HangUp();
         finish();
-        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
-                        MsgButtons::OkCancel);
+        // A server that answered and turned us away says why.
+        if (const std::string said = ServerLineForMessage(web->lastReplyLine()); !said.empty())
+            messages.MsgBox(Sjis("送信に失敗しました。"), said, "", mkError, MsgButtons::OkCancel);
+        else
+            messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
+                            MsgButtons::OkCancel);
         return false;
     }
 

@@ -157,6 +157,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
             if (!connected) {
                 connected = web.CddbConnect(SubmissionServer(m_ctx.servers, uint8_t(pass)), mail1, mail2);
                 if (!connected) {
+                    refusal = web.lastReplyLine();
                     error = kServerError;
                     break;
                 }

@@ -98,6 +98,15 @@ TEST_F(CddbAlbumSenderTest, ARejectedRecordShowsTheServersLine) {
     EXPECT_EQ(w.box.messages[0].line2, "501 Entry rejected:  [31mbad"); // control bytes as blanks
 }
 
+// A server that turns the user away at the greeting says why.
+TEST_F(CddbAlbumSenderTest, AServerRefusingTheConnectionShowsItsLine) {
+    w.japan.script.greeting = ServerReply{"432 No connections allowed: permission denied.\r\n", true};
+    EXPECT_FALSE(Send());
+    EXPECT_EQ(OnlyMessage(), "送信に失敗しました。");
+    EXPECT_EQ(w.box.messages[0].line2, "432 No connections allowed: permission denied.");
+    EXPECT_TRUE(w.japan.linesStartingWith("cddb write").empty());
+}
+
 TEST_F(CddbAlbumSenderTest, AnUnreachableServerGivesTheConnectionError) {
     w.japan.stopListening();
     EXPECT_FALSE(Send());

@@ -182,6 +182,14 @@ TEST_F(UnsentSenderTest, ARecordTheServerRejectsStaysUnsent) {
     EXPECT_EQ(States(), "1");
 }
 
+TEST_F(UnsentSenderTest, AServerThatRefusesTheHelloIsToldInItsWords) {
+    Add(0x31000002, "J1", false);
+    w.japan.script.hello = ServerReply{"431 Handshake not successful, closing connection.\r\n", true};
+    EXPECT_FALSE(Send(9999, 1));
+    EXPECT_EQ(Message(), "送信に失敗しました。/431 Handshake not successful, closing connection.");
+    EXPECT_EQ(States(), "1");
+}
+
 TEST_F(UnsentSenderTest, AServerThatRefusesConnectionsSendsNothing) {
     Add(0x31000001, "J1", false);
     w.japan.stopListening();
