@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (auto v : {a.Title.view(), a.Artist.view(), a.Url.view(), a.Remarks.view()})
         if (v.size() > 64)
             std::abort();
-    if (a.TitleReading.view().size() > 10 || a.ArtistReading.view().size() > 10 || a.Category.view().size() > 20)
+    if (a.TitleReading.View().size() > 10 || a.ArtistReading.View().size() > 10 || a.Category.View().size() > 20)
         std::abort();
     for (const auto& t : tracks)
-        if (t.Title.view().size() > 64 || t.SubArtist.view().size() > 64)
+        if (t.Title.View().size() > 64 || t.SubArtist.View().size() > 64)
             std::abort();
     return 0;
 }

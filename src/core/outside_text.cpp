@@ -27,16 +27,16 @@ class Iconv {
 public:
     Iconv(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
     ~Iconv() {
-        if (ok())
+        if (Ok())
             iconv_close(m_cd);
     }
     Iconv(const Iconv&) = delete;
     Iconv& operator=(const Iconv&) = delete;
-    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
     // The whole input converted, or nullopt when any of it cannot be.
     std::optional<std::string> Convert(std::string_view in) {
-        if (!ok())
+        if (!Ok())
             return std::nullopt;
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char buf[32];
@@ -51,7 +51,7 @@ public:
 
     // Any length; nullopt when any character cannot be converted.
     std::optional<std::string> ConvertAll(std::string_view in) {
-        if (!ok())
+        if (!Ok())
             return std::nullopt;
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         std::string out;

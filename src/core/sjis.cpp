@@ -22,8 +22,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() {
+    bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr); // reset shift state
         return m_cd;
     }
@@ -83,7 +83,7 @@ std::string SjisToUtf8(std::string_view sjis) {
     thread_local Converter conv("UTF-8", "CP932");
     std::string out;
     out.reserve(sjis.size() * 3 / 2 + 4);
-    if (!conv.ok()) {
+    if (!conv.Ok()) {
         // No CP932 module: keep ASCII, replace the rest.
         for (unsigned char c : sjis)
             out += c < 0x80 ? std::string(1, char(c)) : std::string(kReplacement);
@@ -91,7 +91,7 @@ std::string SjisToUtf8(std::string_view sjis) {
     }
     // An undecodable character becomes U+FFFD; a lead byte with a trail
     // byte in range is one character.
-    Convert(conv.get(), sjis, out, [&](std::string_view rest) -> std::size_t {
+    Convert(conv.Get(), sjis, out, [&](std::string_view rest) -> std::size_t {
         out += kReplacement;
         const auto c = static_cast<unsigned char>(rest[0]);
         if (IsSjisLead(c) && rest.size() >= 2) {
@@ -110,7 +110,7 @@ std::string Utf8ToSjis(std::string_view utf8, bool* lossy) {
         *lossy = false;
     std::string out;
     out.reserve(utf8.size());
-    if (!conv.ok()) {
+    if (!conv.Ok()) {
         for (unsigned char c : utf8) {
             if (c < 0x80)
                 out += char(c);
@@ -119,7 +119,7 @@ std::string Utf8ToSjis(std::string_view utf8, bool* lossy) {
         }
         return out;
     }
-    Convert(conv.get(), utf8, out, [&](std::string_view rest) {
+    Convert(conv.Get(), utf8, out, [&](std::string_view rest) {
         if (lossy)
             *lossy = true;
         return Utf8SeqLen(static_cast<unsigned char>(rest[0]));

@@ -18,7 +18,7 @@ Mail MailAddress(const std::optional<std::string>& given) {
             throw UsageError{"invalid mail address: " + *given};
         return m;
     }
-    const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).load(dm::DiscMindDataFolder());
+    const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).Load(dm::DiscMindDataFolder());
     return {s.option.Mail1, s.option.Mail2};
 }
 

@@ -33,41 +33,41 @@ std::optional<std::string> NotReadyReason(const dm::AlbumRecord& album, const dm
         return "the album is blocked (converted from the old collection): enter it again to send it";
     if (album.Sending == dm::ssSent)
         return "the album has been sent already";
-    if (Blank(album.Category.view()))
+    if (Blank(album.Category.View()))
         return "the album has no category";
-    if (Blank(dm::FoldToAscii(album.Title.view())))
+    if (Blank(dm::FoldToAscii(album.Title.View())))
         return "the album has no title";
-    if (Blank(dm::FoldToAscii(album.Artist.view())))
+    if (Blank(dm::FoldToAscii(album.Artist.View())))
         return "the album has no artist";
     const int count = dm::TrackCountOf(album);
     if (count <= 0 || tracks.size() < std::size_t(count))
         return "the album has no tracks";
     for (int i = 0; i < count; ++i)
-        if (Blank(dm::FoldToAscii(tracks[std::size_t(i)].Title.view())))
+        if (Blank(dm::FoldToAscii(tracks[std::size_t(i)].Title.View())))
             return "track " + std::to_string(i + 1) + " has no title";
     if (album.Foreign != 0) {
         if (dm::BreaksWesternRule(album, tracks))
             return "a Western album may hold neither two-byte characters nor half-width katakana";
     } else {
-        const std::string_view tr = Trim(album.TitleReading.view());
-        const std::string_view ar = Trim(album.ArtistReading.view());
+        const std::string_view tr = Trim(album.TitleReading.View());
+        const std::string_view ar = Trim(album.ArtistReading.View());
         if (tr.empty() || ar.empty())
             return "a Japanese album needs the readings of its title and artist";
         if (!dm::IsReadingText(tr) || !dm::IsReadingText(ar))
             return "the readings must be half-width katakana";
-        if (dm::HasNonAscii(Trim(album.Url.view())))
+        if (dm::HasNonAscii(Trim(album.Url.View())))
             return "the web address may hold ASCII only";
     }
     const std::string dtitle =
-        "DTITLE=" + dm::NormalizeArtist(album.Artist.view()) + " / " + dm::FoldToAscii(album.Title.view());
+        "DTITLE=" + dm::NormalizeArtist(album.Artist.View()) + " / " + dm::FoldToAscii(album.Title.View());
     if (dm::FitLine(dtitle) != dtitle)
         return "the title would be cut on the server: shorten the title or the artist";
     return std::nullopt;
 }
 
 int CmdSend(Args& args) {
-    const std::string server = args.option("server");
-    const auto mailOption = args.optionalOption("mail");
+    const std::string server = args.Option("server");
+    const auto mailOption = args.OptionalOption("mail");
     StoredAlbum stored = ReadStoredAlbum(args); // ends the options
     const Mail mail = MailAddress(mailOption);
     if (!dm::IsValidMailHalf(mail.user) || !dm::IsValidMailHalf(mail.host))
@@ -86,12 +86,12 @@ int CmdSend(Args& args) {
     dm::DirectNetworkLink link;
     dm::CddbConnection web(link, nullptr);
     if (!web.CddbConnect(server, mail.user, mail.host)) {
-        const std::string said = Shown(web.lastReplyLine());
+        const std::string said = Shown(web.LastReplyLine());
         return Fail(said.empty() ? "no answer from " + server + " (cannot connect)" : server + " refused: " + said,
                     kExitServer);
     }
     if (!web.CddbSubmit(album, tracks, /*quitAfter=*/true)) {
-        const std::string said = Shown(web.lastReplyLine());
+        const std::string said = Shown(web.LastReplyLine());
         return Fail(said.empty() ? server + " did not answer the submission" : server + " refused: " + said,
                     kExitServer);
     }

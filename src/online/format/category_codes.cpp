@@ -51,7 +51,7 @@ bool IsStandardCategory(std::string_view code) {
 }
 
 std::string SubmissionCategory(const AlbumRecord& album) {
-    const std::string_view category = album.Category.view();
+    const std::string_view category = album.Category.View();
     if (album.Foreign == 0) {
         static const std::vector<std::pair<std::string, std::string>> table = [] {
             const char* rows[][2] = {

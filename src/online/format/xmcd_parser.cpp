@@ -67,7 +67,7 @@ long TrackIndex(std::string_view line, std::size_t keywordLen, const TrackList& 
 struct JoinedField {
     bool seen = false;
     std::string text;
-    void add(std::string_view piece) {
+    void Add(std::string_view piece) {
         seen = true;
         text += WithoutLineBreaks(piece);
     }
@@ -92,7 +92,7 @@ void ApplyDiscExtra(std::string_view line, AlbumRecord& album, JoinedField& rema
             return;
         }
     }
-    remarks.add(value);
+    remarks.Add(value);
 }
 
 // The value of a "KEYWORD=value" line, trimmed.
@@ -183,13 +183,13 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
         if (StartsWith(line, "."))
             break;
         switch (ClassifyXmcdLine(line)) {
-        case XmcdLineKind::Title: dtitle.add(line.size() > 7 ? line.substr(7) : std::string_view()); break;
+        case XmcdLineKind::Title: dtitle.Add(line.size() > 7 ? line.substr(7) : std::string_view()); break;
         case XmcdLineKind::TrackTitle:
         case XmcdLineKind::TrackExtra: {
             const bool extra = ClassifyXmcdLine(line) == XmcdLineKind::TrackExtra;
             const long index = TrackIndex(line, extra ? 4 : 6, tracks, trackCount);
             if (index >= 0)
-                (extra ? trackExtras : titles)[std::size_t(index)].add(line.substr(line.find('=') + 1));
+                (extra ? trackExtras : titles)[std::size_t(index)].Add(line.substr(line.find('=') + 1));
             break;
         }
         case XmcdLineKind::DiscExtra: ApplyDiscExtra(line, album, remarks); break;
@@ -230,9 +230,9 @@ void CompleteAlbumFromCategory(AlbumRecord& album, const TrackList& tracks, std:
     bool western = m.western;
     std::string category = m.text;
     if (western) {
-        bool japaneseText = HasJapaneseCharacters(album.Title.view()) || HasJapaneseCharacters(album.Artist.view());
+        bool japaneseText = HasJapaneseCharacters(album.Title.View()) || HasJapaneseCharacters(album.Artist.View());
         for (std::size_t i = 0; i < tracks.size() && i < std::size_t(TrackCountOf(album)) && !japaneseText; ++i)
-            japaneseText = HasJapaneseCharacters(tracks[i].Title.view());
+            japaneseText = HasJapaneseCharacters(tracks[i].Title.View());
         if (japaneseText && IsStandardCategory(code)) {
             // Servers of today file Japanese albums under the eleven
             // categories: the album stays Japanese, and can be sent again.
@@ -248,18 +248,18 @@ void CompleteAlbumFromCategory(AlbumRecord& album, const TrackList& tracks, std:
     album.Foreign = western ? 1 : 0;
     if (western) {
         // Never half a two-byte character at the end of a reading.
-        album.TitleReading = CutSjis(album.Title.view(), 8);
-        album.ArtistReading = CutSjis(album.Artist.view(), 8);
-        album.Url.set("");
+        album.TitleReading = CutSjis(album.Title.View(), 8);
+        album.ArtistReading = CutSjis(album.Artist.View(), 8);
+        album.Url.Set("");
         return;
     }
     // A Japanese album keeps the readings its record carried (the packed
     // EXTD line), when they are readings at all; the rest are proposed by
     // the caller, never taken from the first bytes of the title.
-    if (!IsReadingText(album.TitleReading.view()))
-        album.TitleReading.set("");
-    if (!IsReadingText(album.ArtistReading.view()))
-        album.ArtistReading.set("");
+    if (!IsReadingText(album.TitleReading.View()))
+        album.TitleReading.Set("");
+    if (!IsReadingText(album.ArtistReading.View()))
+        album.ArtistReading.Set("");
 }
 
 } // namespace dm

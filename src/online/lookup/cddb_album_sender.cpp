@@ -78,14 +78,14 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     const std::string mail1(Trim(options.Mail1));
     const std::string mail2(Trim(options.Mail2));
     if (!web->CddbConnect(SubmissionServer(m_ctx.servers, album.Foreign), mail1, mail2)) {
-        if (web->cancelled()) {
+        if (web->Cancelled()) {
             finish();
             return false;
         }
         link.HangUp();
         finish();
         // A server that answered and turned us away says why.
-        if (const std::string said = ServerLineForMessage(web->lastReplyLine()); !said.empty())
+        if (const std::string said = ServerLineForMessage(web->LastReplyLine()); !said.empty())
             messages.MsgBox(Sjis("送信に失敗しました。"), said, "", mkError, MsgButtons::OkCancel);
         else
             messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
@@ -94,7 +94,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     }
 
     const bool sent = web->CddbSubmit(album, tracks, /*quitAfter=*/true);
-    if (web->cancelled()) {
+    if (web->Cancelled()) {
         finish();
         return false;
     }
@@ -102,7 +102,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     finish();
     if (!sent) {
         // A server that refused says why in its own words.
-        messages.MsgBox(Sjis("送信に失敗しました。"), ServerLineForMessage(web->lastReplyLine()), "", mkError,
+        messages.MsgBox(Sjis("送信に失敗しました。"), ServerLineForMessage(web->LastReplyLine()), "", mkError,
                         MsgButtons::OkCancel);
         return false;
     }

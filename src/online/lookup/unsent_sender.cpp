@@ -157,16 +157,16 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
             if (!connected) {
                 connected = web.CddbConnect(SubmissionServer(m_ctx.servers, uint8_t(pass)), mail1, mail2);
                 if (!connected) {
-                    refusal = web.lastReplyLine();
+                    refusal = web.LastReplyLine();
                     error = kServerError;
                     break;
                 }
             }
             AlbumRecord album = EmptyAlbum();
             album.DiscID = row.discId;
-            album.FileName.set(CutSjis(row.fileName, 12));
+            album.FileName.Set(CutSjis(row.fileName, 12));
             TrackList tracks;
-            if (!IsSafeBaseName(album.FileName.view()) || !ReadAlbumHeader(folder, album) ||
+            if (!IsSafeBaseName(album.FileName.View()) || !ReadAlbumHeader(folder, album) ||
                 ReadTracks(folder, album, tracks) < 1)
                 break;
             if (BreaksWesternRule(album, tracks)) {
@@ -183,14 +183,14 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
                 // again by the next batch: a refusal is never final.
                 if (stopped())
                     break;
-                refusal = web.lastReplyLine();
+                refusal = web.LastReplyLine();
                 error = kServerError;
                 break;
             }
             if (++k > n)
                 break;
         }
-        if (connected && web.isOpen())
+        if (connected && web.IsOpen())
             web.CddbQuit();
         if (!link.IsOnline()) {
             error = kLineDropped;

@@ -73,14 +73,14 @@ protected:
                            "--folder",
                            QString::fromStdString(store.str()),
                            "--name",
-                           QString::fromStdString(album.FileName.str()),
+                           QString::fromStdString(album.FileName.Str()),
                            "--server",
                            QString::fromStdString(server.hostText())} +
             extra;
     }
     int StoredSending() const {
         dm::AlbumRecord a = dm::EmptyAlbum();
-        a.FileName = album.FileName.view();
+        a.FileName = album.FileName.View();
         EXPECT_TRUE(dm::ReadAlbumHeader(store.str(), a));
         return a.Sending;
     }
@@ -194,7 +194,7 @@ TEST_F(ToolSend, AnAlbumThatIsNotReadyIsNotSent) {
     for (const NotReady& c : cases) {
         album = good;
         tracks = goodTracks;
-        album.FileName = good.FileName.view();
+        album.FileName = good.FileName.View();
         c.spoil(album, tracks);
         Store();
         const auto r = RunTool(Send(), env);

@@ -228,12 +228,12 @@ TEST(XmcdWriter, ARecordReadBackGivesTheSameFields) {
         TrackList u = MakeTracks({150, 18400});
         XmcdExtras extras;
         ASSERT_TRUE(ParseXmcdRecord(crlf, b, u, &extras)) << level;
-        EXPECT_EQ(SjisToUtf8(b.Artist.view()), "ｿﾗ楽団") << level;
-        EXPECT_EQ(SjisToUtf8(b.Title.view()), "ソ表\\の歌") << level;
-        EXPECT_EQ(SjisToUtf8(b.Remarks.view()), "作詞:山田\n作曲:ソ\t\\") << level;
-        EXPECT_EQ(SjisToUtf8(u[0].Title.view()), "一曲目 ソ") << level;
-        EXPECT_EQ(u[1].SubArtist.view(), "a\\nb") << level;
-        EXPECT_EQ(b.ReleaseYear.view(), "1998") << level;
+        EXPECT_EQ(SjisToUtf8(b.Artist.View()), "ｿﾗ楽団") << level;
+        EXPECT_EQ(SjisToUtf8(b.Title.View()), "ソ表\\の歌") << level;
+        EXPECT_EQ(SjisToUtf8(b.Remarks.View()), "作詞:山田\n作曲:ソ\t\\") << level;
+        EXPECT_EQ(SjisToUtf8(u[0].Title.View()), "一曲目 ソ") << level;
+        EXPECT_EQ(u[1].SubArtist.View(), "a\\nb") << level;
+        EXPECT_EQ(b.ReleaseYear.View(), "1998") << level;
         EXPECT_EQ(SjisToUtf8(extras.genre), "演歌") << level;
     }
 }
