@@ -16,6 +16,7 @@ constexpr const char* kColor = "Color";
 constexpr const char* kCst = "CstPrint";
 constexpr const char* kMd = "MDPrint";
 constexpr const char* kSort = "Sort";
+constexpr const char* kMusicBrainz = "MusicBrainz";
 
 std::string ColumnKey(int i) { return "Column" + std::to_string(i); }
 
@@ -86,6 +87,15 @@ void VisitFonts(Ini& io, S& o) {
     io.boolean("ZoshoBold", o.ZoshoBold);
     io.boolean("ZoshoItalic", o.ZoshoItalic);
     io.integer("ZoshoBackColor", o.ZoshoBackColor);
+}
+
+template <class Ini, class S>
+void VisitMusicBrainz(Ini& io, S& m) {
+    io.boolean("Use", m.Use);
+    io.boolean("First", m.First);
+    io.string("Server", m.Server);
+    io.boolean("CoverArt", m.CoverArt);
+    io.string("CoverServer", m.CoverServer);
 }
 
 template <class Ini, class S>
@@ -180,6 +190,8 @@ std::vector<SettingEntry> SettingEntries(const Settings& s) {
     option.boolean("Default", s.option.Default);
     option.integer("BackPattern", s.option.BackPattern);
     VisitFonts(option, s.option);
+    Lister mb{out, kMusicBrainz};
+    VisitMusicBrainz(mb, s.musicBrainz);
     Lister cst{out, kCst};
     VisitCassette(cst, s.cstPrint);
     Lister md{out, kMd};
@@ -230,6 +242,14 @@ Settings SettingsFile::load(const std::string& dataFolder, bool* unreadable) con
     s.option.Default = ini.readBool(kOption, "Default", s.option.Default);
     s.option.BackPattern = ini.readInteger(kOption, "BackPattern", s.option.BackPattern);
     VisitFonts(option, s.option);
+    Reader mb{ini, kMusicBrainz};
+    VisitMusicBrainz(mb, s.musicBrainz);
+    // An empty address means the default service, not none.
+    const MusicBrainzSettings defaults;
+    if (s.musicBrainz.Server.empty())
+        s.musicBrainz.Server = defaults.Server;
+    if (s.musicBrainz.CoverServer.empty())
+        s.musicBrainz.CoverServer = defaults.CoverServer;
 
     Reader cst{ini, kCst};
     VisitCassette(cst, s.cstPrint);
@@ -266,6 +286,8 @@ bool SettingsFile::saveOptions(const Settings& s, int colorDepth) const {
         ini.writeInteger(kOption, "BackPattern", s.option.BackPattern);
     VisitFonts(w, s.option);
     ini.writeBool(kOption, "Default", s.option.Default);
+    Writer mb{ini, kMusicBrainz};
+    VisitMusicBrainz(mb, s.musicBrainz);
     return ini.save();
 }
 

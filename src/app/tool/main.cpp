@@ -12,9 +12,10 @@ namespace {
 
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
-    for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
-                       dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands,
-                       dmtool::SearchCommands, dmtool::LabelCommands}) {
+    for (auto table :
+         {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::MusicBrainzCommands,
+          dmtool::ShellCommands, dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands,
+          dmtool::ListCommands, dmtool::SearchCommands, dmtool::LabelCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

@@ -21,6 +21,7 @@ struct Command {
 std::vector<Command> CoreCommands();
 std::vector<Command> DeviceCommands();
 std::vector<Command> OnlineCommands();
+std::vector<Command> MusicBrainzCommands();
 std::vector<Command> ShellCommands();
 std::vector<Command> LookupCommands();
 std::vector<Command> ListCommands();

@@ -6,5 +6,6 @@ namespace dmtool {
 
 std::vector<Command> OnlineCommands() { return {}; }
 std::vector<Command> ImportCommands() { return {}; }
+std::vector<Command> MusicBrainzCommands() { return {}; }
 
 } // namespace dmtool
