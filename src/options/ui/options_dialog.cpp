@@ -110,6 +110,12 @@ void OptionsDialog::ShowSettings() {
 
     (o.Search == 0 ? RdoWesternFirst : RdoJapaneseFirst)->setChecked(true);
     (o.DcdbAuto ? RdoDcdbAuto : RdoDcdbOff)->setChecked(true);
+    const MusicBrainzSettings& mb = m_env.state.settings.musicBrainz;
+    m_musicBrainzCheck->setChecked(mb.Use);
+    m_musicBrainzFirstCheck->setChecked(mb.First);
+    m_coverArtCheck->setChecked(mb.CoverArt);
+    m_musicBrainzFirstCheck->setEnabled(mb.Use);
+    m_coverArtCheck->setEnabled(mb.Use);
 
     for (const std::string& entry : m_env.mirrorEntries)
         LstServers->addItem(FromSjis(entry));
@@ -252,6 +258,11 @@ void OptionsDialog::Apply() {
         else
             QApplication::restoreOverrideCursor();
     };
+    // Written with section Option by the applier.
+    MusicBrainzSettings& mb = m_env.state.settings.musicBrainz;
+    mb.Use = m_musicBrainzCheck->isChecked();
+    mb.First = m_musicBrainzFirstCheck->isChecked();
+    mb.CoverArt = m_coverArtCheck->isChecked();
     OptionsApplier applier(m_env.state.settings, m_env.state.colorDepth, m_env.file, m_env.desktop, m_env.messages,
                            std::move(hooks));
     applier.Apply(chosenSettings(), folderBoxes());

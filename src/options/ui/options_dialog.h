@@ -83,6 +83,9 @@ public:
     QRadioButton* RdoJapaneseFirst;
     QRadioButton* RdoDcdbAuto;
     QRadioButton* RdoDcdbOff;
+    QCheckBox* m_musicBrainzCheck = nullptr;
+    QCheckBox* m_musicBrainzFirstCheck = nullptr;
+    QCheckBox* m_coverArtCheck = nullptr;
     // ｻｰﾊﾞｰ
     QListWidget* LstServers;
     QListWidget* LstServersInUse;

@@ -83,8 +83,16 @@ QWidget* OptionsDialog::BuildSearchPage() {
     RdoJapaneseFirst = Radio("RdoJapaneseFirst", "邦盤  ---> 洋盤");
     RdoDcdbAuto = Radio("RdoDcdbAuto", "ＣＤ挿入時に自動で検索する");
     RdoDcdbOff = Radio("RdoDcdbOff", "ローカルＤＣＤＢは検索しない");
-    return Page(
-        {Group("邦盤／洋盤の検索順序", {RdoWesternFirst, RdoJapaneseFirst}), Group("", {RdoDcdbAuto, RdoDcdbOff})});
+    m_musicBrainzCheck = Check("ChkMusicBrainz", "サーバーで見つからないときはMusicBrainzで検索する");
+    m_musicBrainzFirstCheck = Check("ChkMusicBrainzFirst", "MusicBrainzをサーバーより先に検索する");
+    m_coverArtCheck = Check("ChkCoverArt", "ジャケット画像を取得する（Cover Art Archive）");
+    connect(m_musicBrainzCheck, &QCheckBox::toggled, this, [this](bool on) {
+        m_musicBrainzFirstCheck->setEnabled(on);
+        m_coverArtCheck->setEnabled(on);
+    });
+    return Page({Group("邦盤／洋盤の検索順序", {RdoWesternFirst, RdoJapaneseFirst}),
+                 Group("", {RdoDcdbAuto, RdoDcdbOff}),
+                 Group("MusicBrainz", {m_musicBrainzCheck, m_musicBrainzFirstCheck, m_coverArtCheck})});
 }
 
 QWidget* OptionsDialog::BuildServerPage() {
