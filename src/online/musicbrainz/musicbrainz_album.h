@@ -4,7 +4,7 @@
 // release is the disc in the drive, and the album and track records made
 // from it (text through core's UTF-8 to Shift-JIS conversion).
 #include "core/records.h"
-#include "online/musicbrainz/musicbrainz_toc.h"
+#include "online/musicbrainz/id/musicbrainz_toc.h"
 #include "online/musicbrainz/ws2_answer.h"
 
 #include <optional>

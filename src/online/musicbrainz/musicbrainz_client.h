@@ -8,7 +8,7 @@
 // with the program's bounded event wait, which the program's closing ends.
 #include "online/format/match_chooser.h"
 #include "online/musicbrainz/http_fetcher.h"
-#include "online/musicbrainz/musicbrainz_toc.h"
+#include "online/musicbrainz/id/musicbrainz_toc.h"
 #include "online/musicbrainz/ws2_answer.h"
 #include "online/net_cancel.h"
 

@@ -8,7 +8,7 @@
 // release's front cover stored as its picture when it has none.
 #include "online/lookup/album_source.h"
 #include "online/musicbrainz/http_fetcher.h"
-#include "online/musicbrainz/musicbrainz_toc.h"
+#include "online/musicbrainz/id/musicbrainz_toc.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/musicbrainz/mb_fixtures.h"
-#include "online/musicbrainz/musicbrainz_toc.h"
-#include "online/musicbrainz/sha1.h"
+#include "online/musicbrainz/id/musicbrainz_toc.h"
+#include "online/musicbrainz/id/sha1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "online/musicbrainz/sha1.h"
+#include "online/musicbrainz/id/sha1.h"
 
 #include <string>
 
