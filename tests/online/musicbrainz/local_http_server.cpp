@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/musicbrainz/local_http_server.h"
 
+#include "online/musicbrainz/self_signed_cert.h"
+
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
 #include <QTcpSocket>
 
 #include <memory>
@@ -25,22 +30,39 @@ QByteArray NotFoundBody() {
     return R"({"error":"Not Found","help":"For usage, please see: https://musicbrainz.org/development/mmd"})";
 }
 
-LocalHttpServer::LocalHttpServer(QObject* parent) : QObject(parent) {
+LocalHttpServer::LocalHttpServer(bool tls, QObject* parent) : QObject(parent), m_tls(tls) {
     m_clock.start();
-    m_server.listen(QHostAddress::LocalHost, 0);
-    connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            auto buffer = std::make_shared<QByteArray>();
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
-                *buffer += socket->readAll();
-                Serve(socket, *buffer);
-            });
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
+    if (tls) {
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(QSslCertificate(QByteArray(kSelfSignedCert)));
+        config.setPrivateKey(QSslKey(QByteArray(kSelfSignedKey), QSsl::Rsa));
+        config.setPeerVerifyMode(QSslSocket::VerifyNone);
+        auto* ssl = new QSslServer;
+        ssl->setSslConfiguration(config);
+        m_server.reset(ssl);
+        // Handed out once the handshake is done.
+        connect(ssl, &QSslServer::pendingConnectionAvailable, this, [this] { Accept(); });
+    } else {
+        m_server = std::make_unique<QTcpServer>();
+        connect(m_server.get(), &QTcpServer::newConnection, this, [this] { Accept(); });
+    }
+    m_server->listen(QHostAddress::LocalHost, 0);
 }
 
-std::string LocalHttpServer::url() const { return "http://127.0.0.1:" + std::to_string(m_server.serverPort()); }
+void LocalHttpServer::Accept() {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            *buffer += socket->readAll();
+            Serve(socket, *buffer);
+        });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+std::string LocalHttpServer::url() const {
+    return std::string(m_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(m_server->serverPort());
+}
 
 void LocalHttpServer::Serve(QTcpSocket* socket, QByteArray& buffer) {
     for (;;) {

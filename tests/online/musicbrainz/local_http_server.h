@@ -8,9 +8,10 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTcpServer>
+#include <QSslServer>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,11 @@ struct HttpRequest {
 class LocalHttpServer : public QObject {
     Q_OBJECT
 public:
-    explicit LocalHttpServer(QObject* parent = nullptr);
+    // `tls`: HTTPS with the tests' self-signed certificate, which no
+    // verifying client accepts.
+    explicit LocalHttpServer(bool tls = false, QObject* parent = nullptr);
 
-    // "http://127.0.0.1:PORT"
+    // "http://127.0.0.1:PORT" ("https://…" with TLS)
     std::string url() const;
     // Replies for requests whose path starts with `prefix` (longest wins).
     void On(const std::string& prefix, std::vector<HttpReply> replies) { m_routes[prefix] = {std::move(replies), 0}; }
@@ -48,9 +51,11 @@ private:
         std::vector<HttpReply> replies;
         std::size_t next = 0;
     };
+    void Accept();
     void Serve(class QTcpSocket* socket, QByteArray& buffer);
 
-    QTcpServer m_server;
+    std::unique_ptr<QTcpServer> m_server; // a QSslServer with TLS
+    bool m_tls;
     QElapsedTimer m_clock;
     std::map<std::string, Route> m_routes;
 };

@@ -140,6 +140,18 @@ TEST_F(MusicBrainzClientTest, NoServerIsNoAnswer) {
     EXPECT_EQ(client.Lookup(toc, nullptr).end, dm::MbEnd::NoAnswer);
 }
 
+// A peer whose certificate cannot be verified is never talked to.
+TEST_F(MusicBrainzClientTest, AnUnverifiedCertificateIsAFailureNeverIgnored) {
+    LocalHttpServer tls(/*tls=*/true);
+    tls.On(kDiscPath, {{200, DiscAnswer(kAerialDiscId, QJsonArray{AerialRelease()})}});
+    dm::HttpFetcher fetcher(limits);
+    dm::MusicBrainzClient client(fetcher, {tls.url(), "", "a@b"});
+    const dm::MbLookup r = client.Lookup(toc, nullptr);
+    EXPECT_EQ(r.end, dm::MbEnd::NoAnswer);
+    EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
+    EXPECT_TRUE(tls.requests.empty());
+}
+
 TEST_F(MusicBrainzClientTest, TheFrontCoverIsAJpegOrNothing) {
     limits.minIntervalMs = 50;
     const QByteArray jpeg =
