@@ -41,6 +41,12 @@ void HttpFetcher::Get(const QUrl& url, const QByteArray& accept, std::function<v
     m_done = std::move(done);
     m_result = HttpResult{};
     m_retryPauseMs = 0;
+    // The addresses are settings: nothing but the web is fetched (no file:
+    // or data: URL reads a local file in the service's place).
+    if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) {
+        QTimer::singleShot(0, this, [this] { Fail(HttpResult::Error::Network, "not an http(s) address"); });
+        return;
+    }
     if (url.scheme() == QLatin1String("https") && !QSslSocket::supportsSsl()) {
         m_pause.stop();
         QTimer::singleShot(0, this, [this] { Fail(HttpResult::Error::Tls, "no TLS backend for HTTPS"); });

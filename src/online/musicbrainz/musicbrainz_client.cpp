@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/musicbrainz/musicbrainz_client.h"
 
+#include "core/album_origin.h"
 #include "online/event_pump.h"
 #include "online/musicbrainz/musicbrainz_album.h"
 
@@ -130,7 +131,8 @@ MbLookup MusicBrainzClient::Lookup(const MusicBrainzToc& toc, MatchChooser* choo
 }
 
 std::optional<QByteArray> MusicBrainzClient::FetchCover(const std::string& releaseId, qint64 maxBytes) {
-    if (m_config.coverServer.empty() || releaseId.empty())
+    // The id goes into the address: only the service's own form of one.
+    if (m_config.coverServer.empty() || !IsMusicBrainzId(releaseId))
         return std::nullopt;
     const HttpResult r = Fetch(CoverUrl(m_config.coverServer, releaseId), "image/jpeg");
     if (r.error != HttpResult::Error::None || r.status != 200 || r.body.size() > maxBytes || !LooksLikeJpeg(r.body))

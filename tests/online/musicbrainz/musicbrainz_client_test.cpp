@@ -135,9 +135,11 @@ TEST_F(MusicBrainzClientTest, AStalledServerOrAHugeAnswerEndsTheRequest) {
 }
 
 TEST_F(MusicBrainzClientTest, NoServerIsNoAnswer) {
-    dm::HttpFetcher fetcher(limits);
-    dm::MusicBrainzClient client(fetcher, {"http://127.0.0.1:1", "", "a@b"});
-    EXPECT_EQ(client.Lookup(toc, nullptr).end, dm::MbEnd::NoAnswer);
+    for (const char* address : {"http://127.0.0.1:1", "file:///etc", "ftp://127.0.0.1/", "not a url"}) {
+        dm::HttpFetcher fetcher(limits);
+        dm::MusicBrainzClient client(fetcher, {address, "", "a@b"});
+        EXPECT_EQ(client.Lookup(toc, nullptr).end, dm::MbEnd::NoAnswer) << address;
+    }
 }
 
 // A peer whose certificate cannot be verified is never talked to.
@@ -156,16 +158,24 @@ TEST_F(MusicBrainzClientTest, TheFrontCoverIsAJpegOrNothing) {
     limits.minIntervalMs = 50;
     const QByteArray jpeg =
         QByteArray::fromHex("ffd8ffe000104a46494600") + QByteArray(100, 'x') + QByteArray::fromHex("ffd9");
-    server.On("/release/r1/front-500", {{200, jpeg, "image/jpeg"}});
-    server.On("/release/r2/front-500", {{404, "Not Found", "text/plain"}});
-    server.On("/release/r3/front-500", {{200, "<html>", "text/html"}});
+    const std::string r1 = "11111111-1111-1111-1111-111111111111";
+    const std::string r2 = "22222222-2222-2222-2222-222222222222";
+    const std::string r3 = "33333333-3333-3333-3333-333333333333";
+    server.On("/release/" + r1 + "/front-500", {{200, jpeg, "image/jpeg"}});
+    server.On("/release/" + r2 + "/front-500", {{404, "Not Found", "text/plain"}});
+    server.On("/release/" + r3 + "/front-500", {{200, "<html>", "text/html"}});
+    server.On("/", {{200, jpeg, "image/jpeg"}});
     dm::HttpFetcher fetcher(limits);
     dm::MusicBrainzClient client(fetcher, {server.url(), server.url(), "a@b"});
-    EXPECT_EQ(client.FetchCover("r1", 1 << 20), std::optional<QByteArray>(jpeg));
+    EXPECT_EQ(client.FetchCover(r1, 1 << 20), std::optional<QByteArray>(jpeg));
     EXPECT_EQ(server.requests.back().headers.at("accept"), "image/jpeg");
-    EXPECT_FALSE(client.FetchCover("r2", 1 << 20));
-    EXPECT_FALSE(client.FetchCover("r3", 1 << 20));
-    EXPECT_FALSE(client.FetchCover("r1", 50)); // beyond the picture bound
+    EXPECT_FALSE(client.FetchCover(r2, 1 << 20));
+    EXPECT_FALSE(client.FetchCover(r3, 1 << 20));
+    EXPECT_FALSE(client.FetchCover(r1, 50)); // beyond the picture bound
+    // An id from the answer that is no id never reaches the address.
+    const std::size_t asked = server.requests.size();
+    EXPECT_FALSE(client.FetchCover("../../x?y", 1 << 20));
+    EXPECT_EQ(server.requests.size(), asked);
 }
 
 } // namespace
