@@ -76,7 +76,7 @@ MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : 
     // What tells pressings apart, shown when a source gives it.
     m_matchList->setColumnWidth(4, 40);
     m_matchList->setColumnWidth(5, 80);
-    m_matchList->setColumnWidth(6, 70);
+    m_matchList->setColumnWidth(6, 100);
     for (int c = 4; c <= 6; ++c)
         m_matchList->setColumnHidden(c, true);
     connect(m_matchList, &QTreeWidget::itemDoubleClicked, this, [this] { BBtnCdSelectClick(); });
@@ -119,8 +119,8 @@ void MatchChooserDialog::SetRows(const std::vector<QueryMatch>& rows) {
     }
     for (int c = 4; c <= 6; ++c)
         m_matchList->setColumnHidden(c, !details);
-    if (details && width() < 640)
-        resize(640, height());
+    if (details && width() < 670)
+        resize(670, height());
 }
 
 uint32_t MatchChooserDialog::FoundDiscID() const {
