@@ -31,7 +31,7 @@ public:
     // Hosts contacted by the last lookup, in order (for the tool's report).
     const std::vector<std::string>& contactedHosts() const { return m_contacted; }
     // The name of the source that found the last album ("" for the CDDB servers).
-    const std::string& lastSource() const { return m_lastSource; }
+    const std::string& LastSource() const { return m_lastSource; }
 
 private:
     SourceEnd AskServers(DriveDisc& disc, CddbConnection& web);

@@ -48,13 +48,13 @@ public:
 
     // The User-Agent of every request ("DiscMind/0.1.0 ( user@host )").
     void SetUserAgent(const QByteArray& agent) { m_userAgent = agent; }
-    const HttpLimits& limits() const { return m_limits; }
+    const HttpLimits& Limits() const { return m_limits; }
 
     // Starts one GET (one at a time: a second call while one runs is
     // refused with Error::Aborted). `done` is called exactly once, later,
     // from the event loop.
     void Get(const QUrl& url, const QByteArray& accept, std::function<void(const HttpResult&)> done);
-    bool busy() const { return bool(m_done); }
+    bool Busy() const { return bool(m_done); }
     // Ends the running request at once; its callback gets Error::Aborted.
     void Abort();
 

@@ -56,7 +56,7 @@ HttpResult MusicBrainzClient::Fetch(const QUrl& url, const QByteArray& accept) {
     m_fetcher.Get(url, accept, [&result](const HttpResult& r) { result = r; });
     // The fetcher ends every request within its own bounds; this bound only
     // guards against a fetcher that never reports.
-    const HttpLimits& l = m_fetcher.limits();
+    const HttpLimits& l = m_fetcher.Limits();
     const int bound = (l.retriesOn503 + 1) * (l.timeoutMs + std::max(l.maxRetryPauseMs, l.minIntervalMs)) + 5000;
     const PumpEnd end = PumpEvents([&result] { return result.has_value(); }, bound, m_cancel);
     if (end != PumpEnd::Done) {

@@ -33,8 +33,8 @@ public:
     std::string Name() const override;
 
     // Why the last Find ended Unreachable (UTF-8), and whether it stored a cover.
-    const std::string& lastError() const { return m_lastError; }
-    bool lastCoverStored() const { return m_coverStored; }
+    const std::string& LastError() const { return m_lastError; }
+    bool LastCoverStored() const { return m_coverStored; }
 
 private:
     const Settings& m_settings;

@@ -48,7 +48,7 @@ protected:
             starts << QString::number(s);
         return QStringList{"musicbrainz",
                            "--server",
-                           QString::fromStdString(url.empty() ? server.url() : url),
+                           QString::fromStdString(url.empty() ? server.Url() : url),
                            "--length",
                            QString::number(toc.discLength),
                            "--starts",

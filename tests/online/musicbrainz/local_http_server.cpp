@@ -60,7 +60,7 @@ void LocalHttpServer::Accept() {
     }
 }
 
-std::string LocalHttpServer::url() const {
+std::string LocalHttpServer::Url() const {
     return std::string(m_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(m_server->serverPort());
 }
 

@@ -40,7 +40,7 @@ public:
     explicit LocalHttpServer(bool tls = false, QObject* parent = nullptr);
 
     // "http://127.0.0.1:PORT" ("https://…" with TLS)
-    std::string url() const;
+    std::string Url() const;
     // Replies for requests whose path starts with `prefix` (longest wins).
     void On(const std::string& prefix, std::vector<HttpReply> replies) { m_routes[prefix] = {std::move(replies), 0}; }
 

@@ -24,8 +24,8 @@ protected:
     dm::MbLookup Lookup(dm::MatchChooser* chooser = nullptr) {
         dm::HttpFetcher fetcher(limits);
         dm::MusicBrainzConfig config;
-        config.server = server.url() + "/";
-        config.coverServer = server.url();
+        config.server = server.Url() + "/";
+        config.coverServer = server.Url();
         config.mail = "taro@example.jp";
         dm::MusicBrainzClient client(fetcher, config);
         return client.Lookup(toc, chooser);
@@ -147,7 +147,7 @@ TEST_F(MusicBrainzClientTest, AnUnverifiedCertificateIsAFailureNeverIgnored) {
     LocalHttpServer tls(/*tls=*/true);
     tls.On(kDiscPath, {{200, DiscAnswer(kAerialDiscId, QJsonArray{AerialRelease()})}});
     dm::HttpFetcher fetcher(limits);
-    dm::MusicBrainzClient client(fetcher, {tls.url(), "", "a@b"});
+    dm::MusicBrainzClient client(fetcher, {tls.Url(), "", "a@b"});
     const dm::MbLookup r = client.Lookup(toc, nullptr);
     EXPECT_EQ(r.end, dm::MbEnd::NoAnswer);
     EXPECT_NE(r.error.find("certificate"), std::string::npos) << r.error;
@@ -166,7 +166,7 @@ TEST_F(MusicBrainzClientTest, TheFrontCoverIsAJpegOrNothing) {
     server.On("/release/" + r3 + "/front-500", {{200, "<html>", "text/html"}});
     server.On("/", {{200, jpeg, "image/jpeg"}});
     dm::HttpFetcher fetcher(limits);
-    dm::MusicBrainzClient client(fetcher, {server.url(), server.url(), "a@b"});
+    dm::MusicBrainzClient client(fetcher, {server.Url(), server.Url(), "a@b"});
     EXPECT_EQ(client.FetchCover(r1, 1 << 20), std::optional<QByteArray>(jpeg));
     EXPECT_EQ(server.requests.back().headers.at("accept"), "image/jpeg");
     EXPECT_FALSE(client.FetchCover(r2, 1 << 20));

@@ -32,8 +32,8 @@ protected:
     dm::HttpLimits limits{.minIntervalMs = 50};
 
     void SetUp() override {
-        w.settings.musicBrainz.Server = mb.url();
-        w.settings.musicBrainz.CoverServer = mb.url();
+        w.settings.musicBrainz.Server = mb.Url();
+        w.settings.musicBrainz.CoverServer = mb.Url();
         state.discState = dm::DiscState::Present;
         state.toc = TocFromFrames(kAerialOffsets, kAerialLeadOut);
         state.CurrentAlbum = MakeAlbum(0x12345609, 9, state.toc.discLength);
