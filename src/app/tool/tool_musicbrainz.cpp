@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // musicbrainz: a disc looked up on a MusicBrainz server by its disc ID (and
 // TOC), printed as the album it would be stored as.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_musicbrainz.h"
+
 #include "app/tool/tool_text.h"
 
 #include "config/settings_file.h"
