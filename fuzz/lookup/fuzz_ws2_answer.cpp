@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         dm::AlbumRecord album = dm::EmptyAlbum();
         dm::TrackList tracks(9, dm::EmptyTrack());
         dm::FillAlbumFromRelease(release, medium.value_or(0), album, tracks);
-        if (album.Title.view().size() > album.Title.capacity || tracks.size() != 9)
+        if (album.Title.View().size() > album.Title.capacity || tracks.size() != 9)
             std::abort();
         (void)dm::ReleaseRow(release, medium);
     }

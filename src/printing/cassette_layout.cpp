@@ -23,65 +23,65 @@ public:
     CassetteBuilder(const LabelSettings& s, const LabelContent& c, const TextMetrics& m)
         : m_s(s), m_c(c), m_m(m), m_slim(s.CaseType == 1), m_out(PlaceOrigin(s)) {}
 
-    std::vector<LabelElement> build() {
-        rect(0, 0, kWidth, m_slim ? 74.0 : 91.0, 2);
+    std::vector<LabelElement> Build() {
+        Rect(0, 0, kWidth, m_slim ? 74.0 : 91.0, 2);
         const Side a{"Ａ", 3.0, 1.0}, b{"Ｂ", 53.0, 51.5};
-        heading(a);
-        heading(b);
-        rows(a, m_c.sideA, 1);
-        rows(b, m_c.sideB, int(m_c.sideA.size()) + 1);
+        Heading(a);
+        Heading(b);
+        Rows(a, m_c.sideA, 1);
+        Rows(b, m_c.sideB, int(m_c.sideA.size()) + 1);
         const double fold = m_slim ? 64.5 : 66.6;
-        line(0, fold, kWidth);
+        Line(0, fold, kWidth);
         if (!m_slim)
-            line(0, 79.4, kWidth);
-        infoItems();
-        spineTitle(fold);
-        return m_out.take();
+            Line(0, 79.4, kWidth);
+        InfoItems();
+        SpineTitle(fold);
+        return m_out.Take();
     }
 
 private:
-    void rect(double l, double t, double w, double h, int pen) { m_out.rect(l, t, w, h, pen); }
-    void line(double l, double t, double w) { m_out.line(l, t, w); }
-    void text(double l, double t, double w, double h, LabelAlign a, const LabelFont& f, std::string s) {
-        m_out.text(l, t, w, h, a, f, std::move(s));
+    void Rect(double l, double t, double w, double h, int pen) { m_out.Rect(l, t, w, h, pen); }
+    void Line(double l, double t, double w) { m_out.Line(l, t, w); }
+    void Text(double l, double t, double w, double h, LabelAlign a, const LabelFont& f, std::string s) {
+        m_out.Text(l, t, w, h, a, f, std::move(s));
     }
 
-    void heading(const Side& side) {
+    void Heading(const Side& side) {
         const LabelFont font{FixedGothicName(), 14, true, false};
         const std::string s = Sjis(side.heading);
-        text(side.headingLeft, 1.06, m_m.widthMm(s, font), m_m.heightMm(s, font), LabelAlign::Left, font, s);
+        Text(side.headingLeft, 1.06, m_m.WidthMm(s, font), m_m.HeightMm(s, font), LabelAlign::Left, font, s);
     }
 
-    void rows(const Side& side, const std::vector<TrackRow>& list, int firstNumber) {
+    void Rows(const Side& side, const std::vector<TrackRow>& list, int firstNumber) {
         const LabelFont numberFont{FixedGothicName(), m_s.music.size, m_s.music.bold, m_s.music.italic};
         for (int r = 1; r <= kRowsPerSide; ++r) {
             const double top = 8.0 + (r - 1) * 4.5;
-            line(side.rowLeft, 10.8 + (r - 1) * 4.5, 49.0);
+            Line(side.rowLeft, 10.8 + (r - 1) * 4.5, 49.0);
             if (r > int(list.size()))
                 continue;
             const std::string track = label_text::TrackLine(list[std::size_t(r - 1)]);
             if (m_s.Track) {
-                text(side.rowLeft, top, 4.5, 3.44, LabelAlign::Left, numberFont,
+                Text(side.rowLeft, top, 4.5, 3.44, LabelAlign::Left, numberFont,
                      label_text::Number(firstNumber + r - 1));
-                text(side.rowLeft + 4.8, top, 44.5, 3.44, LabelAlign::Left, m_s.music,
+                Text(side.rowLeft + 4.8, top, 44.5, 3.44, LabelAlign::Left, m_s.music,
                      FitText(track, 44.5, m_s.music, m_m));
             } else {
-                text(side.rowLeft, top, 49.0, 3.44, LabelAlign::Left, m_s.music, FitText(track, 49.0, m_s.music, m_m));
+                Text(side.rowLeft, top, 49.0, 3.44, LabelAlign::Left, m_s.music, FitText(track, 49.0, m_s.music, m_m));
             }
         }
     }
 
     // From right to left: each item ends 3 mm before the one printed
     // after it in reading order, the rightmost at 100 mm.
-    void infoItems() {
+    void InfoItems() {
         const LabelFont font{ProportionalGothicName(), 7, false, false};
         const double top = m_slim ? 61.7 : 63.8;
         double right = 100.0;
         auto item = [&](bool on, const std::string& s) {
             if (!on)
                 return;
-            const double w = m_m.widthMm(s, font);
-            text(right - w, top, w, m_m.heightMm(s, font), LabelAlign::Right, font, s);
+            const double w = m_m.WidthMm(s, font);
+            Text(right - w, top, w, m_m.HeightMm(s, font), LabelAlign::Right, font, s);
             right -= w + 3.0;
         };
         item(m_s.Date, "DATE:" + m_c.date);
@@ -90,12 +90,12 @@ private:
     }
 
     // Centred in the band of height S below the first fold line.
-    void spineTitle(double fold) {
+    void SpineTitle(double fold) {
         const double band = m_slim ? 9.2 : 12.8;
         const std::string s =
             FitText(label_text::SpineTitle(m_s.TitleMark, m_c.title, m_c.artist), 98.69, m_s.title, m_m);
-        const double h = m_m.heightMm(s, m_s.title);
-        text(2.12, fold + (band - h) / 2 + 0.5, 98.69, h, LabelAlign::Left, m_s.title, s);
+        const double h = m_m.HeightMm(s, m_s.title);
+        Text(2.12, fold + (band - h) / 2 + 0.5, 98.69, h, LabelAlign::Left, m_s.title, s);
     }
 
     const LabelSettings& m_s;
@@ -108,7 +108,7 @@ private:
 } // namespace
 
 std::vector<LabelElement> LayoutCassetteLabel(const LabelSettings& s, const LabelContent& c, const TextMetrics& m) {
-    return CassetteBuilder(s, c, m).build();
+    return CassetteBuilder(s, c, m).Build();
 }
 
 } // namespace dm

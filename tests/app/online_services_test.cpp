@@ -55,21 +55,21 @@ protected:
 };
 
 TEST_F(OnlineServicesTest, TheLookupHeldBeforeTheWindowExistsUsesTheWindowAfterwards) {
-    dm::ServerLookup& lookup = online->lookup(); // as the engine would keep it
-    EXPECT_EQ(online->servers().JapaneseServer[0], japan.hostText());
-    EXPECT_EQ(online->servers().HomePageAddress, dm::kDefaultHomePage);
+    dm::ServerLookup& lookup = online->Lookup(); // as the engine would keep it
+    EXPECT_EQ(online->Servers().JapaneseServer[0], japan.hostText());
+    EXPECT_EQ(online->Servers().HomePageAddress, dm::kDefaultHomePage);
 
     QWidget player;
     player.resize(400, 300);
     online->AttachPlayerWindow(&player, QRect(10, 10, 200, 40));
-    ASSERT_NE(online->playerAnimation(), nullptr);
-    EXPECT_EQ(online->playerAnimation()->geometry(), QRect(10, 10, 200, 40));
+    ASSERT_NE(online->PlayerAnimation(), nullptr);
+    EXPECT_EQ(online->PlayerAnimation()->geometry(), QRect(10, 10, 200, 40));
 
     dmtest::TempDir::Write(dir.file("search.avi"), "x");
     bool disabledDuringLookup = false;
     japan.onLine = [&](const std::string& line) {
         if (line.rfind("cddb query", 0) == 0)
-            disabledDuringLookup = !player.isEnabled() && online->playerAnimation()->playing() && state.NetBusy;
+            disabledDuringLookup = !player.isEnabled() && online->PlayerAnimation()->Playing() && state.NetBusy;
     };
     japan.script.query = dmtest::ServerReply{"200 jrock 7a0b1c09 A / B\r\n"};
     japan.script.read = dmtest::ServerReply{
@@ -81,7 +81,7 @@ TEST_F(OnlineServicesTest, TheLookupHeldBeforeTheWindowExistsUsesTheWindowAfterw
     ASSERT_TRUE(lookup.Lookup(state.player));
     EXPECT_TRUE(disabledDuringLookup);
     EXPECT_TRUE(player.isEnabled());
-    EXPECT_FALSE(online->playerAnimation()->playing());
+    EXPECT_FALSE(online->PlayerAnimation()->Playing());
     EXPECT_EQ(dm::CountAlbums(state.settings.CollectionFolder), 1);
 }
 
@@ -100,10 +100,10 @@ TEST_F(OnlineServicesTest, TheProgramsLookupAsksMusicBrainzAfterTheServers) {
     state.player.toc = dmtest::TocFromFrames(dmtest::kAerialOffsets, dmtest::kAerialLeadOut);
     state.player.CurrentAlbum = dmtest::MakeAlbum(0x2A0B1C09, 9, state.player.toc.discLength);
     dm::FillTrackGeometry(state.player.toc, state.player.CurrentTracks);
-    ASSERT_TRUE(online->lookup().Lookup(state.player));
+    ASSERT_TRUE(online->Lookup().Lookup(state.player));
     EXPECT_GE(japan.connections, 1);
-    EXPECT_EQ(dm::SjisToUtf8(state.player.CurrentAlbum.Title.view()), "Aerial (Disc 2)");
-    const std::string name(state.player.CurrentAlbum.FileName.view());
+    EXPECT_EQ(dm::SjisToUtf8(state.player.CurrentAlbum.Title.View()), "Aerial (Disc 2)");
+    const std::string name(state.player.CurrentAlbum.FileName.View());
     EXPECT_TRUE(std::filesystem::exists(state.settings.CollectionFolder + name + ".JPG"));
     EXPECT_TRUE(std::filesystem::exists(state.settings.CollectionFolder + name + ".MBZ"));
     ASSERT_EQ(box.messages.size(), 1u);
@@ -120,12 +120,12 @@ TEST_F(OnlineServicesTest, SendingDisablesThePlayerAndTheEditor) {
     };
     japan.script.write = dmtest::ServerReply{"320 OK\r\n"};
     dm::AlbumRecord album = dmtest::MakeAlbum(0x0A1B2C3D, 1, 100000);
-    album.Category.set("jazz");
+    album.Category.Set("jazz");
     album.Foreign = 1;
-    album.Title.set("T");
-    album.Artist.set("A");
+    album.Title.Set("T");
+    album.Artist.Set("A");
     dm::TrackList tracks = dmtest::MakeTracks({150});
-    tracks[0].Title.set("x");
+    tracks[0].Title.Set("x");
     EXPECT_TRUE(online->SendAlbum(album, tracks, &editor, nullptr));
     EXPECT_TRUE(bothDisabled);
     EXPECT_TRUE(player.isEnabled() && editor.isEnabled());

@@ -41,7 +41,7 @@ public:
     void Open(int kind);
     // "最新の情報に更新" of the open list (after the editor sent an album).
     void Refresh();
-    CollectionListWindow* window() const { return m_window; }
+    CollectionListWindow* Window() const { return m_window; }
 
 private:
     CollectionListEnv MakeEnv();

@@ -40,7 +40,7 @@ public:
                  std::function<void()> showKnownPicture = {}, AlbumSender* sender = nullptr);
     ~EditorWiring() override;
 
-    AlbumEditorSlot& slot() { return *m_slot; }
+    AlbumEditorSlot& Slot() { return *m_slot; }
 
     // AlbumObserver
     void AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) override;

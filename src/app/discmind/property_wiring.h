@@ -36,7 +36,7 @@ public:
     void Open(const AlbumRecord& album, const std::string& folder);
     // "このCDのﾌﾟﾛﾊﾟﾃｨを開く".
     void OpenCurrentDisc();
-    PropertyWindows& windows() { return *m_windows; }
+    PropertyWindows& Windows() { return *m_windows; }
 
     void AlbumRekeyed(uint32_t, uint32_t, int32_t) override {}
     void AlbumCopiedFromDcdb() override {}

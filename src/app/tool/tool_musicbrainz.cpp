@@ -44,7 +44,7 @@ std::string MailOf(const std::optional<std::string>& given) {
         user = given->substr(0, at);
         host = given->substr(at + 1);
     } else {
-        const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).load(dm::DiscMindDataFolder());
+        const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).Load(dm::DiscMindDataFolder());
         user = std::string(dm::Trim(s.option.Mail1));
         host = std::string(dm::Trim(s.option.Mail2));
     }
@@ -57,14 +57,14 @@ std::string MailOf(const std::optional<std::string>& given) {
 }
 
 int CmdMusicBrainz(Args& args) {
-    const std::string server = args.option("server");
-    const int64_t length = Args::toInt(args.option("length"), "--length", 1);
-    const auto starts = Args::toIntList(args.option("starts"), "--starts");
-    const auto choose = args.optionalOption("choose");
-    const auto mailOption = args.optionalOption("mail");
-    args.finish();
+    const std::string server = args.Option("server");
+    const int64_t length = Args::ToInt(args.Option("length"), "--length", 1);
+    const auto starts = Args::ToIntList(args.Option("starts"), "--starts");
+    const auto choose = args.OptionalOption("choose");
+    const auto mailOption = args.OptionalOption("mail");
+    args.Finish();
     const std::optional<int64_t> choice =
-        choose ? std::optional<int64_t>(Args::toInt(*choose, "--choose", 1, INT32_MAX)) : std::nullopt;
+        choose ? std::optional<int64_t>(Args::ToInt(*choose, "--choose", 1, INT32_MAX)) : std::nullopt;
     const std::string mail = MailOf(mailOption);
     if (starts.empty() || starts.size() > 99)
         return Fail("track count out of range", kExitUsage);
@@ -108,21 +108,21 @@ int CmdMusicBrainz(Args& args) {
     }
 
     dm::AlbumRecord album = dm::EmptyAlbum();
-    album.TrackCount = int8_t(toc.trackCount());
+    album.TrackCount = int8_t(toc.TrackCount());
     album.TotalLength = toc.discLength;
     dm::TrackList tracks;
     dm::FillTrackGeometry(toc, tracks);
     dm::FillAlbumFromRelease(found.release, found.medium, album, tracks);
     std::printf("Release: %s\n", found.release.id.c_str());
-    std::printf("Title: %s\n", Shown(album.Title.view()).c_str());
-    std::printf("Artist: %s\n", Shown(album.Artist.view()).c_str());
-    std::printf("Year: %s\n", Shown(album.ReleaseYear.view()).c_str());
-    std::printf("Label: %s\n", Shown(album.Label.view()).c_str());
-    std::printf("Category: %s\n", Shown(album.Category.view()).c_str());
+    std::printf("Title: %s\n", Shown(album.Title.View()).c_str());
+    std::printf("Artist: %s\n", Shown(album.Artist.View()).c_str());
+    std::printf("Year: %s\n", Shown(album.ReleaseYear.View()).c_str());
+    std::printf("Label: %s\n", Shown(album.Label.View()).c_str());
+    std::printf("Category: %s\n", Shown(album.Category.View()).c_str());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        std::printf("Track %02d: %s\n", int(i + 1), Shown(tracks[i].Title.view()).c_str());
+        std::printf("Track %02d: %s\n", int(i + 1), Shown(tracks[i].Title.View()).c_str());
         if (!tracks[i].SubArtist.empty())
-            std::printf("Track %02d artist: %s\n", int(i + 1), Shown(tracks[i].SubArtist.view()).c_str());
+            std::printf("Track %02d artist: %s\n", int(i + 1), Shown(tracks[i].SubArtist.View()).c_str());
     }
     return 0;
 }

@@ -13,7 +13,7 @@ namespace dm {
 
 AlbumEditorSlot::AlbumEditorSlot(EditorEnv env, bool* openFlag) : m_env(std::move(env)), m_openFlag(openFlag) {}
 
-void AlbumEditorSlot::adopt(AlbumEditorWindow* w) {
+void AlbumEditorSlot::Adopt(AlbumEditorWindow* w) {
     m_window = w;
     if (m_openFlag)
         *m_openFlag = true;
@@ -29,7 +29,7 @@ void AlbumEditorSlot::adopt(AlbumEditorWindow* w) {
     w->show();
 }
 
-EditorEnv AlbumEditorSlot::currentEnv() const {
+EditorEnv AlbumEditorSlot::CurrentEnv() const {
     EditorEnv env = m_env;
     if (m_folderSource)
         env.collectionFolder = m_folderSource();
@@ -38,7 +38,7 @@ EditorEnv AlbumEditorSlot::currentEnv() const {
 
 AlbumEditorSlot::~AlbumEditorSlot() { delete m_window.data(); }
 
-bool AlbumEditorSlot::raiseOpen() {
+bool AlbumEditorSlot::RaiseOpen() {
     if (!IsOpen())
         return false;
     if (m_window->isMinimized())
@@ -49,25 +49,25 @@ bool AlbumEditorSlot::raiseOpen() {
 }
 
 void AlbumEditorSlot::OpenFromPlayer(EditorMode mode) {
-    if (BeforeOpenFromPlayer(mode, m_env, [this] { return raiseOpen(); }) != PlayerOpenResult::Open)
+    if (BeforeOpenFromPlayer(mode, m_env, [this] { return RaiseOpen(); }) != PlayerOpenResult::Open)
         return;
-    auto* w = new AlbumEditorWindow(currentEnv());
+    auto* w = new AlbumEditorWindow(CurrentEnv());
     w->LoadFromPlayer(mode);
-    adopt(w);
+    Adopt(w);
 }
 
 void AlbumEditorSlot::OpenStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
-    if (raiseOpen()) {
+    if (RaiseOpen()) {
         m_env.msg->MsgBox(Sjis("登録・修正画面は既に開いています。"), "", "", mkWarning, MsgButtons::OkCancel);
         return;
     }
-    auto* w = new AlbumEditorWindow(currentEnv());
+    auto* w = new AlbumEditorWindow(CurrentEnv());
     if (!w->LoadStored(discId, fileName, lists)) {
         delete w;
         m_env.msg->MsgBox(Sjis("データの読み込みに失敗しました。"), "", "", mkError, MsgButtons::OkCancel);
         return;
     }
-    adopt(w);
+    Adopt(w);
 }
 
 bool AlbumEditorSlot::Close() {
@@ -85,15 +85,15 @@ void AlbumEditorSlot::CloseDiscarding() {
 
 void AlbumEditorSlot::AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) {
     if (IsOpen())
-        m_window->logic().Rekey(oldId, newId, sending);
+        m_window->Logic().Rekey(oldId, newId, sending);
 }
 
 void AlbumEditorSlot::AlbumDeleted(const std::string& fileName) {
     if (IsOpen())
-        m_window->logic().ForgetFileName(fileName);
+        m_window->Logic().ForgetFileName(fileName);
 }
 
-AlbumEditorWindow* AlbumEditorSlot::window() const { return m_window.data(); }
+AlbumEditorWindow* AlbumEditorSlot::Window() const { return m_window.data(); }
 
 // A closed window lingers until its deferred deletion; it is not open.
 bool AlbumEditorSlot::IsOpen() const { return !m_window.isNull() && m_window->isVisible(); }

@@ -41,7 +41,7 @@ public:
     void SetFolderSource(std::function<std::string()> source) { m_folderSource = std::move(source); }
     // How windows opened from now on show help (F1) for a topic.
     void SetHelp(std::function<void(int topic)> showHelp) { m_env.showHelp = std::move(showHelp); }
-    AlbumEditorWindow* window() const;
+    AlbumEditorWindow* Window() const;
 
     // Closes the window, asking first about unsaved changes. True when no
     // editor is open afterwards.
@@ -55,9 +55,9 @@ public:
     void AlbumDeleted(const std::string& fileName);
 
 private:
-    bool raiseOpen();
-    EditorEnv currentEnv() const;
-    void adopt(AlbumEditorWindow* w);
+    bool RaiseOpen();
+    EditorEnv CurrentEnv() const;
+    void Adopt(AlbumEditorWindow* w);
 
     EditorEnv m_env;
     bool* m_openFlag;

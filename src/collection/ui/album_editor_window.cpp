@@ -81,13 +81,13 @@ AlbumEditorWindow::AlbumEditorWindow(EditorEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window), m_showHelp(env.showHelp), m_logic(std::move(env)) {
     setObjectName(QStringLiteral("FrmInsert"));
     setAttribute(Qt::WA_DeleteOnClose);
-    build();
-    connectEdits();
+    Build();
+    ConnectEdits();
 }
 
 AlbumEditorWindow::~AlbumEditorWindow() = default;
 
-void AlbumEditorWindow::build() {
+void AlbumEditorWindow::Build() {
     setFixedSize(kClientW, kClientH);
 
     MakeLabel(this, "アルバム名", kLabelX, RowY(0), 88);
@@ -183,7 +183,7 @@ void AlbumEditorWindow::build() {
     setTabOrder(m_sendButton, m_cancelButton);
 }
 
-QWidget* AlbumEditorWindow::control(Field c) const {
+QWidget* AlbumEditorWindow::Control(Field c) const {
     switch (c) {
     case Field::Title: return m_titleEdit;
     case Field::TitleReading: return m_titleReadingEdit;
@@ -202,22 +202,22 @@ QWidget* AlbumEditorWindow::control(Field c) const {
     }
 }
 
-Field AlbumEditorWindow::fieldOf(QObject* o) const {
+Field AlbumEditorWindow::FieldOf(QObject* o) const {
     if (o == m_artistCombo->lineEdit())
         return Field::Artist;
     if (o == m_locationCombo->lineEdit())
         return Field::Location;
     for (int i = 0; i < kTextFieldCount; ++i) {
-        if (control(Field(i)) == o)
+        if (Control(Field(i)) == o)
             return Field(i);
     }
     return Field::None;
 }
 
-void AlbumEditorWindow::connectEdits() {
+void AlbumEditorWindow::ConnectEdits() {
     for (int i = 0; i < kTextFieldCount; ++i) {
         const Field c = Field(i);
-        QWidget* w = control(c);
+        QWidget* w = Control(c);
         w->installEventFilter(this);
         QLineEdit* edit = qobject_cast<QLineEdit*>(w);
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -230,49 +230,49 @@ void AlbumEditorWindow::connectEdits() {
                 if (m_syncing)
                     return;
                 m_logic.SetText(c, ToSjis(text));
-                sync();
+                Sync();
             });
         }
     }
     connect(m_categoryCombo, &QComboBox::activated, this, [this](int index) {
         m_logic.SelectCategory(index);
-        sync();
+        Sync();
     });
     connect(m_artistCombo, &QComboBox::activated, this, [this](int index) {
         m_logic.PickArtist(index);
-        sync();
+        Sync();
     });
     connect(m_locationCombo, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < int(m_logic.KeepItems().size()))
             m_logic.SetText(Field::Location, m_logic.KeepItems()[std::size_t(index)]);
-        sync();
+        Sync();
     });
     connect(m_trackList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { m_rowMenu->popup(m_trackList->viewport()->mapToGlobal(pos)); });
     connect(m_moveUpAction, &QAction::triggered, this, [this] {
         m_logic.MoveTitle(-1);
-        sync();
+        Sync();
     });
     connect(m_moveDownAction, &QAction::triggered, this, [this] {
         m_logic.MoveTitle(+1);
-        sync();
+        Sync();
     });
-    connect(m_storeButton, &QPushButton::clicked, this, [this] { saveAndMaybeClose(false); });
-    connect(m_sendButton, &QPushButton::clicked, this, [this] { saveAndMaybeClose(true); });
+    connect(m_storeButton, &QPushButton::clicked, this, [this] { SaveAndMaybeClose(false); });
+    connect(m_sendButton, &QPushButton::clicked, this, [this] { SaveAndMaybeClose(true); });
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void AlbumEditorWindow::LoadFromPlayer(EditorMode mode) {
     m_logic.LoadFromPlayer(mode);
-    applyLayout();
-    sync();
+    ApplyLayout();
+    Sync();
 }
 
 bool AlbumEditorWindow::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
     if (!m_logic.LoadStored(discId, fileName, lists))
         return false;
-    applyLayout();
-    sync();
+    ApplyLayout();
+    Sync();
     return true;
 }
 
@@ -281,21 +281,21 @@ bool AlbumEditorWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* m = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_trackList->indexAt(m->position().toPoint());
         m_logic.ListPressed(index.isValid() ? index.row() : -1, m->button() == Qt::LeftButton);
-        sync();
+        Sync();
         return true; // the selection follows the editor, not the list's own handling
     }
     if (watched == m_trackList->viewport() && event->type() == QEvent::MouseButtonDblClick)
         return true;
     if (event->type() == QEvent::KeyPress) {
-        const Field c = fieldOf(watched);
+        const Field c = FieldOf(watched);
         if (c == Field::None)
             return QWidget::eventFilter(watched, event);
         const auto* k = static_cast<QKeyEvent*>(event);
-        if (auto* combo = qobject_cast<QComboBox*>(control(c)); combo && combo->view()->isVisible())
+        if (auto* combo = qobject_cast<QComboBox*>(Control(c)); combo && combo->view()->isVisible())
             return false; // the open drop-down list takes its keys
         const bool consumed = m_logic.KeyDown(c, KeyOf(k));
         if (consumed) {
-            sync();
+            Sync();
             return true;
         }
     }
@@ -316,17 +316,17 @@ void AlbumEditorWindow::showEvent(QShowEvent* event) {
     if (!m_shown) {
         m_shown = true;
         m_logic.Shown();
-        sync();
+        Sync();
     }
 }
 
-void AlbumEditorWindow::saveAndMaybeClose(bool sending) {
+void AlbumEditorWindow::SaveAndMaybeClose(bool sending) {
     if (m_logic.Save(sending) == SaveOutcome::Close) {
         m_closingAfterSave = true;
         close();
         return;
     }
-    sync();
+    Sync();
 }
 
 void AlbumEditorWindow::closeEvent(QCloseEvent* event) {

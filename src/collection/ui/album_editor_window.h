@@ -24,13 +24,13 @@ public:
     explicit AlbumEditorWindow(EditorEnv env, QWidget* parent = nullptr);
     ~AlbumEditorWindow() override;
 
-    AlbumEditor& logic() { return m_logic; }
+    AlbumEditor& Logic() { return m_logic; }
 
     // Fill before showing.
     void LoadFromPlayer(EditorMode mode);
     bool LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists);
 
-    QWidget* control(Field c) const;
+    QWidget* Control(Field c) const;
 
     // The next close asks nothing (the user has agreed to lose changes).
     void DiscardChanges() { m_closingAfterSave = true; }
@@ -67,16 +67,16 @@ private:
     QAction* m_moveUpAction;
     QAction* m_moveDownAction;
 
-    void build();
-    void connectEdits();
-    void applyLayout();
-    void sync();
-    void syncRows();
-    void applyFocus();
+    void Build();
+    void ConnectEdits();
+    void ApplyLayout();
+    void Sync();
+    void SyncRows();
+    void ApplyFocus();
     void BtnAddClick();
     void BtnSendClick();
-    void saveAndMaybeClose(bool sending);
-    Field fieldOf(QObject* o) const;
+    void SaveAndMaybeClose(bool sending);
+    Field FieldOf(QObject* o) const;
 
     std::function<void(int)> m_showHelp;
     AlbumEditor m_logic;

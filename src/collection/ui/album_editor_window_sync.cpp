@@ -59,7 +59,7 @@ void ApplyInputMode(QWidget* w, ImeMode mode) {
 
 } // namespace
 
-void AlbumEditorWindow::applyLayout() {
+void AlbumEditorWindow::ApplyLayout() {
     const bool western = m_logic.IsWestern();
     m_titleEdit->resize(m_logic.NameWidth(), m_titleEdit->height());
     m_artistCombo->resize(m_logic.NameWidth(), m_artistCombo->height());
@@ -67,12 +67,12 @@ void AlbumEditorWindow::applyLayout() {
                        static_cast<QWidget*>(m_titleReadingEdit), static_cast<QWidget*>(m_artistReadingEdit)})
         w->setVisible(!western);
     for (int i = 0; i < kTextFieldCount; ++i)
-        ApplyInputMode(control(Field(i)), m_logic.InputMode(Field(i)));
+        ApplyInputMode(Control(Field(i)), m_logic.InputMode(Field(i)));
     setWindowTitle(FromSjis(m_logic.Caption()));
     setProperty("helpTopic", m_logic.HelpTopic());
 }
 
-void AlbumEditorWindow::sync() {
+void AlbumEditorWindow::Sync() {
     m_syncing = true;
     FillCombo(m_categoryCombo, m_logic.CategoryItems());
     m_categoryCombo->setCurrentIndex(m_logic.CategoryIndex());
@@ -80,20 +80,20 @@ void AlbumEditorWindow::sync() {
     FillCombo(m_locationCombo, m_logic.KeepItems());
     for (Field c : {Field::Title, Field::TitleReading, Field::ArtistReading, Field::ReleaseYear, Field::Label,
                     Field::Remarks, Field::Url, Field::TrackTitle, Field::SubArtist})
-        SetEditText(static_cast<QLineEdit*>(control(c)), m_logic.Text(c));
+        SetEditText(static_cast<QLineEdit*>(Control(c)), m_logic.Text(c));
     if (m_artistCombo->currentIndex() != m_logic.ArtistIndex() && m_logic.ArtistIndex() >= 0)
         m_artistCombo->setCurrentIndex(m_logic.ArtistIndex());
     SetEditText(m_artistCombo->lineEdit(), m_logic.Text(Field::Artist));
     if (m_locationCombo->currentIndex() != m_logic.KeepIndex() && m_logic.KeepIndex() >= 0)
         m_locationCombo->setCurrentIndex(m_logic.KeepIndex());
     SetEditText(m_locationCombo->lineEdit(), m_logic.Text(Field::Location));
-    syncRows();
+    SyncRows();
     m_sendButton->setEnabled(m_logic.SendEnabled());
     m_syncing = false;
-    applyFocus();
+    ApplyFocus();
 }
 
-void AlbumEditorWindow::syncRows() {
+void AlbumEditorWindow::SyncRows() {
     const std::vector<TrackRow>& rows = m_logic.Rows();
     while (m_trackList->topLevelItemCount() > int(rows.size()))
         delete m_trackList->takeTopLevelItem(m_trackList->topLevelItemCount() - 1);
@@ -125,11 +125,11 @@ void AlbumEditorWindow::syncRows() {
         m_trackList->scrollToItem(want, QAbstractItemView::EnsureVisible);
 }
 
-void AlbumEditorWindow::applyFocus() {
+void AlbumEditorWindow::ApplyFocus() {
     if (m_appliedFocus == m_logic.FocusSerial())
         return;
     m_appliedFocus = m_logic.FocusSerial();
-    if (QWidget* w = control(m_logic.Focus()); w && isVisible()) {
+    if (QWidget* w = Control(m_logic.Focus()); w && isVisible()) {
         w->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(w))
             edit->selectAll();

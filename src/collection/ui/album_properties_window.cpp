@@ -41,14 +41,14 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
     column->setSpacing(2);
     m_albumPanel = new QWidget(central);
     m_albumPanel->setObjectName(QStringLiteral("PnlAlbum"));
-    buildPanels(m_albumPanel);
+    BuildPanels(m_albumPanel);
     column->addWidget(m_albumPanel);
 
     m_list = new PropertyTrackList(central);
     std::vector<bool> thumbs;
     for (std::size_t i = 0; i < m_props->Rows().size(); ++i)
         thumbs.push_back(m_props->HasThumbnail(int(i)));
-    m_list->setRows(m_props->Rows(), thumbs);
+    m_list->SetRows(m_props->Rows(), thumbs);
     if (m_env.trackColumnWidths) {
         const std::vector<int> widths = m_env.trackColumnWidths();
         for (std::size_t c = 0; c < widths.size() && c < 4; ++c)
@@ -59,7 +59,7 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
     setCentralWidget(central);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { rowClicked(); });
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { PlayOneThumbnail(false); });
-    connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int s) { headerClicked(s); });
+    connect(m_list->header(), &QHeaderView::sectionClicked, this, [this](int s) { HeaderClicked(s); });
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StbPlopaty"));
@@ -75,7 +75,7 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
     }
     setStatusBar(status);
 
-    buildMenus();
+    BuildMenus();
     ApplyFonts();
 
     const std::string picture = m_props->PictureFile();
@@ -100,7 +100,7 @@ AlbumPropertiesWindow::~AlbumPropertiesWindow() {
     m_owner.Leave(*this);
 }
 
-void AlbumPropertiesWindow::buildPanels(QWidget* top) {
+void AlbumPropertiesWindow::BuildPanels(QWidget* top) {
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -152,9 +152,9 @@ void AlbumPropertiesWindow::SetSlot(int slot) {
     setProperty("tag", slot);
 }
 
-const PropertySlot* AlbumPropertiesWindow::slotData() const { return m_owner.table().At(m_slot); }
+const PropertySlot* AlbumPropertiesWindow::SlotData() const { return m_owner.Table().At(m_slot); }
 
-bool AlbumPropertiesWindow::LoadPicture(const std::string& path) { return m_picture->load(path); }
+bool AlbumPropertiesWindow::LoadPicture(const std::string& path) { return m_picture->Load(path); }
 
 void AlbumPropertiesWindow::RefreshThumbnails() {
     m_props->RefreshThumbnails();
@@ -168,31 +168,31 @@ void AlbumPropertiesWindow::RefreshThumbnails() {
 
 void AlbumPropertiesWindow::rowClicked() {
     if (!m_playing)
-        m_playOne->setEnabled(m_env.sequencer && m_props->HasThumbnail(m_list->selectedRow()));
+        m_playOne->setEnabled(m_env.sequencer && m_props->HasThumbnail(m_list->SelectedRow()));
 }
 
-void AlbumPropertiesWindow::headerClicked(int section) {
-    const int row = m_list->selectedRow();
-    const PropertySlot* s = slotData();
+void AlbumPropertiesWindow::HeaderClicked(int section) {
+    const int row = m_list->SelectedRow();
+    const PropertySlot* s = SlotData();
     if (section != 0 || row < 0 || !s || !m_env.openAttachment)
         return;
     const TrackRow& r = m_props->Rows()[std::size_t(row)];
     m_env.openAttachment(s->album, std::atoi(r.number.c_str()), r.title);
 }
 
-bool AlbumPropertiesWindow::refusedWhileRecording() const {
+bool AlbumPropertiesWindow::RefusedWhileRecording() const {
     return !m_env.sequencer || (m_env.makingThumbnail && m_env.makingThumbnail());
 }
 
 void AlbumPropertiesWindow::PlayOneThumbnail(bool fromContextMenu) {
-    if (refusedWhileRecording())
+    if (RefusedWhileRecording())
         return;
     if (m_playing && fromContextMenu) {
         m_env.sequencer->RequestStop();
         return;
     }
-    const int row = m_list->selectedRow();
-    const PropertySlot* s = slotData();
+    const int row = m_list->SelectedRow();
+    const PropertySlot* s = SlotData();
     if (row < 0 || !s)
         return;
     // Waiting for a running playback to end is what stopping it now does.
@@ -204,13 +204,13 @@ void AlbumPropertiesWindow::PlayOneThumbnail(bool fromContextMenu) {
     m_props->RefreshThumbnails();
     if (!m_props->HasThumbnailFolder() || !m_props->HasThumbnail(row))
         return;
-    setPlaying(true, false);
+    SetPlaying(true, false);
     if (!m_env.sequencer->PlayOne(*this, kPropertySource, m_slot, m_props->ThumbnailPrefix(), row + 1))
-        setPlaying(false, false);
+        SetPlaying(false, false);
 }
 
 void AlbumPropertiesWindow::PlayAllThumbnails() {
-    if (refusedWhileRecording())
+    if (RefusedWhileRecording())
         return;
     if (m_playing) {
         m_env.sequencer->RequestStop();
@@ -221,13 +221,13 @@ void AlbumPropertiesWindow::PlayAllThumbnails() {
     m_props->RefreshThumbnails();
     if (!m_props->HasThumbnailFolder() || !m_props->AnyThumbnail())
         return;
-    setPlaying(true, true);
+    SetPlaying(true, true);
     if (!m_env.sequencer->PlayAll(*this, kPropertySource, m_slot, m_props->ThumbnailPrefix(),
                                   int(m_props->Rows().size())))
-        setPlaying(false, true);
+        SetPlaying(false, true);
 }
 
-void AlbumPropertiesWindow::setPlaying(bool playing, bool all) {
+void AlbumPropertiesWindow::SetPlaying(bool playing, bool all) {
     m_playing = playing;
     m_statusId->setText(playing ? QString::fromLatin1(ThumbPlayingStatus(all)) : FromSjis(m_props->IdStatus()));
     m_playAll->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止(&S)" : "ｻﾑﾈｲﾙ全曲再生(&S)"));
@@ -241,9 +241,9 @@ void AlbumPropertiesWindow::setPlaying(bool playing, bool all) {
     }
 }
 
-void AlbumPropertiesWindow::Started(int track) { m_list->selectRow(track - 1); }
+void AlbumPropertiesWindow::Started(int track) { m_list->SelectRow(track - 1); }
 
-void AlbumPropertiesWindow::Ended() { setPlaying(false, false); }
+void AlbumPropertiesWindow::Ended() { SetPlaying(false, false); }
 
 void AlbumPropertiesWindow::closeEvent(QCloseEvent* event) {
     if (m_owner.PropertyPlaybackRunning())

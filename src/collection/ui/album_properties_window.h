@@ -37,9 +37,9 @@ public:
     ~AlbumPropertiesWindow() override;
 
     // The slot (tag) of this window, 1..10.
-    int slot() const { return m_slot; }
+    int Slot() const { return m_slot; }
     void SetSlot(int slot) override;
-    const AlbumProperties& properties() const { return *m_props; }
+    const AlbumProperties& Properties() const { return *m_props; }
 
     // The commands as the menus run them.
     void PlayOneThumbnail(bool fromContextMenu);
@@ -59,7 +59,7 @@ public:
     void UpdatePrintEntries();
     // A thumbnail was recorded for this album meanwhile.
     void RefreshThumbnails();
-    bool thumbnailPlaying() const { return m_playing; }
+    bool ThumbnailPlaying() const { return m_playing; }
 
     // Thumbnail playback of this window.
     void Started(int track) override;
@@ -70,15 +70,15 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void buildPanels(QWidget* top);
-    void buildMenus();
+    void BuildPanels(QWidget* top);
+    void BuildMenus();
     static const MenuRow<AlbumPropertiesWindow> kMenuRows[];
     void rowClicked();
-    void headerClicked(int section);
-    void setPlaying(bool playing, bool all);
-    bool refusedWhileRecording() const;
+    void HeaderClicked(int section);
+    void SetPlaying(bool playing, bool all);
+    bool RefusedWhileRecording() const;
     // The album and tracks of this window's slot.
-    const PropertySlot* slotData() const;
+    const PropertySlot* SlotData() const;
 
     AlbumPropertiesEnv& m_env;
     PropertyWindows& m_owner;

@@ -60,7 +60,7 @@ const PropertyRow AlbumPropertiesWindow::kMenuRows[] = {
     {"popup", "ThumbPlay", "ｻﾑﾈｲﾙ１曲再生", [](auto& w) { w.PlayOneThumbnail(true); }},
 };
 
-void AlbumPropertiesWindow::buildMenus() {
+void AlbumPropertiesWindow::BuildMenus() {
     MenuTable t;
     t.Register("close", t.AddMenu(menuBar(), {}, "閉じる(&T)"));
     QMenu* output = t.Register("output", t.AddMenu(menuBar(), {}, "出力(&O)"));
@@ -91,7 +91,7 @@ void AlbumPropertiesWindow::UpdatePrintEntries() {
 }
 
 void AlbumPropertiesWindow::PrintLabel(int tag) {
-    const PropertySlot* s = slotData();
+    const PropertySlot* s = SlotData();
     if (!s || !m_env.openLabel || (m_env.labelWindowExists && m_env.labelWindowExists()))
         return;
     m_env.openLabel(tag, s->album, s->tracks);
@@ -100,17 +100,17 @@ void AlbumPropertiesWindow::PrintLabel(int tag) {
 
 void AlbumPropertiesWindow::ExportText() {
     // Tag slot + 1000: the album and tracks of this window's slot.
-    if (const PropertySlot* s = slotData())
-        RunAlbumTextExport(this, m_env.messages, s->album.Title.str(), s->album.Artist.str(), RowsOf(s->tracks));
+    if (const PropertySlot* s = SlotData())
+        RunAlbumTextExport(this, m_env.messages, s->album.Title.Str(), s->album.Artist.Str(), RowsOf(s->tracks));
 }
 
 void AlbumPropertiesWindow::ExportCsv() {
-    if (const PropertySlot* s = slotData())
-        RunAlbumCsvExport(this, m_env.messages, s->album.Title.str(), s->album.Artist.str(), RowsOf(s->tracks));
+    if (const PropertySlot* s = SlotData())
+        RunAlbumCsvExport(this, m_env.messages, s->album.Title.Str(), s->album.Artist.Str(), RowsOf(s->tracks));
 }
 
 void AlbumPropertiesWindow::CopyTitle() {
-    const int row = m_list->selectedRow();
+    const int row = m_list->SelectedRow();
     if (row >= 0)
         QApplication::clipboard()->setText(FromSjis(m_props->Rows()[std::size_t(row)].title));
 }

@@ -9,36 +9,36 @@ CollectionListTableModel::CollectionListTableModel(CollectionList& list, QObject
     : QAbstractTableModel(parent), m_list(list) {}
 
 int CollectionListTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_list.rowCount());
+    return parent.isValid() ? 0 : int(m_list.RowCount());
 }
 
 int CollectionListTableModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_list.columnCount();
+    return parent.isValid() ? 0 : m_list.ColumnCount();
 }
 
 QVariant CollectionListTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return FromSjis(m_list.cell(std::size_t(index.row()), index.column()));
+    return FromSjis(m_list.Cell(std::size_t(index.row()), index.column()));
 }
 
 QVariant CollectionListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return FromSjis(m_list.header(section));
+    return FromSjis(m_list.Header(section));
 }
 
-void CollectionListTableModel::reset(const std::function<void()>& change) {
+void CollectionListTableModel::Reset(const std::function<void()>& change) {
     beginResetModel();
     change();
     endResetModel();
 }
 
-void CollectionListTableModel::removeListRow(int row) {
-    if (row < 0 || std::size_t(row) >= m_list.rowCount())
+void CollectionListTableModel::RemoveListRow(int row) {
+    if (row < 0 || std::size_t(row) >= m_list.RowCount())
         return;
     beginRemoveRows({}, row, row);
-    m_list.removeRow(std::size_t(row));
+    m_list.RemoveRow(std::size_t(row));
     endRemoveRows();
 }
 

@@ -21,9 +21,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     // The rows changed as a whole (load, sort, clear).
-    void reset(const std::function<void()>& change);
+    void Reset(const std::function<void()>& change);
     // Removes one row through the list.
-    void removeListRow(int row);
+    void RemoveListRow(int row);
 
 private:
     CollectionList& m_list;

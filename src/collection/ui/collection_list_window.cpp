@@ -28,15 +28,15 @@ CollectionListWindow::CollectionListWindow(CollectionListEnv env, QWidget* paren
     setObjectName(QStringLiteral("FrmZosho"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(800, 480);
-    buildControls();
-    buildMenus();
-    applyFonts();
+    BuildControls();
+    BuildMenus();
+    ApplyFonts();
     m_env.state.windowOpen[wfCollection] = true;
 }
 
 CollectionListWindow::~CollectionListWindow() { m_env.state.windowOpen[wfCollection] = false; }
 
-void CollectionListWindow::buildControls() {
+void CollectionListWindow::BuildControls() {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(2, 2, 2, 2);
@@ -86,18 +86,18 @@ void CollectionListWindow::buildControls() {
     m_table->horizontalHeader()->setMinimumSectionSize(8);
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     for (int c = 0; c < CollectionList::kColumnCount; ++c) {
-        const int w = CollectionList::columnWidth(c);
+        const int w = CollectionList::ColumnWidth(c);
         if (w < 0)
             m_table->setColumnHidden(c, true);
         else
             m_table->setColumnWidth(c, w);
     }
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowUpdate(); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RowUpdate(); });
     connect(m_table, &QTableView::doubleClicked, this, [this] { OpenSelectedProperties(); });
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex i = m_table->indexAt(at);
         if (i.isValid())
-            selectRow(i.row());
+            SelectRow(i.row());
         m_popupMenu->popup(m_table->viewport()->mapToGlobal(at));
     });
     column->addWidget(m_table, 1);
@@ -159,9 +159,9 @@ const ListRow CollectionListWindow::kMenuRows[] = {
      [](const auto& w) { return bool(w.m_env.openSearch); }},
     {"MnuPlay", "MnuThumbPlay", "ｻﾑﾈｲﾙ再生(&S)",
      [](auto& w) {
-         const int r = w.currentRow();
+         const int r = w.CurrentRow();
          if (r >= 0 && w.m_env.playThumbnails)
-             w.m_env.playThumbnails(w.cellOf(r, "FileName"), std::atoi(w.cellOf(r, "Tr").c_str()));
+             w.m_env.playThumbnails(w.CellOf(r, "FileName"), std::atoi(w.CellOf(r, "Tr").c_str()));
      }},
     {"MnuSend", "MnuSendAll", "未送信ＣＤ情報を全て送信(&A)", [](auto& w) { w.SendAllUnsent(); }},
     {"MnuHelp", "MnuHelpContents", "目次(&I)",
@@ -183,10 +183,10 @@ const ListRow CollectionListWindow::kMenuRows[] = {
     {"PopMenu", "PopDelete", "削除", [](auto& w) { w.DeleteSelected(); }},
     {"PopMenu", "PopToJapanese", "邦盤に変更", [](auto& w) { w.ChangeSelectedToJapanese(); }},
     {"PopMenu"},
-    {"PopMenu", "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [](auto& w) { w.action("MnuThumbPlay")->trigger(); }},
+    {"PopMenu", "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [](auto& w) { w.Action("MnuThumbPlay")->trigger(); }},
     {"PopMenu", "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ",
      [](auto& w) {
-         const int r = w.currentRow();
+         const int r = w.CurrentRow();
          if (r >= 0 && w.m_env.copyRow)
              w.m_env.copyRow(w.m_list, std::size_t(r));
          w.m_focusBox->setFocus();
@@ -194,7 +194,7 @@ const ListRow CollectionListWindow::kMenuRows[] = {
      [](const auto& w) { return bool(w.m_env.copyRow); }},
 };
 
-void CollectionListWindow::buildMenus() {
+void CollectionListWindow::BuildMenus() {
     menuBar()->setObjectName(QStringLiteral("MnuZosho"));
     for (const auto& [name, caption] : {std::pair{"MnuFile", "ﾌｧｲﾙ(&F)"},
                                         {"MnuOutput", "出力(&O)"},
@@ -212,7 +212,7 @@ void CollectionListWindow::buildMenus() {
     std::vector<MenuEntry> sorts;
     for (const CollectionSortOrder& o : CollectionSortOrders())
         sorts.push_back({o.objectName, o.menuText, [this, n = o.order] { SortBy(n); }, {}, {}, true});
-    m_menuTable.Add(menu("MnuSort"), this, sorts);
+    m_menuTable.Add(Menu("MnuSort"), this, sorts);
     m_menuTable.AddRows<CollectionListWindow>(*this, kMenuRows);
 }
 
@@ -228,21 +228,21 @@ void CollectionListWindow::OpenSearchOf(int tag) {
         m_env.openSearch(tag);
 }
 
-QAction* CollectionListWindow::action(const char* objectName) const { return m_menuTable.Action(objectName); }
+QAction* CollectionListWindow::Action(const char* objectName) const { return m_menuTable.Action(objectName); }
 
-QMenu* CollectionListWindow::menu(const char* objectName) const { return m_menuTable.Menu(objectName); }
+QMenu* CollectionListWindow::Menu(const char* objectName) const { return m_menuTable.Menu(objectName); }
 
-void CollectionListWindow::applyFonts() {
+void CollectionListWindow::ApplyFonts() {
     ApplyListWindowFonts(m_env.state.settings.option, {m_titlePanel, m_sortPanel}, m_table);
 }
 
-int CollectionListWindow::currentRow() const {
+int CollectionListWindow::CurrentRow() const {
     const QModelIndex i = m_table->selectionModel()->currentIndex();
-    return i.isValid() && std::size_t(i.row()) < m_list.rowCount() ? i.row() : -1;
+    return i.isValid() && std::size_t(i.row()) < m_list.RowCount() ? i.row() : -1;
 }
 
-void CollectionListWindow::selectRow(int row) {
-    if (row < 0 || std::size_t(row) >= m_list.rowCount())
+void CollectionListWindow::SelectRow(int row) {
+    if (row < 0 || std::size_t(row) >= m_list.RowCount())
         return;
     const int column = std::max(1, m_table->horizontalHeader()->logicalIndexAt(0));
     m_table->selectionModel()->setCurrentIndex(m_model->index(row, column),
@@ -250,18 +250,18 @@ void CollectionListWindow::selectRow(int row) {
     m_table->scrollTo(m_model->index(row, column));
 }
 
-std::string CollectionListWindow::cellOf(int row, const char* header) const {
-    return row < 0 ? std::string() : m_list.cell(std::size_t(row), m_list.findColumn(header));
+std::string CollectionListWindow::CellOf(int row, const char* header) const {
+    return row < 0 ? std::string() : m_list.Cell(std::size_t(row), m_list.FindColumn(header));
 }
 
-void CollectionListWindow::moveSelection(int delta) {
-    if (m_list.rowCount() == 0)
+void CollectionListWindow::MoveSelection(int delta) {
+    if (m_list.RowCount() == 0)
         return;
-    const int last = int(m_list.rowCount()) - 1;
-    selectRow(std::clamp(currentRow() + delta, 0, last));
+    const int last = int(m_list.RowCount()) - 1;
+    SelectRow(std::clamp(CurrentRow() + delta, 0, last));
 }
 
-void CollectionListWindow::scrollColumns(int delta) {
+void CollectionListWindow::ScrollColumns(int delta) {
     // The first scrolling column stays between 1 and 12 ("FileName").
     QScrollBar* bar = m_table->horizontalScrollBar();
     bar->setValue(std::clamp(bar->value() + delta, 0, std::min(11, bar->maximum())));
@@ -270,10 +270,10 @@ void CollectionListWindow::scrollColumns(int delta) {
 bool CollectionListWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_focusBox && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Down: moveSelection(1); return true;
-        case Qt::Key_Up: moveSelection(-1); return true;
-        case Qt::Key_Right: scrollColumns(1); return true;
-        case Qt::Key_Left: scrollColumns(-1); return true;
+        case Qt::Key_Down: MoveSelection(1); return true;
+        case Qt::Key_Up: MoveSelection(-1); return true;
+        case Qt::Key_Right: ScrollColumns(1); return true;
+        case Qt::Key_Left: ScrollColumns(-1); return true;
         default: return true; // the box never takes text
         }
     }

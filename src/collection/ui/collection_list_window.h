@@ -32,7 +32,7 @@ class CollectionListWindow : public QMainWindow, public DisplaySettingsTarget {
     Q_OBJECT
 public:
     // The options changed: the fonts and colours again.
-    void ApplyDisplaySettings() override { applyFonts(); }
+    void ApplyDisplaySettings() override { ApplyFonts(); }
     explicit CollectionListWindow(CollectionListEnv env, QWidget* parent = nullptr);
     ~CollectionListWindow() override;
 
@@ -45,11 +45,11 @@ public:
     // A sort order from the Sort menu (the order in force does nothing).
     void SortBy(int order);
 
-    const CollectionList& list() const { return m_list; }
-    int kind() const { return m_list.kind(); }
+    const CollectionList& List() const { return m_list; }
+    int Kind() const { return m_list.Kind(); }
     // The selected row, -1 when none.
-    int currentRow() const;
-    void selectRow(int row);
+    int CurrentRow() const;
+    void SelectRow(int row);
 
     // The commands, as the menus run them on the selected row.
     void EditSelected();
@@ -62,10 +62,10 @@ public:
     // A thumbnail playback of this window started (restricted menus, stop
     // captions, "Sound Playing !") or ended (all of it restored).
     void ShowThumbPlaying(bool playing);
-    bool thumbPlaying() const { return m_thumbPlaying; }
+    bool ThumbPlaying() const { return m_thumbPlaying; }
 
-    QAction* action(const char* objectName) const;
-    QMenu* menu(const char* objectName) const;
+    QAction* Action(const char* objectName) const;
+    QMenu* Menu(const char* objectName) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,25 +86,25 @@ private:
         bool m_wasBusy;
     };
 
-    void buildControls();
-    void buildMenus();
+    void BuildControls();
+    void BuildMenus();
     static const MenuRow<CollectionListWindow> kMenuRows[];
     void RunTableOutput(const CollectionListEnv::TableOutput& out);
     void OpenSearchOf(int tag);
-    void applyFonts();
-    void setKindTexts(int kind);
+    void ApplyFonts();
+    void SetKindTexts(int kind);
     // Opening steps 6 to 12 over the kind's folder; false when the window
     // closed itself.
-    bool loadKind(int kind);
-    void applySort(int order);
-    void applyMenusByKind();
-    void rowUpdate();
-    void setCountPanel();
-    void closeLater();
-    std::string folderOf(int kind) const;
-    std::string cellOf(int row, const char* header) const;
-    void moveSelection(int delta);
-    void scrollColumns(int delta);
+    bool LoadKind(int kind);
+    void ApplySort(int order);
+    void ApplyMenusByKind();
+    void RowUpdate();
+    void SetCountPanel();
+    void CloseLater();
+    std::string FolderOf(int kind) const;
+    std::string CellOf(int row, const char* header) const;
+    void MoveSelection(int delta);
+    void ScrollColumns(int delta);
 
     // Widgets; each objectName is its form name (StgZosho, PnlTitle,
     // PnlSort, StbZosho, AniFind, ImgHome, EdtDummy, PopMenu).

@@ -27,13 +27,13 @@ CollectionListWindow::BusyScope::BusyScope(CollectionListWindow& w) : m_w(w), m_
     if (m_w.m_env.setPlayerEnabled)
         m_w.m_env.setPlayerEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_w.m_homePicture->setIgnored(true);
+    m_w.m_homePicture->SetIgnored(true);
 }
 
 CollectionListWindow::BusyScope::~BusyScope() {
     if (m_wasBusy)
         return;
-    m_w.m_homePicture->setIgnored(false);
+    m_w.m_homePicture->SetIgnored(false);
     QApplication::restoreOverrideCursor();
     if (m_w.m_env.setPlayerEnabled)
         m_w.m_env.setPlayerEnabled(true);
@@ -46,25 +46,25 @@ void LetEventsRun() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInp
 
 } // namespace
 
-std::string CollectionListWindow::folderOf(int kind) const {
+std::string CollectionListWindow::FolderOf(int kind) const {
     const Settings& s = m_env.state.settings;
     return kind == kDcdbList ? s.DcdbFolder : s.CollectionFolder;
 }
 
-void CollectionListWindow::setKindTexts(int kind) {
+void CollectionListWindow::SetKindTexts(int kind) {
     setWindowTitle(Ui(KindCaption(kind)));
     m_titlePanel->setText(Ui(KindTitle(kind)));
     const bool thumbs = IsCollectionKind(kind);
-    menu("MnuPlay")->menuAction()->setVisible(thumbs);
-    action("PopThumbPlay")->setVisible(thumbs);
+    Menu("MnuPlay")->menuAction()->setVisible(thumbs);
+    Action("PopThumbPlay")->setVisible(thumbs);
 }
 
-void CollectionListWindow::setCountPanel() { m_countPanel->setText(QString::number(m_list.rowCount()) + Ui("枚")); }
+void CollectionListWindow::SetCountPanel() { m_countPanel->setText(QString::number(m_list.RowCount()) + Ui("枚")); }
 
 void CollectionListWindow::OpenKind(int kind) {
     if (!IsListKind(kind) || m_env.state.SearchBusy)
         return;
-    if (m_list.kind() == kind && isVisible()) {
+    if (m_list.Kind() == kind && isVisible()) {
         if (isMinimized())
             showNormal();
         raise();
@@ -74,65 +74,65 @@ void CollectionListWindow::OpenKind(int kind) {
     BusyScope busy(*this);
     const CollectionSortOrder* saved = FindCollectionSortOrder(m_env.state.settings.SortZosho);
     m_sortPanel->setText(saved ? Ui(saved->panelText) : QString());
-    setKindTexts(kind);
-    m_model->reset([this] { m_list.clear(); });
+    SetKindTexts(kind);
+    m_model->Reset([this] { m_list.Clear(); });
     m_countPanel->clear();
     show();
-    loadKind(kind);
+    LoadKind(kind);
 }
 
 void CollectionListWindow::Reload() {
-    const int kind = m_list.kind();
+    const int kind = m_list.Kind();
     if (!IsListKind(kind) || m_env.state.SearchBusy)
         return;
     BusyScope busy(*this);
-    m_model->reset([this] { m_list.clear(); });
+    m_model->Reset([this] { m_list.Clear(); });
     m_countPanel->setText(Ui("---枚"));
-    loadKind(kind);
+    LoadKind(kind);
 }
 
-bool CollectionListWindow::loadKind(int kind) {
+bool CollectionListWindow::LoadKind(int kind) {
     m_progressStrip->Play(m_env.state.ProgramFolder, "dbopen.avi");
     m_countPanel->setText(Ui("---枚"));
     LetEventsRun();
-    CollectionList::Load result = CollectionList::Load::Loaded;
-    m_model->reset([&] { result = m_list.load(folderOf(kind), kind); });
+    CollectionList::LoadResult result = CollectionList::LoadResult::Loaded;
+    m_model->Reset([&] { result = m_list.Load(FolderOf(kind), kind); });
     switch (result) {
-    case CollectionList::Load::NoAlbums:
-    case CollectionList::Load::NoMatch:
+    case CollectionList::LoadResult::NoAlbums:
+    case CollectionList::LoadResult::NoMatch:
         m_progressStrip->Stop();
         m_env.messages.MsgBox(
-            Sjis(result == CollectionList::Load::NoAlbums ? KindNoAlbumsMessage(kind) : NoMatchMessage()), "", "",
+            Sjis(result == CollectionList::LoadResult::NoAlbums ? KindNoAlbumsMessage(kind) : NoMatchMessage()), "", "",
             mkInfo, MsgButtons::OkCancel);
-        closeLater();
+        CloseLater();
         return false;
-    case CollectionList::Load::Unreadable:
+    case CollectionList::LoadResult::Unreadable:
         // The window stays with its empty table and no kind.
         m_progressStrip->Stop();
         m_countPanel->clear();
         return true;
-    case CollectionList::Load::Loaded: break;
+    case CollectionList::LoadResult::Loaded: break;
     }
-    m_unsentAtLoad = m_list.unsentCount();
-    applySort(m_env.state.settings.SortZosho);
+    m_unsentAtLoad = m_list.UnsentCount();
+    ApplySort(m_env.state.settings.SortZosho);
     m_progressStrip->Stop();
-    setCountPanel();
-    applyMenusByKind();
+    SetCountPanel();
+    ApplyMenusByKind();
     if (m_table->selectionModel()->currentIndex().row() < 0)
-        selectRow(0);
-    rowUpdate();
+        SelectRow(0);
+    RowUpdate();
     return true;
 }
 
 void CollectionListWindow::SortBy(int order) {
-    if (m_env.state.SearchBusy || !FindCollectionSortOrder(order) || order == m_list.sortOrder())
+    if (m_env.state.SearchBusy || !FindCollectionSortOrder(order) || order == m_list.SortOrder())
         return;
     BusyScope busy(*this);
-    applySort(order);
-    rowUpdate();
+    ApplySort(order);
+    RowUpdate();
 }
 
-void CollectionListWindow::applySort(int order) {
+void CollectionListWindow::ApplySort(int order) {
     const CollectionSortOrder* o = FindCollectionSortOrder(order);
     if (o == nullptr) {
         order = kDefaultSortOrder;
@@ -141,60 +141,60 @@ void CollectionListWindow::applySort(int order) {
     m_progressStrip->Play(m_env.state.ProgramFolder, "dbsort.avi");
     LetEventsRun();
     // The selected album stays selected after the rows move.
-    const int row = currentRow();
-    const std::string fileName = row >= 0 ? cellOf(row, "FileName") : std::string();
-    m_model->reset([&] { m_list.sortBy(order); });
+    const int row = CurrentRow();
+    const std::string fileName = row >= 0 ? CellOf(row, "FileName") : std::string();
+    m_model->Reset([&] { m_list.SortBy(order); });
     if (!fileName.empty()) {
-        const int c = m_list.findColumn("FileName");
-        for (std::size_t r = 0; r < m_list.rowCount(); ++r) {
-            if (m_list.cell(r, c) == fileName) {
-                selectRow(int(r));
+        const int c = m_list.FindColumn("FileName");
+        for (std::size_t r = 0; r < m_list.RowCount(); ++r) {
+            if (m_list.Cell(r, c) == fileName) {
+                SelectRow(int(r));
                 break;
             }
         }
     }
     m_progressStrip->Stop();
     for (const CollectionSortOrder& each : CollectionSortOrders())
-        action(each.objectName)->setChecked(each.order == order);
+        Action(each.objectName)->setChecked(each.order == order);
     m_sortPanel->setText(Ui(o->panelText));
     m_env.state.settings.SortZosho = order;
 }
 
-void CollectionListWindow::applyMenusByKind() {
-    const bool collection = IsCollectionKind(m_list.kind());
+void CollectionListWindow::ApplyMenusByKind() {
+    const bool collection = IsCollectionKind(m_list.Kind());
     const bool editor = collection && m_env.editor != nullptr;
-    menu("MnuEdit")->menuAction()->setEnabled(collection);
-    action("MnuEditModify")->setEnabled(editor);
-    action("PopModify")->setEnabled(editor);
-    action("PopDelete")->setEnabled(collection);
-    action("PopToJapanese")->setVisible(collection);
-    menu("MnuSend")->menuAction()->setEnabled(collection && m_unsentAtLoad >= 1 && bool(m_env.openBatchSend));
+    Menu("MnuEdit")->menuAction()->setEnabled(collection);
+    Action("MnuEditModify")->setEnabled(editor);
+    Action("PopModify")->setEnabled(editor);
+    Action("PopDelete")->setEnabled(collection);
+    Action("PopToJapanese")->setVisible(collection);
+    Menu("MnuSend")->menuAction()->setEnabled(collection && m_unsentAtLoad >= 1 && bool(m_env.openBatchSend));
 }
 
-void CollectionListWindow::rowUpdate() {
-    const int row = currentRow();
-    m_homePicture->setUsable(row >= 0 && !cellOf(row, "ホームページＵＲＬ").empty());
+void CollectionListWindow::RowUpdate() {
+    const int row = CurrentRow();
+    m_homePicture->SetUsable(row >= 0 && !CellOf(row, "ホームページＵＲＬ").empty());
     if (m_thumbPlaying) {
-        action("PopToJapanese")->setEnabled(row >= 0 && cellOf(row, "Foreign") == "1");
-    } else if (IsCollectionKind(m_list.kind())) {
+        Action("PopToJapanese")->setEnabled(row >= 0 && CellOf(row, "Foreign") == "1");
+    } else if (IsCollectionKind(m_list.Kind())) {
         std::error_code ec;
-        const std::string fileName = cellOf(row, "FileName");
+        const std::string fileName = CellOf(row, "FileName");
         const bool thumbs = row >= 0 && !fileName.empty() &&
             std::filesystem::is_directory(m_env.state.settings.RecordFolder + fileName, ec);
         const bool playable = thumbs && bool(m_env.playThumbnails);
-        action("MnuThumbPlay")->setEnabled(playable);
-        action("PopThumbPlay")->setEnabled(playable);
+        Action("MnuThumbPlay")->setEnabled(playable);
+        Action("PopThumbPlay")->setEnabled(playable);
         m_thumbPanel->setText(thumbs ? QStringLiteral("Sound-Thumb-nail") : QString());
-        action("PopToJapanese")->setEnabled(row >= 0 && cellOf(row, "Foreign") == "1");
+        Action("PopToJapanese")->setEnabled(row >= 0 && CellOf(row, "Foreign") == "1");
     } else {
         m_thumbPanel->clear();
     }
     m_focusBox->setFocus();
 }
 
-void CollectionListWindow::closeLater() {
+void CollectionListWindow::CloseLater() {
     m_closing = true;
-    m_model->reset([this] { m_list.clear(); });
+    m_model->Reset([this] { m_list.Clear(); });
     hide();
     m_env.state.windowOpen[wfCollection] = false;
     deleteLater();

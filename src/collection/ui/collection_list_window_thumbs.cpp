@@ -15,25 +15,25 @@ namespace dm {
 
 void CollectionListWindow::ShowThumbPlaying(bool playing) {
     m_thumbPlaying = playing;
-    action("MnuThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止(&S)" : "ｻﾑﾈｲﾙ再生(&S)"));
-    action("PopThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止" : "ｻﾑﾈｲﾙ再生"));
+    Action("MnuThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止(&S)" : "ｻﾑﾈｲﾙ再生(&S)"));
+    Action("PopThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止" : "ｻﾑﾈｲﾙ再生"));
     for (const char* name : {"MnuZoshoOpenJ", "MnuZoshoOpenW", "MnuZoshoOpenA"})
-        action(name)->setEnabled(!playing);
+        Action(name)->setEnabled(!playing);
     for (const char* name : {"MnuOutput", "MnuSort", "MnuFind"})
-        menu(name)->menuAction()->setEnabled(!playing);
+        Menu(name)->menuAction()->setEnabled(!playing);
     if (playing) {
         for (const char* name : {"MnuSend", "MnuEdit"})
-            menu(name)->menuAction()->setEnabled(false);
+            Menu(name)->menuAction()->setEnabled(false);
         for (const char* name : {"PopModify", "PopDelete"})
-            action(name)->setEnabled(false);
-        action("MnuThumbPlay")->setEnabled(true);
-        action("PopThumbPlay")->setEnabled(true);
+            Action(name)->setEnabled(false);
+        Action("MnuThumbPlay")->setEnabled(true);
+        Action("PopThumbPlay")->setEnabled(true);
         m_thumbPanel->setText(QString::fromLatin1(ThumbPlayingStatus(false)));
         return;
     }
     m_thumbPanel->clear();
-    applyMenusByKind();
-    rowUpdate();
+    ApplyMenusByKind();
+    RowUpdate();
 }
 
 } // namespace dm

@@ -37,15 +37,15 @@ HomePagePicture::HomePagePicture(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("ImgHome"));
     setFixedSize(28, 24);
     setToolTip(QString::fromUtf8("ホームページ"));
-    setUsable(false);
+    SetUsable(false);
 }
 
-void HomePagePicture::setUsable(bool usable) {
+void HomePagePicture::SetUsable(bool usable) {
     m_usable = usable;
-    showPicture(usable ? kUsable : kUnusable);
+    ShowPicture(usable ? kUsable : kUnusable);
 }
 
-void HomePagePicture::showPicture(int which) {
+void HomePagePicture::ShowPicture(int which) {
     static const char* const kNames[] = {"ImgHomeNo", "ImgHomeOn", "ImgHomeDI"};
     m_picture = kNames[which];
     setPixmap(Draw(which));
@@ -55,14 +55,14 @@ void HomePagePicture::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || m_ignored || !m_usable)
         return;
     m_pressed = true;
-    showPicture(kPressed);
+    ShowPicture(kPressed);
 }
 
 void HomePagePicture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_pressed)
         return;
     m_pressed = false;
-    showPicture(kUsable);
+    ShowPicture(kUsable);
     emit clicked();
 }
 

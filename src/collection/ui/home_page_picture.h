@@ -11,12 +11,12 @@ class HomePagePicture : public QLabel {
     Q_OBJECT
 public:
     explicit HomePagePicture(QWidget* parent = nullptr);
-    void setUsable(bool usable);
-    bool usable() const { return m_usable; }
+    void SetUsable(bool usable);
+    bool Usable() const { return m_usable; }
     // "ImgHomeNo", "ImgHomeOn" or "ImgHomeDI": the picture shown.
-    const char* pictureName() const { return m_picture; }
+    const char* PictureName() const { return m_picture; }
     // The window ignores the picture while it loads or sorts.
-    void setIgnored(bool ignored) { m_ignored = ignored; }
+    void SetIgnored(bool ignored) { m_ignored = ignored; }
 
 signals:
     void clicked();
@@ -26,7 +26,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void showPicture(int which);
+    void ShowPicture(int which);
     bool m_usable = false;
     bool m_ignored = false;
     bool m_pressed = false;

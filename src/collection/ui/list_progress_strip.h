@@ -22,9 +22,9 @@ public:
     // `name` is looked up in `programFolder` (ending in "/", may be empty).
     void Play(const std::string& programFolder, const char* name);
     void Stop();
-    bool playing() const { return m_timer.isActive(); }
-    const std::string& current() const { return m_name; }
-    bool showsFileFrames() const { return !m_avi.empty(); }
+    bool Playing() const { return m_timer.isActive(); }
+    const std::string& Current() const { return m_name; }
+    bool ShowsFileFrames() const { return !m_avi.empty(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -39,7 +39,7 @@ PictureDialog::PictureDialog(MessageBox& messages, std::string target, const QSt
     m_tree->header()->hide();
     m_tree->setCurrentIndex(m_model->index(QDir::homePath()));
     m_tree->scrollTo(m_tree->currentIndex());
-    auto pick = [this](const QModelIndex& index) { choosePath(m_model->filePath(index)); };
+    auto pick = [this](const QModelIndex& index) { ChoosePath(m_model->filePath(index)); };
     connect(m_tree, &QTreeView::clicked, this, pick);
     connect(m_tree, &QTreeView::doubleClicked, this, pick);
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -55,7 +55,7 @@ PictureDialog::PictureDialog(MessageBox& messages, std::string target, const QSt
     ok->setObjectName(QStringLiteral("BtnOK"));
     auto* cancel = new QPushButton(Ui("ｷｬﾝｾﾙ"), this);
     cancel->setObjectName(QStringLiteral("BtnCancel"));
-    connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(ok, &QPushButton::clicked, this, [this] { Confirm(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* side = new QVBoxLayout;
@@ -69,14 +69,14 @@ PictureDialog::PictureDialog(MessageBox& messages, std::string target, const QSt
     resize(420, 320);
 }
 
-void PictureDialog::choosePath(const QString& path) {
+void PictureDialog::ChoosePath(const QString& path) {
     m_chosen = QFile::encodeName(path).toStdString();
     m_selected->setText(path);
-    if (!IsJpgPath(m_chosen) || !m_preview->load(m_chosen))
-        m_preview->clear();
+    if (!IsJpgPath(m_chosen) || !m_preview->Load(m_chosen))
+        m_preview->Clear();
 }
 
-void PictureDialog::confirm() {
+void PictureDialog::Confirm() {
     // A broken picture would replace a good one: refuse it before copying.
     if (IsJpgPath(m_chosen) && QFileInfo(QFile::decodeName(m_chosen.c_str())).isFile() &&
         ReadPicture(m_chosen).isNull()) {

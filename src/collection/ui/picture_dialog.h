@@ -25,10 +25,10 @@ public:
     PictureDialog(MessageBox& messages, std::string target, const QString& caption, QWidget* parent = nullptr);
 
     // What selecting an entry of the tree does.
-    void choosePath(const QString& path);
-    const std::string& chosenPath() const { return m_chosen; }
+    void ChoosePath(const QString& path);
+    const std::string& ChosenPath() const { return m_chosen; }
     // "OK".
-    void confirm();
+    void Confirm();
 
 private:
     PictureAssociation m_association;

@@ -45,13 +45,13 @@ PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {
     }
     stack->addLayout(words, 0, 0);
     stack->addWidget(m_picture, 0, 0);
-    clear();
+    Clear();
 }
 
-bool PicturePanel::load(const std::string& path) {
+bool PicturePanel::Load(const std::string& path) {
     const QImage image = ReadPicture(path);
     if (image.isNull()) {
-        clear();
+        Clear();
         return false;
     }
     m_picture->setPixmap(
@@ -62,7 +62,7 @@ bool PicturePanel::load(const std::string& path) {
     return true;
 }
 
-void PicturePanel::clear() {
+void PicturePanel::Clear() {
     m_picture->hide();
     m_placeholder1->show();
     m_placeholder2->show();

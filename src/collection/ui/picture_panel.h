@@ -17,8 +17,8 @@ public:
     explicit PicturePanel(QWidget* parent = nullptr);
 
     // False, with the placeholders shown, when the file is no picture.
-    bool load(const std::string& path);
-    void clear();
+    bool Load(const std::string& path);
+    void Clear();
 
 private:
     QLabel* m_picture = nullptr;

@@ -68,7 +68,7 @@ PropertyTrackList::PropertyTrackList(QWidget* parent) : QTreeWidget(parent) {
     setColumnWidth(2, 64);
 }
 
-void PropertyTrackList::setRows(const std::vector<TrackRow>& rows, const std::vector<bool>& thumbs) {
+void PropertyTrackList::SetRows(const std::vector<TrackRow>& rows, const std::vector<bool>& thumbs) {
     m_rows = rows;
     clear();
     QList<QTreeWidgetItem*> items;
@@ -83,12 +83,12 @@ void PropertyTrackList::setRows(const std::vector<TrackRow>& rows, const std::ve
     addTopLevelItems(items);
 }
 
-int PropertyTrackList::selectedRow() const {
+int PropertyTrackList::SelectedRow() const {
     const QList<QTreeWidgetItem*> items = selectedItems();
     return items.isEmpty() ? -1 : indexOfTopLevelItem(items.first());
 }
 
-void PropertyTrackList::selectRow(int row) {
+void PropertyTrackList::SelectRow(int row) {
     QTreeWidgetItem* item = topLevelItem(row);
     if (!item)
         return;

@@ -16,9 +16,9 @@ public:
     explicit PropertyTrackList(QWidget* parent = nullptr);
 
     // One row per track; `thumbs[i]` shows the thumbnail picture on row i.
-    void setRows(const std::vector<TrackRow>& rows, const std::vector<bool>& thumbs);
-    int selectedRow() const;
-    void selectRow(int row);
+    void SetRows(const std::vector<TrackRow>& rows, const std::vector<bool>& thumbs);
+    int SelectedRow() const;
+    void SelectRow(int row);
 
     // The drag's data: the rows in the label window's payload.
     QStringList mimeTypes() const override;

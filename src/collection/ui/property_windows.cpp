@@ -64,7 +64,7 @@ bool PropertyWindows::PropertyPlaybackRunning() const {
     return m_env.sequencer && m_env.sequencer->Running() && m_env.state.player.thumbSequence.source == kPropertySource;
 }
 
-AlbumPropertiesWindow* PropertyWindows::window(int slot) const {
+AlbumPropertiesWindow* PropertyWindows::Window(int slot) const {
     const PropertySlot* s = m_slots.At(slot);
     return s ? static_cast<AlbumPropertiesWindow*>(s->holder) : nullptr;
 }
@@ -92,18 +92,18 @@ void PropertyWindows::CloseAll() {
 
 void PropertyWindows::ApplyFonts() {
     for (int k = 1; k <= m_slots.Count(); ++k)
-        window(k)->ApplyFonts();
+        Window(k)->ApplyFonts();
 }
 
 void PropertyWindows::UpdatePrintEntries() {
     for (int k = 1; k <= m_slots.Count(); ++k)
-        window(k)->UpdatePrintEntries();
+        Window(k)->UpdatePrintEntries();
 }
 
 void PropertyWindows::ThumbnailSaved(uint32_t discId) {
     for (int k = 1; k <= m_slots.Count(); ++k)
         if (uint32_t(m_slots.At(k)->album.DiscID) == discId)
-            window(k)->RefreshThumbnails();
+            Window(k)->RefreshThumbnails();
 }
 
 } // namespace dm

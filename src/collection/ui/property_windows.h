@@ -39,10 +39,10 @@ public:
     // Track `track` of the disc `discId` got its thumbnail.
     void ThumbnailSaved(uint32_t discId);
 
-    int count() const { return m_slots.Count(); }
-    AlbumPropertiesWindow* window(int slot) const;
-    const PropertySlots& table() const { return m_slots; }
-    AlbumPropertiesEnv& env() { return m_env; }
+    int Count() const { return m_slots.Count(); }
+    AlbumPropertiesWindow* Window(int slot) const;
+    const PropertySlots& Table() const { return m_slots; }
+    AlbumPropertiesEnv& Env() { return m_env; }
 
     // From a window: it takes its slot, or gives it up when closing.
     int Enter(AlbumPropertiesWindow& window, const AlbumRecord& album, TrackList tracks);

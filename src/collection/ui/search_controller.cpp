@@ -23,52 +23,52 @@ SearchController::~SearchController() {
     delete m_dialog.data();
 }
 
-SearchDialog* SearchController::dialog() const { return m_dialog; }
+SearchDialog* SearchController::Dialog() const { return m_dialog; }
 
-SearchResultsWindow* SearchController::resultsWindow() const { return m_results; }
+SearchResultsWindow* SearchController::ResultsWindow() const { return m_results; }
 
-void SearchController::openFindDialog(SearchScope scope) {
+void SearchController::OpenFindDialog(SearchScope scope) {
     if (m_env.state.SearchBusy)
         return;
     if (!m_dialog) {
         m_dialog = new SearchDialog;
-        QObject::connect(m_dialog, &SearchDialog::searchRequested, m_dialog, [this] { runSearch(); });
+        QObject::connect(m_dialog, &SearchDialog::searchRequested, m_dialog, [this] { RunSearch(); });
         QObject::connect(m_dialog, &QDialog::finished, m_dialog, [this] { m_env.state.windowOpen[wfSearch] = false; });
     }
     m_env.state.windowOpen[wfSearch] = true;
-    m_dialog->openForScope(scope);
+    m_dialog->OpenForScope(scope);
 }
 
-SearchResultsWindow* SearchController::ensureResultsWindow() {
+SearchResultsWindow* SearchController::EnsureResultsWindow() {
     if (!m_results)
-        m_results = new SearchResultsWindow(m_env, [this](SearchScope s) { openFindDialog(s); });
+        m_results = new SearchResultsWindow(m_env, [this](SearchScope s) { OpenFindDialog(s); });
     if (m_results->isMinimized())
         m_results->showNormal();
     return m_results;
 }
 
-void SearchController::runSearch() {
+void SearchController::RunSearch() {
     if (!m_dialog || m_env.state.SearchBusy)
         return;
-    const SearchDialogModel& model = m_dialog->takeState();
+    const SearchDialogModel& model = m_dialog->TakeState();
     const SearchTerm term(model.text, model.fullName);
     if (term.empty()) {
-        m_dialog->focusText();
+        m_dialog->FocusText();
         return;
     }
-    const SearchRequest request = model.request(m_env.state.settings.SortFind);
-    const std::string categories = model.categoryPanelText();
-    const std::string contents = SjisToUtf8(term.trimmed());
+    const SearchRequest request = model.Request(m_env.state.settings.SortFind);
+    const std::string categories = model.CategoryPanelText();
+    const std::string contents = SjisToUtf8(term.Trimmed());
 
-    SearchResultsWindow* window = ensureResultsWindow();
+    SearchResultsWindow* window = EnsureResultsWindow();
     bool found = false;
     {
         SearchBusyGuard busy(m_env);
-        m_dialog->rememberText();
-        window->playStrip("dbsearch.avi");
-        window->prepare(request.scope, contents, categories, request.order);
+        m_dialog->RememberText();
+        window->PlayStrip("dbsearch.avi");
+        window->Prepare(request.scope, contents, categories, request.order);
         m_dialog->close();
-        window->startScan(request.mode);
+        window->StartScan(request.mode);
 
         const Settings& s = m_env.state.settings;
         const std::string& folder = request.scope == SearchScope::DcdbLocal ? s.DcdbFolder : s.CollectionFolder;
@@ -79,18 +79,18 @@ void SearchController::runSearch() {
         SearchResult result = ScanForSearch(folder, request, [&](int done, int total) {
             if (sinceEvents.elapsed() < 30 && done < total)
                 return;
-            window->showProgress(done, total);
+            window->ShowProgress(done, total);
             QApplication::processEvents();
             sinceEvents.restart();
         });
-        found = result.rowCount() > 0;
-        window->showResult(std::move(result));
+        found = result.RowCount() > 0;
+        window->ShowResult(std::move(result));
         if (found) {
-            window->sortResults(request.order);
-            window->stopStrip();
-            window->rowChanged();
+            window->SortResults(request.order);
+            window->StopStrip();
+            window->RowChanged();
         } else {
-            window->stopStrip();
+            window->StopStrip();
         }
     }
     if (!found) {
@@ -104,7 +104,7 @@ void SearchController::runSearch() {
     }
 }
 
-void SearchController::closeAll() {
+void SearchController::CloseAll() {
     if (m_results)
         m_results->close();
     if (m_dialog)

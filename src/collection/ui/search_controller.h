@@ -2,7 +2,7 @@
 #pragma once
 // The search of the program: the one search dialog, the one result window
 // and RunSearch between them. The player's, the collection list's and the
-// result window's "探す" commands call openFindDialog.
+// result window's "探す" commands call OpenFindDialog.
 #include "collection/search/search_request.h"
 #include "collection/ui/search_env.h"
 
@@ -22,17 +22,17 @@ public:
 
     // OpenFindDialog: creates the dialog the first time and shows it for
     // the scope. Does nothing while a list window is busy.
-    void openFindDialog(SearchScope scope);
+    void OpenFindDialog(SearchScope scope);
     // RunSearch: the dialog's request, scanned, listed and sorted.
-    void runSearch();
+    void RunSearch();
 
-    SearchDialog* dialog() const;
-    SearchResultsWindow* resultsWindow() const;
+    SearchDialog* Dialog() const;
+    SearchResultsWindow* ResultsWindow() const;
     // Closes the dialog and the result window (the player's close-all).
-    void closeAll();
+    void CloseAll();
 
 private:
-    SearchResultsWindow* ensureResultsWindow();
+    SearchResultsWindow* EnsureResultsWindow();
 
     SearchEnv m_env;
     QPointer<SearchDialog> m_dialog;

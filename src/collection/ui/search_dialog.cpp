@@ -73,13 +73,13 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
         modes->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, [this, m = mode] {
             m_model.mode = m;
-            focusText();
+            FocusText();
         });
     }
     auto check = [this](QCheckBox* box, bool SearchDialogModel::*flag) {
         connect(box, &QCheckBox::clicked, this, [this, box, flag] {
             m_model.*flag = box->isChecked();
-            focusText();
+            FocusText();
         });
     };
     check(m_chkCategory, &SearchDialogModel::restrictCategories);
@@ -91,7 +91,7 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     m_lsvCategory->setRootIsDecorated(false);
     m_lsvCategory->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lsvCategory->setFixedSize(160, 250); // the twelve Japanese names without scrolling
-    connect(m_lsvCategory, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { categoryClicked(item); });
+    connect(m_lsvCategory, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { CategoryClicked(item); });
 
     m_cboFind->setEditable(true);
     m_cboFind->setInsertPolicy(QComboBox::NoInsert); // the history is ours
@@ -124,35 +124,35 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
 
-    showModel();
+    ShowModel();
 }
 
-void SearchDialog::openForScope(SearchScope scope) {
+void SearchDialog::OpenForScope(SearchScope scope) {
     if (isVisible())
         close();
     setWindowTitle(Ui(std::string(SearchDialogCaption(scope)).c_str()));
     // The Western collection is searched in half-width letters.
     m_cboFind->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, scope != SearchScope::Western);
-    if (m_model.open(scope))
-        showModel();
+    if (m_model.Open(scope))
+        ShowModel();
     show();
     raise();
     activateWindow();
-    focusText();
+    FocusText();
 }
 
-const SearchDialogModel& SearchDialog::takeState() {
+const SearchDialogModel& SearchDialog::TakeState() {
     m_model.text = ToSjis(m_cboFind->currentText());
     return m_model;
 }
 
-void SearchDialog::rememberText() {
-    takeState();
-    m_model.remember(m_model.text);
-    fillHistory();
+void SearchDialog::RememberText() {
+    TakeState();
+    m_model.Remember(m_model.text);
+    FillHistory();
 }
 
-void SearchDialog::focusText() {
+void SearchDialog::FocusText() {
     m_cboFind->setFocus();
     m_cboFind->lineEdit()->selectAll();
 }
@@ -160,10 +160,10 @@ void SearchDialog::focusText() {
 void SearchDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        focusText();
+        FocusText();
 }
 
-void SearchDialog::showModel() {
+void SearchDialog::ShowModel() {
     const std::pair<QRadioButton*, SearchMode> radios[] = {{m_rdbArtCD, SearchMode::ArtistCd},
                                                            {m_rdbArtMusic, SearchMode::ArtistSong},
                                                            {m_rdbMusicCD, SearchMode::SongCd},
@@ -173,32 +173,32 @@ void SearchDialog::showModel() {
     m_chkCategory->setChecked(m_model.restrictCategories);
     m_chkFullName->setChecked(m_model.fullName);
     m_chkSort->setChecked(m_model.sort);
-    fillCategories();
-    fillHistory();
+    FillCategories();
+    FillHistory();
 }
 
-void SearchDialog::fillCategories() {
+void SearchDialog::FillCategories() {
     m_lsvCategory->clear();
-    const auto& names = m_model.categories();
+    const auto& names = m_model.Categories();
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto* item = new QTreeWidgetItem(m_lsvCategory, {FromSjis(names[i])});
-        item->setIcon(0, CheckPicture(m_model.checked(i)));
+        item->setIcon(0, CheckPicture(m_model.Checked(i)));
         item->setData(0, Qt::UserRole, int(i));
     }
 }
 
-void SearchDialog::fillHistory() {
+void SearchDialog::FillHistory() {
     const QString text = FromSjis(m_model.text);
     m_cboFind->clear();
-    for (const std::string& h : m_model.history())
+    for (const std::string& h : m_model.History())
         m_cboFind->addItem(FromSjis(h));
     m_cboFind->setEditText(text);
 }
 
-void SearchDialog::categoryClicked(QTreeWidgetItem* item) {
+void SearchDialog::CategoryClicked(QTreeWidgetItem* item) {
     const auto row = std::size_t(item->data(0, Qt::UserRole).toInt());
-    m_model.toggleCategory(row);
-    item->setIcon(0, CheckPicture(m_model.checked(row)));
+    m_model.ToggleCategory(row);
+    item->setIcon(0, CheckPicture(m_model.Checked(row)));
     m_chkCategory->setChecked(m_model.restrictCategories);
     m_lsvCategory->clearSelection();
 }

@@ -26,16 +26,16 @@ public:
     // OpenFindDialog: closes a visible dialog first, then follows the
     // scope (caption, input method, and on a change of scope a fresh
     // category list, restriction, history and text) and shows it.
-    void openForScope(SearchScope scope);
+    void OpenForScope(SearchScope scope);
 
-    SearchDialogModel& model() { return m_model; }
+    SearchDialogModel& Model() { return m_model; }
     // The model after the widgets' current text has been taken in.
-    const SearchDialogModel& takeState();
+    const SearchDialogModel& TakeState();
     // Records the typed text in the history (newest first) and refreshes
     // the drop-down list, keeping the text.
-    void rememberText();
+    void RememberText();
     // Gives the search text the focus.
-    void focusText();
+    void FocusText();
 
 
 signals:
@@ -46,10 +46,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void fillCategories();
-    void fillHistory();
-    void showModel();
-    void categoryClicked(QTreeWidgetItem* item);
+    void FillCategories();
+    void FillHistory();
+    void ShowModel();
+    void CategoryClicked(QTreeWidgetItem* item);
 
     // Widgets: each member is m_ and its objectName, the control name.
     QRadioButton* m_rdbArtCD = nullptr;

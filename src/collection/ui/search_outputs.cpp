@@ -7,15 +7,15 @@ namespace dm {
 
 ExportTable ResultExportTable(const SearchResult& result) {
     ExportTable t;
-    const int columns = result.columnCount();
+    const int columns = result.ColumnCount();
     for (int c = 0; c < columns; ++c)
-        t.headers.push_back(result.header(c));
-    t.rows.reserve(result.rowCount());
-    for (std::size_t r = 0; r < result.rowCount(); ++r) {
+        t.headers.push_back(result.Header(c));
+    t.rows.reserve(result.RowCount());
+    for (std::size_t r = 0; r < result.RowCount(); ++r) {
         std::vector<std::string> row;
         row.reserve(std::size_t(columns));
         for (int c = 0; c < columns; ++c)
-            row.push_back(result.cell(r, c));
+            row.push_back(result.Cell(r, c));
         t.rows.push_back(std::move(row));
     }
     return t;

@@ -19,13 +19,13 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    const SearchResult& result() const { return m_result; }
+    const SearchResult& Result() const { return m_result; }
     // A new search: its layout and rows.
-    void setResult(SearchResult result);
+    void SetResult(SearchResult result);
     // No rows, the layout of `mode` (the headings written before a scan).
-    void clear(SearchScope scope, SearchMode mode);
+    void Clear(SearchScope scope, SearchMode mode);
     // Sorts through the result; false when nothing changed.
-    bool sortBy(int order);
+    bool SortBy(int order);
 
 private:
     SearchResult m_result;

@@ -58,7 +58,7 @@ SearchResultsWindow::SearchResultsWindow(SearchEnv& env, std::function<void(Sear
     layout->setContentsMargins(2, 2, 2, 0);
     layout->setSpacing(2);
     auto* top = new QWidget;
-    buildPanels(top);
+    BuildPanels(top);
     layout->addWidget(top);
 
     m_stgFR = new QTableView;
@@ -98,19 +98,19 @@ SearchResultsWindow::SearchResultsWindow(SearchEnv& env, std::function<void(Sear
     statusBar()->setObjectName(QStringLiteral("StbFr"));
     statusBar()->setSizeGripEnabled(true);
 
-    buildMenus();
-    applyFonts();
-    writeLayout();
+    BuildMenus();
+    ApplyFonts();
+    WriteLayout();
 
-    connect(m_stgFR->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowChanged(); });
-    connect(m_stgFR, &QTableView::doubleClicked, this, [this] { openProperties(); });
-    connect(m_imgHome, &HomePagePicture::clicked, this, [this] { homePageClicked(); });
+    connect(m_stgFR->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RowChanged(); });
+    connect(m_stgFR, &QTableView::doubleClicked, this, [this] { OpenProperties(); });
+    connect(m_imgHome, &HomePagePicture::clicked, this, [this] { HomePageClicked(); });
     m_env.state.windowOpen[wfResult] = true;
 }
 
 SearchResultsWindow::~SearchResultsWindow() { m_env.state.windowOpen[wfResult] = false; }
 
-void SearchResultsWindow::buildPanels(QWidget* top) {
+void SearchResultsWindow::BuildPanels(QWidget* top) {
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
@@ -132,13 +132,13 @@ void SearchResultsWindow::buildPanels(QWidget* top) {
     row->addWidget(m_aniFind);
 }
 
-void SearchResultsWindow::applyFonts() {
+void SearchResultsWindow::ApplyFonts() {
     ApplyListWindowFonts(m_env.state.settings.option,
                          {m_pnlTitle, m_pnlSort, m_pnlSearch, m_pnlContents, m_pnlCategory}, m_stgFR);
 }
 
-void SearchResultsWindow::writeLayout() {
-    const auto& columns = m_model->result().layout().columns();
+void SearchResultsWindow::WriteLayout() {
+    const auto& columns = m_model->Result().Layout().Columns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
         m_stgFR->setColumnHidden(int(c), columns[c].width < 0);
         if (columns[c].width >= 0)
@@ -146,7 +146,7 @@ void SearchResultsWindow::writeLayout() {
     }
 }
 
-void SearchResultsWindow::prepare(SearchScope scope, const std::string& contents, const std::string& categories,
+void SearchResultsWindow::Prepare(SearchScope scope, const std::string& contents, const std::string& categories,
                                   int order) {
     m_scope = scope;
     m_pnlContents->setText(QString::fromStdString(SearchContentsText(contents)));
@@ -162,89 +162,89 @@ void SearchResultsWindow::prepare(SearchScope scope, const std::string& contents
     m_stbFrThumb->clear();
 }
 
-void SearchResultsWindow::startScan(SearchMode mode) {
+void SearchResultsWindow::StartScan(SearchMode mode) {
     m_pnlSearch->setText(Ui(std::string(SearchModeText(mode)).c_str()));
     const ThumbCaptions captions = SearchThumbCaptions(LayoutKindOf(mode), false);
     m_mnuFrThumbPlay->setText(Ui(captions.menu));
     m_popThumbPlay->setText(Ui(captions.popup));
     for (int order = 5; order <= 6; ++order)
         m_mnuFrSort[std::size_t(order - 1)]->setEnabled(!IsCdMode(mode));
-    m_model->clear(m_scope, mode);
-    writeLayout();
-    checkOrder(0);
+    m_model->Clear(m_scope, mode);
+    WriteLayout();
+    CheckOrder(0);
     show();
     raise();
     repaint();
 }
 
-void SearchResultsWindow::showProgress(int done, int total) {
+void SearchResultsWindow::ShowProgress(int done, int total) {
     m_stbFrCount->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
 }
 
-void SearchResultsWindow::showResult(SearchResult result) {
-    m_model->setResult(std::move(result));
-    writeLayout();
-    m_stbFrCount->setText(QString::fromStdString(m_model->result().countText()));
-    checkOrder(m_model->result().sortOrder());
+void SearchResultsWindow::ShowResult(SearchResult result) {
+    m_model->SetResult(std::move(result));
+    WriteLayout();
+    m_stbFrCount->setText(QString::fromStdString(m_model->Result().CountText()));
+    CheckOrder(m_model->Result().SortOrder());
     if (m_model->rowCount() > 0)
-        selectRow(0);
+        SelectRow(0);
 }
 
-bool SearchResultsWindow::sortResults(int order) {
-    if (order < 1 || order == currentOrder() || !SearchOrderAvailable(m_model->result().mode(), order))
+bool SearchResultsWindow::SortResults(int order) {
+    if (order < 1 || order == CurrentOrder() || !SearchOrderAvailable(m_model->Result().Mode(), order))
         return false;
-    playStrip("dbsort.avi");
-    const int row = currentRow();
-    m_model->sortBy(order);
-    stopStrip();
-    checkOrder(order);
+    PlayStrip("dbsort.avi");
+    const int row = CurrentRow();
+    m_model->SortBy(order);
+    StopStrip();
+    CheckOrder(order);
     m_pnlSort->setText(Ui(std::string(SearchOrderPanelText(order)).c_str()));
     m_env.state.settings.SortFind = order;
-    selectRow(row);
+    SelectRow(row);
     return true;
 }
 
-void SearchResultsWindow::checkOrder(int order) {
+void SearchResultsWindow::CheckOrder(int order) {
     for (std::size_t i = 0; i < m_mnuFrSort.size(); ++i)
         m_mnuFrSort[i]->setChecked(int(i) + 1 == order);
 }
 
-int SearchResultsWindow::currentOrder() const { return m_model->result().sortOrder(); }
+int SearchResultsWindow::CurrentOrder() const { return m_model->Result().SortOrder(); }
 
-int SearchResultsWindow::currentRow() const {
+int SearchResultsWindow::CurrentRow() const {
     const QModelIndex i = m_stgFR->currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
-void SearchResultsWindow::selectRow(int row) {
+void SearchResultsWindow::SelectRow(int row) {
     if (row < 0 || row >= m_model->rowCount()) {
-        rowChanged();
+        RowChanged();
         return;
     }
     m_stgFR->setCurrentIndex(m_model->index(row, 1));
     m_stgFR->selectRow(row);
     m_stgFR->scrollTo(m_model->index(row, 1));
-    rowChanged();
+    RowChanged();
 }
 
-const SearchResult& SearchResultsWindow::result() const { return m_model->result(); }
+const SearchResult& SearchResultsWindow::Result() const { return m_model->Result(); }
 
-ResultPanels SearchResultsWindow::exportPanels() const {
+ResultPanels SearchResultsWindow::ExportPanels() const {
     return ResultExportPanels(m_pnlContents->text().toStdString(), m_pnlTitle->text().toStdString(),
                               m_pnlSearch->text().toStdString());
 }
 
-void SearchResultsWindow::rowChanged() {
-    const int row = currentRow();
-    const SearchResult& r = m_model->result();
-    const bool valid = row >= 0 && std::size_t(row) < r.rowCount();
-    m_imgHome->setUsable(valid && !r.cell(std::size_t(row), heading::kUrl).empty());
+void SearchResultsWindow::RowChanged() {
+    const int row = CurrentRow();
+    const SearchResult& r = m_model->Result();
+    const bool valid = row >= 0 && std::size_t(row) < r.RowCount();
+    m_imgHome->SetUsable(valid && !r.cell(std::size_t(row), heading::kUrl).empty());
     if (m_scope != SearchScope::DcdbLocal && !m_thumbPlaying) {
         const bool has = valid && RowHasThumbnails(r, std::size_t(row), m_env.state.settings.RecordFolder);
         const bool on = has && bool(m_env.playThumbnails);
         m_popThumbPlay->setEnabled(on);
         // The per-track layout's "ｻﾑﾈｲﾙ全曲再生" plays every row from the first.
-        if (r.layout().kind() != SearchLayoutKind::Track)
+        if (r.Layout().Kind() != SearchLayoutKind::Track)
             m_mnuFrThumbPlay->setEnabled(on);
         else
             m_mnuFrThumbPlay->setEnabled(valid && bool(m_env.playThumbnails));
@@ -253,38 +253,38 @@ void SearchResultsWindow::rowChanged() {
     m_edtDummy->setFocus();
 }
 
-void SearchResultsWindow::playStrip(const char* name) {
+void SearchResultsWindow::PlayStrip(const char* name) {
     m_aniFind->show();
     m_aniFind->Play(m_env.state.ProgramFolder, name);
 }
 
-void SearchResultsWindow::stopStrip() {
+void SearchResultsWindow::StopStrip() {
     m_aniFind->Stop();
     m_aniFind->hide();
 }
 
-void SearchResultsWindow::sortMenuChosen(int order) {
-    if (m_env.state.SearchBusy || order == currentOrder())
+void SearchResultsWindow::SortMenuChosen(int order) {
+    if (m_env.state.SearchBusy || order == CurrentOrder())
         return;
     {
         SearchBusyGuard busy(m_env);
-        sortResults(order);
+        SortResults(order);
     }
-    rowChanged();
-    stopStrip();
+    RowChanged();
+    StopStrip();
 }
 
-void SearchResultsWindow::openProperties() {
-    const int row = currentRow();
+void SearchResultsWindow::OpenProperties() {
+    const int row = CurrentRow();
     if (m_env.state.SearchBusy || !m_env.openProperties || row < 0) {
         m_edtDummy->setFocus();
         return;
     }
-    const SearchResult& r = m_model->result();
+    const SearchResult& r = m_model->Result();
     const auto id = ParseDiscIdText(r.cell(std::size_t(row), heading::kDiscId));
     if (id && *id != 0) {
         AlbumRecord album = EmptyAlbum();
-        album.FileName.set(r.cell(std::size_t(row), heading::kFileName));
+        album.FileName.Set(r.cell(std::size_t(row), heading::kFileName));
         const Settings& s = m_env.state.settings;
         const std::string& folder = m_scope == SearchScope::DcdbLocal ? s.DcdbFolder : s.CollectionFolder;
         if (ReadAlbumHeader(folder, album))
@@ -295,8 +295,8 @@ void SearchResultsWindow::openProperties() {
     m_edtDummy->setFocus();
 }
 
-void SearchResultsWindow::homePageClicked() {
-    const int row = currentRow();
+void SearchResultsWindow::HomePageClicked() {
+    const int row = CurrentRow();
     if (m_env.state.SearchBusy || row < 0)
         return;
     if (m_env.setTimerBusy)
@@ -308,11 +308,11 @@ void SearchResultsWindow::homePageClicked() {
                 env.setTimerBusy(false);
         }
     } release{m_env};
-    const std::string address = HomePageAddress(m_model->result().cell(std::size_t(row), heading::kUrl));
-    openPageAsked(address + Sjis("　へ接続します。"), SjisToUtf8(address));
+    const std::string address = HomePageAddress(m_model->Result().cell(std::size_t(row), heading::kUrl));
+    OpenPageAsked(address + Sjis("　へ接続します。"), SjisToUtf8(address));
 }
 
-void SearchResultsWindow::openPageAsked(const std::string& question, const std::string& address) {
+void SearchResultsWindow::OpenPageAsked(const std::string& question, const std::string& address) {
     if (m_env.state.NetBusy || !m_env.openWebPage)
         return;
     if (m_env.makingThumbnail && m_env.makingThumbnail()) {
@@ -327,18 +327,18 @@ void SearchResultsWindow::openPageAsked(const std::string& question, const std::
     QApplication::restoreOverrideCursor();
 }
 
-void SearchResultsWindow::keyMove(int key) {
+void SearchResultsWindow::KeyMove(int key) {
     if (key == Qt::Key_Down || key == Qt::Key_Up) {
-        const int row = SearchRowAfterKey(currentRow(), m_model->rowCount(), key == Qt::Key_Down);
+        const int row = SearchRowAfterKey(CurrentRow(), m_model->rowCount(), key == Qt::Key_Down);
         if (row >= 0)
-            selectRow(row);
+            SelectRow(row);
         return;
     }
     // ScrollPerItem: the scroll bar's value is the first visible column
     // less the narrow column 0.
     QScrollBar* bar = m_stgFR->horizontalScrollBar();
     const int first = bar->value() + 1;
-    const int next = SearchFirstColumnAfterKey(m_model->result().layout(), first, key == Qt::Key_Right);
+    const int next = SearchFirstColumnAfterKey(m_model->Result().Layout(), first, key == Qt::Key_Right);
     bar->setValue(next - 1);
 }
 
@@ -346,7 +346,7 @@ bool SearchResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edtDummy && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right) {
-            keyMove(key);
+            KeyMove(key);
             return true;
         }
     }

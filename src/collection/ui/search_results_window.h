@@ -32,42 +32,42 @@ class SearchResultsWindow : public QMainWindow, public DisplaySettingsTarget {
     Q_OBJECT
 public:
     // The options changed: the fonts and colours again.
-    void ApplyDisplaySettings() override { applyFonts(); }
+    void ApplyDisplaySettings() override { ApplyFonts(); }
     // `openFind` runs the dialog for a scope (the menu "探す(&R)").
     SearchResultsWindow(SearchEnv& env, std::function<void(SearchScope)> openFind, QWidget* parent = nullptr);
     ~SearchResultsWindow() override;
 
     // --- what RunSearch sets ---------------------------------------------
     // Before the scan: scope, panels and caption (texts in UTF-8).
-    void prepare(SearchScope scope, const std::string& contents, const std::string& categories, int order);
+    void Prepare(SearchScope scope, const std::string& contents, const std::string& categories, int order);
     // The layout of the mode with no rows, the thumbnail captions and the
     // sort items that the layout allows.
-    void startScan(SearchMode mode);
+    void StartScan(SearchMode mode);
     // Scan progress in the count panel.
-    void showProgress(int done, int total);
+    void ShowProgress(int done, int total);
     // The rows found; the count panel shows their count.
-    void showResult(SearchResult result);
+    void ShowResult(SearchResult result);
     // Sorts the rows by `order` (1..8) as SortResults does: the strip,
     // the menu check, PnlSort, the window's and the saved order. False
     // when the rows are in that order already or it is not available.
-    bool sortResults(int order);
+    bool SortResults(int order);
     // The selection change: home-page picture, thumbnail state, focus.
-    void rowChanged();
+    void RowChanged();
     // A thumbnail playback of this window started (`all`: every row of the
     // per-track layout) or ended: captions, tag, menus, the second panel.
-    void showThumbPlaying(bool playing, bool all);
-    bool thumbPlaying() const { return m_thumbPlaying; }
+    void ShowThumbPlaying(bool playing, bool all);
+    bool ThumbPlaying() const { return m_thumbPlaying; }
     // Animation strip ("dbsearch.avi", "dbsort.avi"); Stop hides it.
-    void playStrip(const char* name);
-    void stopStrip();
+    void PlayStrip(const char* name);
+    void StopStrip();
 
-    SearchScope scope() const { return m_scope; }
-    int currentOrder() const;
-    int currentRow() const;
-    void selectRow(int row);
-    const SearchResult& result() const;
+    SearchScope Scope() const { return m_scope; }
+    int CurrentOrder() const;
+    int CurrentRow() const;
+    void SelectRow(int row);
+    const SearchResult& Result() const;
     // The heading panels as the exports print them.
-    ResultPanels exportPanels() const;
+    ResultPanels ExportPanels() const;
 
 
 protected:
@@ -75,22 +75,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildPanels(QWidget* top);
-    void buildMenus();
+    void BuildPanels(QWidget* top);
+    void BuildMenus();
     static const MenuRow<SearchResultsWindow> kMenuRows[];
     bool CanOutput() const;
     void OpenFind(SearchScope scope);
     void PlayThumbnails(bool all);
-    void applyFonts();
-    void writeLayout();
-    void sortMenuChosen(int order);
-    void openProperties();
-    void homePageClicked();
+    void ApplyFonts();
+    void WriteLayout();
+    void SortMenuChosen(int order);
+    void OpenProperties();
+    void HomePageClicked();
     // Asks before opening `address` (UTF-8) with the dial-up layer; refused
     // while the network is busy or thumbnails are being made.
-    void openPageAsked(const std::string& question, const std::string& address);
-    void keyMove(int key);
-    void checkOrder(int order);
+    void OpenPageAsked(const std::string& question, const std::string& address);
+    void KeyMove(int key);
+    void CheckOrder(int order);
 
     // Widgets: each member is m_ and its objectName, the control name.
     QLabel* m_pnlTitle = nullptr;

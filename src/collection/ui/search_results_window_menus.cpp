@@ -31,17 +31,17 @@ const ResultRow SearchResultsWindow::kMenuRows[] = {
     {"MnuOutput", nullptr, "一覧の印刷(&V)",
      [](auto& w) {
          if (w.CanOutput())
-             RunResultPrint(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
+             RunResultPrint(&w, w.m_env.messages, w.ExportPanels(), ResultExportTable(w.Result()));
      }},
     {"MnuOutput", nullptr, "一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)",
      [](auto& w) {
          if (w.CanOutput())
-             RunResultTextExport(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
+             RunResultTextExport(&w, w.m_env.messages, w.ExportPanels(), ResultExportTable(w.Result()));
      }},
     {"MnuOutput", nullptr, "一覧のCSVﾌｧｲﾙ出力(&V)",
      [](auto& w) {
          if (w.CanOutput())
-             RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result()));
+             RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.Result()));
      }},
     {"MnuFind", "MnuFrFindJ", "邦盤(&J)", [](auto& w) { w.OpenFind(SearchScope::Japanese); }},
     {"MnuFind", "MnuFrFindW", "洋盤(&W)", [](auto& w) { w.OpenFind(SearchScope::Western); }},
@@ -51,21 +51,21 @@ const ResultRow SearchResultsWindow::kMenuRows[] = {
     {"help", nullptr, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [](auto& w) { w.m_env.showVersion(&w); },
      [](const auto& w) { return bool(w.m_env.showVersion); }},
     {"help", nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)",
-     [](auto& w) { w.openPageAsked(Sjis("「ディスクマインド」ホームページへ接続します。"), w.m_env.productHomePage); },
+     [](auto& w) { w.OpenPageAsked(Sjis("「ディスクマインド」ホームページへ接続します。"), w.m_env.productHomePage); },
      [](const auto& w) { return bool(w.m_env.openWebPage); }},
-    {"PopFR", "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [](auto& w) { w.openProperties(); },
+    {"PopFR", "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [](auto& w) { w.OpenProperties(); },
      [](const auto& w) { return bool(w.m_env.openProperties); }},
     // Thumbnail playback is enabled once the application wires it.
     {"PopFR", "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [](auto& w) { w.PlayThumbnails(false); }, [](const auto&) { return false; }},
     {"PopFR", "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ",
      [](auto& w) {
-         const int row = w.currentRow();
+         const int row = w.CurrentRow();
          if (row >= 0 && !w.m_env.state.SearchBusy)
-             CopyResultRowToClipboard(ResultExportTable(w.result()), std::size_t(row));
+             CopyResultRowToClipboard(ResultExportTable(w.Result()), std::size_t(row));
      }},
 };
 
-void SearchResultsWindow::buildMenus() {
+void SearchResultsWindow::BuildMenus() {
     MenuTable t;
     t.Register("close", t.AddMenu(menuBar(), {}, "閉じる(&C)"));
     m_mnuOutput = t.AddMenu(menuBar(), "MnuOutput", "出力(&O)");
@@ -74,7 +74,7 @@ void SearchResultsWindow::buildMenus() {
     m_mnuFrThumbPlay =
         t.Add(menuBar(), this,
               {"MnuFrThumbPlay", "再生(&P)",
-               [this] { PlayThumbnails(result().layout().kind() == SearchLayoutKind::Track); }, [] { return false; }});
+               [this] { PlayThumbnails(Result().Layout().Kind() == SearchLayoutKind::Track); }, [] { return false; }});
     t.Register("help", t.AddMenu(menuBar(), {}, "ﾍﾙﾌﾟ(&H)"));
     auto* popup = t.Register("PopFR", new QMenu(this));
     popup->setObjectName(QStringLiteral("PopFR"));
@@ -83,7 +83,7 @@ void SearchResultsWindow::buildMenus() {
     for (int order = 1; order <= kSearchOrderCount; ++order)
         sorts.push_back({"MnuFrSort" + std::to_string(order),
                          std::string(SearchOrderMenuText(order)),
-                         [this, order] { sortMenuChosen(order); },
+                         [this, order] { SortMenuChosen(order); },
                          {},
                          {},
                          true});
@@ -101,7 +101,7 @@ void SearchResultsWindow::buildMenus() {
             [this, popup](const QPoint& at) { popup->popup(m_stgFR->viewport()->mapToGlobal(at)); });
 }
 
-bool SearchResultsWindow::CanOutput() const { return !m_env.state.SearchBusy && result().rowCount() > 0; }
+bool SearchResultsWindow::CanOutput() const { return !m_env.state.SearchBusy && Result().RowCount() > 0; }
 
 void SearchResultsWindow::OpenFind(SearchScope scope) {
     if (!m_env.state.SearchBusy && m_openFind)
@@ -109,9 +109,9 @@ void SearchResultsWindow::OpenFind(SearchScope scope) {
 }
 
 void SearchResultsWindow::PlayThumbnails(bool all) {
-    const int row = currentRow();
+    const int row = CurrentRow();
     if (!m_env.state.SearchBusy && m_env.playThumbnails && row >= 0)
-        m_env.playThumbnails(result(), std::size_t(row), all);
+        m_env.playThumbnails(Result(), std::size_t(row), all);
 }
 
 } // namespace dm

@@ -13,9 +13,9 @@
 
 namespace dm {
 
-void SearchResultsWindow::showThumbPlaying(bool playing, bool all) {
+void SearchResultsWindow::ShowThumbPlaying(bool playing, bool all) {
     m_thumbPlaying = playing;
-    const ThumbCaptions captions = SearchThumbCaptions(result().layout().kind(), playing);
+    const ThumbCaptions captions = SearchThumbCaptions(Result().Layout().Kind(), playing);
     m_mnuFrThumbPlay->setText(Ui(captions.menu));
     m_popThumbPlay->setText(Ui(captions.popup));
     m_mnuFrThumbPlay->setProperty("tag", playing ? 1 : 0);
@@ -28,7 +28,7 @@ void SearchResultsWindow::showThumbPlaying(bool playing, bool all) {
         return;
     }
     m_stbFrThumb->clear();
-    rowChanged();
+    RowChanged();
 }
 
 } // namespace dm

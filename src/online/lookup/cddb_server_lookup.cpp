@@ -64,7 +64,7 @@ SourceEnd CddbServerLookup::AskServers(DriveDisc& disc, CddbConnection& web) {
     for (std::size_t i = 0; i < hosts.size(); ++i) {
         m_contacted.push_back(hosts[i]);
         if (!web.CddbConnect(hosts[i], mail1, mail2)) {
-            if (web.cancelled())
+            if (web.Cancelled())
                 return SourceEnd::Cancelled;
             if (m_ctx.link.IsOnline() && i + 1 < hosts.size())
                 continue;
@@ -77,7 +77,7 @@ SourceEnd CddbServerLookup::AskServers(DriveDisc& disc, CddbConnection& web) {
         TrackList tracks = disc.CurrentTracks;
         const bool found = web.CddbLookup(album, tracks, 1);
         web.CddbQuit();
-        if (web.cancelled())
+        if (web.Cancelled())
             return SourceEnd::Cancelled;
         disc.AlbumKnown = true;
         if (!found)
@@ -85,7 +85,7 @@ SourceEnd CddbServerLookup::AskServers(DriveDisc& disc, CddbConnection& web) {
 
         album.Sending = ssSent;
         album.DcdbEntry = 0;
-        album.FileName.set("");
+        album.FileName.Set("");
         // A failed store goes on without a message; the player still shows
         // the album.
         WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,

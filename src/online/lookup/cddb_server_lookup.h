@@ -29,7 +29,7 @@ public:
     bool Lookup(DriveDisc disc) override;
 
     // Hosts contacted by the last lookup, in order (for the tool's report).
-    const std::vector<std::string>& contactedHosts() const { return m_contacted; }
+    const std::vector<std::string>& ContactedHosts() const { return m_contacted; }
     // The name of the source that found the last album ("" for the CDDB servers).
     const std::string& LastSource() const { return m_lastSource; }
 

@@ -170,7 +170,7 @@ void FillAlbumFromRelease(const MbRelease& release, std::size_t medium, AlbumRec
     if (m && cds > 1)
         title += " (Disc " + std::to_string(m->position) + ")";
     const auto put = [](auto& field, std::string_view utf8) {
-        field.set(CutSjis(Utf8ToSjisGeta(utf8), field.capacity));
+        field.Set(CutSjis(Utf8ToSjisGeta(utf8), field.capacity));
     };
     put(album.Title, title);
     put(album.Artist, release.artistCredit);
@@ -180,19 +180,19 @@ void FillAlbumFromRelease(const MbRelease& release, std::size_t medium, AlbumRec
     put(album.ReleaseYear, year ? release.date.substr(0, 4) : std::string());
     put(album.Label, release.label);
     album.Foreign = japanese ? 0 : 1;
-    album.Category.set(CutSjis(CategoryFromGenres(release.genres, japanese), album.Category.capacity));
-    album.TitleReading.set("");
-    album.ArtistReading.set("");
+    album.Category.Set(CutSjis(CategoryFromGenres(release.genres, japanese), album.Category.capacity));
+    album.TitleReading.Set("");
+    album.ArtistReading.Set("");
     if (!japanese) {
-        album.TitleReading.set(CutSjis(album.Title.view(), 8));
-        album.ArtistReading.set(CutSjis(album.Artist.view(), 8));
+        album.TitleReading.Set(CutSjis(album.Title.View(), 8));
+        album.ArtistReading.Set(CutSjis(album.Artist.View(), 8));
     }
     album.DcdbEntry = 0;
 
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         TrackRecord& t = tracks[i];
-        t.Title.set("");
-        t.SubArtist.set("");
+        t.Title.Set("");
+        t.SubArtist.Set("");
         if (!m || i >= m->tracks.size())
             continue;
         const MbTrack& mt = m->tracks[i];

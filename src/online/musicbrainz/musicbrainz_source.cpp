@@ -21,7 +21,7 @@ bool MusicBrainzSource::AskedFirst() const { return m_settings.musicBrainz.First
 std::string MusicBrainzSource::Name() const { return "MusicBrainz"; }
 
 std::optional<MusicBrainzToc> MusicBrainzTocOfDisc(const DriveDisc& disc) {
-    if (disc.toc && disc.toc->trackCount() > 0)
+    if (disc.toc && disc.toc->TrackCount() > 0)
         return MusicBrainzTocOf(*disc.toc);
     const TrackList& tracks = disc.CurrentTracks;
     if (tracks.empty())
@@ -74,10 +74,10 @@ SourceEnd MusicBrainzSource::Find(DriveDisc disc) {
     FillAlbumFromRelease(found.release, found.medium, album, tracks);
     // Not on the user's CDDB server: a send candidate once it is complete.
     album.Sending = IsReadyForSending(album, tracks) ? ssUnsent : ssIncomplete;
-    album.FileName.set("");
+    album.FileName.Set("");
     const std::string& folder = m_settings.CollectionFolder;
     if (WriteAlbum(folder, album, tracks, /*newName=*/true, /*writeTracks=*/true)) {
-        const std::string name(album.FileName.view());
+        const std::string name(album.FileName.View());
         WriteAlbumOrigin(folder, name, {found.release.id, found.discId});
         if (m_settings.musicBrainz.CoverArt && !fileio::Exists(folder + name + ".JPG")) {
             // No cover, or none in time, is no error: the album stays as found.

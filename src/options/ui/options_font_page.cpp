@@ -183,7 +183,7 @@ void OptionsDialog::BtnDefaultClick() {
     if (m_env.messages.MsgBox(Sjis("全ての表示設定をデフォルトに戻します。"), "", "", mkConfirm,
                               MsgButtons::OkCancel) != MsgAnswer::Ok)
         return;
-    OptionSettings o = chosenSettings();
+    OptionSettings o = ChosenSettings();
     ResetDisplaySettings(o);
     m_colors = {o.TitleFontColor, o.ListFontColor, o.ZoshoFontColor, o.ZoshoBackColor};
     ShowDisplaySettings(o);

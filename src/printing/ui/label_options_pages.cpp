@@ -28,7 +28,7 @@ W* Named(W* w, const char* name) {
 
 } // namespace
 
-LabelOptionsDialog::FontControls LabelOptionsDialog::buildFont(const char* name, LabelFontRole role, bool sortedFaces) {
+LabelOptionsDialog::FontControls LabelOptionsDialog::BuildFont(const char* name, LabelFontRole role, bool sortedFaces) {
     FontControls c;
     const QString n = QString::fromLatin1(name);
     c.m_face = new QComboBox(this);
@@ -50,7 +50,7 @@ LabelOptionsDialog::FontControls LabelOptionsDialog::buildFont(const char* name,
     return c;
 }
 
-QWidget* LabelOptionsDialog::buildPlaces(int count, int columns) {
+QWidget* LabelOptionsDialog::BuildPlaces(int count, int columns) {
     // A sheet of paper with one button for each label's place on it.
     auto* sheet = new QFrame(this);
     sheet->setObjectName(QStringLiteral("ImgSheet"));
@@ -98,11 +98,11 @@ QComboBox* MarkBox(QWidget* parent) {
 
 // The page's marks on the left, the sheet with its places and the
 // adjustment on the right, the font rows and the mark below.
-QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts) {
+QWidget* LabelOptionsDialog::AssemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts) {
     m_edtOffset = Named(new QLineEdit(page), "EdtOffset");
     m_cboMark = MarkBox(page);
     auto* place = new QVBoxLayout;
-    place->addWidget(buildPlaces(places, columns));
+    place->addWidget(BuildPlaces(places, columns));
     place->addWidget(new QLabel(Ui("縦方向微調整")));
     auto* offset = new QHBoxLayout;
     offset->addWidget(m_edtOffset);
@@ -120,7 +120,7 @@ QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int pla
     return page;
 }
 
-QWidget* LabelOptionsDialog::buildCassettePage() {
+QWidget* LabelOptionsDialog::BuildCassettePage() {
     auto* page = new QWidget(this);
     m_chkTrack = Named(new QCheckBox(Ui("Track No."), page), "ChkTrack");
     m_chkDate = Named(new QCheckBox(Ui("Date"), page), "ChkDate");
@@ -138,8 +138,8 @@ QWidget* LabelOptionsDialog::buildCassettePage() {
     auto* caseLayout = new QHBoxLayout(caseBox);
     caseLayout->addWidget(m_rdoClassic);
     caseLayout->addWidget(m_rdoSlim);
-    m_titleFont = buildFont("Title", LabelFontRole::Title, true);
-    m_musicFont = buildFont("Music", LabelFontRole::Music, false);
+    m_titleFont = BuildFont("Title", LabelFontRole::Title, true);
+    m_musicFont = BuildFont("Music", LabelFontRole::Music, false);
 
     auto* marks = new QGridLayout;
     marks->addWidget(m_chkTrack, 0, 0);
@@ -152,16 +152,16 @@ QWidget* LabelOptionsDialog::buildCassettePage() {
     auto* fonts = new QGridLayout;
     AddFontRow(fonts, 0, "ﾀｲﾄﾙﾌｫﾝﾄ", "ﾀｲﾄﾙｻｲｽﾞ", m_titleFont);
     AddFontRow(fonts, 1, "曲名ﾌｫﾝﾄ", "曲名ｻｲｽﾞ", m_musicFont);
-    return assemblePage(page, marks, 3, 1, fonts);
+    return AssemblePage(page, marks, 3, 1, fonts);
 }
 
-QWidget* LabelOptionsDialog::buildMdPage() {
+QWidget* LabelOptionsDialog::BuildMdPage() {
     auto* page = new QWidget(this);
     m_chkTrack = Named(new QCheckBox(Ui("Track No."), page), "ChkTrack");
     m_chkDate = Named(new QCheckBox(Ui("Date"), page), "ChkDate");
-    m_titleFont = buildFont("Title", LabelFontRole::Title, false);
-    m_artistFont = buildFont("Artist", LabelFontRole::Artist, false);
-    m_musicFont = buildFont("Music", LabelFontRole::Music, false);
+    m_titleFont = BuildFont("Title", LabelFontRole::Title, false);
+    m_artistFont = BuildFont("Artist", LabelFontRole::Artist, false);
+    m_musicFont = BuildFont("Music", LabelFontRole::Music, false);
 
     auto* marks = new QVBoxLayout;
     marks->addWidget(m_chkTrack);
@@ -171,7 +171,7 @@ QWidget* LabelOptionsDialog::buildMdPage() {
     AddFontRow(fonts, 0, "ﾗﾍﾞﾙﾀｲﾄﾙﾌｫﾝﾄ", "ﾗﾍﾞﾙﾀｲﾄﾙｻｲｽﾞ", m_titleFont);
     AddFontRow(fonts, 1, "ﾗﾍﾞﾙｱｰﾃｨｽﾄﾌｫﾝﾄ", "ﾗﾍﾞﾙｱｰﾃｨｽﾄｻｲｽﾞ", m_artistFont);
     AddFontRow(fonts, 2, "曲名（ｹｰｽ）ﾌｫﾝﾄ", "曲名（ｹｰｽ）ｻｲｽﾞ", m_musicFont);
-    return assemblePage(page, marks, 6, 2, fonts);
+    return AssemblePage(page, marks, 6, 2, fonts);
 }
 
 } // namespace dm

@@ -16,13 +16,13 @@ public:
     // Shows the printer dialog over `parent`; when the user confirms,
     // prints the page. False when the dialog was cancelled or printing
     // failed: nothing was printed.
-    virtual bool print(QWidget* parent, const std::vector<LabelElement>& elements) = 0;
+    virtual bool Print(QWidget* parent, const std::vector<LabelElement>& elements) = 0;
 };
 
 // QPrintDialog and QPrinter.
 class QtLabelPrinter : public LabelPrinter {
 public:
-    bool print(QWidget* parent, const std::vector<LabelElement>& elements) override;
+    bool Print(QWidget* parent, const std::vector<LabelElement>& elements) override;
 };
 
 } // namespace dm

@@ -8,7 +8,7 @@
 
 namespace dm {
 
-bool QtLabelPrinter::print(QWidget* parent, const std::vector<LabelElement>& elements) {
+bool QtLabelPrinter::Print(QWidget* parent, const std::vector<LabelElement>& elements) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpLabelPrinter(printer);
     QPrintDialog dialog(&printer, parent);

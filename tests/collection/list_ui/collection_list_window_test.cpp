@@ -63,17 +63,17 @@ protected:
         r.DiscID = a.id;
         r.TrackCount = 3;
         r.TotalLength = 61000;
-        r.Title.set(Sjis(a.title));
-        r.Artist.set("Artist");
+        r.Title.Set(Sjis(a.title));
+        r.Artist.Set("Artist");
         r.Foreign = uint8_t(a.foreign);
         r.Sending = a.sending;
         r.DcdbEntry = a.dcdb;
-        r.ArtistReading.set(Sjis(a.artistReading));
-        r.Url.set(a.url);
-        r.Category.set(Sjis(a.category));
+        r.ArtistReading.Set(Sjis(a.artistReading));
+        r.Url.Set(a.url);
+        r.Category.Set(Sjis(a.category));
         EXPECT_TRUE(
             dm::WriteAlbum(folder.empty() ? state.settings.CollectionFolder : folder, r, dm::TrackList(3), true, true));
-        return r.FileName.str();
+        return r.FileName.Str();
     }
 
     dm::CollectionListEnv Env() {
@@ -102,9 +102,9 @@ protected:
     }
     std::string Titles() const {
         std::string s;
-        const int c = window->list().findColumn("タイトル");
-        for (std::size_t r = 0; r < window->list().rowCount(); ++r)
-            s += (r ? "," : "") + dm::SjisToUtf8(window->list().cell(r, c));
+        const int c = window->List().FindColumn("タイトル");
+        for (std::size_t r = 0; r < window->List().RowCount(); ++r)
+            s += (r ? "," : "") + dm::SjisToUtf8(window->List().Cell(r, c));
         return s;
     }
     template <typename W>
@@ -141,14 +141,14 @@ TEST_F(ListWindowTest, OpensAKindSortedByTheSavedOrderWithItsTexts) {
     EXPECT_EQ(Find<QLabel>("PnlSort")->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ昇順"));
     EXPECT_EQ(Titles(), "Alpha,Zeta"); // by Artist読み
     EXPECT_EQ(Count(), QString::fromUtf8("2枚"));
-    EXPECT_TRUE(window->action("MnuSortAa")->isChecked());
-    EXPECT_TRUE(window->menu("MnuSend")->menuAction()->isEnabled());
-    EXPECT_TRUE(window->menu("MnuPlay")->menuAction()->isVisible());
+    EXPECT_TRUE(window->Action("MnuSortAa")->isChecked());
+    EXPECT_TRUE(window->Menu("MnuSend")->menuAction()->isEnabled());
+    EXPECT_TRUE(window->Menu("MnuPlay")->menuAction()->isVisible());
     EXPECT_TRUE(busyWhileDisabled);
     EXPECT_EQ(
         Find<QTableView>("StgZosho")->model()->data(Find<QTableView>("StgZosho")->model()->index(1, 0)).toString(),
         "*");
-    EXPECT_TRUE(Find<QTableView>("StgZosho")->isColumnHidden(window->list().findColumn("Sending")));
+    EXPECT_TRUE(Find<QTableView>("StgZosho")->isColumnHidden(window->List().FindColumn("Sending")));
     EXPECT_EQ(Find<QTableView>("StgZosho")->columnWidth(1), 275);
     EXPECT_TRUE(box.messages.empty());
 }
@@ -165,7 +165,7 @@ TEST_F(ListWindowTest, TheShownKindOnlyRaisesAnotherKindReloadsTheSameWindow) {
     EXPECT_EQ(window, first);
     EXPECT_EQ(Titles(), "W1");
     EXPECT_EQ(Find<QLabel>("PnlTitle")->text(), QString::fromUtf8("洋盤"));
-    EXPECT_FALSE(window->menu("MnuSend")->menuAction()->isEnabled()); // nothing unsent
+    EXPECT_FALSE(window->Menu("MnuSend")->menuAction()->isEnabled()); // nothing unsent
     window->Reload();
     Open(dm::kJapaneseList);
     EXPECT_EQ(Titles(), "J1,J2");
@@ -205,11 +205,11 @@ TEST_F(ListWindowTest, TheDcdbListHasNoEditSendOrThumbnailCommands) {
     EXPECT_EQ(Titles(), "D1");
     EXPECT_EQ(window->windowTitle(), QString::fromUtf8("ＤＣＤＢローカル一覧"));
     EXPECT_EQ(Find<QLabel>("PnlTitle")->text(), QString::fromUtf8("DCDBﾛｰｶﾙ"));
-    EXPECT_FALSE(window->menu("MnuEdit")->menuAction()->isEnabled());
-    EXPECT_FALSE(window->menu("MnuSend")->menuAction()->isEnabled());
-    EXPECT_FALSE(window->menu("MnuPlay")->menuAction()->isVisible());
-    EXPECT_FALSE(window->action("PopToJapanese")->isVisible());
-    EXPECT_FALSE(window->action("PopDelete")->isEnabled());
+    EXPECT_FALSE(window->Menu("MnuEdit")->menuAction()->isEnabled());
+    EXPECT_FALSE(window->Menu("MnuSend")->menuAction()->isEnabled());
+    EXPECT_FALSE(window->Menu("MnuPlay")->menuAction()->isVisible());
+    EXPECT_FALSE(window->Action("PopToJapanese")->isVisible());
+    EXPECT_FALSE(window->Action("PopDelete")->isEnabled());
     Open(dm::kAllList);
     EXPECT_FALSE(window);
     EXPECT_EQ(box.messages.back().line1, "該当するものが見つかりませんでした。");
@@ -219,15 +219,15 @@ TEST_F(ListWindowTest, SortMenuChecksTheOrderAndTheOrderInForceDoesNothing) {
     Store({0x01, "b", 1});
     Store({0x02, "a", 1});
     Open(dm::kWesternList);
-    window->action("MnuSortTie")->trigger();
+    window->Action("MnuSortTie")->trigger();
     EXPECT_EQ(Titles(), "b,a");
-    EXPECT_TRUE(window->action("MnuSortTie")->isChecked());
-    EXPECT_FALSE(window->action("MnuSortAa")->isChecked());
+    EXPECT_TRUE(window->Action("MnuSortTie")->isChecked());
+    EXPECT_FALSE(window->Action("MnuSortAa")->isChecked());
     EXPECT_EQ(Find<QLabel>("PnlSort")->text(), QString::fromUtf8("ﾀｲﾄﾙ降順"));
     EXPECT_EQ(state.settings.SortZosho, 2);
     playerEnabled = true;
     busyWhileDisabled = false;
-    window->action("MnuSortTie")->trigger();
+    window->Action("MnuSortTie")->trigger();
     EXPECT_FALSE(busyWhileDisabled); // nothing ran
 }
 
@@ -236,15 +236,15 @@ TEST_F(ListWindowTest, ArrowKeysMoveTheSelectionWithinTheRows) {
     Store({0x02, "b", 1});
     Store({0x03, "c", 1});
     Open(dm::kWesternList);
-    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_EQ(window->CurrentRow(), 0);
     Key(Qt::Key_Up);
-    EXPECT_EQ(window->currentRow(), 0);
+    EXPECT_EQ(window->CurrentRow(), 0);
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
     Key(Qt::Key_Down);
-    EXPECT_EQ(window->currentRow(), 2);
+    EXPECT_EQ(window->CurrentRow(), 2);
     Key(Qt::Key_Up);
-    EXPECT_EQ(window->currentRow(), 1);
+    EXPECT_EQ(window->CurrentRow(), 1);
 }
 
 TEST_F(ListWindowTest, RightAndLeftScrollOneColumnWithinTheVisibleOnes) {
@@ -267,7 +267,7 @@ TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheW
     const std::string first = Store({0x01, "a", 1, dm::ssUnsent});
     const std::string second = Store({0x02, "b", 1});
     state.player.CurrentAlbum.DiscID = 0x01;
-    state.player.CurrentAlbum.FileName.set(first);
+    state.player.CurrentAlbum.FileName.Set(first);
     state.player.program.bytes[0] = 2;
     Open(dm::kWesternList);
     box.answers = {-1};
@@ -283,8 +283,8 @@ TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheW
     EXPECT_TRUE(state.player.CurrentAlbum.FileName.empty());
     EXPECT_EQ(state.player.program.bytes[0], 0);
     EXPECT_EQ(forgotten, 1);
-    EXPECT_EQ(window->list().unsentCount(), 0);
-    EXPECT_TRUE(window->menu("MnuSend")->menuAction()->isEnabled()); // until the next load
+    EXPECT_EQ(window->List().UnsentCount(), 0);
+    EXPECT_TRUE(window->Menu("MnuSend")->menuAction()->isEnabled()); // until the next load
 
     window->DeleteSelected();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -300,37 +300,37 @@ TEST_F(ListWindowTest, ChangingAWesternAlbumToJapaneseMapsItsCategory) {
     const std::string west = Store({0x02, "Country Songs", 1, dm::ssUnsent, 0, "", "", "country"});
     Open(dm::kAllList);
     ASSERT_EQ(Titles(), "Country Songs,Jp");
-    window->selectRow(1);
-    EXPECT_FALSE(window->action("PopToJapanese")->isEnabled()); // already Japanese
-    window->selectRow(0);
-    ASSERT_TRUE(window->action("PopToJapanese")->isEnabled());
-    window->action("PopToJapanese")->trigger();
+    window->SelectRow(1);
+    EXPECT_FALSE(window->Action("PopToJapanese")->isEnabled()); // already Japanese
+    window->SelectRow(0);
+    ASSERT_TRUE(window->Action("PopToJapanese")->isEnabled());
+    window->Action("PopToJapanese")->trigger();
     EXPECT_EQ(box.messages.back().line1, "アルバム「Country Songs」を邦盤に変更します。");
     EXPECT_EQ(box.messages.back().line2, "変更後はカテゴリーの確認と読みの設定をして下さい。");
     dm::AlbumRecord a = dm::EmptyAlbum();
-    a.FileName.set(west);
+    a.FileName.Set(west);
     ASSERT_TRUE(dm::ReadAlbumHeader(state.settings.CollectionFolder, a));
-    EXPECT_EQ(dm::SjisToUtf8(a.Category.str()), "その他");
+    EXPECT_EQ(dm::SjisToUtf8(a.Category.Str()), "その他");
     EXPECT_EQ(a.Foreign, 0);
-    EXPECT_EQ(window->list().cell(0, window->list().findColumn("Foreign")), "1"); // a snapshot
+    EXPECT_EQ(window->List().Cell(0, window->List().FindColumn("Foreign")), "1"); // a snapshot
     window->Reload();
-    EXPECT_EQ(window->list().cell(0, window->list().findColumn("Foreign")), "0");
+    EXPECT_EQ(window->List().Cell(0, window->List().FindColumn("Foreign")), "0");
 }
 
 TEST_F(ListWindowTest, AlbumHomePagePutsHttpInFrontAfterConfirmation) {
     Store({0x01, "a", 1, dm::ssSent, 0, "", "www.band.example/"});
     Store({0x02, "b", 1});
     Open(dm::kWesternList);
-    EXPECT_STREQ(Find<dm::HomePagePicture>("ImgHome")->pictureName(), "ImgHomeNo");
+    EXPECT_STREQ(Find<dm::HomePagePicture>("ImgHome")->PictureName(), "ImgHomeNo");
     window->OpenAlbumHomePage();
     EXPECT_EQ(box.messages.back().line1, "http://www.band.example/　へ接続します。");
     EXPECT_EQ(opened, std::vector<std::string>{"http://www.band.example/"});
     Key(Qt::Key_Down);
-    EXPECT_STREQ(Find<dm::HomePagePicture>("ImgHome")->pictureName(), "ImgHomeDI");
+    EXPECT_STREQ(Find<dm::HomePagePicture>("ImgHome")->PictureName(), "ImgHomeDI");
     const std::size_t messages = box.messages.size();
     window->OpenAlbumHomePage(); // empty address: nothing
     EXPECT_EQ(box.messages.size(), messages);
-    window->action("MnuHelpHome")->trigger();
+    window->Action("MnuHelpHome")->trigger();
     EXPECT_EQ(box.messages.back().line1, "「ディスクマインド」ホームページへ接続します。");
     EXPECT_EQ(opened.back(), "http://discmind.example.jp/");
 }
@@ -340,7 +340,7 @@ TEST_F(ListWindowTest, TheSendCommandGetsTheUnsentCountAndReloadsAfterwards) {
     Store({0x02, "b", 1, dm::ssUnsent});
     Open(dm::kWesternList);
     Store({0x03, "c", 1});
-    window->action("MnuSendAll")->trigger();
+    window->Action("MnuSendAll")->trigger();
     EXPECT_EQ(batchUnsent, 2);
     ASSERT_EQ(batchRows.size(), 2u);
     EXPECT_EQ(batchRows[1].title, "b");
@@ -356,7 +356,7 @@ TEST_F(ListWindowTest, CommandsWithoutTheirWindowsAreDisabled) {
     Open(dm::kWesternList);
     for (const char* name : {"PopProperty", "MnuPrint", "MnuText", "MnuCsv", "PopCopy", "MnuFindJ", "MnuThumbPlay",
                              "MnuEditModify", "PopModify"})
-        EXPECT_FALSE(window->action(name)->isEnabled()) << name;
+        EXPECT_FALSE(window->Action(name)->isEnabled()) << name;
 }
 
 class NoPlayer final : public dm::EditorHost {
@@ -383,12 +383,12 @@ TEST_F(ListWindowTest, EditOpensTheAlbumInTheEditorOnceOnly) {
     env.editor = &slot;
     window = new dm::CollectionListWindow(env);
     window->OpenKind(dm::kWesternList);
-    ASSERT_TRUE(window->action("MnuEditModify")->isEnabled());
-    window->action("MnuEditModify")->trigger();
+    ASSERT_TRUE(window->Action("MnuEditModify")->isEnabled());
+    window->Action("MnuEditModify")->trigger();
     ASSERT_TRUE(slot.IsOpen());
-    EXPECT_EQ(slot.window()->windowTitle(), QString::fromUtf8("[洋盤の修正]"));
+    EXPECT_EQ(slot.Window()->windowTitle(), QString::fromUtf8("[洋盤の修正]"));
     EXPECT_TRUE(box.messages.empty());
-    window->action("PopModify")->trigger();
+    window->Action("PopModify")->trigger();
     ASSERT_EQ(box.messages.size(), 1u);
     EXPECT_EQ(box.messages[0].line1, "登録・修正画面は既に開いています。");
     slot.CloseDiscarding();

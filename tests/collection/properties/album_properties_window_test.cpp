@@ -65,8 +65,8 @@ struct WindowsFixture : ::testing::Test {
         return a;
     }
     void Thumb(const AlbumRecord& a, const char* file) {
-        std::filesystem::create_directories(state.settings.RecordFolder + a.FileName.str());
-        WriteBytes(state.settings.RecordFolder + a.FileName.str() + "/" + file, "RIFF");
+        std::filesystem::create_directories(state.settings.RecordFolder + a.FileName.Str());
+        WriteBytes(state.settings.RecordFolder + a.FileName.Str() + "/" + file, "RIFF");
     }
     AlbumPropertiesWindow* Open(const AlbumRecord& a) { return windows->Open(state.settings.CollectionFolder, a); }
     static QString Panel2(AlbumPropertiesWindow* w) {
@@ -100,8 +100,8 @@ TEST_F(WindowsFixture, TheEleventhWindowIsRefusedUntilOneCloses) {
     ASSERT_EQ(box.messages.size(), 1u);
     EXPECT_EQ(box.messages[0].line1, "曲情報画面はこれ以上開けません。");
     EXPECT_EQ(box.messages[0].kind, mkWarning);
-    windows->window(5)->close();
-    EXPECT_EQ(windows->count(), 9);
+    windows->Window(5)->close();
+    EXPECT_EQ(windows->Count(), 9);
     EXPECT_NE(Open(a), nullptr);
     EXPECT_EQ(box.messages.size(), 1u);
 }
@@ -126,9 +126,9 @@ TEST_F(WindowsFixture, ClosingSlotTwoOfFourRenumbersExportsPrintAndPlayback) {
     Thumb(albums[3], "01.WAV");
     w[3]->RefreshThumbnails();
     w[1]->close();
-    EXPECT_EQ(w[0]->slot(), 1);
-    EXPECT_EQ(w[2]->slot(), 2);
-    EXPECT_EQ(w[3]->slot(), 3);
+    EXPECT_EQ(w[0]->Slot(), 1);
+    EXPECT_EQ(w[2]->Slot(), 2);
+    EXPECT_EQ(w[3]->Slot(), 3);
     EXPECT_EQ(w[3]->property("tag").toInt(), 3);
     EXPECT_EQ(state.propertyWindowCount, 4);
 
@@ -146,7 +146,7 @@ TEST_F(WindowsFixture, ClosingSlotTwoOfFourRenumbersExportsPrintAndPlayback) {
     // Closing an earlier window stops the playback and keeps the slots right.
     w[0]->close();
     EXPECT_FALSE(sequencer.Running());
-    EXPECT_EQ(w[3]->slot(), 2);
+    EXPECT_EQ(w[3]->Slot(), 2);
     EXPECT_EQ(Panel2(w[3]), QStringLiteral("DiscID：10000003"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(WindowsFixture, PlayAllStartsAtTheFirstTrackWithAFile) {
     QAction* all = Action(w, "MnuPloThumbAll");
     EXPECT_TRUE(all->isEnabled());
     w->PlayAllThumbnails();
-    EXPECT_EQ(list->selectedRow(), 3);
+    EXPECT_EQ(list->SelectedRow(), 3);
     ASSERT_EQ(wave.played.size(), 1u);
     EXPECT_NE(wave.played[0].find("0A1B2C03/04.WAV"), std::string::npos);
     EXPECT_EQ(Panel2(w), QStringLiteral("All Sound Playing !"));
@@ -194,7 +194,7 @@ TEST_F(WindowsFixture, PlayAllStartsAtTheFirstTrackWithAFile) {
 
     wave.position = wave.playLength;
     sequencer.Step();
-    EXPECT_EQ(list->selectedRow(), 5);
+    EXPECT_EQ(list->SelectedRow(), 5);
     wave.position = wave.playLength;
     sequencer.Step();
     EXPECT_FALSE(sequencer.Running());
@@ -209,18 +209,18 @@ TEST_F(WindowsFixture, OneTrackOnlyWhenItsRowHasAFileAndNeverInThumbMode) {
     AlbumPropertiesWindow* w = Open(a);
     auto* list = w->findChild<PropertyTrackList*>(QStringLiteral("LsvPlopaty"));
     QAction* one = Action(w, "ThumbPlay");
-    list->selectRow(0);
+    list->SelectRow(0);
     EXPECT_FALSE(one->isEnabled());
     w->PlayOneThumbnail(false);
     EXPECT_FALSE(sequencer.Running());
 
-    list->selectRow(1);
+    list->SelectRow(1);
     EXPECT_TRUE(one->isEnabled());
     state.player.playMode = PlayMode::Thumb;
     env.makingThumbnail = [this] { return state.player.playMode == PlayMode::Thumb; };
     windows = std::make_unique<PropertyWindows>(env);
     w = Open(a);
-    w->findChild<PropertyTrackList*>(QStringLiteral("LsvPlopaty"))->selectRow(1);
+    w->findChild<PropertyTrackList*>(QStringLiteral("LsvPlopaty"))->SelectRow(1);
     w->PlayOneThumbnail(false);
     EXPECT_FALSE(sequencer.Running());
     state.player.playMode = PlayMode::Normal;
@@ -262,9 +262,9 @@ TEST_F(WindowsFixture, CloseAllClosesEveryWindowThenTheOthers) {
     QPointer<AlbumPropertiesWindow> first = Open(a);
     Open(a)->PlayAllThumbnails();
     ASSERT_TRUE(sequencer.Running());
-    Action(windows->window(1), "MnuPloCloseAll")->trigger();
+    Action(windows->Window(1), "MnuPloCloseAll")->trigger();
     EXPECT_FALSE(sequencer.Running());
-    EXPECT_EQ(windows->count(), 0);
+    EXPECT_EQ(windows->Count(), 0);
     EXPECT_TRUE(first->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
@@ -301,10 +301,10 @@ TEST_F(WindowsFixture, PictureOverwriteAnsweredNoKeepsTheDialogAndThePicture) {
     blue.fill(Qt::blue);
     ASSERT_TRUE(blue.save(QString::fromStdString(chosen), "JPG"));
     PictureDialog dialog(box, target, QStringLiteral("x"), w);
-    dialog.choosePath(QString::fromStdString(chosen));
+    dialog.ChoosePath(QString::fromStdString(chosen));
     EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("ImgJpg"))->isHidden());
     box.answers = {-1};
-    dialog.confirm();
+    dialog.Confirm();
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(box.messages.back().line1, "ファイルは既に存在します。上書きしますか？");
     EXPECT_EQ(ReadBytes(target), old);
@@ -312,15 +312,15 @@ TEST_F(WindowsFixture, PictureOverwriteAnsweredNoKeepsTheDialogAndThePicture) {
     // A file that only calls itself a JPEG is refused before any copy.
     const std::string fake = dir.path() + "fake.jpg";
     WriteBytes(fake, "not a picture");
-    dialog.choosePath(QString::fromStdString(fake));
+    dialog.ChoosePath(QString::fromStdString(fake));
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("ImgJpg"))->isHidden());
-    dialog.confirm();
+    dialog.Confirm();
     EXPECT_EQ(box.messages.back().kind, mkError);
     EXPECT_EQ(ReadBytes(target), old);
 
-    dialog.choosePath(QString::fromStdString(chosen));
+    dialog.ChoosePath(QString::fromStdString(chosen));
     box.answers = {1};
-    dialog.confirm();
+    dialog.Confirm();
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_EQ(ReadBytes(target), ReadBytes(chosen));
 }
@@ -337,7 +337,7 @@ TEST_F(WindowsFixture, ANewThumbnailReachesTheWindowsOfItsDisc) {
     EXPECT_TRUE(Action(w, "MnuPloThumbAll")->isEnabled());
     EXPECT_FALSE(Action(o, "MnuPloThumbAll")->isEnabled());
     auto* list = w->findChild<PropertyTrackList*>(QStringLiteral("LsvPlopaty"));
-    list->selectRow(1);
+    list->SelectRow(1);
     EXPECT_TRUE(Action(w, "ThumbPlay")->isEnabled());
 }
 

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
             break;
     }
     // PICTURE=1 opens the first window's picture association as well.
-    if (qEnvironmentVariableIsSet("PICTURE") && windows.window(1))
-        windows.window(1)->AssociatePicture();
+    if (qEnvironmentVariableIsSet("PICTURE") && windows.Window(1))
+        windows.Window(1)->AssociatePicture();
     return app.exec();
 }

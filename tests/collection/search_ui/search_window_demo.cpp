@@ -40,10 +40,10 @@ int main(int argc, char** argv) {
     dmtest::FakeMessageBox messages;
     dm::SearchEnv env{state, messages};
     dm::SearchController search(env);
-    search.openFindDialog(dm::SearchScope::Japanese);
+    search.OpenFindDialog(dm::SearchScope::Japanese);
     if (argc < 2) {
-        Child<QComboBox>(*search.dialog(), "CboFind")->setEditText(QString::fromUtf8("さくら"));
-        QTimer::singleShot(200, [&] { Child<QPushButton>(*search.dialog(), "BBtnOK")->click(); });
+        Child<QComboBox>(*search.Dialog(), "CboFind")->setEditText(QString::fromUtf8("さくら"));
+        QTimer::singleShot(200, [&] { Child<QPushButton>(*search.Dialog(), "BBtnOK")->click(); });
     }
     return app.exec();
 }

@@ -50,14 +50,14 @@ protected:
 
     // Opens the dialog on the scope, types `text`, presses OK.
     void Search(SearchScope scope, const QString& text) {
-        controller->openFindDialog(scope);
-        dm::SearchDialog* d = controller->dialog();
+        controller->OpenFindDialog(scope);
+        dm::SearchDialog* d = controller->Dialog();
         Child<QComboBox>(*d, "CboFind")->setEditText(text);
         QTest::mouseClick(Child<QPushButton>(*d, "BBtnOK"), Qt::LeftButton);
     }
-    dm::SearchResultsWindow* results() const { return controller->resultsWindow(); }
+    dm::SearchResultsWindow* results() const { return controller->ResultsWindow(); }
     std::string Cell(int row, std::string_view heading) const {
-        return dm::SjisToUtf8(results()->result().cell(std::size_t(row), heading));
+        return dm::SjisToUtf8(results()->Result().cell(std::size_t(row), heading));
     }
 
     dmtest::TempDir dir;
@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(SearchWindows, DialogStartsAsTheFirstOpeningSays) {
-    controller->openFindDialog(SearchScope::Western);
-    dm::SearchDialog* d = controller->dialog();
+    controller->OpenFindDialog(SearchScope::Western);
+    dm::SearchDialog* d = controller->Dialog();
     ASSERT_TRUE(d && d->isVisible());
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("[探す 蔵書録(洋盤)]"));
     EXPECT_TRUE(Child<QRadioButton>(*d, "RdbArtCD")->isChecked());
@@ -84,14 +84,14 @@ TEST_F(SearchWindows, DialogStartsAsTheFirstOpeningSays) {
     QTreeWidgetItem* jazz = Child<QTreeWidget>(*d, "LsvCategory")->topLevelItem(2);
     emit Child<QTreeWidget>(*d, "LsvCategory")->itemClicked(jazz, 0);
     EXPECT_TRUE(Child<QCheckBox>(*d, "ChkCategory")->isChecked());
-    EXPECT_TRUE(d->model().checked(2));
+    EXPECT_TRUE(d->Model().Checked(2));
     EXPECT_TRUE(Child<QTreeWidget>(*d, "LsvCategory")->selectedItems().isEmpty());
 }
 
 TEST_F(SearchWindows, SearchListsSortsAndCounts) {
     Search(SearchScope::Western, QStringLiteral("beat"));
     ASSERT_TRUE(results() && results()->isVisible());
-    EXPECT_FALSE(controller->dialog()->isVisible());
+    EXPECT_FALSE(controller->Dialog()->isVisible());
     EXPECT_EQ(results()->windowTitle(), QString::fromUtf8("[検索結果：beat]"));
     EXPECT_EQ(Child<QLabel>(*results(), "StbFrCount")->text(), QString::fromUtf8("2枚"));
     EXPECT_EQ(Child<QLabel>(*results(), "PnlTitle")->text(), QString::fromUtf8("洋盤"));
@@ -108,14 +108,14 @@ TEST_F(SearchWindows, SearchListsSortsAndCounts) {
     EXPECT_FALSE(state.SearchBusy);
     EXPECT_TRUE(state.windowOpen[dm::wfResult]);
     // Hidden columns stay hidden; thumbnails are not wired here.
-    EXPECT_TRUE(Child<QTableView>(*results(), "StgFR")->isColumnHidden(results()->result().findColumn("FileName")));
+    EXPECT_TRUE(Child<QTableView>(*results(), "StgFR")->isColumnHidden(results()->Result().FindColumn("FileName")));
     EXPECT_FALSE(Child<QAction>(*results(), "PopThumbPlay")->isEnabled());
     EXPECT_FALSE(Child<QAction>(*results(), "PopProperty")->isEnabled());
 }
 
 TEST_F(SearchWindows, SongSearchesAndTheSortMenu) {
-    controller->openFindDialog(SearchScope::Western);
-    QTest::mouseClick(Child<QRadioButton>(*controller->dialog(), "RdbMusicCD"), Qt::LeftButton);
+    controller->OpenFindDialog(SearchScope::Western);
+    QTest::mouseClick(Child<QRadioButton>(*controller->Dialog(), "RdbMusicCD"), Qt::LeftButton);
     Search(SearchScope::Western, QStringLiteral("beat"));
     EXPECT_EQ(Child<QLabel>(*results(), "StbFrCount")->text(), QString::fromUtf8("2枚（4曲）"));
     EXPECT_TRUE(Child<QAction>(*results(), "MnuFrSort5")->isEnabled());
@@ -142,45 +142,45 @@ TEST_F(SearchWindows, SavedCategoryOrderGivesTitleOrderInCdLayouts) {
 TEST_F(SearchWindows, HistoryKeptInTheScopeEmptiedOnAChange) {
     Search(SearchScope::Western, QStringLiteral("beat"));
     Search(SearchScope::Western, QStringLiteral("Heart"));
-    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->count(), 2);
-    controller->openFindDialog(SearchScope::Western);
-    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->count(), 2);
-    controller->openFindDialog(SearchScope::Japanese);
-    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->count(), 0);
-    EXPECT_TRUE(Child<QComboBox>(*controller->dialog(), "CboFind")->currentText().isEmpty());
+    EXPECT_EQ(Child<QComboBox>(*controller->Dialog(), "CboFind")->count(), 2);
+    controller->OpenFindDialog(SearchScope::Western);
+    EXPECT_EQ(Child<QComboBox>(*controller->Dialog(), "CboFind")->count(), 2);
+    controller->OpenFindDialog(SearchScope::Japanese);
+    EXPECT_EQ(Child<QComboBox>(*controller->Dialog(), "CboFind")->count(), 0);
+    EXPECT_TRUE(Child<QComboBox>(*controller->Dialog(), "CboFind")->currentText().isEmpty());
 }
 
 TEST_F(SearchWindows, NoMatchTellsAndShowsTheDialogAgain) {
-    controller->openFindDialog(SearchScope::Western);
-    Child<QCheckBox>(*controller->dialog(), "ChkFullName")->click();
+    controller->OpenFindDialog(SearchScope::Western);
+    Child<QCheckBox>(*controller->Dialog(), "ChkFullName")->click();
     Search(SearchScope::Western, QStringLiteral("heart"));
     QApplication::processEvents();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].line1, "該当するものが見つかりませんでした。");
     EXPECT_EQ(messages.messages[0].kind, dm::mkInfo);
     EXPECT_FALSE(results() && results()->isVisible());
-    EXPECT_TRUE(controller->dialog()->isVisible());
-    EXPECT_TRUE(Child<QCheckBox>(*controller->dialog(), "ChkFullName")->isChecked()); // its settings kept
-    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->currentText(), QStringLiteral("heart"));
+    EXPECT_TRUE(controller->Dialog()->isVisible());
+    EXPECT_TRUE(Child<QCheckBox>(*controller->Dialog(), "ChkFullName")->isChecked()); // its settings kept
+    EXPECT_EQ(Child<QComboBox>(*controller->Dialog(), "CboFind")->currentText(), QStringLiteral("heart"));
 }
 
 TEST_F(SearchWindows, BlankTextDoesNotSearch) {
     Search(SearchScope::Western, QStringLiteral("   "));
     EXPECT_EQ(results(), nullptr);
-    EXPECT_TRUE(controller->dialog()->isVisible());
+    EXPECT_TRUE(controller->Dialog()->isVisible());
     EXPECT_TRUE(playerChanges.empty());
 }
 
 TEST_F(SearchWindows, CloseRefusedWhileBusyAndKeysMoveRows) {
     Search(SearchScope::Western, QStringLiteral("*"));
     dm::SearchResultsWindow* w = results();
-    ASSERT_EQ(w->result().rowCount(), 3u);
+    ASSERT_EQ(w->Result().RowCount(), 3u);
     QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Down);
     QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Down);
     QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Down);
-    EXPECT_EQ(w->currentRow(), 2);
+    EXPECT_EQ(w->CurrentRow(), 2);
     QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Up);
-    EXPECT_EQ(w->currentRow(), 1);
+    EXPECT_EQ(w->CurrentRow(), 1);
     state.SearchBusy = true;
     EXPECT_FALSE(w->close());
     state.SearchBusy = false;
@@ -199,13 +199,13 @@ namespace {
 
 TEST_F(SearchWindows, OutputsSeeEveryColumnAndThePanels) {
     Search(SearchScope::Western, QStringLiteral("beat"));
-    const dm::ExportTable t = dm::ResultExportTable(results()->result());
+    const dm::ExportTable t = dm::ResultExportTable(results()->Result());
     ASSERT_EQ(t.headers.size(), 17u);
-    EXPECT_TRUE(t.hasHeader(dm::Sjis("FileName")));
+    EXPECT_TRUE(t.HasHeader(dm::Sjis("FileName")));
     ASSERT_EQ(t.rows.size(), 2u);
-    EXPECT_EQ(t.cell(0, 2), "Beat");
-    EXPECT_EQ(t.cell(0, 16), "00000002");
-    const dm::ResultPanels p = results()->exportPanels();
+    EXPECT_EQ(t.Cell(0, 2), "Beat");
+    EXPECT_EQ(t.Cell(0, 16), "00000002");
+    const dm::ResultPanels p = results()->ExportPanels();
     EXPECT_EQ(dm::SjisToUtf8(p.contents), "beat");
     EXPECT_EQ(dm::SjisToUtf8(p.scope), "洋盤");
     EXPECT_EQ(dm::SjisToUtf8(p.mode), "ｱｰﾃｨｽﾄ名からCD");
@@ -224,9 +224,9 @@ TEST_F(SearchWindows, AlbumHomePageAsksThenOpensWithTheTimerHeld) {
     env.setTimerBusy = [&](bool busy) { timer.push_back(busy); };
     controller = std::make_unique<dm::SearchController>(env);
     Search(SearchScope::Western, QStringLiteral("site"));
-    ASSERT_EQ(results()->result().rowCount(), 1u);
+    ASSERT_EQ(results()->Result().RowCount(), 1u);
     dm::HomePagePicture* home = Child<dm::HomePagePicture>(*results(), "ImgHome");
-    EXPECT_TRUE(home->usable());
+    EXPECT_TRUE(home->Usable());
     messages.answers = {-1, 1};
     for (int i = 0; i < 2; ++i) {
         QTest::mousePress(home, Qt::LeftButton);
@@ -242,12 +242,12 @@ TEST_F(SearchWindows, AlbumHomePageAsksThenOpensWithTheTimerHeld) {
 TEST_F(SearchWindows, PropertiesOfAnAlbumGoneSinceTheSearch) {
     std::vector<std::string> shown;
     env.openProperties = [&](const dm::AlbumRecord& a, const std::string& folder) {
-        shown.push_back(dm::SjisToUtf8(a.Title.view()) + "@" + folder);
+        shown.push_back(dm::SjisToUtf8(a.Title.View()) + "@" + folder);
     };
     controller = std::make_unique<dm::SearchController>(env);
     Search(SearchScope::Western, QStringLiteral("beat"));
     ASSERT_TRUE(Child<QAction>(*results(), "PopProperty")->isEnabled());
-    results()->selectRow(0); // "Day", 00000002
+    results()->SelectRow(0); // "Day", 00000002
     Child<QAction>(*results(), "PopProperty")->trigger();
     EXPECT_EQ(shown, (std::vector<std::string>{"Day@" + dir.str()}));
     std::filesystem::remove(dir.file("00000002.DIX"));

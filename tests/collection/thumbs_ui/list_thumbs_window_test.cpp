@@ -73,22 +73,22 @@ TEST_F(ThumbWindows, ListHoldsItsMenusWhilePlayingAndRestoresThem) {
     dm::CollectionListWindow w(env);
     window = &w;
     w.OpenKind(2);
-    const int row = w.list().findColumn("FileName");
-    for (std::size_t r = 0; r < w.list().rowCount(); ++r)
-        if (w.list().cell(r, row) == first)
-            w.selectRow(int(r));
-    QAction* play = w.action("MnuThumbPlay");
+    const int row = w.List().FindColumn("FileName");
+    for (std::size_t r = 0; r < w.List().RowCount(); ++r)
+        if (w.List().Cell(r, row) == first)
+            w.SelectRow(int(r));
+    QAction* play = w.Action("MnuThumbPlay");
     ASSERT_TRUE(play->isEnabled());
     play->trigger();
     EXPECT_TRUE(sequencer.Running());
     EXPECT_EQ(play->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生停止(&S)"));
-    EXPECT_EQ(w.action("PopThumbPlay")->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生停止"));
+    EXPECT_EQ(w.Action("PopThumbPlay")->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生停止"));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StbZoshoPanel1"))->text(), QStringLiteral("Sound Playing !"));
     for (const char* m : {"MnuSort", "MnuOutput", "MnuFind", "MnuEdit", "MnuSend"})
-        EXPECT_FALSE(w.menu(m)->menuAction()->isEnabled()) << m;
-    EXPECT_FALSE(w.action("MnuZoshoOpenJ")->isEnabled());
+        EXPECT_FALSE(w.Menu(m)->menuAction()->isEnabled()) << m;
+    EXPECT_FALSE(w.Action("MnuZoshoOpenJ")->isEnabled());
     // A new selection leaves the stop command alone.
-    w.selectRow(0);
+    w.SelectRow(0);
     EXPECT_TRUE(play->isEnabled());
 
     Tick(); // 03 plays
@@ -98,8 +98,8 @@ TEST_F(ThumbWindows, ListHoldsItsMenusWhilePlayingAndRestoresThem) {
     EXPECT_FALSE(sequencer.Running());
     EXPECT_EQ(play->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生(&S)"));
     for (const char* m : {"MnuSort", "MnuOutput", "MnuFind", "MnuEdit"})
-        EXPECT_TRUE(w.menu(m)->menuAction()->isEnabled()) << m;
-    EXPECT_TRUE(w.action("MnuZoshoOpenJ")->isEnabled());
+        EXPECT_TRUE(w.Menu(m)->menuAction()->isEnabled()) << m;
+    EXPECT_TRUE(w.Action("MnuZoshoOpenJ")->isEnabled());
 }
 
 TEST_F(ThumbWindows, ResultRowsOfTheSongLayoutPlayInTurn) {
@@ -108,30 +108,30 @@ TEST_F(ThumbWindows, ResultRowsOfTheSongLayoutPlayInTurn) {
     dm::SearchEnv env{state, box};
     std::unique_ptr<dm::SearchController> controller;
     dm::ThumbPlayback::Hooks hooks;
-    hooks.show = [&](bool playing, bool all) { controller->resultsWindow()->showThumbPlaying(playing, all); };
-    hooks.rowStarted = [&](int index) { controller->resultsWindow()->selectRow(index - 1); };
+    hooks.show = [&](bool playing, bool all) { controller->ResultsWindow()->ShowThumbPlaying(playing, all); };
+    hooks.rowStarted = [&](int index) { controller->ResultsWindow()->SelectRow(index - 1); };
     dm::ThumbPlayback playback(sequencer, state.player, 1, hooks);
     env.playThumbnails = [&](const dm::ListTable& rows, std::size_t row, bool all) {
         playback.PlayRows(dm::ThumbRows(rows, state.settings.RecordFolder), int(row), all);
     };
     controller = std::make_unique<dm::SearchController>(env);
-    controller->openFindDialog(dm::SearchScope::Western);
-    dm::SearchDialog* d = controller->dialog();
+    controller->OpenFindDialog(dm::SearchScope::Western);
+    dm::SearchDialog* d = controller->Dialog();
     QTest::mouseClick(Child<QRadioButton>(*d, "RdbArtMusic"), Qt::LeftButton);
     Child<QComboBox>(*d, "CboFind")->setEditText(QStringLiteral("Beat"));
     QTest::mouseClick(Child<QPushButton>(*d, "BBtnOK"), Qt::LeftButton);
-    dm::SearchResultsWindow* w = controller->resultsWindow();
+    dm::SearchResultsWindow* w = controller->ResultsWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->result().rowCount(), 5u);
-    w->selectRow(0);
+    ASSERT_EQ(w->Result().RowCount(), 5u);
+    w->SelectRow(0);
     Child<QAction>(*w, "MnuFrThumbPlay")->trigger();
     ASSERT_TRUE(sequencer.Running());
     EXPECT_EQ(Child<QLabel>(*w, "StbFrThumb")->text(), QStringLiteral("All Sound Playing !"));
     EXPECT_EQ(Child<QAction>(*w, "MnuFrThumbPlay")->property("tag").toInt(), 1);
     EXPECT_FALSE(Child<QMenu>(*w, "MnuSort")->menuAction()->isEnabled());
     const auto playingRow = [&] {
-        const std::size_t r = std::size_t(w->currentRow());
-        return w->result().cell(r, "FileName") + "/" + w->result().cell(r, "TrNo.");
+        const std::size_t r = std::size_t(w->CurrentRow());
+        return w->Result().cell(r, "FileName") + "/" + w->Result().cell(r, "TrNo.");
     };
     const std::string firstPlayed = playingRow();
     Tick();

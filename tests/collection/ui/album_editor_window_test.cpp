@@ -23,7 +23,7 @@ protected:
     AlbumEditorWindow* OpenWindow(EditorMode mode) {
         slot = std::make_unique<AlbumEditorSlot>(Env());
         slot->OpenFromPlayer(mode);
-        AlbumEditorWindow* w = slot->window();
+        AlbumEditorWindow* w = slot->Window();
         if (w) {
             w->activateWindow();
             QCoreApplication::processEvents();
@@ -85,7 +85,7 @@ TEST_F(WindowTest, TypingIsLimitedInShiftJisBytes) {
     ASSERT_NE(w, nullptr);
     Commit(w->findChild<QLineEdit*>("EdtAlbumY"), U("ｱｲｳｴｵｶｷｸｹｺ"));
     EXPECT_EQ(w->findChild<QLineEdit*>("EdtAlbumY")->text(), U("ｱｲｳｴｵｶｷｸ"));
-    EXPECT_EQ(w->logic().Text(Field::TitleReading), S("ｱｲｳｴｵｶｷｸ"));
+    EXPECT_EQ(w->Logic().Text(Field::TitleReading), S("ｱｲｳｴｵｶｷｸ"));
     w->findChild<QLineEdit*>("EdtYear")->setAttribute(Qt::WA_InputMethodEnabled, true);
     Commit(w->findChild<QLineEdit*>("EdtYear"), U("あいうえ"));
     EXPECT_EQ(w->findChild<QLineEdit*>("EdtYear")->text(), U("あいう"));
@@ -93,7 +93,7 @@ TEST_F(WindowTest, TypingIsLimitedInShiftJisBytes) {
     w->findChild<QLineEdit*>("EdtYear")->setCursorPosition(1);
     QTest::keyClicks(w->findChild<QLineEdit*>("EdtYear"), U("x"));
     EXPECT_EQ(w->findChild<QLineEdit*>("EdtYear")->text(), U("あいう"));
-    EXPECT_TRUE(w->logic().Modified());
+    EXPECT_TRUE(w->Logic().Modified());
 }
 
 TEST_F(WindowTest, EnterWalksTheFieldsAndTheListFollowsTheTracks) {
@@ -119,7 +119,7 @@ TEST_F(WindowTest, EnterWalksTheFieldsAndTheListFollowsTheTracks) {
     const QRect r = w->findChild<QTreeWidget*>("LsvInsert")
                         ->visualItemRect(w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
     QTest::mouseClick(w->findChild<QTreeWidget*>("LsvInsert")->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_EQ(w->logic().CurrentTrackNo(), 3);
+    EXPECT_EQ(w->Logic().CurrentTrackNo(), 3);
     EXPECT_EQ(w->findChild<QTreeWidget*>("LsvInsert")->currentItem(),
               w->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(2));
     EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>("EdtTitle"));
@@ -139,8 +139,8 @@ TEST_F(WindowTest, F1ShowsTheHelpOfTheLayout) {
     s.SetHelp([&](int topic) { topics.push_back(topic); });
     s.OpenFromPlayer(EditorMode::AddWestern);
     ASSERT_TRUE(s.IsOpen());
-    QTest::keyClick(s.window()->findChild<QLineEdit*>("EdtAlbum"), Qt::Key_F1);
-    QTest::keyClick(s.window()->findChild<QPushButton*>("BtnAdd"), Qt::Key_F1);
+    QTest::keyClick(s.Window()->findChild<QLineEdit*>("EdtAlbum"), Qt::Key_F1);
+    QTest::keyClick(s.Window()->findChild<QPushButton*>("BtnAdd"), Qt::Key_F1);
     EXPECT_EQ(topics, (std::vector<int>{415, 415}));
 }
 
@@ -161,7 +161,7 @@ TEST_F(WindowTest, ClosingAfterAnEditAsksAndCancelKeepsTheWindow) {
     slot->OpenFromPlayer(EditorMode::AddJapanese);
     ASSERT_EQ(msg.messages.size(), 1u);
     EXPECT_EQ(msg.messages[0].line1, "登録・修正画面は既に開いています。");
-    EXPECT_EQ(slot->window(), w);
+    EXPECT_EQ(slot->Window(), w);
 }
 
 TEST_F(WindowTest, SaveButtonWritesAndCloses) {
@@ -180,9 +180,9 @@ TEST_F(WindowTest, SaveButtonWritesAndCloses) {
     w->findChild<QPushButton*>("BtnAdd")->click();
     EXPECT_FALSE(slot->IsOpen());
     EXPECT_TRUE(msg.messages.empty());
-    EXPECT_EQ(host.album.Url.str(), "example.org");
-    EXPECT_EQ(host.album.Category.str(), "jazz");
-    EXPECT_EQ(host.tracks[0].Title.str(), "Song");
+    EXPECT_EQ(host.album.Url.Str(), "example.org");
+    EXPECT_EQ(host.album.Category.Str(), "jazz");
+    EXPECT_EQ(host.tracks[0].Title.Str(), "Song");
     EXPECT_EQ(host.saved, 1);
 }
 
@@ -194,7 +194,7 @@ TEST_F(WindowTest, OpenFlagFollowsTheWindowAndShutdownClosesWithoutAsking) {
     s.OpenFromPlayer(EditorMode::AddJapanese);
     ASSERT_TRUE(s.IsOpen());
     EXPECT_TRUE(open);
-    QTest::keyClicks(s.window()->findChild<QLineEdit*>("EdtAlbum"), "x");
+    QTest::keyClicks(s.Window()->findChild<QLineEdit*>("EdtAlbum"), "x");
     s.CloseDiscarding();
     EXPECT_FALSE(s.IsOpen());
     EXPECT_FALSE(open);
@@ -215,10 +215,10 @@ TEST_F(WindowTest, OpensAStoredAlbumFromTheList) {
     AlbumEditorSlot s(Env());
     s.OpenStored(0x01020304, "01020304", {});
     ASSERT_TRUE(s.IsOpen());
-    EXPECT_EQ(s.window()->windowTitle(), U("[洋盤の修正]"));
-    EXPECT_EQ(s.window()->findChild<QLineEdit*>("EdtAlbum")->text(), U("Stored"));
-    EXPECT_EQ(s.window()->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(0)->text(2), U("01：01"));
-    EXPECT_EQ(s.window()->findChild<QComboBox*>("CboArtist")->itemText(0), U("Various Artists"));
+    EXPECT_EQ(s.Window()->windowTitle(), U("[洋盤の修正]"));
+    EXPECT_EQ(s.Window()->findChild<QLineEdit*>("EdtAlbum")->text(), U("Stored"));
+    EXPECT_EQ(s.Window()->findChild<QTreeWidget*>("LsvInsert")->topLevelItem(0)->text(2), U("01：01"));
+    EXPECT_EQ(s.Window()->findChild<QComboBox*>("CboArtist")->itemText(0), U("Various Artists"));
 
     s.OpenStored(0x01020304, "01020304", {});
     ASSERT_EQ(msg.messages.size(), 1u);

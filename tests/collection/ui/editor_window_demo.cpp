@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     env.collectionFolder = dir.str();
     dm::AlbumEditorSlot slot(env);
     slot.OpenFromPlayer(western ? dm::EditorMode::AddWestern : dm::EditorMode::AddJapanese);
-    dm::AlbumEditorWindow* w = slot.window();
+    dm::AlbumEditorWindow* w = slot.Window();
     if (!w)
         return 1;
     // Typed as a user would: the edits report textEdited.

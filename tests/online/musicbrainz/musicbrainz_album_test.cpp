@@ -41,14 +41,14 @@ TEST(Ws2Answer, ADiscAnswerWithTwoMediaTakesTheMediumHoldingTheDisc) {
     dm::AlbumRecord album = dm::EmptyAlbum();
     dm::TrackList tracks(9, dm::EmptyTrack());
     dm::FillAlbumFromRelease(r, 1, album, tracks);
-    EXPECT_EQ(U(album.Title.view()), "Aerial (Disc 2)");
-    EXPECT_EQ(U(album.Artist.view()), "Kate Bush");
-    EXPECT_EQ(U(album.ReleaseYear.view()), "2007");
-    EXPECT_EQ(U(album.Label.view()), "EMI");
+    EXPECT_EQ(U(album.Title.View()), "Aerial (Disc 2)");
+    EXPECT_EQ(U(album.Artist.View()), "Kate Bush");
+    EXPECT_EQ(U(album.ReleaseYear.View()), "2007");
+    EXPECT_EQ(U(album.Label.View()), "EMI");
     EXPECT_EQ(album.Foreign, 1);
-    EXPECT_EQ(U(album.Category.view()), "misc"); // "art pop" has no Western place
-    EXPECT_EQ(U(tracks[0].Title.view()), "Sky 1");
-    EXPECT_EQ(U(tracks[8].Title.view()), "Sky 9");
+    EXPECT_EQ(U(album.Category.View()), "misc"); // "art pop" has no Western place
+    EXPECT_EQ(U(tracks[0].Title.View()), "Sky 1");
+    EXPECT_EQ(U(tracks[8].Title.View()), "Sky 9");
     EXPECT_TRUE(tracks[0].SubArtist.empty());
 }
 
@@ -86,12 +86,12 @@ TEST(Ws2Answer, CreditsJoinWithTheirPhrasesAndATrackCreditBecomesItsSubArtist) {
     dm::TrackList list(2, dm::EmptyTrack());
     dm::FillAlbumFromRelease(a.releases[0], 0, album, list);
     EXPECT_EQ(album.Foreign, 0);
-    EXPECT_EQ(U(album.Title.view()), "夏の歌");
-    EXPECT_EQ(U(album.Category.view()), "ﾎﾟｯﾌﾟｽ");
-    EXPECT_EQ(U(album.Label.view()), "東芝EMI");
+    EXPECT_EQ(U(album.Title.View()), "夏の歌");
+    EXPECT_EQ(U(album.Category.View()), "ﾎﾟｯﾌﾟｽ");
+    EXPECT_EQ(U(album.Label.View()), "東芝EMI");
     EXPECT_TRUE(album.TitleReading.empty()); // typed or proposed later, not made up
     EXPECT_TRUE(list[0].SubArtist.empty());
-    EXPECT_EQ(U(list[1].SubArtist.view()), "宇多田ヒカル feat. 椎名林檎");
+    EXPECT_EQ(U(list[1].SubArtist.View()), "宇多田ヒカル feat. 椎名林檎");
     EXPECT_EQ(a.releases[0].artistSortName, "ウタダヒカル");
 }
 
@@ -131,8 +131,8 @@ TEST(Ws2Answer, LongTextIsCutOnACharacterBoundary) {
     dm::AlbumRecord album = dm::EmptyAlbum();
     dm::TrackList list(1, dm::EmptyTrack());
     dm::FillAlbumFromRelease(a.releases[0], 0, album, list);
-    EXPECT_EQ(album.Title.view().size(), 64u);
-    EXPECT_EQ(U(album.Title.view()), std::string(QString::fromUtf8("あ").repeated(32).toStdString()));
+    EXPECT_EQ(album.Title.View().size(), 64u);
+    EXPECT_EQ(U(album.Title.View()), std::string(QString::fromUtf8("あ").repeated(32).toStdString()));
     EXPECT_TRUE(album.ReleaseYear.empty());
 }
 
@@ -179,10 +179,10 @@ TEST(Ws2Answer, RealJapaneseReleaseWithCdAndDvd) {
     dm::AlbumRecord album = dm::EmptyAlbum();
     dm::TrackList tracks(4, dm::EmptyTrack());
     dm::FillAlbumFromRelease(r, 0, album, tracks);
-    EXPECT_EQ(U(album.Title.view()), "ケアレス");
+    EXPECT_EQ(U(album.Title.View()), "ケアレス");
     EXPECT_EQ(album.Foreign, 0);
-    EXPECT_EQ(U(album.ReleaseYear.view()), "2021");
-    EXPECT_EQ(U(tracks[1].Title.view()), "Bye-Bye Butterfly");
+    EXPECT_EQ(U(album.ReleaseYear.View()), "2021");
+    EXPECT_EQ(U(tracks[1].Title.View()), "Bye-Bye Butterfly");
     const dm::MbReleaseRow row = dm::ReleaseRow(r, 0);
     EXPECT_EQ(row.country, "JP");
     EXPECT_EQ(row.date, "2021-09-15");

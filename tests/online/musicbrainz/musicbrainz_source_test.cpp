@@ -66,14 +66,14 @@ TEST_F(MusicBrainzSourceTest, AfterTheServersFindNothingMusicBrainzStoresTheAlbu
     // The CDDB servers were asked first.
     EXPECT_GT(w.japan.connections + w.west1.connections, 0);
     EXPECT_TRUE(state.AlbumKnown);
-    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Title.view()), "Aerial (Disc 2)");
-    EXPECT_EQ(dm::SjisToUtf8(state.CurrentTracks[8].Title.view()), "Sky 9");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Title.View()), "Aerial (Disc 2)");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentTracks[8].Title.View()), "Sky 9");
     // A complete Western album: ready to be sent to the user's server.
     EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssUnsent);
 
     const auto stored = dm::ReadAllHeaders(Folder());
     ASSERT_EQ(stored.size(), 1u);
-    const std::string name(stored[0].FileName.view());
+    const std::string name(stored[0].FileName.View());
     EXPECT_EQ(name, "12345609");
     EXPECT_EQ(stored[0].Sending, dm::ssUnsent);
     const auto origin = dm::ReadAlbumOrigin(Folder(), name);
@@ -97,7 +97,7 @@ TEST_F(MusicBrainzSourceTest, AJapaneseAlbumWithoutReadingsIsIncompleteAndNoCove
     ASSERT_TRUE(Run());
     EXPECT_EQ(state.CurrentAlbum.Foreign, 0);
     EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssIncomplete);
-    EXPECT_FALSE(dm::fileio::Exists(Folder() + std::string(state.CurrentAlbum.FileName.view()) + ".JPG"));
+    EXPECT_FALSE(dm::fileio::Exists(Folder() + std::string(state.CurrentAlbum.FileName.View()) + ".JPG"));
     EXPECT_EQ(dm::ReadAllHeaders(Folder()).size(), 1u);
 }
 

@@ -68,7 +68,7 @@ TEST_F(MatchChooserDialogTest, ReleasesShowCountryDateAndFormatSoPressingsCanBeT
     EXPECT_EQ(list->topLevelItem(1)->text(6), "CD 2/2");
     list->setCurrentItem(list->topLevelItem(1));
     form.findChild<QPushButton*>("BBtnCdSelect")->click();
-    EXPECT_EQ(form.chosenRow(), std::optional<std::size_t>(1));
+    EXPECT_EQ(form.ChosenRow(), std::optional<std::size_t>(1));
 }
 
 TEST_F(MatchChooserDialogTest, OkWithoutASelectionWarnsAndStaysOpen) {
@@ -85,7 +85,7 @@ TEST_F(MatchChooserDialogTest, OkWithoutASelectionWarnsAndStaysOpen) {
     form.findChild<QPushButton*>("BBtnCdSelect")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.ChooserDone);
-    EXPECT_EQ(form.chosenRow(), std::optional<std::size_t>(1));
+    EXPECT_EQ(form.ChosenRow(), std::optional<std::size_t>(1));
     EXPECT_EQ(form.FoundDiscID(), 0x7a0b1c0au);
 }
 
@@ -94,7 +94,7 @@ TEST_F(MatchChooserDialogTest, DoubleClickChoosesAndCancelChoosesNothing) {
     QTreeWidget* list = form.findChild<QTreeWidget*>("LsvSearchResult");
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
-    EXPECT_EQ(form.chosenRow(), std::optional<std::size_t>(0));
+    EXPECT_EQ(form.ChosenRow(), std::optional<std::size_t>(0));
 
     dm::MatchChooserDialog other(box);
     other.SetRows(Rows());
@@ -103,7 +103,7 @@ TEST_F(MatchChooserDialogTest, DoubleClickChoosesAndCancelChoosesNothing) {
         ->setCurrentItem(other.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(0));
     other.findChild<QPushButton*>("BBtnCdCancel")->click();
     EXPECT_TRUE(other.ChooserDone);
-    EXPECT_FALSE(other.chosenRow().has_value());
+    EXPECT_FALSE(other.ChosenRow().has_value());
     EXPECT_EQ(other.FoundDiscID(), 0u);
 }
 
@@ -142,7 +142,7 @@ TEST(ResultChooser, TheClientReadsTheRowChosenInTheWindow) {
     ASSERT_TRUE(web.CddbLookup(album, tracks, 1));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(server.linesStartingWith("cddb read"), std::vector<std::string>{"cddb read rock 7A0B1C0A"});
-    EXPECT_EQ(album.Title.str(), "Second");
+    EXPECT_EQ(album.Title.Str(), "Second");
     EXPECT_EQ(album.Foreign, 1);
 }
 

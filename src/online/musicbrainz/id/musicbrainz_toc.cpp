@@ -50,7 +50,7 @@ std::optional<MusicBrainzToc> MusicBrainzTocOf(int first, int32_t leadOut, const
 }
 
 std::optional<MusicBrainzToc> MusicBrainzTocOf(const Toc& toc) {
-    const int n = toc.trackCount();
+    const int n = toc.TrackCount();
     int first = 0;
     int last = 0;
     for (int i = 1; i <= n; ++i)
