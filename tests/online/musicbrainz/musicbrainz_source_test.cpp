@@ -164,3 +164,29 @@ TEST(AlbumOrigin, WrittenAndReadBackAndRefusedWhenDamaged) {
 }
 
 } // namespace
+
+namespace {
+
+// A holder of the drive's disc without a TOC of its own: the tracks' start
+// frames and the album's length stand in for it.
+struct TracksOnly {
+    dm::AlbumRecord CurrentAlbum = dm::EmptyAlbum();
+    dm::TrackList CurrentTracks;
+    bool AlbumKnown = false;
+};
+
+TEST(MusicBrainzTocOfDisc, FromTheTracksWhenTheHolderHasNoToc) {
+    const dm::Toc toc = dmtest::TocFromFrames(dmtest::kAerialOffsets, dmtest::kAerialLeadOut);
+    TracksOnly holder;
+    holder.CurrentAlbum.TotalLength = toc.discLength;
+    dm::FillTrackGeometry(toc, holder.CurrentTracks);
+    const dm::DriveDisc disc(holder);
+    EXPECT_EQ(disc.toc, nullptr);
+    const auto mb = dm::MusicBrainzTocOfDisc(disc);
+    ASSERT_TRUE(mb);
+    EXPECT_EQ(dm::MusicBrainzDiscId(*mb), dmtest::kAerialDiscId);
+    TracksOnly empty;
+    EXPECT_FALSE(dm::MusicBrainzTocOfDisc(dm::DriveDisc(empty)));
+}
+
+} // namespace
