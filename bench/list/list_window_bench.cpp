@@ -5,7 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen DISCMIND_BENCH_FOLDER=DIR list_window_bench
 #include "../store/bare_headers.h"
 #include "../store/bench_env.h"
-#include "collection/ui/collection_list_window.h"
+#include "collection/list/ui/collection_list_window.h"
 
 #include "desktop/message_box.h"
 #include "desktop/ui/japanese_fonts.h"

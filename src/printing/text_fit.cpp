@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/text_metrics.h"
+#include "printing/text_fit.h"
 
 #include "core/sjis.h"
 

@@ -17,8 +17,4 @@ public:
     virtual double HeightMm(const std::string& sjis, const LabelFont& font) const = 0;
 };
 
-// Cuts `sjis` at its end until it is no wider than `width`. Whole
-// characters go, so no half of a double-byte character is left behind.
-std::string FitText(const std::string& sjis, double width, const LabelFont& font, const TextMetrics& metrics);
-
 } // namespace dm

@@ -3,7 +3,7 @@
 // settings, the player's engine, the not-yet-available server lookup.
 #include "app/discmind/app_state.h"
 #include "app/discmind/editor_wiring.h"
-#include "collection/ui/album_editor_window.h"
+#include "collection/editor/ui/album_editor_window.h"
 #include "player/engine/engine_harness.h"
 
 #include <QApplication>

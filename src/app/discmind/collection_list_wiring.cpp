@@ -6,7 +6,7 @@
 #include "app/discmind/online_services.h"
 #include "app/discmind/property_wiring.h"
 #include "app/discmind/thumb_playback_wiring.h"
-#include "collection/ui/search_controller.h"
+#include "collection/search/ui/search_controller.h"
 #include "collection/export/ui/list_rows_commands.h"
 #include "collection/list/list_table.h"
 #include "online/link/mail_and_home_page.h"

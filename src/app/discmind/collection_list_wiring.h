@@ -3,7 +3,7 @@
 // The collection list window of the program: made on the first opening
 // from the player's "蔵書録を開く" (or the list's own File menu), at most
 // one, wired to the editor, the batch send, the exports and the launcher.
-#include "collection/ui/collection_list_window.h"
+#include "collection/list/ui/collection_list_window.h"
 
 #include <QPointer>
 

@@ -14,7 +14,7 @@
 #include "app/discmind/player_editor_host.h"
 #include "collection/editor/disc_lookup.h"
 #include "collection/editor/unavailable_services.h"
-#include "collection/ui/album_editor_slot.h"
+#include "collection/editor/ui/album_editor_slot.h"
 #include "online/album_sender.h"
 #include "player/engine/album_observer.h"
 

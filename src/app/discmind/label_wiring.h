@@ -8,7 +8,7 @@
 #include "core/records.h"
 #include "printing/label_settings.h"
 #include "printing/label_settings_store.h"
-#include "printing/ui/label_printer.h"
+#include "printing/ui/qt_label_printer.h"
 
 #include <QPointer>
 

@@ -5,7 +5,7 @@
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/player_startup.h"
 #include "app/discmind/qt_startup_dialogs.h"
-#include "collection/ui/album_editor_window.h"
+#include "collection/editor/ui/album_editor_window.h"
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
 #include "device/cd_device.h"

@@ -5,7 +5,7 @@
 // to the thumbnail playback, the label window, the help and the launcher.
 // "全部閉じる" closes every other secondary window too, the label window
 // only while its print preview is not open.
-#include "collection/ui/property_windows.h"
+#include "collection/properties/ui/property_windows.h"
 #include "player/engine/album_observer.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 
 #include "app/discmind/app_state.h"
 #include "collection/list/list_table.h"
-#include "collection/ui/collection_list_window.h"
-#include "collection/ui/search_results_window.h"
+#include "collection/list/ui/collection_list_window.h"
+#include "collection/search/ui/search_results_window.h"
 #include "player/engine/player_engine.h"
 
 #include <QEvent>

@@ -19,10 +19,4 @@ public:
     virtual bool Print(QWidget* parent, const std::vector<LabelElement>& elements) = 0;
 };
 
-// QPrintDialog and QPrinter.
-class QtLabelPrinter : public LabelPrinter {
-public:
-    bool Print(QWidget* parent, const std::vector<LabelElement>& elements) override;
-};
-
 } // namespace dm

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/ui/label_printer.h"
+#include "printing/ui/qt_label_printer.h"
 
 #include "printing/ui/label_renderer.h"
 

@@ -3,7 +3,7 @@
 // program wires it: the file-name dialog, the file, the clipboard.
 #include "collection/export/ui/answer_dialog.h"
 #include "collection/export/ui/list_rows_commands.h"
-#include "collection/ui/collection_list_window.h"
+#include "collection/list/ui/collection_list_window.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
