@@ -16,15 +16,16 @@ import tempfile
 
 # Who may use whom, in link order. A layer not named here is an error, so a
 # new top folder gets a row before it gets code.
-LOGIC = ["core", "config", "desktop", "device", "media", "online", "player"]
+LOGIC = ["core", "config", "desktop", "device", "media", "reading", "online", "player"]
 MAY_USE = {
     "core": [],
     "config": ["core"],
     "desktop": ["core", "config"],
     "device": ["core", "config", "desktop"],
     "media": ["core", "config", "desktop", "device"],
-    "online": ["core", "config", "desktop", "device", "media"],
-    "player": ["core", "config", "desktop", "device", "media", "online"],
+    "reading": ["core", "config", "desktop", "device", "media"],
+    "online": ["core", "config", "desktop", "device", "media", "reading"],
+    "player": ["core", "config", "desktop", "device", "media", "reading", "online"],
     "collection": LOGIC,
     "printing": LOGIC,
     "options": LOGIC,
@@ -33,7 +34,7 @@ MAY_USE = {
     "app": None,  # everything
 }
 # Folders that use no Qt at all (prefixes of paths under src/).
-NO_QT = ["core/", "config/", "device/", "online/format/"]
+NO_QT = ["core/", "config/", "device/", "reading/", "online/format/"]
 # Within a layer, a folder that may use only itself and the layers below.
 SEALED = ["online/format/"]
 # Qt modules only ui/ libraries and app may link.

@@ -14,7 +14,7 @@ std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
     for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
                        dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands,
-                       dmtool::SearchCommands, dmtool::LabelCommands}) {
+                       dmtool::SearchCommands, dmtool::LabelCommands, dmtool::ReadingCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

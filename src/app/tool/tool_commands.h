@@ -28,5 +28,6 @@ std::vector<Command> ImportCommands();
 std::vector<Command> ExportCommands();
 std::vector<Command> SearchCommands();
 std::vector<Command> LabelCommands();
+std::vector<Command> ReadingCommands();
 
 } // namespace dmtool
