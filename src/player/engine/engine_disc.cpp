@@ -88,13 +88,18 @@ void PlayerEngine::Identify() {
         for (AlbumObserver* o : m_observers)
             o->AlbumRekeyed(*found.rekeyedFrom, s.CurrentAlbum.DiscID, s.CurrentAlbum.Sending);
     ApplyKnownMenus(found.known);
+    s.cdTextTitles = {};
+    if (!found.known)
+        ShowCdText();
 
     if (!found.known && m_settings.option.DialUP) {
         s.TimerBusy = true;
         const bool ok = m_lookup.Lookup(s);
         s.TimerBusy = false;
-        if (ok)
+        if (ok) {
             ApplyKnownMenus(true);
+            s.cdTextTitles = {};
+        }
     }
 
     FillTrackList();
@@ -180,6 +185,22 @@ void PlayerEngine::ApplyKnownMenus(bool known) {
     m_display.SetCommandEnabled(PlayerCommand::Properties, known);
 }
 
+void PlayerEngine::ShowCdText() {
+    PlayerState& s = m_state;
+    CdText text;
+    try {
+        text = m_device.ReadCdText();
+    } catch (const DeviceError&) {
+        return; // unreadable CD-Text is no CD-Text
+    }
+    s.cdTextTitles = ApplyCdTextTitles(text, s.CurrentAlbum, s.CurrentTracks);
+    if (!s.cdTextTitles.found)
+        return;
+    // At once, before a server lookup that may take a while.
+    FillTrackList();
+    ShowAlbumTitles();
+}
+
 void PlayerEngine::ShowAlbumTitles() {
     const AlbumRecord& a = m_state.CurrentAlbum;
     if (a.DiscID == 0) {
@@ -254,6 +275,7 @@ void PlayerEngine::ResetNoDisc() {
     m_display.SetTrayTip(SjisText::FromUtf8("ディスクマインドプレーヤー"));
 
     s.AlbumKnown = false;
+    s.cdTextTitles = {};
     m_display.SetWaitCursor(false);
 }
 

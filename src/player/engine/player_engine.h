@@ -135,6 +135,8 @@ private:
     void ResetNoDisc();
     void ApplyKnownMenus(bool known);
     void ShowAlbumTitles();
+    // An unknown disc's CD-Text into the album and the display.
+    void ShowCdText();
     void ReadProgram();
     bool ProgramAvailable() const;
     // display
