@@ -77,8 +77,8 @@ const std::array<HalfKana, 86>& KanaTable() {
             }
         }
         t[0x30F4 - 0x30A1] = {u'ｳ', char16_t(kDakuten)}; // ヴ
-        t[0x30F5 - 0x30A1] = {u'ｶ', 0};                   // ヵ
-        t[0x30F6 - 0x30A1] = {u'ｹ', 0};                   // ヶ
+        t[0x30F5 - 0x30A1] = {u'ｶ', 0}; // ヵ
+        t[0x30F6 - 0x30A1] = {u'ｹ', 0}; // ヶ
         return t;
     }();
     return table;
@@ -125,11 +125,9 @@ bool IsKanaName(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const char32_t c = NextCodePoint(utf8, i);
-        if ((c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || (c >= 0xFF66 && c <= 0xFF9F) ||
-            c == 0x30FC)
+        if ((c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA) || (c >= 0xFF66 && c <= 0xFF9F) || c == 0x30FC)
             kana = true;
-        else if (!(c == ' ' || c == ',' || c == 0x30FB || c == 0x3001 || c == 0x3000 || c == 0xFF0C ||
-                   c == 0xFF65))
+        else if (!(c == ' ' || c == ',' || c == 0x30FB || c == 0x3001 || c == 0x3000 || c == 0xFF0C || c == 0xFF65))
             return false;
     }
     return kana;

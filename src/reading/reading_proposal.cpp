@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/reading_proposal.h"
 
+#include "core/records.h"
 #include "core/sjis.h"
 #include "reading/half_width_kana.h"
 
@@ -39,6 +40,19 @@ std::optional<std::string> ReadingFromSortName(std::string_view utf8SortName) {
     if (reading.empty())
         return std::nullopt;
     return reading;
+}
+
+} // namespace dm
+
+namespace dm {
+
+void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album) {
+    if (album.Foreign != 0)
+        return;
+    if (album.TitleReading.empty() && !album.Title.empty())
+        album.TitleReading = ProposeReadingForField(analyser, album.Title.view());
+    if (album.ArtistReading.empty() && !album.Artist.empty())
+        album.ArtistReading = ProposeReadingForField(analyser, album.Artist.view());
 }
 
 } // namespace dm

@@ -31,3 +31,14 @@ std::string ProposeReadingForField(const ReadingAnalyser& analyser, std::string_
 std::optional<std::string> ReadingFromSortName(std::string_view utf8SortName);
 
 } // namespace dm
+
+namespace dm {
+
+struct AlbumRecord;
+
+// A Japanese album (Foreign 0) arriving without readings (a server
+// answer, an import): each empty reading whose title or artist is filled
+// gets the proposal. Readings already there and Western albums stay.
+void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album);
+
+} // namespace dm

@@ -4,6 +4,7 @@
 #include "reading/half_width_kana.h"
 #include "reading/reading_proposal.h"
 
+#include "core/records.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
 
@@ -18,16 +19,11 @@ TEST(HalfWidthReading, KanaMarksAndLatin) {
         const char* out;
     };
     const Case cases[] = {
-        {"カタカナ", "ｶﾀｶﾅ"},
-        {"ひらがな", "ﾋﾗｶﾞﾅ"},
-        {"ガンダム", "ｶﾞﾝﾀﾞﾑ"},
-        {"パピプペポ", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"},
-        {"ヴァイオリン", "ｳﾞｧｲｵﾘﾝ"},
-        {"ヲタク・ワールド", "ｦﾀｸﾜｰﾙﾄﾞ"},
-        {"ケ月ヶ所", "ｹｹ"},
-        {"ＡＢＣ１２３abc", "ABC123abc"},
-        {"ｶﾀｶﾅ ﾊﾝｶｸ", "ｶﾀｶﾅﾊﾝｶｸ"},
-        {"漢字、記号！？　", ""},
+        {"カタカナ", "ｶﾀｶﾅ"},        {"ひらがな", "ﾋﾗｶﾞﾅ"},
+        {"ガンダム", "ｶﾞﾝﾀﾞﾑ"},      {"パピプペポ", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"},
+        {"ヴァイオリン", "ｳﾞｧｲｵﾘﾝ"}, {"ヲタク・ワールド", "ｦﾀｸﾜｰﾙﾄﾞ"},
+        {"ケ月ヶ所", "ｹｹ"},          {"ＡＢＣ１２３abc", "ABC123abc"},
+        {"ｶﾀｶﾅ ﾊﾝｶｸ", "ｶﾀｶﾅﾊﾝｶｸ"},   {"漢字、記号！？　", ""},
         {"\xFF\xE3\x82", ""}, // broken UTF-8 is skipped
     };
     for (const Case& c : cases)
@@ -109,6 +105,23 @@ TEST_F(Analyser, TextWithoutAnyReadingGivesNothing) {
     EXPECT_EQ(s_analyser->WholeReading("！？★"), "");
     EXPECT_EQ(ProposeReading(*s_analyser, "   "), "");
     EXPECT_EQ(s_analyser->WholeReading(std::string("\xE3\x81", 2)), ""); // broken UTF-8
+}
+
+TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
+    AlbumRecord a = EmptyAlbum();
+    a.Foreign = 0;
+    a.Title = Utf8ToSjis("地上の星");
+    a.Artist = Utf8ToSjis("中島みゆき");
+    a.ArtistReading = Utf8ToSjis("ﾐﾕｷ");
+    ProposeMissingReadings(*s_analyser, a);
+    EXPECT_EQ(a.TitleReading.str(), Utf8ToSjis("ﾁｼﾞｮｳﾉﾎｼ"));
+    EXPECT_EQ(a.ArtistReading.str(), Utf8ToSjis("ﾐﾕｷ")); // a reading it had stays
+
+    AlbumRecord w = EmptyAlbum();
+    w.Foreign = 1;
+    w.Title = Utf8ToSjis("地上の星");
+    ProposeMissingReadings(*s_analyser, w);
+    EXPECT_TRUE(w.TitleReading.empty());
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "online/lookup/mail_check.h"
 #include "online/net_cancel.h"
 #include "online/servers/server_order.h"
+#include "reading/reading_analyser.h"
+#include "reading/reading_proposal.h"
 
 #include <algorithm>
 
@@ -49,6 +51,8 @@ private:
 
 CddbServerLookup::CddbServerLookup(OnlineContext context, NetActionView& view)
     : m_ctx(std::move(context)), m_view(view) {}
+
+CddbServerLookup::~CddbServerLookup() = default;
 
 bool CddbServerLookup::Lookup(DriveDisc disc) {
     m_contacted.clear();
@@ -130,6 +134,11 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
         album.Sending = ssSent;
         album.DcdbEntry = 0;
         album.FileName.set("");
+        if (album.Foreign == 0) {
+            if (!m_readings)
+                m_readings = std::make_unique<ReadingAnalyser>();
+            ProposeMissingReadings(*m_readings, album);
+        }
         // A failed store goes on without a message; the player still shows
         // the album.
         WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,

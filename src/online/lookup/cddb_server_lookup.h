@@ -9,15 +9,21 @@
 #include "online/lookup/online_action.h"
 #include "online/server_lookup.h"
 
+#include <memory>
+
 namespace dm {
+
+class ReadingAnalyser;
 
 class CddbServerLookup final : public ServerLookup {
 public:
     CddbServerLookup(OnlineContext context, NetActionView& view);
+    ~CddbServerLookup() override;
 
     // True when a server knew the disc: state.CurrentAlbum and
     // CurrentTracks then hold its data (Sending = ssSent, FileName the new
-    // base name) and the album is in the collection. AlbumKnown is set
+    // base name; a Japanese answer without readings gets proposed ones)
+    // and the album is in the collection. AlbumKnown is set
     // once a server was asked.
     bool Lookup(DriveDisc disc) override;
 
@@ -28,6 +34,7 @@ private:
     OnlineContext m_ctx;
     NetActionView& m_view;
     std::vector<std::string> m_contacted;
+    std::unique_ptr<ReadingAnalyser> m_readings; // loaded at the first answer that needs it
 };
 
 } // namespace dm
