@@ -3,6 +3,7 @@
 
 #include "core/sjis.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -132,14 +133,26 @@ CdText CueSheetCdText(std::string_view sheet) {
     return text;
 }
 
+bool CueNamesCdTextFile(std::string_view sheet) {
+    for (auto line : Lines(sheet))
+        if (Keyword(line).first == "CDTEXTFILE")
+            return true;
+    return false;
+}
+
 std::optional<std::string> CueCdTextFileName(std::string_view sheet) {
     for (auto line : Lines(sheet)) {
-        auto [key, rest] = Keyword(line);
-        if (key != "CDTEXTFILE")
+        line = SkipBlanks(line);
+        if (Keyword(line).first != "CDTEXTFILE")
             continue;
-        const std::string name = Value(rest);
-        if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-            name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+        // The name exactly as the image library reads it: after one blank,
+        // quotes and tabs skipped, up to the next quote, tab or line end.
+        std::string_view rest = line.substr(std::min(line.size(), std::string_view("CDTEXTFILE").size() + 1));
+        while (!rest.empty() && (rest.front() == '"' || rest.front() == '\t'))
+            rest.remove_prefix(1);
+        const std::string name(rest.substr(0, rest.find_first_of("\"\t")));
+        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos ||
+            name.find('\0') != std::string::npos)
             return std::nullopt;
         return name;
     }

@@ -16,9 +16,13 @@ namespace dm {
 // programs write; a block with Japanese text counts as Japanese.
 CdText CueSheetCdText(std::string_view sheet);
 
-// The file a CDTEXTFILE line names, as a plain file name in the sheet's
-// folder: nullopt when there is no such line, or when it names a path
-// (folders, "..") rather than a file beside the sheet.
+// Whether the sheet has a CDTEXTFILE line at all.
+bool CueNamesCdTextFile(std::string_view sheet);
+
+// The file the CDTEXTFILE line names (read as the image library reads it),
+// as a plain file name in the sheet's folder: nullopt when there is no such
+// line, or when it names a path (folders, "..") rather than a file beside
+// the sheet.
 std::optional<std::string> CueCdTextFileName(std::string_view sheet);
 
 } // namespace dm

@@ -44,6 +44,15 @@ CdTextSource ReadDriveCdText(CdIo_t* cdio) {
     return source;
 }
 
+bool CueCdTextFileIsSafe(const std::string& cuePath) {
+    const std::string sheet = ReadSmallFile(cuePath, kMaxSheetBytes);
+    if (!CueNamesCdTextFile(sheet))
+        return true;
+    const auto name = CueCdTextFileName(sheet);
+    std::error_code ec;
+    return name && std::filesystem::is_regular_file(std::filesystem::path(cuePath).parent_path() / *name, ec);
+}
+
 CdTextSource ReadCueCdText(const std::string& cuePath) {
     CdTextSource source;
     source.cueSheet = ReadSmallFile(cuePath, kMaxSheetBytes);

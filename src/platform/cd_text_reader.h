@@ -13,6 +13,11 @@ namespace dm {
 // The packs with their 4-byte header; empty when the drive has none.
 CdTextSource ReadDriveCdText(CdIo_t* cdio);
 
+// libcdio opens whatever file a sheet's CDTEXTFILE line names, wherever it
+// points and whatever it is (a FIFO would stall it): true when the sheet
+// has no such line or it names a regular file beside the sheet.
+bool CueCdTextFileIsSafe(const std::string& cuePath);
+
 // The sheet (at most 1 MiB) and the packs of the file its CDTEXTFILE line
 // names: a regular file beside the sheet, never a path elsewhere.
 CdTextSource ReadCueCdText(const std::string& cuePath);

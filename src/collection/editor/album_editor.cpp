@@ -92,7 +92,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
     const bool ok = BuildSuggestionLists(m_env.collectionFolder, m_album.Foreign, lists.artists, lists.locations) == 0;
     setSuggestions(lists, ok);
     fillCommon();
-    proposeReadings();
+    ProposeReadings();
 }
 
 bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
@@ -123,7 +123,7 @@ bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const
     m_caption = Sjis(IsWestern() ? "[洋盤の修正]" : "[邦盤の修正]");
     setSuggestions(lists ? lists(m_album.Foreign) : EditorSuggestions{}, true);
     fillCommon();
-    proposeReadings();
+    ProposeReadings();
     return true;
 }
 
@@ -176,12 +176,12 @@ void AlbumEditor::fillCommon() {
     m_titleReadingProposed = m_artistReadingProposed = false;
 }
 
-void AlbumEditor::proposeReadings() {
-    proposeReading(Field::Title);
-    proposeReading(Field::Artist);
+void AlbumEditor::ProposeReadings() {
+    ProposeReading(Field::Title);
+    ProposeReading(Field::Artist);
 }
 
-void AlbumEditor::proposeReading(Field source) {
+void AlbumEditor::ProposeReading(Field source) {
     if (IsWestern() || !m_env.proposeReading)
         return;
     const bool title = source == Field::Title;
@@ -191,7 +191,7 @@ void AlbumEditor::proposeReading(Field source) {
     if (!reading.empty() && !proposed)
         return; // the user's (or the stored) reading stays
     const std::string_view text = Trim(m_text[std::size_t(source)]);
-    reading = text.empty() ? std::string() : std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
+    reading = text.empty() ? std::string() : std::string(CutSjis(m_env.ProposeReading(text), InputLimit(target)));
     proposed = !reading.empty();
 }
 
@@ -237,7 +237,7 @@ void AlbumEditor::SetText(Field c, std::string_view sjis) {
     if (c == Field::ArtistReading)
         m_artistReadingProposed = false;
     if (c == Field::Title || c == Field::Artist)
-        proposeReading(c);
+        ProposeReading(c);
     if (c == Field::Artist)
         m_artistIndex = IndexOf(m_artistItems, m_text[std::size_t(i)]);
     if (c == Field::Location)
@@ -265,7 +265,7 @@ void AlbumEditor::PickArtist(int index) {
             std::string(CutSjis(m_artistReadings[std::size_t(index)], InputLimit(Field::ArtistReading)));
         // The list's reading wins; an artist listed without one gets a proposal.
         m_artistReadingProposed = false;
-        proposeReading(Field::Artist);
+        ProposeReading(Field::Artist);
         const std::string& cat = m_artistCategories[std::size_t(index)];
         m_categoryIndex = cat.empty() ? -1 : IndexOf(m_categoryItems, cat);
         m_text[int(Field::Category)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";

@@ -123,8 +123,8 @@ private:
     void warn(const char* utf8Line1, Field focus);
     // A Japanese album's empty reading (or one still as proposed) follows
     // its title or artist.
-    void proposeReadings();
-    void proposeReading(Field source);
+    void ProposeReadings();
+    void ProposeReading(Field source);
     MsgAnswer ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
 
     EditorEnv m_env;
