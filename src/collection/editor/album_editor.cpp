@@ -191,7 +191,7 @@ void AlbumEditor::ProposeReading(Field source) {
     if (!reading.empty() && !proposed)
         return; // the user's (or the stored) reading stays
     const std::string_view text = Trim(m_text[std::size_t(source)]);
-    reading = text.empty() ? std::string() : std::string(CutSjis(m_env.ProposeReading(text), InputLimit(target)));
+    reading = text.empty() ? std::string() : std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
     proposed = !reading.empty();
 }
 
