@@ -27,10 +27,13 @@ struct Pack {
     std::array<uint8_t, kPayload> text;
 };
 
+// Control characters (C0, DEL, C1) carry no text: they go.
 std::string Latin1ToUtf8(std::string_view in) {
     std::string out;
     out.reserve(in.size());
     for (unsigned char c : in) {
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            continue;
         if (c < 0x80) {
             out += char(c);
         } else {
@@ -70,9 +73,31 @@ std::vector<std::string> SplitStrings(const std::vector<uint8_t>& text, bool dou
     return out;
 }
 
+// Shift-JIS text; the user-defined codes (private use once decoded) stand
+// for characters only their maker knew and show as the geta mark, control
+// characters go.
+std::string MsJisToUtf8(const std::string& raw) {
+    const std::string utf8 = SjisToUtf8(raw);
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x20 || c == 0x7F)
+            continue;
+        // U+E000..U+F8FF: EE 80 80 .. EF A3 BF.
+        if (i + 2 < utf8.size() && (c == 0xEE || (c == 0xEF && static_cast<unsigned char>(utf8[i + 1]) <= 0xA3))) {
+            out += "\xE3\x80\x93"; // 〓
+            i += 2;
+            continue;
+        }
+        out += char(c);
+    }
+    return out;
+}
+
 std::string Decode(const std::string& raw, int charset) {
     if (charset == kCdTextMsJis)
-        return SjisToUtf8(raw);
+        return MsJisToUtf8(raw);
     return Latin1ToUtf8(raw);
 }
 

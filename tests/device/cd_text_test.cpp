@@ -100,6 +100,8 @@ TEST(CdTextPacks, JapaneseBlockInMsJisWinsAndTheReadTocHeaderIsSkipped) {
     EXPECT_EQ(ja->disc.title, "ヒーゼン");
     EXPECT_EQ(ja->Track(1).title, "ヒーゼン"); // a double-byte TAB
     EXPECT_EQ(ja->Track(2).title, "カクタス");
+    // A user-defined code only its maker could draw shows as the geta mark.
+    EXPECT_EQ(ja->Track(11).performer, "〓");
     const CdTextBlock& en = text.blocks[0];
     EXPECT_EQ(en.disc.title, "Heathen");
     EXPECT_EQ(en.Track(1).title, "Sunday");
@@ -109,6 +111,9 @@ TEST(CdTextPacks, JapaneseBlockInMsJisWinsAndTheReadTocHeaderIsSkipped) {
     EXPECT_EQ(text.blocks[1].disc.title,
               "Pa\xC3\xAF"
               "en");
+    // Control bytes (a DEL here) are no text.
+    EXPECT_EQ(text.blocks[1].Track(2).title.find('\x7F'), std::string::npos);
+    EXPECT_FALSE(text.blocks[1].Track(2).title.empty());
 }
 
 CdTextBlock SampleBlock(int charset) {
