@@ -46,13 +46,15 @@ std::optional<std::string> ReadingFromSortName(std::string_view utf8SortName) {
 
 namespace dm {
 
-void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album) {
+void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album, std::string_view artistSortNameUtf8) {
     if (album.Foreign != 0)
         return;
     if (album.TitleReading.empty() && !album.Title.empty())
         album.TitleReading = ProposeReadingForField(analyser, album.Title.view());
-    if (album.ArtistReading.empty() && !album.Artist.empty())
-        album.ArtistReading = ProposeReadingForField(analyser, album.Artist.view());
+    if (album.ArtistReading.empty() && !album.Artist.empty()) {
+        const auto fromSortName = ReadingFromSortName(artistSortNameUtf8);
+        album.ArtistReading = fromSortName ? *fromSortName : ProposeReadingForField(analyser, album.Artist.view());
+    }
 }
 
 } // namespace dm

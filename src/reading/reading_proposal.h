@@ -38,7 +38,10 @@ struct AlbumRecord;
 
 // A Japanese album (Foreign 0) arriving without readings (a server
 // answer, an import): each empty reading whose title or artist is filled
-// gets the proposal. Readings already there and Western albums stay.
-void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album);
+// gets the proposal. A katakana sort name of the artist (UTF-8, as
+// MusicBrainz gives it) wins over the analyser for the artist. Readings
+// already there and Western albums stay.
+void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album,
+                            std::string_view artistSortNameUtf8 = {});
 
 } // namespace dm

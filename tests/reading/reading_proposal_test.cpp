@@ -117,6 +117,19 @@ TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
     EXPECT_EQ(a.TitleReading.str(), Utf8ToSjis("ﾁｼﾞｮｳﾉﾎｼ"));
     EXPECT_EQ(a.ArtistReading.str(), Utf8ToSjis("ﾐﾕｷ")); // a reading it had stays
 
+    // MusicBrainz's katakana sort name wins for the artist; a romanised one
+    // leaves the analyser's reading.
+    AlbumRecord m = EmptyAlbum();
+    m.Foreign = 0;
+    m.Artist = Utf8ToSjis("後ろから這いより隊C");
+    ProposeMissingReadings(*s_analyser, m, "ウシロカラハイヨリタイ");
+    EXPECT_EQ(m.ArtistReading.str(), Utf8ToSjis("ｳｼﾛｶﾗﾊｲﾖ"));
+    AlbumRecord r = EmptyAlbum();
+    r.Foreign = 0;
+    r.Artist = Utf8ToSjis("中島みゆき");
+    ProposeMissingReadings(*s_analyser, r, "Nakajima, Miyuki");
+    EXPECT_EQ(r.ArtistReading.str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
+
     AlbumRecord w = EmptyAlbum();
     w.Foreign = 1;
     w.Title = Utf8ToSjis("地上の星");
