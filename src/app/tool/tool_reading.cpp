@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The reading command: the reading proposed for a title or an artist.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_reading.h"
 
 #include "reading/reading_analyser.h"
 

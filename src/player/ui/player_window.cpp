@@ -547,7 +547,8 @@ void PlayerWindow::PopHelpVersionClick() {
 void PlayerWindow::PopHelpHomePageClick() {
     if (m_state.NetBusy)
         return;
-    if (m_hooks.makingThumbnail && m_hooks.makingThumbnail()) {
+    // A sound thumbnail is being made.
+    if (m_state.player.playMode == PlayMode::Thumb) {
         m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"),
                      Sjis("作成終了までお待ち下さい。"), "", mkWarning, MsgButtons::OkCancel);
         return;

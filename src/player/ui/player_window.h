@@ -56,8 +56,6 @@ inline constexpr int kPlayerMinHeight = 196;
 struct PlayerWindowHooks {
     // Shutdown; false keeps the window open.
     std::function<bool()> closeQuery;
-    // A sound thumbnail is being made (play mode Thumb).
-    std::function<bool()> makingThumbnail;
     // Opens a web page through the dial-up layer (mode 0); default: the
     // desktop's handler. False when it failed without saying so (the
     // window then warns).

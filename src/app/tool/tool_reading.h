@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds without the printing module have no label command.
+#pragma once
+// discmind-tool: proposed readings.
 #include "app/tool/tool_commands.h"
+
+#include <vector>
 
 namespace dmtool {
 
-std::vector<Command> LabelCommands() { return {}; }
+std::vector<Command> ReadingCommands();
 
 } // namespace dmtool
