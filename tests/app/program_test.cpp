@@ -60,7 +60,7 @@ protected:
 
 TEST_F(ProgramTest, EveryEntryThatOpensAWindowIsWired) {
     dm::Program program(CommandLine(), dir.str());
-    dm::PlayerWindow& w = program.window();
+    dm::PlayerWindow& w = program.Window();
     for (const char* name :
          {"PopOpenJ", "PopOpenW", "PopOpenA", "PopDcdb", "PopFJ", "PopFW", "PopFK", "PopProgram", "PopOptions"}) {
         auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
@@ -78,13 +78,13 @@ TEST_F(ProgramTest, EveryEntryThatOpensAWindowIsWired) {
 TEST_F(ProgramTest, ClosingThePlayerWritesTheSettingsBack) {
     dm::Program program(CommandLine(), dir.str());
     ASSERT_TRUE(program.Start());
-    program.state().player.TimeMode = 2;
-    program.window().show();
-    EXPECT_TRUE(program.window().close());
-    EXPECT_TRUE(std::filesystem::exists(program.state().settingsPath)) << program.state().settingsPath;
-    EXPECT_EQ(program.state().settingsPath.rfind(dir.str() + "config/", 0), 0u);
-    EXPECT_FALSE(program.window().isVisible());
-    const std::string ini = dmtest::TempDir::Read(program.state().settingsPath);
+    program.State().player.TimeMode = 2;
+    program.Window().show();
+    EXPECT_TRUE(program.Window().close());
+    EXPECT_TRUE(std::filesystem::exists(program.State().settingsPath)) << program.State().settingsPath;
+    EXPECT_EQ(program.State().settingsPath.rfind(dir.str() + "config/", 0), 0u);
+    EXPECT_FALSE(program.Window().isVisible());
+    const std::string ini = dmtest::TempDir::Read(program.State().settingsPath);
     EXPECT_NE(ini.find("Time=2"), std::string::npos) << ini;
 }
 
