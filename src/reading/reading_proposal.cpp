@@ -50,10 +50,10 @@ void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album,
     if (album.Foreign != 0)
         return;
     if (album.TitleReading.empty() && !album.Title.empty())
-        album.TitleReading = ProposeReadingForField(analyser, album.Title.view());
+        album.TitleReading = ProposeReadingForField(analyser, album.Title.View());
     if (album.ArtistReading.empty() && !album.Artist.empty()) {
         const auto fromSortName = ReadingFromSortName(artistSortNameUtf8);
-        album.ArtistReading = fromSortName ? *fromSortName : ProposeReadingForField(analyser, album.Artist.view());
+        album.ArtistReading = fromSortName ? *fromSortName : ProposeReadingForField(analyser, album.Artist.View());
     }
 }
 

@@ -114,8 +114,8 @@ TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
     a.Artist = Utf8ToSjis("中島みゆき");
     a.ArtistReading = Utf8ToSjis("ﾐﾕｷ");
     ProposeMissingReadings(*s_analyser, a);
-    EXPECT_EQ(a.TitleReading.str(), Utf8ToSjis("ﾁｼﾞｮｳﾉﾎｼ"));
-    EXPECT_EQ(a.ArtistReading.str(), Utf8ToSjis("ﾐﾕｷ")); // a reading it had stays
+    EXPECT_EQ(a.TitleReading.Str(), Utf8ToSjis("ﾁｼﾞｮｳﾉﾎｼ"));
+    EXPECT_EQ(a.ArtistReading.Str(), Utf8ToSjis("ﾐﾕｷ")); // a reading it had stays
 
     // MusicBrainz's katakana sort name wins for the artist; a romanised one
     // leaves the analyser's reading.
@@ -123,12 +123,12 @@ TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
     m.Foreign = 0;
     m.Artist = Utf8ToSjis("後ろから這いより隊C");
     ProposeMissingReadings(*s_analyser, m, "ウシロカラハイヨリタイ");
-    EXPECT_EQ(m.ArtistReading.str(), Utf8ToSjis("ｳｼﾛｶﾗﾊｲﾖ"));
+    EXPECT_EQ(m.ArtistReading.Str(), Utf8ToSjis("ｳｼﾛｶﾗﾊｲﾖ"));
     AlbumRecord r = EmptyAlbum();
     r.Foreign = 0;
     r.Artist = Utf8ToSjis("中島みゆき");
     ProposeMissingReadings(*s_analyser, r, "Nakajima, Miyuki");
-    EXPECT_EQ(r.ArtistReading.str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
+    EXPECT_EQ(r.ArtistReading.Str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
 
     AlbumRecord w = EmptyAlbum();
     w.Foreign = 1;

@@ -12,9 +12,9 @@
 namespace dmtool {
 
 int CmdCdText(Args& args) {
-    const std::string source = args.positional("DEVICE_OR_IMAGE");
-    const auto languageName = args.optionalOption("language");
-    args.finish();
+    const std::string source = args.Positional("DEVICE_OR_IMAGE");
+    const auto languageName = args.OptionalOption("language");
+    args.Finish();
     std::optional<int> language;
     if (languageName) {
         language = dm::CdTextLanguageCode(*languageName);
@@ -31,7 +31,7 @@ int CmdCdText(Args& args) {
         text = device->ReadCdText();
         device->Close();
     } catch (const dm::DeviceError& e) {
-        return Fail(e.text(), kExitServer);
+        return Fail(e.Text(), kExitServer);
     }
     const dm::CdTextBlock* block = language ? dm::CdTextBlockOfLanguage(text, *language) : dm::PickCdTextBlock(text);
     if (!block)

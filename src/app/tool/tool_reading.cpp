@@ -13,8 +13,8 @@ namespace {
 // Prints the whole proposal in half-width katakana (UTF-8), before the cut
 // to the 8-character field.
 int CmdReading(Args& args) {
-    const std::string text = args.positional("TEXT");
-    args.finish();
+    const std::string text = args.Positional("TEXT");
+    args.Finish();
     dm::ReadingAnalyser analyser;
     if (!analyser.Available())
         return Fail("the morphological analyser's dictionary (mecab-ipadic-utf8) is not installed");

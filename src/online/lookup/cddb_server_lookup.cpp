@@ -103,7 +103,7 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
     for (std::size_t i = 0; i < hosts.size(); ++i) {
         m_contacted.push_back(hosts[i]);
         if (!web->CddbConnect(hosts[i], mail1, mail2)) {
-            if (web->cancelled())
+            if (web->Cancelled())
                 return false;
             if (link.IsOnline() && i + 1 < hosts.size())
                 continue;
@@ -123,7 +123,7 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
         TrackList tracks = disc.CurrentTracks;
         const bool found = web->CddbLookup(album, tracks, 1);
         web->CddbQuit();
-        if (web->cancelled())
+        if (web->Cancelled())
             return false;
         disc.AlbumKnown = true;
         if (!found)
@@ -133,7 +133,7 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
             link.HangUp();
         album.Sending = ssSent;
         album.DcdbEntry = 0;
-        album.FileName.set("");
+        album.FileName.Set("");
         if (album.Foreign == 0) {
             if (!m_readings)
                 m_readings = std::make_unique<ReadingAnalyser>();

@@ -12,7 +12,7 @@ template <typename Field>
 std::string Store(Field& field, const std::string& utf8) {
     const std::string sjis = Utf8ToSjisGeta(utf8);
     field = CutSjis(sjis, sizeof field.bytes);
-    return field.str();
+    return field.Str();
 }
 
 } // namespace

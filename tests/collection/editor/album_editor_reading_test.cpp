@@ -113,7 +113,7 @@ TEST_F(ReadingEditorTest, StoredAlbumsWithoutReadingsGetProposalsOthersKeepTheir
     back.DiscID = 0x01020304;
     back.FileName = "01020304";
     ASSERT_TRUE(ReadAlbumHeader(dir.str(), back));
-    EXPECT_EQ(back.TitleReading.str(), S("ﾖ8"));
+    EXPECT_EQ(back.TitleReading.Str(), S("ﾖ8"));
 }
 
 TEST_F(ReadingEditorTest, WithoutAnAnalyserNothingIsProposed) {
