@@ -9,6 +9,7 @@
 #include "app/tool/tool_lookup.h"
 #include "app/tool/tool_musicbrainz.h"
 #include "app/tool/tool_online.h"
+#include "app/tool/tool_reading.h"
 #include "app/tool/tool_search.h"
 #include "app/tool/tool_shell.h"
 
@@ -25,7 +26,7 @@ std::vector<dmtool::Command> AllCommands() {
     for (auto table :
          {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::MusicBrainzCommands,
           dmtool::ShellCommands, dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands,
-          dmtool::ListCommands, dmtool::SearchCommands, dmtool::LabelCommands}) {
+          dmtool::ListCommands, dmtool::SearchCommands, dmtool::LabelCommands, dmtool::ReadingCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }

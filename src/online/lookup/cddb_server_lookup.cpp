@@ -12,6 +12,8 @@
 #include "online/lookup/mail_check.h"
 #include "online/net_cancel.h"
 #include "online/servers/server_order.h"
+#include "reading/reading_analyser.h"
+#include "reading/reading_proposal.h"
 
 #include <algorithm>
 
@@ -50,6 +52,8 @@ private:
 CddbServerLookup::CddbServerLookup(OnlineContext context, NetActionView& view, AlbumSource* extra)
     : m_ctx(std::move(context)), m_view(view), m_extra(extra) {}
 
+CddbServerLookup::~CddbServerLookup() = default;
+
 SourceEnd CddbServerLookup::AskServers(DriveDisc& disc, CddbConnection& web) {
     const OptionSettings& options = m_ctx.settings.option;
     const std::string mail1(Trim(options.Mail1));
@@ -86,6 +90,11 @@ SourceEnd CddbServerLookup::AskServers(DriveDisc& disc, CddbConnection& web) {
         album.Sending = ssSent;
         album.DcdbEntry = 0;
         album.FileName.Set("");
+        if (album.Foreign == 0) {
+            if (!m_readings)
+                m_readings = std::make_unique<ReadingAnalyser>();
+            ProposeMissingReadings(*m_readings, album);
+        }
         // A failed store goes on without a message; the player still shows
         // the album.
         WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,

@@ -13,18 +13,23 @@
 #include "online/lookup/online_action.h"
 #include "online/server_lookup.h"
 
+#include <memory>
+
 namespace dm {
 
 class CddbConnection;
+class ReadingAnalyser;
 
 class CddbServerLookup final : public ServerLookup {
 public:
     // `extra` may be null and outlives the lookup.
     CddbServerLookup(OnlineContext context, NetActionView& view, AlbumSource* extra = nullptr);
+    ~CddbServerLookup() override;
 
     // True when a server knew the disc: state.CurrentAlbum and
     // CurrentTracks then hold its data (Sending = ssSent, FileName the new
-    // base name) and the album is in the collection. AlbumKnown is set
+    // base name; a Japanese server answer without readings gets proposed
+    // ones) and the album is in the collection. AlbumKnown is set
     // once a server was asked.
     bool Lookup(DriveDisc disc) override;
 
@@ -42,6 +47,7 @@ private:
     std::vector<std::string> m_contacted;
     std::string m_lastSource;
     bool m_endedOnFailedConnect = false;
+    std::unique_ptr<ReadingAnalyser> m_readings; // loaded at the first answer that needs it
 };
 
 } // namespace dm
