@@ -83,7 +83,8 @@ TEST_F(ImportTest, OtherCategoriesAreWesternAndLatin1IsConverted) {
     const std::string shownMisc = Show(data, m.out.substr(0, m.out.find('\n')));
     EXPECT_NE(shownMisc.find("Foreign: 0\n"), std::string::npos) << shownMisc;
     EXPECT_NE(shownMisc.find("Category: その他\n"), std::string::npos) << shownMisc;
-    EXPECT_NE(shownMisc.find("TitleReading: \n"), std::string::npos) << shownMisc;
+    // Its readings are proposed, never the first bytes of the title.
+    EXPECT_NE(shownMisc.find("TitleReading: ﾅﾂ\n"), std::string::npos) << shownMisc;
     EXPECT_NE(shownMisc.find("Artist: 山田\n"), std::string::npos) << shownMisc;
     EXPECT_NE(shownMisc.find("| 雨 |"), std::string::npos) << shownMisc;
     // A folder that is no category gives "misc".
