@@ -13,6 +13,7 @@
 #include "online/lookup/cddb_server_lookup.h"
 #include "online/musicbrainz/musicbrainz_source.h"
 #include "player/engine/player_state.h"
+#include "reading/reading_analyser.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,23 @@ TEST_F(MusicBrainzSourceTest, AJapaneseAlbumWithoutReadingsIsIncompleteAndNoCove
     EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssIncomplete);
     EXPECT_FALSE(dm::fileio::Exists(Folder() + std::string(state.CurrentAlbum.FileName.View()) + ".JPG"));
     EXPECT_EQ(dm::ReadAllHeaders(Folder()).size(), 1u);
+}
+
+// The artist's katakana sort name gives its reading, the analyser the
+// title's: with both, the Japanese album is ready to be sent.
+TEST_F(MusicBrainzSourceTest, AJapaneseAlbumGetsTheSortNameAsItsArtistReading) {
+    if (!dm::ReadingAnalyser().Available())
+        GTEST_SKIP() << "no MeCab dictionary";
+    QJsonObject r = AerialRelease();
+    r.insert("title", QString::fromUtf8("空の蜜"));
+    r.insert("artist-credit", Credit({{QString::fromUtf8("宇多田ヒカル"), ""}}, QString::fromUtf8("ウタダ, ヒカル")));
+    mb.On(kDiscPath, {{200, DiscAnswer(kAerialDiscId, QJsonArray{r})}});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(state.CurrentAlbum.Foreign, 0);
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.ArtistReading.View()), "ｳﾀﾀﾞﾋｶﾙ");
+    EXPECT_FALSE(state.CurrentAlbum.TitleReading.empty());
+    EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssUnsent);
+    EXPECT_EQ(dm::ReadAllHeaders(Folder()).at(0).ArtistReading.View(), state.CurrentAlbum.ArtistReading.View());
 }
 
 TEST_F(MusicBrainzSourceTest, AnExistingPictureStaysAndTheCoverOptionIsHonoured) {
