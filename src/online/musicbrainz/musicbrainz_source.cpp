@@ -76,6 +76,8 @@ SourceEnd MusicBrainzSource::Find(DriveDisc disc) {
     AlbumRecord album = disc.CurrentAlbum;
     TrackList tracks = disc.CurrentTracks;
     FillAlbumFromRelease(found.release, found.medium, album, tracks);
+    // A Japanese release gets proposed readings; the artist's katakana sort
+    // name, where MusicBrainz has one, is the artist's reading.
     if (album.Foreign == 0) {
         if (!m_readings)
             m_readings = std::make_unique<ReadingAnalyser>();

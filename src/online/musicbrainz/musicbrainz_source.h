@@ -5,9 +5,9 @@
 // the album stored in the collection as a server answer is, except that it
 // is not on the user's CDDB server (ssUnsent when ready, else
 // ssIncomplete), its origin kept beside it (core/album_origin.h), and the
-// release's front cover stored as its picture when it has none. A Japanese
-// album gets proposed readings: the artist's from its katakana sort name
-// where MusicBrainz has one, the rest from the analyser.
+// release's front cover stored as its picture when it has none. A
+// Japanese release gets proposed readings (the artist's from a katakana
+// sort name where there is one).
 #include "online/lookup/album_source.h"
 #include "online/musicbrainz/http_fetcher.h"
 #include "online/musicbrainz/id/musicbrainz_toc.h"
@@ -48,7 +48,7 @@ private:
     const NetCancel* m_cancel;
     std::string m_lastError;
     bool m_coverStored = false;
-    std::unique_ptr<ReadingAnalyser> m_readings; // loaded at the first Japanese album
+    std::unique_ptr<ReadingAnalyser> m_readings; // loaded at the first Japanese release
 };
 
 // The TOC of the disc: from the drive's TOC when the holder has one, else
