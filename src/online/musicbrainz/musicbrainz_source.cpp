@@ -81,6 +81,9 @@ SourceEnd MusicBrainzSource::Find(DriveDisc disc) {
     if (album.Foreign == 0) {
         if (!m_readings)
             m_readings = std::make_unique<ReadingAnalyser>();
+        // The release's own title: the "(Disc N)" of a set is no part of
+        // how the title reads.
+        album.TitleReading = ProposeReading(*m_readings, found.release.title);
         ProposeMissingReadings(*m_readings, album, found.release.artistSortName);
     }
     // Not on the user's CDDB server: a send candidate once it is complete.

@@ -121,6 +121,22 @@ TEST_F(MusicBrainzSourceTest, AJapaneseReleaseGetsReadingsTheArtistsFromItsKatak
     EXPECT_EQ(dm::SjisToUtf8(stored[0].ArtistReading.View()), "ﾅｶｼﾏﾐｶ");
 }
 
+// The title reading comes from the release's title, not from the "(Disc 2)"
+// of the set: with the artist's from the sort name the album is complete.
+TEST_F(MusicBrainzSourceTest, TheDiscNumberIsNoPartOfTheTitleReading) {
+    if (!std::filesystem::is_directory("/var/lib/mecab/dic/ipadic-utf8"))
+        GTEST_SKIP() << "MeCab's IPA dictionary is not installed";
+    QJsonObject r = AerialRelease();
+    r.insert("title", QString::fromUtf8("空の蜜"));
+    r.insert("artist-credit", Credit({{QString::fromUtf8("宇多田ヒカル"), ""}}, QString::fromUtf8("ウタダ, ヒカル")));
+    mb.On(kDiscPath, {{200, DiscAnswer(kAerialDiscId, QJsonArray{r})}});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Title.View()), "空の蜜 (Disc 2)");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.TitleReading.View()), "ｿﾗﾉﾐﾂ");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.ArtistReading.View()), "ｳﾀﾀﾞﾋｶﾙ");
+    EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssUnsent);
+}
+
 TEST_F(MusicBrainzSourceTest, AnExistingPictureStaysAndTheCoverOptionIsHonoured) {
     w.settings.musicBrainz.CoverArt = false;
     ASSERT_TRUE(Run());
