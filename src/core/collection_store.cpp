@@ -233,7 +233,9 @@ void DeleteAlbum(const std::string& collectionFolder, const std::string& recordF
         return;
     // A half-done replacement would bring the album back after the delete.
     RecoverIfMarked(collectionFolder, fileName);
-    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG"}) {
+    // The MusicBrainz origin goes too: a later album under the same name
+    // must not inherit it. The picture stays, as the user associated it.
+    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG", ".MBZ"}) {
         if (auto n = fio::FindName(collectionFolder, fileName + std::string(ext)))
             fio::RemoveFile(collectionFolder + *n);
     }
