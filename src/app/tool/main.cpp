@@ -8,6 +8,7 @@
 #include "app/tool/tool_list.h"
 #include "app/tool/tool_lookup.h"
 #include "app/tool/tool_online.h"
+#include "app/tool/tool_rip.h"
 #include "app/tool/tool_search.h"
 #include "app/tool/tool_shell.h"
 
@@ -23,7 +24,7 @@ std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
     for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
                        dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands,
-                       dmtool::SearchCommands, dmtool::LabelCommands}) {
+                       dmtool::SearchCommands, dmtool::LabelCommands, dmtool::RipCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }
