@@ -51,8 +51,8 @@ int CmdRip(Args& args) {
     options.namePattern = settings.NamePattern;
     options.flacLevel = settings.FlacLevel;
     options.hiddenTrack = settings.HiddenTrack;
-    options.readOffset = offset ? int(Args::toInt(*offset, "--offset", -dm::kMaxReadOffset, dm::kMaxReadOffset))
-                                : settings.ReadOffset;
+    options.readOffset =
+        offset ? int(Args::toInt(*offset, "--offset", -dm::kMaxReadOffset, dm::kMaxReadOffset)) : settings.ReadOffset;
     const std::string root = database ? *database : settings.AccurateRip;
 
     std::string error;
@@ -61,8 +61,9 @@ int CmdRip(Args& args) {
         return Fail(error, 3);
     dm::RipAlbum album = dm::LoadRipAlbum(folder ? FolderArg(*folder) : std::string(), reader->Layout());
     if (!album.known)
-        std::fprintf(stderr, "discmind-tool: the disc is not in the collection: it is saved as \"New CD\" with "
-                             "\"Track NN\" titles\n");
+        std::fprintf(stderr,
+                     "discmind-tool: the disc is not in the collection: it is saved as \"New CD\" with "
+                     "\"Track NN\" titles\n");
 
     int argc = 1;
     char name[] = "discmind-tool";
