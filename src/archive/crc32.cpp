@@ -35,8 +35,8 @@ uint32_t Crc32Update(uint32_t crc, const uint8_t* data, std::size_t n) {
     const Tables& t = CrcTables();
     uint32_t c = ~crc;
     while (n >= 8) {
-        const uint32_t a = c ^ (uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 |
-                                uint32_t(data[3]) << 24);
+        const uint32_t a =
+            c ^ (uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24);
         c = t[7][a & 0xFF] ^ t[6][(a >> 8) & 0xFF] ^ t[5][(a >> 16) & 0xFF] ^ t[4][a >> 24] ^ t[3][data[4]] ^
             t[2][data[5]] ^ t[1][data[6]] ^ t[0][data[7]];
         data += 8;

@@ -34,8 +34,7 @@ struct DbarResponse {
 // Every response of the file, or nullopt with `error` set when the file is
 // cut short, empty, or holds a response for another disc (`expect`, when
 // given, must match every header).
-std::optional<std::vector<DbarResponse>> ParseDbar(std::string_view bytes, const ArDiscIds* expect,
-                                                   std::string& error);
+std::optional<std::vector<DbarResponse>> ParseDbar(std::string_view bytes, const ArDiscIds* expect, std::string& error);
 
 enum class ArStatus {
     Accurate, // a response with confidence holds v1 or v2

@@ -26,8 +26,8 @@ struct FlacWriter::State {
 
 namespace {
 
-FLAC__StreamEncoderWriteStatus WriteBytes(const FLAC__StreamEncoder*, const FLAC__byte buffer[], size_t bytes,
-                                          uint32_t, uint32_t, void* data) {
+FLAC__StreamEncoderWriteStatus WriteBytes(const FLAC__StreamEncoder*, const FLAC__byte buffer[], size_t bytes, uint32_t,
+                                          uint32_t, void* data) {
     auto* s = static_cast<FlacWriter::State*>(data);
     while (bytes > 0) {
         const ssize_t n = ::write(s->fd, buffer, bytes);
@@ -46,7 +46,7 @@ FLAC__StreamEncoderWriteStatus WriteBytes(const FLAC__StreamEncoder*, const FLAC
 FLAC__StreamEncoderSeekStatus SeekTo(const FLAC__StreamEncoder*, FLAC__uint64 offset, void* data) {
     auto* s = static_cast<FlacWriter::State*>(data);
     return ::lseek(s->fd, off_t(offset), SEEK_SET) < 0 ? FLAC__STREAM_ENCODER_SEEK_STATUS_ERROR
-                                                        : FLAC__STREAM_ENCODER_SEEK_STATUS_OK;
+                                                       : FLAC__STREAM_ENCODER_SEEK_STATUS_OK;
 }
 
 FLAC__StreamEncoderTellStatus Tell(const FLAC__StreamEncoder*, FLAC__uint64* offset, void* data) {
@@ -82,9 +82,8 @@ FLAC__StreamMetadata* Picture(const FlacPicture& p) {
     std::string none;
     if (!FLAC__metadata_object_picture_set_mime_type(block, mime.data(), true) ||
         !FLAC__metadata_object_picture_set_description(block, reinterpret_cast<FLAC__byte*>(none.data()), true) ||
-        !FLAC__metadata_object_picture_set_data(
-            block, reinterpret_cast<FLAC__byte*>(const_cast<char*>(p.data.data())), FLAC__uint32(p.data.size()),
-            true)) {
+        !FLAC__metadata_object_picture_set_data(block, reinterpret_cast<FLAC__byte*>(const_cast<char*>(p.data.data())),
+                                                FLAC__uint32(p.data.size()), true)) {
         FLAC__metadata_object_delete(block);
         return nullptr;
     }
@@ -111,9 +110,12 @@ bool FlacWriter::Open(int fd, int level, uint64_t frames, const VorbisFields& ta
     }
     FLAC__StreamEncoder* e = s.encoder;
     bool ok = FLAC__stream_encoder_set_verify(e, true) && FLAC__stream_encoder_set_channels(e, 2) &&
-              FLAC__stream_encoder_set_bits_per_sample(e, 16) && FLAC__stream_encoder_set_sample_rate(e, 44100) &&
-              FLAC__stream_encoder_set_compression_level(e, uint32_t(level < 0 ? 0 : level > 8 ? 8 : level)) &&
-              FLAC__stream_encoder_set_total_samples_estimate(e, frames);
+        FLAC__stream_encoder_set_bits_per_sample(e, 16) && FLAC__stream_encoder_set_sample_rate(e, 44100) &&
+        FLAC__stream_encoder_set_compression_level(e,
+                                                   uint32_t(level < 0       ? 0
+                                                                : level > 8 ? 8
+                                                                            : level)) &&
+        FLAC__stream_encoder_set_total_samples_estimate(e, frames);
     if (FLAC__StreamMetadata* c = Comments(tags))
         s.metadata.push_back(c);
     else

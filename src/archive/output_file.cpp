@@ -102,7 +102,7 @@ bool MakeFolders(const std::string& folder, std::string& error) {
         }
         at = slash + 1;
     }
-    struct stat st{};
+    struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         error = folder + ": not a folder";
         return false;

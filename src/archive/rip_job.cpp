@@ -44,8 +44,8 @@ std::vector<RipJob::Span> RipJob::Plan() const {
     // Audio hidden in track 1's pre-gap: only on request, and never part of
     // a checksum.
     if (m_options.hiddenTrack && audio.front() == 0 && first.frame > kLeadInFrames)
-        spans.push_back({0, int64_t(kLeadInFrames) * kSamplesPerFrame, first.frame * kSamplesPerFrame, false, false,
-                         -1});
+        spans.push_back(
+            {0, int64_t(kLeadInFrames) * kSamplesPerFrame, first.frame * kSamplesPerFrame, false, false, -1});
     for (std::size_t k = 0; k < audio.size(); ++k) {
         const int i = audio[k];
         const int64_t next = i + 1 < layout.trackCount() ? layout.tracks[std::size_t(i + 1)].frame : layout.leadOut;
@@ -254,7 +254,8 @@ RipOutcome RipJob::Run(const RipProgressFn& progress, const std::atomic<bool>& c
     }
     for (std::size_t k = 0; k < o.tracks.size(); ++k) {
         RipTrackResult& r = o.tracks[k];
-        const auto span = std::find_if(spans.begin(), spans.end(), [&r](const Span& s) { return s.number == r.number; });
+        const auto span =
+            std::find_if(spans.begin(), spans.end(), [&r](const Span& s) { return s.number == r.number; });
         if (span != spans.end() && span->arPosition >= 0)
             r.verdict = VerifyTrack(responses ? &*responses : nullptr, span->arPosition, r.arV1, r.arV2);
     }

@@ -37,8 +37,8 @@ std::string MakeRipLog(const RipLogInput& in, const RipAlbum& album, const RipOu
         s += "  File: " + (t.written ? t.file : "(none)") + "\n";
         s += "  Copy CRC: " + Hex8(t.crc) + "\n";
         s += "  Read errors: " +
-             (t.damagedSectors == 0 ? std::string("none") : std::to_string(t.damagedSectors) + " sectors not mended") +
-             "\n";
+            (t.damagedSectors == 0 ? std::string("none") : std::to_string(t.damagedSectors) + " sectors not mended") +
+            "\n";
         if (t.number > 0) {
             s += "  AccurateRip v1: " + Hex8(t.arV1) + "\n";
             s += "  AccurateRip v2: " + Hex8(t.arV2) + "\n";

@@ -8,8 +8,8 @@
 
 namespace dm {
 
-RipWorker::RipWorker(std::unique_ptr<SecureReader> reader, RipAlbum album, RipOptions options,
-                     std::string databaseRoot, QObject* parent)
+RipWorker::RipWorker(std::unique_ptr<SecureReader> reader, RipAlbum album, RipOptions options, std::string databaseRoot,
+                     QObject* parent)
     : QObject(parent), m_reader(std::move(reader)), m_album(std::move(album)), m_options(std::move(options)),
       m_databaseRoot(std::move(databaseRoot)) {}
 

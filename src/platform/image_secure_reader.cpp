@@ -14,8 +14,7 @@ std::unique_ptr<ImageSecureReader> ImageSecureReader::Open(const std::string& cu
     auto image = OpenCheckedCueImage(cuePath, error);
     if (!image)
         return nullptr;
-    return std::unique_ptr<ImageSecureReader>(
-        new ImageSecureReader(cuePath, image->cdio, std::move(image->layout)));
+    return std::unique_ptr<ImageSecureReader>(new ImageSecureReader(cuePath, image->cdio, std::move(image->layout)));
 }
 
 ImageSecureReader::~ImageSecureReader() { cdio_destroy(m_cdio); }

@@ -74,7 +74,7 @@ std::string ParanoiaSecureReader::SourceText() const {
 
 std::string ParanoiaSecureReader::ModeText() const {
     return "libcdio-paranoia full mode (verify, overlap, repair), " + std::to_string(kRetries) +
-           " retries per sector, then skip and report";
+        " retries per sector, then skip and report";
 }
 
 std::string ParanoiaSecureReader::Isrc(int n) const {

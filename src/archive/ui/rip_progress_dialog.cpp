@@ -128,9 +128,7 @@ void RipProgressDialog::ShowOutcome() {
         m_trackBar->setValue(1000);
         m_totalBar->setValue(1000);
         break;
-    case RipEnd::Cancelled:
-        m_track->setText(QStringLiteral("中止しました。途中のファイルは削除しました。"));
-        break;
+    case RipEnd::Cancelled: m_track->setText(QStringLiteral("中止しました。途中のファイルは削除しました。")); break;
     case RipEnd::ReadFailed: m_track->setText(QStringLiteral("読み取りに失敗しました。")); break;
     }
     m_summary->setText(QString::fromStdString(o.SummaryLine()));
