@@ -84,7 +84,7 @@ std::string MakeCueSheet(const RipAlbum& album, const SecureReader& reader, cons
         firstAudio = false;
         s += "    INDEX 01 00:00:00\n";
         // The next track's pre-gap is the end of this file.
-        if (i + 1 < layout.trackCount()) {
+        if (i + 1 < layout.TrackCount()) {
             const DiscLayout::Track& next = layout.tracks[std::size_t(i + 1)];
             if (next.audio && next.pregap > track.frame && next.pregap < next.frame) {
                 header(t.number + 1);

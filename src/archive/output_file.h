@@ -21,7 +21,7 @@ public:
     // Creates the temporary in `folder` (which ends in "/"); false with
     // `error` set when it cannot.
     bool Create(const std::string& folder, std::string& error);
-    int fd() const { return m_fd; }
+    int Fd() const { return m_fd; }
     bool Write(const void* data, std::size_t n);
     // Flushes, closes and renames over `target` (in the same folder).
     bool Commit(const std::string& target, std::string& error);

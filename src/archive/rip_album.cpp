@@ -2,6 +2,7 @@
 #include "archive/rip_album.h"
 
 #include "archive/jpeg_size.h"
+#include "core/album_origin.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
@@ -38,9 +39,9 @@ Toc TocFromLayout(const DiscLayout& layout) {
         return toc;
     const auto ms = [](int64_t frame) { return int32_t(FrameToMs(frame)); };
     toc.discLength = ms(layout.leadOut) - ms(layout.tracks.front().frame);
-    for (int i = 0; i < layout.trackCount(); ++i) {
+    for (int i = 0; i < layout.TrackCount(); ++i) {
         const int64_t start = layout.tracks[std::size_t(i)].frame;
-        const int64_t end = i + 1 < layout.trackCount() ? layout.tracks[std::size_t(i + 1)].frame : layout.leadOut;
+        const int64_t end = i + 1 < layout.TrackCount() ? layout.tracks[std::size_t(i + 1)].frame : layout.leadOut;
         toc.starts.push_back(ms(start));
         toc.lengths.push_back(ms(end) - ms(start));
         if (!layout.tracks[std::size_t(i)].audio)
@@ -62,10 +63,10 @@ RipAlbum UnknownRipAlbum(const Toc& toc) {
 RipAlbum RipAlbumFromRecords(const AlbumRecord& album, const TrackList& tracks) {
     RipAlbum a;
     a.known = true;
-    a.title = Utf8(album.Title.view());
-    a.artist = Utf8(album.Artist.view());
-    a.year = Utf8(album.ReleaseYear.view());
-    a.genre = Utf8(album.Category.view());
+    a.title = Utf8(album.Title.View());
+    a.artist = Utf8(album.Artist.View());
+    a.year = Utf8(album.ReleaseYear.View());
+    a.genre = Utf8(album.Category.View());
     a.discId = DiscIdText(uint32_t(album.DiscID));
     for (const TrackRecord& t : tracks) {
         const int n = t.TrackNo;
@@ -75,8 +76,8 @@ RipAlbum RipAlbumFromRecords(const AlbumRecord& album, const TrackList& tracks) 
             a.trackTitles.resize(std::size_t(n));
             a.trackArtists.resize(std::size_t(n));
         }
-        a.trackTitles[std::size_t(n - 1)] = Utf8(t.Title.view());
-        a.trackArtists[std::size_t(n - 1)] = Utf8(t.SubArtist.view());
+        a.trackTitles[std::size_t(n - 1)] = Utf8(t.Title.View());
+        a.trackArtists[std::size_t(n - 1)] = Utf8(t.SubArtist.View());
     }
     return a;
 }
@@ -88,7 +89,7 @@ RipAlbum LoadRipAlbum(const std::string& collectionFolder, const DiscLayout& lay
         return UnknownRipAlbum(toc);
     AlbumRecord album{};
     album.DiscID = *id;
-    album.TrackCount = int8_t(toc.trackCount());
+    album.TrackCount = int8_t(toc.TrackCount());
     album.TotalLength = toc.discLength;
     TocLengths lengths{};
     FillTocLengths(toc, lengths);
@@ -97,7 +98,11 @@ RipAlbum LoadRipAlbum(const std::string& collectionFolder, const DiscLayout& lay
     TrackList tracks;
     ReadTracks(collectionFolder, album, tracks);
     RipAlbum a = RipAlbumFromRecords(album, tracks);
-    const std::string base = album.FileName.str();
+    const std::string base = album.FileName.Str();
+    if (const auto origin = ReadAlbumOrigin(collectionFolder, base)) {
+        a.musicBrainzAlbumId = origin->releaseId;
+        a.musicBrainzDiscId = origin->discId;
+    }
     if (IsSafeBaseName(base)) {
         if (auto jpeg = fileio::ReadWholeFile(collectionFolder + base + ".JPG", kMaxPictureBytes)) {
             if (const auto size = ReadJpegSize(*jpeg)) {

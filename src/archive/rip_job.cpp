@@ -34,7 +34,7 @@ std::vector<RipJob::Span> RipJob::Plan() const {
     const DiscLayout& layout = m_reader.Layout();
     const int64_t audioEnd = layout.AudioEnd();
     std::vector<int> audio;
-    for (int i = 0; i < layout.trackCount(); ++i)
+    for (int i = 0; i < layout.TrackCount(); ++i)
         if (layout.tracks[std::size_t(i)].audio && layout.tracks[std::size_t(i)].frame < audioEnd)
             audio.push_back(i);
     std::vector<Span> spans;
@@ -48,7 +48,7 @@ std::vector<RipJob::Span> RipJob::Plan() const {
             {0, int64_t(kLeadInFrames) * kSamplesPerFrame, first.frame * kSamplesPerFrame, false, false, -1});
     for (std::size_t k = 0; k < audio.size(); ++k) {
         const int i = audio[k];
-        const int64_t next = i + 1 < layout.trackCount() ? layout.tracks[std::size_t(i + 1)].frame : layout.leadOut;
+        const int64_t next = i + 1 < layout.TrackCount() ? layout.tracks[std::size_t(i + 1)].frame : layout.leadOut;
         const int64_t end = std::min({next, layout.RunEnd(i), audioEnd});
         spans.push_back({i + 1, layout.tracks[std::size_t(i)].frame * kSamplesPerFrame, end * kSamplesPerFrame, k == 0,
                          k + 1 == audio.size(), int(k)});
@@ -89,9 +89,9 @@ bool RipJob::RipSpan(const Span& s, RipTrackResult& r, const std::function<void(
     if (!MakeFolders(folder, r.error) || !out.Create(folder, r.error))
         return false;
     FlacWriter flac;
-    const int trackTotal = layout.trackCount();
+    const int trackTotal = layout.TrackCount();
     const VorbisFields tags = TrackTags(m_album, s.number, trackTotal, s.number > 0 ? m_reader.Isrc(s.number) : "");
-    if (!flac.Open(out.fd(), m_options.flacLevel, uint64_t(r.frames), tags,
+    if (!flac.Open(out.Fd(), m_options.flacLevel, uint64_t(r.frames), tags,
                    m_album.picture ? &*m_album.picture : nullptr, r.error))
         return false;
     ArChecksum ar(r.frames, s.arFirst, s.arLast);

@@ -18,33 +18,33 @@ std::string RipSettings::EffectiveMusicFolder() const {
 
 RipSettings LoadRipSettings(const std::string& iniPath) {
     IniFile ini(iniPath);
-    ini.load();
+    ini.Load();
     RipSettings s;
-    s.MusicFolder = ini.readString(kSection, "MusicFolder", "");
-    s.NamePattern = ini.readString(kSection, "NamePattern", kDefaultNamePattern);
+    s.MusicFolder = ini.ReadString(kSection, "MusicFolder", "");
+    s.NamePattern = ini.ReadString(kSection, "NamePattern", kDefaultNamePattern);
     if (s.NamePattern.empty())
         s.NamePattern = kDefaultNamePattern;
-    s.FlacLevel = ini.readInteger(kSection, "FlacLevel", 5);
+    s.FlacLevel = ini.ReadInteger(kSection, "FlacLevel", 5);
     if (s.FlacLevel < 0 || s.FlacLevel > 8)
         s.FlacLevel = 5;
-    s.ReadOffset = ini.readInteger(kSection, "ReadOffset", 0);
+    s.ReadOffset = ini.ReadInteger(kSection, "ReadOffset", 0);
     if (s.ReadOffset < -kMaxReadOffset || s.ReadOffset > kMaxReadOffset)
         s.ReadOffset = 0;
-    s.AccurateRip = ini.readString(kSection, "AccurateRip", kDefaultAccurateRipUrl);
-    s.HiddenTrack = ini.readBool(kSection, "HiddenTrack", false);
+    s.AccurateRip = ini.ReadString(kSection, "AccurateRip", kDefaultAccurateRipUrl);
+    s.HiddenTrack = ini.ReadBool(kSection, "HiddenTrack", false);
     return s;
 }
 
 bool SaveRipSettings(const std::string& iniPath, const RipSettings& s) {
     IniFile ini(iniPath);
-    ini.load();
-    ini.writeString(kSection, "MusicFolder", s.MusicFolder);
-    ini.writeString(kSection, "NamePattern", s.NamePattern);
-    ini.writeInteger(kSection, "FlacLevel", s.FlacLevel);
-    ini.writeInteger(kSection, "ReadOffset", s.ReadOffset);
-    ini.writeString(kSection, "AccurateRip", s.AccurateRip);
-    ini.writeBool(kSection, "HiddenTrack", s.HiddenTrack);
-    return ini.save();
+    ini.Load();
+    ini.WriteString(kSection, "MusicFolder", s.MusicFolder);
+    ini.WriteString(kSection, "NamePattern", s.NamePattern);
+    ini.WriteInteger(kSection, "FlacLevel", s.FlacLevel);
+    ini.WriteInteger(kSection, "ReadOffset", s.ReadOffset);
+    ini.WriteString(kSection, "AccurateRip", s.AccurateRip);
+    ini.WriteBool(kSection, "HiddenTrack", s.HiddenTrack);
+    return ini.Save();
 }
 
 } // namespace dm

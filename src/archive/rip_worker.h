@@ -29,8 +29,8 @@ public:
     bool Running() const { return m_running; }
     bool CancelRequested() const { return m_cancel.load(); }
     // Valid once finished() was emitted.
-    const RipOutcome& outcome() const { return m_outcome; }
-    const RipAlbum& album() const { return m_album; }
+    const RipOutcome& Outcome() const { return m_outcome; }
+    const RipAlbum& Album() const { return m_album; }
 
 signals:
     void progressed(const dm::RipProgress& progress);

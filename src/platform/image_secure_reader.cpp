@@ -20,7 +20,7 @@ std::unique_ptr<ImageSecureReader> ImageSecureReader::Open(const std::string& cu
 ImageSecureReader::~ImageSecureReader() { cdio_destroy(m_cdio); }
 
 std::string ImageSecureReader::Isrc(int n) const {
-    if (n < 1 || n > m_layout.trackCount())
+    if (n < 1 || n > m_layout.TrackCount())
         return {};
     char* isrc = cdio_get_track_isrc(m_cdio, track_t(n));
     if (!isrc)

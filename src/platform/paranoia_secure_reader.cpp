@@ -78,7 +78,7 @@ std::string ParanoiaSecureReader::ModeText() const {
 }
 
 std::string ParanoiaSecureReader::Isrc(int n) const {
-    if (n < 1 || n > m_layout.trackCount())
+    if (n < 1 || n > m_layout.TrackCount())
         return {};
     char* isrc = cdio_get_track_isrc(m_cdio, track_t(n));
     if (!isrc)

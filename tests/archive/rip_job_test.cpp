@@ -9,6 +9,7 @@
 #include "archive/crc32.h"
 #include "archive/rip_job.h"
 #include "archive/rip_naming.h"
+#include "core/album_origin.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
 
@@ -223,7 +224,7 @@ TEST(RipJob, TagsComeFromTheCollectionAlbum) {
     fs::create_directories(collection);
     AlbumRecord album{};
     album.DiscID = *CurrentDiscID(toc);
-    album.TrackCount = int8_t(toc.trackCount());
+    album.TrackCount = int8_t(toc.TrackCount());
     album.TotalLength = toc.discLength;
     album.Title = Sjis("夏のアルバム");
     album.Artist = Sjis("サザン");
@@ -238,7 +239,11 @@ TEST(RipJob, TagsComeFromTheCollectionAlbum) {
     // The smallest JPEG our reader takes: SOI and a frame header (64×48, 3 components).
     const std::string jpeg =
         std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x30\x00\x40\x03", 12) + std::string(20, '\1');
-    dmtest::TempDir::Write(collection + album.FileName.str() + ".JPG", jpeg);
+    dmtest::TempDir::Write(collection + album.FileName.Str() + ".JPG", jpeg);
+
+    // It came from MusicBrainz.
+    const AlbumOrigin origin{"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d", "lwHl8fGzJyLXQR33ug60E8jhf4k-"};
+    ASSERT_TRUE(WriteAlbumOrigin(collection, album.FileName.Str(), origin));
 
     const RipAlbum loaded = LoadRipAlbum(collection, reader->Layout());
     ASSERT_TRUE(loaded.known);
@@ -255,11 +260,18 @@ TEST(RipJob, TagsComeFromTheCollectionAlbum) {
     EXPECT_EQ(two.Tag("TRACKTOTAL"), "3");
     EXPECT_EQ(two.Tag("DATE"), "1998");
     EXPECT_EQ(two.Tag("GENRE"), "ﾛｯｸ");
+    EXPECT_EQ(two.Tag("MUSICBRAINZ_ALBUMID"), origin.releaseId);
+    EXPECT_EQ(two.Tag("MUSICBRAINZ_DISCID"), origin.discId);
     EXPECT_EQ(two.pictureMime, "image/jpeg");
     EXPECT_EQ(two.pictureBytes, jpeg.size());
     EXPECT_EQ(two.pictureWidth, 64u);
     EXPECT_EQ(DecodeFlac(o.tracks[0].file).Tag("ARTIST"), "サザン");
     EXPECT_EQ(DecodeFlac(o.tracks[2].file).Tag("TITLE"), "Track 03");
+    // An album of no MusicBrainz origin has no such tags.
+    RipImage plain(kFrames);
+    auto plainReader = plain.Open();
+    const RipOutcome unknown = Rip(*plainReader, Options(plain), nullptr);
+    EXPECT_EQ(DecodeFlac(unknown.tracks[0].file).Tag("MUSICBRAINZ_ALBUMID"), "");
 
     const std::string cue = dmtest::TempDir::Read(o.cuePath);
     EXPECT_NE(cue.find("TITLE \"夏のアルバム\""), std::string::npos);

@@ -2,7 +2,7 @@
 #pragma once
 // The album editor as the program uses it, built once next to the player:
 //
-//   dm::EditorWiring editor(state, engine, playerWindow /*PlayerDisplay*/, messageDialog,
+//   dm::EditorWiring editor(state, engine, playerWindow.Display(), messageDialog,
 //                           &serverLookup /*or nullptr: no servers*/);
 //   engine.AddObserver(&editor);
 //   "邦盤" / "洋盤" / "修正":  editor.slot().OpenFromPlayer(dm::EditorMode(menuTag));
@@ -14,7 +14,7 @@
 #include "app/discmind/player_editor_host.h"
 #include "collection/editor/disc_lookup.h"
 #include "collection/editor/unavailable_services.h"
-#include "collection/ui/album_editor_slot.h"
+#include "collection/editor/ui/album_editor_slot.h"
 #include "online/album_sender.h"
 #include "player/engine/album_observer.h"
 
@@ -27,6 +27,7 @@ struct AppState;
 class MessageBox;
 class PlayerDisplay;
 class PlayerEngine;
+class ReadingAnalyser;
 class ServerLookup;
 
 class EditorWiring : public AlbumObserver {
@@ -40,7 +41,7 @@ public:
                  std::function<void()> showKnownPicture = {}, AlbumSender* sender = nullptr);
     ~EditorWiring() override;
 
-    AlbumEditorSlot& slot() { return *m_slot; }
+    AlbumEditorSlot& Slot() { return *m_slot; }
 
     // AlbumObserver
     void AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) override;
@@ -51,6 +52,7 @@ private:
     PlayerEditorHost m_host;
     std::unique_ptr<DiscLookup> m_lookup;
     UnavailableAlbumSender m_sender;
+    std::unique_ptr<ReadingAnalyser> m_readings; // before the editor that uses it
     std::unique_ptr<AlbumEditorSlot> m_slot;
 };
 

@@ -20,7 +20,7 @@
 #include "app/discmind/property_wiring.h"
 #include "app/discmind/rip_wiring.h"
 #include "app/discmind/thumb_playback_wiring.h"
-#include "collection/ui/search_controller.h"
+#include "collection/search/ui/search_controller.h"
 #include "desktop/desktop_integration.h"
 #include "desktop/ui/message_dialog.h"
 #include "device/clock.h"
@@ -46,8 +46,8 @@ public:
     // False when the user refused it (the program then ends).
     bool Start();
 
-    PlayerWindow& window() { return m_window; }
-    AppState& state() { return m_state; }
+    PlayerWindow& Window() { return m_window; }
+    AppState& State() { return m_state; }
 
 private:
     PlayerWindowHooks MakeWindowHooks();

@@ -6,6 +6,8 @@
 #include "app/tool/xmcd_import.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
+#include "reading/reading_analyser.h"
+#include "reading/reading_proposal.h"
 
 #include <cstdio>
 
@@ -17,20 +19,21 @@ namespace {
 constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 int CmdImport(Args& args) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const auto category = args.optionalOption("category");
+    const std::string folder = FolderArg(args.Option("folder"));
+    const auto category = args.OptionalOption("category");
     std::vector<std::string> files;
     try {
         for (;;)
-            files.push_back(args.positional("FILE"));
+            files.push_back(args.Positional("FILE"));
     } catch (const UsageError&) {
     }
-    args.finish();
+    args.Finish();
     if (files.empty())
         throw UsageError{"give at least one record file"};
     if (!dm::fileio::IsDirectory(folder))
         return Fail("no folder " + folder);
     int failed = 0;
+    const dm::ReadingAnalyser readings; // a Japanese record without readings gets proposed ones
     for (const std::string& file : files) {
         dm::fileio::ReadStatus status;
         const auto bytes = dm::fileio::ReadWholeFile(file, kMaxRecordBytes, &status);
@@ -56,12 +59,13 @@ int CmdImport(Args& args) {
         const bool known = dm::FindAlbum(folder, existing, imported->lengths);
         if (known)
             album.FileName = existing.FileName;
+        dm::ProposeMissingReadings(readings, album);
         if (!dm::WriteAlbum(folder, album, imported->tracks, /*newName=*/!known, /*writeTracks=*/true)) {
             Fail(file + ": cannot store the album in " + folder);
             ++failed;
             continue;
         }
-        std::printf("%s\n", album.FileName.str().c_str());
+        std::printf("%s\n", album.FileName.Str().c_str());
         std::fflush(stdout);
     }
     return failed == 0 ? 0 : 1;

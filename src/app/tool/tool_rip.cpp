@@ -36,13 +36,13 @@ void PrintProgress(const dm::RipProgress& p) {
 }
 
 int CmdRip(Args& args) {
-    const std::string source = args.positional("DEVICE_OR_IMAGE");
-    const std::string out = FolderArg(args.option("out"));
-    const auto folder = args.optionalOption("folder");
-    const auto offset = args.optionalOption("offset");
-    const auto database = args.optionalOption("accuraterip");
-    const bool quiet = args.flag("quiet");
-    args.finish();
+    const std::string source = args.Positional("DEVICE_OR_IMAGE");
+    const std::string out = FolderArg(args.Option("out"));
+    const auto folder = args.OptionalOption("folder");
+    const auto offset = args.OptionalOption("offset");
+    const auto database = args.OptionalOption("accuraterip");
+    const bool quiet = args.Flag("quiet");
+    args.Finish();
 
     dm::RipSettings settings = dm::LoadRipSettings(dm::SettingsFile::DefaultPath());
     dm::RipOptions options;
@@ -52,7 +52,7 @@ int CmdRip(Args& args) {
     options.flacLevel = settings.FlacLevel;
     options.hiddenTrack = settings.HiddenTrack;
     options.readOffset =
-        offset ? int(Args::toInt(*offset, "--offset", -dm::kMaxReadOffset, dm::kMaxReadOffset)) : settings.ReadOffset;
+        offset ? int(Args::ToInt(*offset, "--offset", -dm::kMaxReadOffset, dm::kMaxReadOffset)) : settings.ReadOffset;
     const std::string root = database ? *database : settings.AccurateRip;
 
     std::string error;

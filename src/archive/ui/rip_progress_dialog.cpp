@@ -118,7 +118,7 @@ void RipProgressDialog::ShowProgress(const RipProgress& p) {
 }
 
 void RipProgressDialog::ShowOutcome() {
-    const RipOutcome& o = m_worker.outcome();
+    const RipOutcome& o = m_worker.Outcome();
     m_results->clear();
     for (const RipTrackResult& t : o.tracks)
         m_results->addItem(TrackLine(t));

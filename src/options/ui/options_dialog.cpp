@@ -106,6 +106,12 @@ void OptionsDialog::ShowSettings() {
 
     (o.Search == 0 ? m_rdoWesternFirst : m_rdoJapaneseFirst)->setChecked(true);
     (o.DcdbAuto ? m_rdoDcdbAuto : m_rdoDcdbOff)->setChecked(true);
+    const MusicBrainzSettings& mb = m_env.state.settings.musicBrainz;
+    m_chkMusicBrainz->setChecked(mb.Use);
+    m_chkMusicBrainzFirst->setChecked(mb.First);
+    m_chkCoverArt->setChecked(mb.CoverArt);
+    m_chkMusicBrainzFirst->setEnabled(mb.Use);
+    m_chkCoverArt->setEnabled(mb.Use);
 
     for (const std::string& entry : m_env.mirrorEntries)
         m_lstServers->addItem(FromSjis(entry));
@@ -132,7 +138,7 @@ void OptionsDialog::ShowSettings() {
     (o.Tray ? m_rdoTray : o.Mini ? m_rdoMini : m_rdoNormal)->setChecked(true);
 }
 
-OptionSettings OptionsDialog::chosenSettings() const {
+OptionSettings OptionsDialog::ChosenSettings() const {
     OptionSettings o = m_env.state.settings.option;
     o.DialUP = m_rdoDialUP->isChecked();
     o.NoAuto = m_rdoNoAuto->isChecked();
@@ -187,7 +193,7 @@ OptionSettings OptionsDialog::chosenSettings() const {
     return o;
 }
 
-FolderBoxes OptionsDialog::folderBoxes() const {
+FolderBoxes OptionsDialog::ChosenFolderBoxes() const {
     auto bytes = [this](int slot) { return QFile::encodeName(m_edtFolder[slot]->text()).toStdString(); };
     return {bytes(fsCollection), bytes(fsDcdb), bytes(fsRecord), bytes(fsAttach)};
 }
@@ -248,9 +254,14 @@ void OptionsDialog::Apply() {
         else
             QApplication::restoreOverrideCursor();
     };
+    // Written with section Option by the applier.
+    MusicBrainzSettings& mb = m_env.state.settings.musicBrainz;
+    mb.Use = m_chkMusicBrainz->isChecked();
+    mb.First = m_chkMusicBrainzFirst->isChecked();
+    mb.CoverArt = m_chkCoverArt->isChecked();
     OptionsApplier applier(m_env.state.settings, m_env.state.colorDepth, m_env.file, m_env.desktop, m_env.messages,
                            std::move(hooks));
-    applier.Apply(chosenSettings(), folderBoxes());
+    applier.Apply(ChosenSettings(), ChosenFolderBoxes());
     // The association may have failed: the box shows what holds.
     {
         const QSignalBlocker block(m_chkDefault);

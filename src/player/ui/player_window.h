@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PlayerWindow: the player window. It shows what the engine reports
-// through display() (a PlayerWindowDisplay), forwards every user action to
+// through Display() (a PlayerWindowDisplay), forwards every user action to
 // the engine, and keeps the presentation to itself: the control panel and
 // its strips, the display panels, the track list, mini mode, the tray icon,
 // the background pattern, the pop-up menus. Start-up and shutdown reach it
@@ -78,11 +78,11 @@ public:
     PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
     ~PlayerWindow() override;
 
-    // The engine, made after the window (it reports to display()); until
+    // The engine, made after the window (it reports to Display()); until
     // then the controls do nothing.
     void AttachEngine(PlayerEngine* engine);
     // m_barTimer and m_stepTimer, for the engine.
-    QtPlayerTimers& timers() { return *m_timers; }
+    QtPlayerTimers& Timers() { return *m_timers; }
 
     // PlayerView
     ScreenInfo Screen() const override;
@@ -109,7 +109,7 @@ public:
     void SetCommandEnabled(PlayerCommand command, bool enabled);
 
     // What the engine reports to.
-    PlayerDisplay& display();
+    PlayerDisplay& Display();
 
     // Applies the title and list fonts and colours of the settings, and the
     // background pattern (start-up and after the options changed).
@@ -117,7 +117,7 @@ public:
     void LoadBackPattern();
     // DisplaySettingsTarget: both of the above, after the options changed.
     void ApplyDisplaySettings() override;
-    bool backPatternShown() const;
+    bool BackPatternShown() const;
 
     // Hides the window into the task tray / brings it back.
     void HideToTray();
@@ -125,17 +125,17 @@ public:
 
     // The display panels in window coordinates (in mini mode the two title
     // lines): where a network action's animation goes.
-    QRect displayPanelsArea() const;
-    ImageButton* button(PlayerButton b) const;
-    QAction* commandAction(PlayerCommand c) const;
+    QRect DisplayPanelsArea() const;
+    ImageButton* Button(PlayerButton b) const;
+    QAction* CommandAction(PlayerCommand c) const;
     // What the album title and artist displays show, and the rows of the
     // track list as shown, in Shift-JIS: what the label window copies.
-    std::string shownAlbumTitle() const;
-    std::string shownArtist() const;
-    std::vector<TrackRow> shownTrackRows() const;
-    PlayerTray& tray() { return *m_tray; }
-    bool miniMode() const { return m_state.miniMode; }
-    ControlPanel& controls() const { return *m_controls; }
+    std::string ShownAlbumTitle() const;
+    std::string ShownArtist() const;
+    std::vector<TrackRow> ShownTrackRows() const;
+    PlayerTray& Tray() { return *m_tray; }
+    bool MiniMode() const { return m_state.miniMode; }
+    ControlPanel& Controls() const { return *m_controls; }
     // The strip area's click at (x, y) or the keys, as a user would.
     void StripAction(dm::StripAction action, int zoneLeft);
 
@@ -210,6 +210,7 @@ private:
     void BuildMenus();
     static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
+    void ConnectDisplays();
     void Layout();
     void ApplyActivation(bool active);
     void ServerLookupClick();

@@ -34,7 +34,7 @@ void PlayerWindowDisplay::SetTrackNoText(const SjisText& text) { m_panels.trackN
 
 void PlayerWindowDisplay::SetTrackTitle(const SjisText& text) { m_panels.trackTitle->setText(Caption(text)); }
 
-void PlayerWindowDisplay::SetMiniMusic(const SjisText& text) { m_controls.miniTrackPanel()->setText(Caption(text)); }
+void PlayerWindowDisplay::SetMiniMusic(const SjisText& text) { m_controls.MiniTrack()->setText(Caption(text)); }
 
 void PlayerWindowDisplay::SetModeCaption(const SjisText& text) { m_panels.mode->setText(FromSjis(text)); }
 
@@ -43,14 +43,14 @@ void PlayerWindowDisplay::SetTimeHint(const SjisText& text) { m_window.SetTimeHi
 void PlayerWindowDisplay::SetAlbumTexts(const SjisText& title, const SjisText& artist) {
     m_panels.albumTitle->setText(Caption(title));
     m_panels.artist->setText(Caption(artist));
-    m_controls.miniTitlePanel()->setText(m_panels.albumTitle->text());
+    m_controls.MiniTitle()->setText(m_panels.albumTitle->text());
 }
 
-void PlayerWindowDisplay::SetTrayTip(const SjisText& text) { m_tray.setTip(Caption(text)); }
+void PlayerWindowDisplay::SetTrayTip(const SjisText& text) { m_tray.SetTip(Caption(text)); }
 
-void PlayerWindowDisplay::SetMarker(int left, MarkerLook look) { m_controls.positionBar()->setMarker(left, look); }
+void PlayerWindowDisplay::SetMarker(int left, MarkerLook look) { m_controls.Bar()->SetMarker(left, look); }
 
-void PlayerWindowDisplay::SetMarkerLook(MarkerLook look) { m_controls.positionBar()->setMarkerLook(look); }
+void PlayerWindowDisplay::SetMarkerLook(MarkerLook look) { m_controls.Bar()->SetMarkerLook(look); }
 
 void PlayerWindowDisplay::FillTrackList(const std::vector<PlayRow>& rows) { m_list.Fill(rows); }
 
@@ -61,8 +61,8 @@ void PlayerWindowDisplay::SetRowIcon(int row, int icon) { m_list.SetRowIcon(row,
 void PlayerWindowDisplay::ScrollToSelected() { m_list.ScrollToSelected(); }
 
 void PlayerWindowDisplay::SetButton(PlayerButton b, ButtonLook look) {
-    if (ImageButton* w = m_controls.button(b))
-        w->setLook(look);
+    if (ImageButton* w = m_controls.Button(b))
+        w->SetLook(look);
 }
 
 void PlayerWindowDisplay::SetCommandEnabled(PlayerCommand command, bool enabled) {
@@ -70,25 +70,25 @@ void PlayerWindowDisplay::SetCommandEnabled(PlayerCommand command, bool enabled)
 }
 
 void PlayerWindowDisplay::SetPauseCaption(const SjisText& text) {
-    if (QAction* a = m_window.commandAction(PlayerCommand::Pause))
+    if (QAction* a = m_window.CommandAction(PlayerCommand::Pause))
         a->setText(FromSjis(text));
 }
 
-void PlayerWindowDisplay::ShowPointMarks(const PointMarks& marks) { m_controls.pointMarks()->setMarks(marks); }
+void PlayerWindowDisplay::ShowPointMarks(const PointMarks& marks) { m_controls.Marks()->SetMarks(marks); }
 
 void PlayerWindowDisplay::ShowModeIndicator(PlayMode mode, bool visible) {
-    m_controls.stripArea()->setIndicator(int(mode), visible);
+    m_controls.Strips()->SetIndicator(int(mode), visible);
 }
 
 void PlayerWindowDisplay::SetModeAvailable(PlayMode mode, bool available) {
-    m_controls.stripArea()->setModeAvailable(int(mode), available);
+    m_controls.Strips()->SetModeAvailable(int(mode), available);
 }
 
-void PlayerWindowDisplay::SetStripsEnabled(bool enabled) { m_controls.stripArea()->setStripsEnabled(enabled); }
+void PlayerWindowDisplay::SetStripsEnabled(bool enabled) { m_controls.Strips()->SetStripsEnabled(enabled); }
 
-void PlayerWindowDisplay::SetSearchEnabled(bool enabled) { m_controls.stripArea()->setSearchEnabled(enabled); }
+void PlayerWindowDisplay::SetSearchEnabled(bool enabled) { m_controls.Strips()->SetSearchEnabled(enabled); }
 
-void PlayerWindowDisplay::SetTrayAnimation(TrayAnimation animation) { m_tray.setAnimation(animation); }
+void PlayerWindowDisplay::SetTrayAnimation(TrayAnimation animation) { m_tray.SetAnimation(animation); }
 
 void PlayerWindowDisplay::SetWaitCursor(bool on) {
     if (on)

@@ -72,7 +72,7 @@ TEST(RipProgressDialog, CancelStopsTheRip) {
     button->click();
     EXPECT_FALSE(button->isEnabled());
     ASSERT_TRUE(finished.wait(20000));
-    EXPECT_EQ(worker->outcome().end, RipEnd::Cancelled);
+    EXPECT_EQ(worker->Outcome().end, RipEnd::Cancelled);
     EXPECT_TRUE(track->text().contains(QStringLiteral("中止しました")));
     EXPECT_TRUE(std::filesystem::exists(image.Music() + "UnKnown/New CD/01 Track 01.flac"));
     EXPECT_FALSE(std::filesystem::exists(image.Music() + "UnKnown/New CD/02 Track 02.flac"));

@@ -4,6 +4,8 @@
 
 #include "core/collection_store.h"
 #include "core/disc_id.h"
+#include "core/sjis.h"
+#include "device/cd_text_packs.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ TEST(IdentifyDisc, KnownDiscShowsItsAlbumAndWaitsStopped) {
     EXPECT_EQ(h.state.discState, DiscState::Present);
     EXPECT_EQ(h.state.transportState, TransportState::Stopped);
     EXPECT_TRUE(h.state.AlbumKnown);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), base);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), base);
     EXPECT_EQ(h.state.CurrentAlbum.DiscID, CurrentIdOf(kDisc));
     EXPECT_EQ(h.display.albumTitle, " Blue && Gold");
     EXPECT_EQ(h.display.albumArtist, " Artist");
@@ -124,14 +126,14 @@ TEST(IdentifyDisc, DcdbAlbumIsCopiedBesideAnotherAlbumOfTheSameId) {
     h.Tick();
 
     const std::string h2 = DiscIdText(CurrentIdOf(kDisc)) + "_2";
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), h2);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), h2);
     EXPECT_EQ(h.display.albumTitle, " From Store");
     EXPECT_FALSE(h.display.command(PlayerCommand::NewJapanese));
     AlbumRecord copy = EmptyAlbum();
-    copy.FileName.set(h2);
+    copy.FileName.Set(h2);
     ASSERT_TRUE(ReadAlbumHeader(h.settings.CollectionFolder, copy));
     EXPECT_EQ(copy.DcdbEntry, 0);
-    EXPECT_EQ(copy.Title.str(), "From Store");
+    EXPECT_EQ(copy.Title.Str(), "From Store");
     EXPECT_TRUE(FileExists(h.settings.CollectionFolder + h2 + ".DCD"));
     EXPECT_EQ(ReadBytes(h.settings.DcdbFolder + storeBase + ".DIX"), storeDix);
     EXPECT_EQ(ReadBytes(h.settings.DcdbFolder + storeBase + ".DCD"), storeDcd);
@@ -154,10 +156,10 @@ TEST(IdentifyDisc, AlbumCopiedByHandFromTheStoreIsNormalised) {
     h.Insert(kDisc);
     h.Tick();
     AlbumRecord stored = EmptyAlbum();
-    stored.FileName.set(base);
+    stored.FileName.Set(base);
     ASSERT_TRUE(ReadAlbumHeader(h.settings.CollectionFolder, stored));
     EXPECT_EQ(stored.DcdbEntry, 0);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), base);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), base);
 }
 
 TEST(IdentifyDisc, ConvertedAlbumIsRekeyedAndNoOldFileIsLeft) {
@@ -189,7 +191,7 @@ TEST(IdentifyDisc, ConvertedAlbumIsRekeyedAndNoOldFileIsLeft) {
     const std::string newText = DiscIdText(newId);
     EXPECT_EQ(h.display.albumTitle, " Legacy");
     EXPECT_EQ(h.state.CurrentAlbum.DiscID, newId);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), newText);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), newText);
     for (const char* ext : {".DIX", ".DCD", ".DPT", ".DXC"})
         EXPECT_FALSE(FileExists(c + oldText + ext)) << ext;
     EXPECT_TRUE(FileExists(c + newText + ".DIX"));
@@ -208,7 +210,7 @@ TEST(IdentifyDisc, ConvertedAlbumIsRekeyedAndNoOldFileIsLeft) {
     h.Insert(kDisc);
     h.Wait(500);
     EXPECT_TRUE(h.state.AlbumKnown);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), newText);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), newText);
 }
 
 TEST(IdentifyDisc, OldIdentifierWithoutMarkerIsNeverMatched) {
@@ -371,7 +373,7 @@ TEST(IdentifyDisc, RekeyingOneOfTwoConvertedAlbumsLeavesTheOtherAndItsMarker) {
     std::vector<int32_t> lengths{200000, 185000, 242000, 61000};
     AlbumRecord mine = MakeAlbum(oldId, TocOf(kDisc).discLength, lengths, "Mine");
     WriteAlbum(c, mine, MakeTracks(lengths), true, true);
-    ASSERT_EQ(mine.FileName.str(), oldText + "_2");
+    ASSERT_EQ(mine.FileName.Str(), oldText + "_2");
     WriteBytes(c + oldText + ".DXC", "");
 
     h.Insert(kDisc);
@@ -413,7 +415,7 @@ TEST(IdentifyDisc, LookupFromTheMenuRefillsTheWindow) {
     h.Tick();
     h.lookup.find = true;
     ASSERT_TRUE(h.lookup.Lookup(h.state));
-    h.state.CurrentTracks[1].Title.set("Second");
+    h.state.CurrentTracks[1].Title.Set("Second");
     h.engine().ApplyLookupResult();
     EXPECT_EQ(h.display.albumTitle, " From Server");
     EXPECT_EQ(h.display.rows[1].text.title, "Second");
@@ -441,7 +443,70 @@ TEST(IdentifyDisc, AConvertedAlbumWithLowerCaseFileNamesIsRekeyed) {
     h.Tick();
 
     EXPECT_EQ(h.display.albumTitle, " Lower");
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), DiscIdText(CurrentIdOf(kDisc)));
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), DiscIdText(CurrentIdOf(kDisc)));
     for (const char* ext : {".dix", ".dcd", ".dxc"})
         EXPECT_FALSE(FileExists(c + lower + ext)) << ext;
+}
+
+// --- CD-Text ---------------------------------------------------------------
+
+namespace {
+
+SimDisc DiscWithCdText() {
+    SimDisc disc = kDisc;
+    CdTextBlock block;
+    block.charset = kCdTextMsJis;
+    block.language = kCdTextJapanese;
+    block.disc = {"夏の記憶", "青空ストリングス", ""};
+    block.tracks = {
+        {"朝焼けの海", "", ""}, {"風のうた", "ゲスト", ""}, {"", "", ""}, {"さよなら", "青空ストリングス", ""}};
+    disc.cdTextPacks = EncodeCdTextPacks(block);
+    return disc;
+}
+
+} // namespace
+
+TEST(IdentifyDisc, UnknownDiscWithCdTextShowsItsTitlesWithoutStoringThem) {
+    EngineHarness h;
+    h.Insert(DiscWithCdText());
+    h.Tick();
+
+    EXPECT_FALSE(h.state.AlbumKnown);
+    EXPECT_EQ(U::Utf8(h.display.albumTitle), " 夏の記憶");
+    EXPECT_EQ(U::Utf8(h.display.albumArtist), " 青空ストリングス");
+    ASSERT_EQ(h.display.rows.size(), 4u);
+    EXPECT_EQ(SjisToUtf8(h.display.rows[0].text.title), "朝焼けの海");
+    EXPECT_EQ(SjisToUtf8(h.display.rows[1].text.subArtist), "ゲスト");
+    EXPECT_TRUE(h.display.rows[2].text.title.empty());
+    EXPECT_TRUE(h.display.rows[3].text.subArtist.empty()); // the disc's own performer
+    EXPECT_EQ(U::Utf8(h.display.trackTitle), " 朝焼けの海");
+    EXPECT_TRUE(h.display.command(PlayerCommand::NewJapanese));
+    EXPECT_TRUE(h.state.cdTextTitles.found);
+    EXPECT_EQ(SjisToUtf8(h.state.cdTextTitles.title), "夏の記憶");
+    EXPECT_EQ(CountAlbums(h.settings.CollectionFolder), 0);
+    EXPECT_EQ(h.lookup.calls, 0);
+
+    h.drive.RemoveDisc();
+    h.Tick();
+    EXPECT_FALSE(h.state.cdTextTitles.found);
+}
+
+TEST(IdentifyDisc, ServerLookupStillRunsAndItsAnswerReplacesTheCdText) {
+    EngineHarness h;
+    h.settings.option.DialUP = true;
+    h.lookup.find = true;
+    h.Insert(DiscWithCdText());
+    h.Tick();
+    EXPECT_EQ(h.lookup.calls, 1);
+    EXPECT_EQ(h.display.albumTitle, " From Server");
+    EXPECT_FALSE(h.state.cdTextTitles.found);
+}
+
+TEST(IdentifyDisc, AKnownDiscKeepsItsStoredTitlesOverCdText) {
+    EngineHarness h;
+    h.StoreAlbum(kDisc, "Stored Title");
+    h.Insert(DiscWithCdText());
+    h.Tick();
+    EXPECT_EQ(h.display.albumTitle, " Stored Title");
+    EXPECT_FALSE(h.state.cdTextTitles.found);
 }
