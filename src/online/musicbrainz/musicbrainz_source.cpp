@@ -9,12 +9,16 @@
 #include "online/musicbrainz/musicbrainz_album.h"
 #include "online/musicbrainz/musicbrainz_client.h"
 #include "online/net_cancel.h"
+#include "reading/reading_analyser.h"
+#include "reading/reading_proposal.h"
 
 namespace dm {
 
 MusicBrainzSource::MusicBrainzSource(const Settings& settings, HttpFetcher& fetcher, MatchChooser* chooser,
                                      const NetCancel* cancel)
     : m_settings(settings), m_fetcher(fetcher), m_chooser(chooser), m_cancel(cancel) {}
+
+MusicBrainzSource::~MusicBrainzSource() = default;
 
 bool MusicBrainzSource::Enabled() const { return m_settings.musicBrainz.Use; }
 bool MusicBrainzSource::AskedFirst() const { return m_settings.musicBrainz.First; }
@@ -72,6 +76,16 @@ SourceEnd MusicBrainzSource::Find(DriveDisc disc) {
     AlbumRecord album = disc.CurrentAlbum;
     TrackList tracks = disc.CurrentTracks;
     FillAlbumFromRelease(found.release, found.medium, album, tracks);
+    // A Japanese release gets proposed readings; the artist's katakana sort
+    // name, where MusicBrainz has one, is the artist's reading.
+    if (album.Foreign == 0) {
+        if (!m_readings)
+            m_readings = std::make_unique<ReadingAnalyser>();
+        // The release's own title: the "(Disc N)" of a set is no part of
+        // how the title reads.
+        album.TitleReading = ProposeReading(*m_readings, found.release.title);
+        ProposeMissingReadings(*m_readings, album, found.release.artistSortName);
+    }
     // Not on the user's CDDB server: a send candidate once it is complete.
     album.Sending = IsReadyForSending(album, tracks) ? ssUnsent : ssIncomplete;
     album.FileName.Set("");

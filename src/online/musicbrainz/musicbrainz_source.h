@@ -5,11 +5,14 @@
 // the album stored in the collection as a server answer is, except that it
 // is not on the user's CDDB server (ssUnsent when ready, else
 // ssIncomplete), its origin kept beside it (core/album_origin.h), and the
-// release's front cover stored as its picture when it has none.
+// release's front cover stored as its picture when it has none. A
+// Japanese release gets proposed readings (the artist's from a katakana
+// sort name where there is one).
 #include "online/lookup/album_source.h"
 #include "online/musicbrainz/http_fetcher.h"
 #include "online/musicbrainz/id/musicbrainz_toc.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +20,7 @@ namespace dm {
 
 class MatchChooser;
 class NetCancel;
+class ReadingAnalyser;
 struct Settings;
 
 // A cover larger than this is no album picture.
@@ -26,6 +30,7 @@ class MusicBrainzSource final : public AlbumSource {
 public:
     // All outlive the source; `chooser` and `cancel` may be null.
     MusicBrainzSource(const Settings& settings, HttpFetcher& fetcher, MatchChooser* chooser, const NetCancel* cancel);
+    ~MusicBrainzSource() override;
 
     bool Enabled() const override;
     bool AskedFirst() const override;
@@ -43,6 +48,7 @@ private:
     const NetCancel* m_cancel;
     std::string m_lastError;
     bool m_coverStored = false;
+    std::unique_ptr<ReadingAnalyser> m_readings; // loaded at the first Japanese release
 };
 
 // The TOC of the disc: from the drive's TOC when the holder has one, else

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace dmtest;
@@ -96,9 +98,43 @@ TEST_F(MusicBrainzSourceTest, AJapaneseAlbumWithoutReadingsIsIncompleteAndNoCove
     mb.On("/release/", {{404, "Not Found", "text/plain"}});
     ASSERT_TRUE(Run());
     EXPECT_EQ(state.CurrentAlbum.Foreign, 0);
+    // The artist's proposed reading is Latin ("KateBush"), which a reading
+    // may not hold: the album waits for the user.
     EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssIncomplete);
     EXPECT_FALSE(dm::fileio::Exists(Folder() + std::string(state.CurrentAlbum.FileName.View()) + ".JPG"));
     EXPECT_EQ(dm::ReadAllHeaders(Folder()).size(), 1u);
+}
+
+TEST_F(MusicBrainzSourceTest, AJapaneseReleaseGetsReadingsTheArtistsFromItsKatakanaSortName) {
+    if (!std::filesystem::is_directory("/var/lib/mecab/dic/ipadic-utf8"))
+        GTEST_SKIP() << "MeCab's IPA dictionary is not installed";
+    QJsonObject r = AerialRelease();
+    r.insert("title", QString::fromUtf8("地上の星"));
+    r.insert("artist-credit", Credit({{QString::fromUtf8("中島美嘉"), ""}}, QString::fromUtf8("ナカシマ, ミカ")));
+    mb.On(kDiscPath, {{200, DiscAnswer(kAerialDiscId, QJsonArray{r})}});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(state.CurrentAlbum.Foreign, 0);
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.TitleReading.View()), "ﾁｼﾞｮｳﾉﾎｼ");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.ArtistReading.View()), "ﾅｶｼﾏﾐｶ"); // the analyser alone reads ﾅｶｼﾞﾏ...
+    const auto stored = dm::ReadAllHeaders(Folder());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(dm::SjisToUtf8(stored[0].ArtistReading.View()), "ﾅｶｼﾏﾐｶ");
+}
+
+// The title reading comes from the release's title, not from the "(Disc 2)"
+// of the set: with the artist's from the sort name the album is complete.
+TEST_F(MusicBrainzSourceTest, TheDiscNumberIsNoPartOfTheTitleReading) {
+    if (!std::filesystem::is_directory("/var/lib/mecab/dic/ipadic-utf8"))
+        GTEST_SKIP() << "MeCab's IPA dictionary is not installed";
+    QJsonObject r = AerialRelease();
+    r.insert("title", QString::fromUtf8("空の蜜"));
+    r.insert("artist-credit", Credit({{QString::fromUtf8("宇多田ヒカル"), ""}}, QString::fromUtf8("ウタダ, ヒカル")));
+    mb.On(kDiscPath, {{200, DiscAnswer(kAerialDiscId, QJsonArray{r})}});
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Title.View()), "空の蜜 (Disc 2)");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.TitleReading.View()), "ｿﾗﾉﾐﾂ");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.ArtistReading.View()), "ｳﾀﾀﾞﾋｶﾙ");
+    EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssUnsent);
 }
 
 TEST_F(MusicBrainzSourceTest, AnExistingPictureStaysAndTheCoverOptionIsHonoured) {
