@@ -31,5 +31,5 @@ function(discmind_add_gtest name)
     DISCMIND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     DISCMIND_SHARED_DATA="${DISCMIND_SHARED_DATA_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
 endfunction()

@@ -36,11 +36,7 @@ int CompareKeys(const std::string& keys, KeySpan a, KeySpan b) {
 
 } // namespace
 
-std::string SortKey(std::string_view cell) {
-    std::string key;
-    const KeySpan k = AppendSortKey(key, cell);
-    return key.substr(k.offset, k.size);
-}
+std::string SortKey(std::string_view cell) { return SortKeyOf(cell); }
 
 void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool descending) {
     const std::size_t n = table.rowCount();

@@ -45,7 +45,7 @@ void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecor
     }
     // The marker stays while another album still waits under the old identifier.
     const std::string oldText = DiscIdText(oldId);
-    if (ListAlbumFiles(folder, oldText).empty())
+    if (!HasAlbumNamed(folder, oldText))
         RemoveAnyCase(folder, oldText + ".DXC");
 }
 
@@ -70,7 +70,7 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
         r = 1;
     } else {
         album.DiscID = oldId;
-        if (fileio::FindName(folders.collection, DiscIdText(oldId) + ".DXC") &&
+        if (fileio::ProbeName(folders.collection, DiscIdText(oldId) + ".DXC") &&
             FindAlbum(folders.collection, album, lengths)) {
             r = 1;
             result.rekeyedFrom = oldId;
