@@ -1,36 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_scan.h"
 
-#include "collection/search/album_file_scan.h"
 #include "collection/search/category_filter.h"
 #include "collection/search/search_term.h"
-#include "core/collection_store.h"
-#include "core/file_io.h"
+#include "core/album_index.h"
 #include "core/text_rules.h"
+#include "core/track_index.h"
 
-#include <array>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace dm {
-
-namespace fio = fileio;
 
 namespace {
 
 constexpr std::string_view kDcd = ".DCD";
 
+// Reads the header index of the folder (and, in the song modes, its
+// track-title index): only files changed since the indexes were written
+// are read again.
 class Scanner {
 public:
     Scanner(const std::string& folder, const SearchRequest& request, const SearchProgress& progress)
         : m_folder(folder), m_request(request), m_term(request.text, request.fullName),
-          m_filter(request.scope, request.categories), m_progress(progress), m_files(folder),
-          m_result(request.scope, request.mode) {}
+          m_filter(request.scope, request.categories), m_progress(progress), m_result(request.scope, request.mode) {}
 
     SearchResult run() {
         if (m_term.empty())
             return std::move(m_result);
-        m_total = int(m_files.count());
-        for (std::size_t i = 0; i < m_files.count(); ++i) {
+        m_albums = OpenAlbumIndex(m_folder);
+        m_total = int(m_albums->size());
+        for (std::size_t i = 0; i < m_albums->size(); ++i) {
             scanAlbum(i);
             ++m_done;
             tick();
@@ -44,16 +45,19 @@ private:
             m_progress(m_done, m_total);
     }
 
-    void scanAlbum(std::size_t file) {
-        AlbumRecord a = EmptyAlbum();
-        if (m_files.readHeader(file, a.bytes(), AlbumRecord::kSize) <= 0)
-            return;
-        a.FileName.set(BaseNameOf(m_files.name(file)));
-        if (a.DcdbEntry != WantedDcdbEntry(m_request.scope))
+    void scanAlbum(std::size_t entry) {
+        // Kind and origin come from the entry's summary: a header of the
+        // wrong scope is never touched.
+        const AlbumTag tag = AlbumTagOf(m_albums->tag(entry));
+        if (tag.dcdbEntry != WantedDcdbEntry(m_request.scope))
             return;
         const int foreign = WantedForeign(m_request.scope);
-        if (foreign >= 0 && a.Foreign != foreign)
+        if (foreign >= 0 && tag.foreign != foreign)
             return;
+        const AlbumRecord* header = IndexedAlbum(*m_albums, entry);
+        if (header == nullptr)
+            return;
+        const AlbumRecord& a = *header;
         if (!m_filter.passes(a.Category.view()))
             return;
         switch (m_request.mode) {
@@ -67,50 +71,62 @@ private:
             break;
         case SearchMode::SongCd:
             if (!a.Title.empty())
-                scanTracks(a, [&](const TrackRecord& t) { return m_term.matches(t.Title.view()); });
+                scanTracks(a, [&](std::string_view title) { return m_term.matches(title); });
             break;
         case SearchMode::ArtistSong:
             if (m_term.matches(a.Artist.view()))
-                scanTracks(a, [](const TrackRecord& t) { return !t.Title.empty(); });
+                scanTracks(a, [](std::string_view title) { return !title.empty(); });
             break;
         }
     }
 
     template <typename Keep>
     void scanTracks(const AlbumRecord& a, Keep keep) {
-        const int count = readTracks(a.FileName.str());
-        if (count <= 0)
+        if (!findTracks(a.FileName.str()) || m_tracks.empty())
             return;
         const uint32_t index = m_result.addAlbum(a);
-        for (int i = 0; i < count; ++i) {
-            const TrackRecord& t = m_tracks[std::size_t(i)];
-            if (keep(t))
+        for (const IndexedTrack& it : m_tracks) {
+            if (keep(it.title)) {
+                TrackRecord t = EmptyTrack();
+                t.TrackNo = it.trackNo;
+                t.Length = it.length;
+                t.Title.set(it.title);
                 m_result.addTrackRow(index, t);
+            }
             tick();
         }
         m_result.dropAlbum();
     }
 
-    // Reads base + ".DCD" (any letter case) into m_tracks; the record count.
-    int readTracks(const std::string& base) {
-        const std::size_t want = m_tracks.size() * TrackRecord::kSize;
-        long got = m_files.readOther((base + std::string(kDcd)).c_str(), m_tracks.data(), want);
-        if (got < 0) {
-            const std::string* other = otherCaseName(base);
-            got = other ? m_files.readOther(other->c_str(), m_tracks.data(), want) : -1;
+    // The tracks of base + ".DCD" (any letter case) into m_tracks.
+    bool findTracks(const std::string& base) {
+        if (!m_trackIndex)
+            m_trackIndex = OpenTrackIndex(m_folder);
+        const FolderIndex& tracks = *m_trackIndex;
+        const std::string want = base + std::string(kDcd);
+        // Albums come in name order and so do track files: one cursor
+        // finds most of them.
+        while (m_cursor < tracks.size() && tracks.name(m_cursor) < want)
+            ++m_cursor;
+        std::size_t entry = m_cursor;
+        if (entry >= tracks.size() || tracks.name(entry) != want) {
+            const std::size_t* other = otherCaseEntry(want);
+            if (!other)
+                return false;
+            entry = *other;
         }
-        return got < 0 ? 0 : int(std::size_t(got) / TrackRecord::kSize);
+        return tracks.readable(entry) && DecodeIndexedTracks(tracks.payload(entry), m_tracks);
     }
 
-    // A track file whose name differs from base + ".DCD" only in case.
-    const std::string* otherCaseName(const std::string& base) {
-        if (!m_dcdIndexed) {
-            for (std::string& n : fio::ListNames(m_folder, [](std::string_view n) { return fio::IEndsWith(n, kDcd); }))
-                m_dcdNames.emplace(AsciiLower(n), std::move(n));
-            m_dcdIndexed = true;
+    // A track file whose name differs from `want` only in case.
+    const std::size_t* otherCaseEntry(const std::string& want) {
+        if (!m_lowerIndexed) {
+            for (std::size_t i = 0; i < m_trackIndex->size(); ++i)
+                m_lowerNames.emplace(AsciiLower(m_trackIndex->name(i)), i);
+            m_lowerIndexed = true;
         }
-        const auto it = m_dcdNames.find(AsciiLower(base + std::string(kDcd)));
-        return it == m_dcdNames.end() ? nullptr : &it->second;
+        const auto it = m_lowerNames.find(AsciiLower(want));
+        return it == m_lowerNames.end() ? nullptr : &it->second;
     }
 
     const std::string& m_folder;
@@ -118,11 +134,13 @@ private:
     SearchTerm m_term;
     CategoryFilter m_filter;
     const SearchProgress& m_progress;
-    AlbumFileScan m_files;
     SearchResult m_result;
-    std::array<TrackRecord, kMaxSearchTracks> m_tracks{};
-    std::unordered_map<std::string, std::string> m_dcdNames;
-    bool m_dcdIndexed = false;
+    std::shared_ptr<const FolderIndex> m_albums;
+    std::shared_ptr<const FolderIndex> m_trackIndex;
+    std::size_t m_cursor = 0;
+    std::vector<IndexedTrack> m_tracks;
+    std::unordered_map<std::string, std::size_t> m_lowerNames;
+    bool m_lowerIndexed = false;
     int m_done = 0;
     int m_total = 0;
 };
