@@ -43,7 +43,7 @@ const IndexKind& AlbumIndexKind() {
 }
 
 std::shared_ptr<const FolderIndex> OpenAlbumIndex(const std::string& folder) {
-    return FolderIndex::Open(folder, AlbumIndexKind(), ListAlbumEntries(folder));
+    return FolderIndex::Open(folder, AlbumIndexKind(), [&] { return ListAlbumEntries(folder); });
 }
 
 const AlbumRecord* IndexedAlbum(const FolderIndex& index, std::size_t i) {

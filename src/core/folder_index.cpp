@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace dm {
@@ -111,27 +112,32 @@ std::string FolderIndex::CachePath(const std::string& folder, const IndexKind& k
 }
 
 std::shared_ptr<const FolderIndex> FolderIndex::Open(const std::string& folder, const IndexKind& kind) {
-    std::vector<fio::ListedName> listing =
-        fio::ListTypedNames(folder, [&](std::string_view n) { return fio::IEndsWith(n, kind.ext); });
-    fio::SortByName(listing);
-    return Open(folder, kind, std::move(listing));
+    return Open(folder, kind, [&] {
+        std::vector<fio::ListedName> listing =
+            fio::ListTypedNames(folder, [&](std::string_view n) { return fio::IEndsWith(n, kind.ext); });
+        fio::SortByName(listing);
+        return listing;
+    });
 }
 
 std::shared_ptr<const FolderIndex> FolderIndex::Open(const std::string& folder, const IndexKind& kind,
-                                                     std::vector<fio::ListedName> listing) {
+                                                     const Lister& list) {
     std::shared_ptr<FolderIndex> index(new FolderIndex());
     index->m_folder = folder;
-    index->open(kind, std::move(listing));
+    index->open(kind, list);
     return index;
 }
 
-void FolderIndex::open(const IndexKind& kind, std::vector<fio::ListedName> listing) {
+void FolderIndex::open(const IndexKind& kind, const Lister& list) {
     m_keyCount = std::min(kind.keyCount, kMaxIndexKeys);
-    const std::size_t n = listing.size();
-    const std::string path = n > 0 ? CachePath(m_folder, kind) : std::string();
+    const int64_t startedNs = NowNs();
+    // The folder's times come before its listing: a change made while it
+    // is listed shows as changed times next time.
     struct stat dirSt {};
     const bool dirKnown = ::stat(m_folder.empty() ? "." : m_folder.c_str(), &dirSt) == 0;
-    if (!path.empty() && dirKnown) {
+    const FileStamp dirStamp = dirKnown ? StampOf(dirSt) : FileStamp{};
+    const std::string path = dirKnown ? CachePath(m_folder, kind) : std::string();
+    if (!path.empty()) {
         if (auto mapped = LoadIndexCache(path)) {
             const IndexHead& h = *mapped->view.head;
             if (h.kind == kind.id && h.role == uint32_t(IndexRole::Base) && h.keyCount == m_keyCount &&
@@ -144,54 +150,107 @@ void FolderIndex::open(const IndexKind& kind, std::vector<fio::ListedName> listi
         }
     }
 
-    // Each listed name against the cache's entries (both in name order).
-    std::vector<uint32_t> match(n, UINT32_MAX);
-    for (std::size_t i = 0, j = 0; i < n && j < m_base.count();) {
-        const int c = std::string_view(listing[i].name).compare(m_base.name(j));
-        if (c == 0)
-            match[i++] = uint32_t(j++);
-        else if (c < 0)
-            ++i;
-        else
-            ++j;
+    // The names: the cache's own while the folder's times vouch for them,
+    // otherwise a listing matched against the cache's entries (both in
+    // name order).
+    std::vector<fio::ListedName> listing;
+    std::vector<std::string_view> names;
+    std::vector<uint64_t> inos;
+    std::vector<uint32_t> match;
+    const IndexHead* head = m_base.head;
+    if (head && (head->flags & kHeadFolderSure) && head->folderMtimeNs == dirStamp.mtimeNs &&
+        head->folderCtimeNs == dirStamp.ctimeNs) {
+        const std::size_t n = m_base.count();
+        names.resize(n);
+        inos.resize(n);
+        match.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            names[i] = m_base.name(i);
+            inos[i] = m_base.entries[i].stamp.ino;
+            match[i] = uint32_t(i);
+        }
+    } else {
+        listing = list();
+        m_stats.listed = true;
+        const std::size_t n = listing.size();
+        names.resize(n);
+        inos.resize(n);
+        match.assign(n, UINT32_MAX);
+        for (std::size_t i = 0; i < n; ++i) {
+            names[i] = listing[i].name;
+            inos[i] = listing[i].ino;
+        }
+        for (std::size_t i = 0, j = 0; i < n && j < m_base.count();) {
+            const int c = names[i].compare(m_base.name(j));
+            if (c == 0)
+                match[i++] = uint32_t(j++);
+            else if (c < 0)
+                ++i;
+            else
+                ++j;
+        }
     }
+    const std::size_t n = names.size();
 
     // Status calls in inode order: the inode tables are read in sequence
-    // when the cache is cold.
+    // when the cache is cold. They are spread over a few threads, each
+    // taking its own stretch; the files to read again are read afterwards.
     std::vector<uint32_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = uint32_t(i);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return listing[a].ino < listing[b].ino; });
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return inos[a] < inos[b]; });
 
-    const int64_t startedNs = NowNs();
-    const Fd dir(::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    std::vector<char> buf(kind.readLimit);
-    m_rows.assign(n, 0);
-    for (uint32_t i : order) {
-        const std::string& name = listing[i].name;
-        struct stat st {};
-        const bool found = dir.get() >= 0 && ::fstatat(dir.get(), name.c_str(), &st, 0) == 0;
-        if (found && S_ISREG(st.st_mode) && match[i] != UINT32_MAX) {
-            const IndexEntry& e = m_base.entries[match[i]];
-            if (!(e.flags & kEntryUnsure) && e.stamp == StampOf(st)) {
-                m_rows[i] = match[i];
-                ++m_stats.reused;
+    const Fd dir(dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+    m_rows.assign(n, UINT32_MAX);
+    const auto check = [&](std::size_t from, std::size_t to) {
+        std::size_t reused = 0;
+        for (std::size_t k = from; k < to; ++k) {
+            const uint32_t i = order[k];
+            if (match[i] == UINT32_MAX || dir.get() < 0)
                 continue;
+            const IndexEntry& e = m_base.entries[match[i]];
+            if (e.flags & kEntryUnsure)
+                continue;
+            struct stat st {};
+            const std::string name(names[i]);
+            if (::fstatat(dir.get(), name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && e.stamp == StampOf(st)) {
+                m_rows[i] = match[i];
+                ++reused;
             }
         }
-        // New, changed or not vouched for: read it now.
+        return reused;
+    };
+    const std::size_t threads =
+        n < 4096 ? 1 : std::min<std::size_t>(4, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::size_t> reused(threads, 0);
+    {
+        std::vector<std::thread> pool;
+        for (std::size_t t = 1; t < threads; ++t)
+            pool.emplace_back([&, t] { reused[t] = check(n * t / threads, n * (t + 1) / threads); });
+        reused[0] = check(0, n / threads);
+        for (std::thread& th : pool)
+            th.join();
+    }
+    for (std::size_t r : reused)
+        m_stats.reused += r;
+
+    // New, changed or not vouched for: read now.
+    std::vector<char> buf(kind.readLimit);
+    for (uint32_t i : order) {
+        if (m_rows[i] != UINT32_MAX)
+            continue;
         Live live;
-        live.name = name;
+        live.name = std::string(names[i]);
         live.flags = kEntryUnsure;
-        const Fd fd(dir.get() >= 0 ? ::openat(dir.get(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)
-                                   : -1);
+        const Fd fd(
+            dir.get() >= 0 ? ::openat(dir.get(), live.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1);
         struct stat fst {};
         if (fd.get() >= 0 && ::fstat(fd.get(), &fst) == 0 && S_ISREG(fst.st_mode)) {
             live.stamp = StampOf(fst);
             if (live.stamp.ctimeNs < startedNs - kUnsureWindowNs)
                 live.flags = 0;
             const long got = ReadUpTo(fd.get(), buf.data(), buf.size());
-            if (got > 0 && kind.encode(name, buf.data(), std::size_t(got), live.payload, live.tag))
+            if (got > 0 && kind.encode(live.name, buf.data(), std::size_t(got), live.payload, live.tag))
                 live.flags |= kEntryReadable;
             else
                 live.payload.clear();
@@ -203,8 +262,16 @@ void FolderIndex::open(const IndexKind& kind, std::vector<fio::ListedName> listi
 
     const std::size_t slack = std::max<std::size_t>(1024, n / 64);
     const bool rewrite = n > 0 && (!m_map || m_live.size() > slack || m_base.count() > n + slack);
-    if (rewrite && !path.empty() && dirKnown && writeCache(kind, path))
-        return;
+    if (rewrite && !path.empty()) {
+        IndexHead h{};
+        h.folderDev = uint64_t(dirSt.st_dev);
+        h.folderIno = uint64_t(dirSt.st_ino);
+        h.folderMtimeNs = dirStamp.mtimeNs;
+        h.folderCtimeNs = dirStamp.ctimeNs;
+        h.flags = dirStamp.ctimeNs < startedNs - kUnsureWindowNs ? kHeadFolderSure : 0u;
+        if (writeCache(kind, path, h))
+            return;
+    }
     if (m_map)
         rankLive(kind);
     else
@@ -238,7 +305,7 @@ uint64_t FolderIndex::key(uint32_t k, std::size_t i) const {
     return r & kLiveBit ? m_live[r & ~kLiveBit].keys[k] : (uint64_t(m_base.rank(k, r)) + 1) << 32;
 }
 
-bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path) {
+bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path, const IndexHead& folderHead) {
     const std::size_t n = m_rows.size();
     IndexCacheWriter writer;
     std::vector<std::vector<uint32_t>> perms(m_keyCount), ranks(m_keyCount);
@@ -268,18 +335,13 @@ bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path) {
             row.tag = e.tag;
         }
     }
-    struct stat dirSt {};
-    if (::stat(m_folder.empty() ? "." : m_folder.c_str(), &dirSt) != 0)
-        return false;
-    IndexHead head{};
+    IndexHead head = folderHead;
     std::memcpy(head.magic, kIndexMagic, sizeof head.magic);
     head.endianTag = kIndexEndianTag;
     head.version = kIndexVersion;
     head.kind = kind.id;
     head.role = uint32_t(IndexRole::Base);
     head.keyCount = m_keyCount;
-    head.folderDev = uint64_t(dirSt.st_dev);
-    head.folderIno = uint64_t(dirSt.st_ino);
     head.builtAtNs = NowNs();
     auto written = writer.write(path, head, CanonicalFolder(m_folder), rows, ranks, perms);
     if (!written)

@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,10 +48,12 @@ public:
     // refreshing the cache file as needed. Never fails: without a usable
     // cache folder the index lives in memory for this open only.
     static std::shared_ptr<const FolderIndex> Open(const std::string& folder, const IndexKind& kind);
-    // The same over a listing the caller made (names ending in the kind's
-    // extension, sorted by name), e.g. one listing shared by two kinds.
+    // The same with the caller's listing (names ending in the kind's
+    // extension, sorted by name). It is called only when the folder's own
+    // times do not vouch for the cache's list of names.
+    using Lister = std::function<std::vector<fileio::ListedName>()>;
     static std::shared_ptr<const FolderIndex> Open(const std::string& folder, const IndexKind& kind,
-                                                   std::vector<fileio::ListedName> listing);
+                                                   const Lister& list);
 
     ~FolderIndex();
     FolderIndex(const FolderIndex&) = delete;
@@ -72,6 +75,7 @@ public:
         std::size_t reused = 0; // entries taken from the cache file
         std::size_t reread = 0; // files read because they were new, changed or unsure
         bool written = false; // the cache file was (re)written
+        bool listed = false; // the folder was listed (its times had changed)
     };
     const Stats& stats() const { return m_stats; }
 
@@ -89,8 +93,8 @@ private:
         uint64_t keys[kMaxIndexKeys] = {};
     };
     FolderIndex() = default;
-    void open(const IndexKind& kind, std::vector<fileio::ListedName> listing);
-    bool writeCache(const IndexKind& kind, const std::string& path);
+    void open(const IndexKind& kind, const Lister& list);
+    bool writeCache(const IndexKind& kind, const std::string& path, const IndexHead& head);
     void rankLive(const IndexKind& kind);
     void rankAllLive(const IndexKind& kind);
 

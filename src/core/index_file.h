@@ -32,7 +32,7 @@ struct FileStamp {
 
 inline constexpr char kIndexMagic[8] = {'D', 'M', 'I', 'N', 'D', 'E', 'X', '1'};
 inline constexpr uint32_t kIndexEndianTag = 0x01020304u;
-inline constexpr uint32_t kIndexVersion = 1;
+inline constexpr uint32_t kIndexVersion = 2;
 inline constexpr uint32_t kMaxIndexKeys = 5;
 
 enum class IndexRole : uint32_t { Base = 0, Delta = 1 };
@@ -44,7 +44,7 @@ struct IndexHead {
     uint32_t kind; // which files and payloads (albums, tracks)
     uint32_t role; // IndexRole
     uint32_t keyCount; // sort keys per entry, 0 .. kMaxIndexKeys
-    uint32_t reserved0;
+    uint32_t flags; // IndexHeadFlags
     uint64_t id; // random, per written file
     uint64_t baseId; // a delta: the id of the base it extends
     uint64_t count;
@@ -55,10 +55,17 @@ struct IndexHead {
     uint64_t namesSize;
     uint64_t payloadSize;
     uint64_t checksum; // of the whole file with this field zero
-    uint64_t reserved1[2];
+    int64_t folderMtimeNs; // the folder's times before it was listed
+    int64_t folderCtimeNs;
 };
 static_assert(sizeof(IndexHead) == 128);
 static_assert(offsetof(IndexHead, checksum) == 104);
+
+enum IndexHeadFlags : uint32_t {
+    // The folder's times were old enough to vouch for its list of names:
+    // while they stay the same, no name was added, removed or renamed.
+    kHeadFolderSure = 1,
+};
 
 enum IndexEntryFlags : uint32_t {
     kEntryReadable = 1, // the file yielded bytes: payload holds them
