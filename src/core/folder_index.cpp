@@ -203,17 +203,21 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list) {
     const Fd dir(dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
     m_rows.assign(n, UINT32_MAX);
     const auto check = [&](std::size_t from, std::size_t to) {
+        // A folder descriptor per thread: one shared by all would have its
+        // reference count bounce between the processors on every call.
+        const Fd own(dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                              : -1);
         std::size_t reused = 0;
         for (std::size_t k = from; k < to; ++k) {
             const uint32_t i = order[k];
-            if (match[i] == UINT32_MAX || dir.get() < 0)
+            if (match[i] == UINT32_MAX || own.get() < 0)
                 continue;
             const IndexEntry& e = m_base.entries[match[i]];
             if (e.flags & kEntryUnsure)
                 continue;
             struct stat st {};
             const std::string name(names[i]);
-            if (::fstatat(dir.get(), name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && e.stamp == StampOf(st)) {
+            if (::fstatat(own.get(), name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && e.stamp == StampOf(st)) {
                 m_rows[i] = match[i];
                 ++reused;
             }
