@@ -111,24 +111,40 @@ std::string FolderIndex::CachePath(const std::string& folder, const IndexKind& k
     return IndexCachePath(folder, kind.fileTag);
 }
 
-std::shared_ptr<const FolderIndex> FolderIndex::Open(const std::string& folder, const IndexKind& kind) {
-    return Open(folder, kind, [&] {
+namespace {
+
+FolderIndex::Lister PlainLister(const std::string& folder, const IndexKind& kind) {
+    return [&folder, &kind] {
         std::vector<fio::ListedName> listing =
             fio::ListTypedNames(folder, [&](std::string_view n) { return fio::IEndsWith(n, kind.ext); });
         fio::SortByName(listing);
         return listing;
-    });
+    };
+}
+
+} // namespace
+
+std::shared_ptr<const FolderIndex> FolderIndex::Open(const std::string& folder, const IndexKind& kind) {
+    return Open(folder, kind, PlainLister(folder, kind));
 }
 
 std::shared_ptr<const FolderIndex> FolderIndex::Open(const std::string& folder, const IndexKind& kind,
                                                      const Lister& list) {
     std::shared_ptr<FolderIndex> index(new FolderIndex());
     index->m_folder = folder;
-    index->open(kind, list);
+    index->open(kind, list, {});
     return index;
 }
 
-void FolderIndex::open(const IndexKind& kind, const Lister& list) {
+std::shared_ptr<const FolderIndex> FolderIndex::OpenSome(const std::string& folder, const IndexKind& kind,
+                                                         const Wanted& wanted) {
+    std::shared_ptr<FolderIndex> index(new FolderIndex());
+    index->m_folder = folder;
+    index->open(kind, PlainLister(folder, kind), wanted);
+    return index;
+}
+
+void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& wanted) {
     m_keyCount = std::min(kind.keyCount, kMaxIndexKeys);
     const int64_t startedNs = NowNs();
     // The folder's times come before its listing: a change made while it
@@ -189,6 +205,20 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list) {
             else
                 ++j;
         }
+    }
+    if (wanted) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (!wanted(names[i]))
+                continue;
+            names[kept] = names[i];
+            inos[kept] = inos[i];
+            match[kept] = match[i];
+            ++kept;
+        }
+        names.resize(kept);
+        inos.resize(kept);
+        match.resize(kept);
     }
     const std::size_t n = names.size();
 
@@ -264,8 +294,18 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list) {
         ++m_stats.reread;
     }
 
-    const std::size_t slack = std::max<std::size_t>(1024, n / 64);
-    const bool rewrite = n > 0 && (!m_map || m_live.size() > slack || m_base.count() > n + slack);
+    const std::size_t slack = std::max<std::size_t>(1024, std::max(n, m_base.count()) / 64);
+    const bool rewrite = n > 0 && (!m_map || m_live.size() > slack || (!wanted && m_base.count() > n + slack));
+    if (rewrite && wanted && !path.empty()) {
+        // A part cannot be written as the whole: check every file once.
+        m_base = {};
+        m_map.reset();
+        m_live.clear();
+        m_rows.clear();
+        m_stats = {};
+        open(kind, list, {});
+        return;
+    }
     if (rewrite && !path.empty()) {
         IndexHead h{};
         h.folderDev = uint64_t(dirSt.st_dev);

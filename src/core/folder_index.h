@@ -54,6 +54,12 @@ public:
     using Lister = std::function<std::vector<fileio::ListedName>()>;
     static std::shared_ptr<const FolderIndex> Open(const std::string& folder, const IndexKind& kind,
                                                    const Lister& list);
+    // Only the files `wanted` accepts, for a reader that needs a few of
+    // them: the others are neither checked nor part of the index. When the
+    // cache file needs rewriting the whole folder is checked after all.
+    using Wanted = std::function<bool(std::string_view name)>;
+    static std::shared_ptr<const FolderIndex> OpenSome(const std::string& folder, const IndexKind& kind,
+                                                       const Wanted& wanted);
 
     ~FolderIndex();
     FolderIndex(const FolderIndex&) = delete;
@@ -93,7 +99,7 @@ private:
         uint64_t keys[kMaxIndexKeys] = {};
     };
     FolderIndex() = default;
-    void open(const IndexKind& kind, const Lister& list);
+    void open(const IndexKind& kind, const Lister& list, const Wanted& wanted);
     bool writeCache(const IndexKind& kind, const std::string& path, const IndexHead& head);
     void rankLive(const IndexKind& kind);
     void rankAllLive(const IndexKind& kind);

@@ -46,6 +46,10 @@ std::shared_ptr<const FolderIndex> OpenTrackIndex(const std::string& folder) {
     return FolderIndex::Open(folder, TrackIndexKind());
 }
 
+std::shared_ptr<const FolderIndex> OpenTrackIndex(const std::string& folder, const FolderIndex::Wanted& wanted) {
+    return FolderIndex::OpenSome(folder, TrackIndexKind(), wanted);
+}
+
 bool DecodeIndexedTracks(std::string_view payload, std::vector<IndexedTrack>& out) {
     out.clear();
     if (payload.empty())

@@ -17,6 +17,8 @@ inline constexpr int kMaxIndexedTracks = 99;
 
 const IndexKind& TrackIndexKind();
 std::shared_ptr<const FolderIndex> OpenTrackIndex(const std::string& folder);
+// Only the track files whose names `wanted` accepts (see FolderIndex::OpenSome).
+std::shared_ptr<const FolderIndex> OpenTrackIndex(const std::string& folder, const FolderIndex::Wanted& wanted);
 
 struct IndexedTrack {
     uint8_t trackNo = 0;

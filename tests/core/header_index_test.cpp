@@ -327,3 +327,24 @@ TEST(TrackIndex, DecodeRejectsPayloadsItNeverWrites) {
 }
 
 } // namespace
+
+namespace {
+
+// A reader that needs a few track files checks only those, once the cache
+// exists; without one, the whole folder is checked and cached first.
+TEST(TrackIndex, OpeningSomeFilesChecksOnlyThose) {
+    CacheHome cache;
+    TempDir dir;
+    for (uint32_t id = 1; id <= 5; ++id)
+        Store(dir.path(), id, "Album");
+    const auto wanted = [](std::string_view name) { return name == "00000002.DCD" || name == "00000004.dcd"; };
+    const auto first = dm::OpenTrackIndex(dir.path(), wanted);
+    EXPECT_EQ(first->size(), 5u);
+    EXPECT_TRUE(first->stats().written);
+    const auto some = dm::OpenTrackIndex(dir.path(), wanted);
+    ASSERT_EQ(some->size(), 1u);
+    EXPECT_EQ(some->name(0), "00000002.DCD");
+    EXPECT_FALSE(some->stats().written);
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace dm {
@@ -31,6 +32,8 @@ public:
             return std::move(m_result);
         m_albums = OpenAlbumIndex(m_folder);
         m_total = int(m_albums->size());
+        if (m_request.mode == SearchMode::SongCd || m_request.mode == SearchMode::ArtistSong)
+            openTracksOfCandidates();
         for (std::size_t i = 0; i < m_albums->size(); ++i) {
             scanAlbum(i);
             ++m_done;
@@ -45,21 +48,40 @@ private:
             m_progress(m_done, m_total);
     }
 
-    void scanAlbum(std::size_t entry) {
+    // The header of an album of the scope and categories asked for.
+    const AlbumRecord* candidate(std::size_t entry) const {
         // Kind and origin come from the entry's summary: a header of the
         // wrong scope is never touched.
         const AlbumTag tag = AlbumTagOf(m_albums->tag(entry));
         if (tag.dcdbEntry != WantedDcdbEntry(m_request.scope))
-            return;
+            return nullptr;
         const int foreign = WantedForeign(m_request.scope);
         if (foreign >= 0 && tag.foreign != foreign)
-            return;
+            return nullptr;
         const AlbumRecord* header = IndexedAlbum(*m_albums, entry);
+        return header && m_filter.passes(header->Category.view()) ? header : nullptr;
+    }
+
+    // Whether a song search reads the album's tracks.
+    bool wantsTracks(const AlbumRecord& a) const {
+        return m_request.mode == SearchMode::SongCd ? !a.Title.empty() : m_term.matches(a.Artist.view());
+    }
+
+    // The track-title index, checked for the albums whose tracks are read.
+    void openTracksOfCandidates() {
+        std::unordered_set<std::string> wanted;
+        for (std::size_t i = 0; i < m_albums->size(); ++i)
+            if (const AlbumRecord* a = candidate(i); a && wantsTracks(*a))
+                wanted.insert(AsciiLower(a->FileName.str() + std::string(kDcd)));
+        m_trackIndex =
+            OpenTrackIndex(m_folder, [&](std::string_view name) { return wanted.count(AsciiLower(name)) > 0; });
+    }
+
+    void scanAlbum(std::size_t entry) {
+        const AlbumRecord* header = candidate(entry);
         if (header == nullptr)
             return;
         const AlbumRecord& a = *header;
-        if (!m_filter.passes(a.Category.view()))
-            return;
         switch (m_request.mode) {
         case SearchMode::TitleCd:
             if (m_term.matches(a.Title.view()))
@@ -70,11 +92,11 @@ private:
                 m_result.addAlbumRow(m_result.addAlbum(a));
             break;
         case SearchMode::SongCd:
-            if (!a.Title.empty())
+            if (wantsTracks(a))
                 scanTracks(a, [&](std::string_view title) { return m_term.matches(title); });
             break;
         case SearchMode::ArtistSong:
-            if (m_term.matches(a.Artist.view()))
+            if (wantsTracks(a))
                 scanTracks(a, [](std::string_view title) { return !title.empty(); });
             break;
         }
@@ -100,8 +122,6 @@ private:
 
     // The tracks of base + ".DCD" (any letter case) into m_tracks.
     bool findTracks(const std::string& base) {
-        if (!m_trackIndex)
-            m_trackIndex = OpenTrackIndex(m_folder);
         const FolderIndex& tracks = *m_trackIndex;
         const std::string want = base + std::string(kDcd);
         // Albums come in name order and so do track files: one cursor
