@@ -79,10 +79,11 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_editor(
           m_state, m_host.engine(), m_window.display(), m_messages, &m_online.lookup(), [this] { m_list.Refresh(); },
           {}, &m_editorSender),
-      m_properties(m_state, m_messages, m_host.engine(), m_labels, &m_window, m_helpFile),
+      m_properties(m_state, m_messages, m_host.engine(), m_online, m_labels, m_lyrics, m_window, m_helpFile),
       m_thumbs(m_state, m_host.engine()), m_search(MakeSearchEnv()),
-      m_list(m_state, m_messages, m_online, &m_window, m_host.engine(), &m_editor.slot(), m_helpFile) {
-    m_window.AttachEngine(&m_host.engine(), &m_online.lookup());
+      m_list(m_state, m_messages, m_online, &m_window, m_host.engine(),
+             {m_editor.slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile) {
+    m_window.AttachEngine(&m_host.engine());
     m_host.engine().AddObserver(&m_editor);
     m_editor.slot().SetHelp([this](int topic) {
         QUrl page = HelpPage(m_helpFile);
@@ -90,7 +91,6 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
         QDesktopServices::openUrl(page);
     });
     m_host.engine().AddObserver(&m_properties);
-    ConnectCollectionWindows();
     ConnectWindow();
 }
 
@@ -103,8 +103,6 @@ PlayerWindowHooks Program::MakeWindowHooks() {
     hooks.mailAddress = m_online.servers().MailAddress;
     hooks.openWebPage = [this](const std::string& address) { return OpenWebPage(address); };
     hooks.sendMailTo = [this](const std::string& address) { return m_online.launcher().SendMailTo(address); };
-    // The home page is refused while Thumb mode records.
-    hooks.makingThumbnail = [this] { return m_host.engine().RecordingThumbs(); };
     hooks.closeQuery = [this] { return CloseQuery(); };
     hooks.openVolume = [] { return !StartFirstMixer(UsualMixerCommands()).empty(); };
     for (const std::string& c : UsualMixerCommands())
@@ -129,27 +127,6 @@ void Program::ConnectWindow() {
                      [this](int tag) { m_search.openFindDialog(SearchScope(tag)); });
     QObject::connect(w, &PlayerWindow::optionsRequested, w,
                      [this] { OpenOptionsDialog(m_state, m_messages, m_desktop, m_online, &m_window); });
-}
-
-void Program::ConnectCollectionWindows() {
-    auto openProperties = [this](const AlbumRecord& album, const std::string& folder) {
-        m_properties.Open(album, folder);
-    };
-    m_properties.SetLauncher([this](const std::string& address) { OpenWebPage(address); },
-                             m_online.servers().HomePageAddress, [this](QWidget* parent) { ShowVersion(parent); });
-    m_properties.SetAttachments([this](const AlbumRecord& album, int track, const std::string& title) {
-        m_lyrics.OpenForAlbum(album, track, title);
-    });
-    m_properties.SetTrackColumnWidths([this] {
-        const auto widths = m_window.ColumnWidths();
-        return std::vector<int>(widths.begin(), widths.end());
-    });
-    m_list.SetProperties(openProperties);
-    m_list.SetThumbnails([this](CollectionListWindow* w, const std::string& fileName, int tracks) {
-        m_thumbs.PlayFromList(w, fileName, tracks);
-    });
-    m_list.SetSearch([this](int tag) { m_search.openFindDialog(SearchScope(tag)); });
-    m_list.SetCloseAll([this] { CloseAllSecondaryWindows(&m_window, m_labels); });
 }
 
 SearchEnv Program::MakeSearchEnv() {

@@ -52,7 +52,6 @@ private:
     PlayerWindowHooks MakeWindowHooks();
     SearchEnv MakeSearchEnv();
     void ConnectWindow();
-    void ConnectCollectionWindows();
     bool CloseQuery();
     bool OpenWebPage(const std::string& address);
     void OpenProgramEditor();
