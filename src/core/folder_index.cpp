@@ -169,35 +169,19 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
     // The names: the cache's own while the folder's times vouch for them,
     // otherwise a listing matched against the cache's entries (both in
     // name order).
+    // Row r of the index is entry pos[r] of the cache, or name pos[r] of
+    // a listing matched to cache entry match[pos[r]].
     std::vector<fio::ListedName> listing;
-    std::vector<std::string_view> names;
-    std::vector<uint64_t> inos;
     std::vector<uint32_t> match;
     const IndexHead* head = m_base.head;
-    if (head && (head->flags & kHeadFolderSure) && head->folderMtimeNs == dirStamp.mtimeNs &&
-        head->folderCtimeNs == dirStamp.ctimeNs) {
-        const std::size_t n = m_base.count();
-        names.resize(n);
-        inos.resize(n);
-        match.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            names[i] = m_base.name(i);
-            inos[i] = m_base.entries[i].stamp.ino;
-            match[i] = uint32_t(i);
-        }
-    } else {
+    const bool fromCache = head && (head->flags & kHeadFolderSure) && head->folderMtimeNs == dirStamp.mtimeNs &&
+        head->folderCtimeNs == dirStamp.ctimeNs;
+    if (!fromCache) {
         listing = list();
         m_stats.listed = true;
-        const std::size_t n = listing.size();
-        names.resize(n);
-        inos.resize(n);
-        match.assign(n, UINT32_MAX);
-        for (std::size_t i = 0; i < n; ++i) {
-            names[i] = listing[i].name;
-            inos[i] = listing[i].ino;
-        }
-        for (std::size_t i = 0, j = 0; i < n && j < m_base.count();) {
-            const int c = names[i].compare(m_base.name(j));
+        match.assign(listing.size(), UINT32_MAX);
+        for (std::size_t i = 0, j = 0; i < listing.size() && j < m_base.count();) {
+            const int c = std::string_view(listing[i].name).compare(m_base.name(j));
             if (c == 0)
                 match[i++] = uint32_t(j++);
             else if (c < 0)
@@ -206,29 +190,34 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
                 ++j;
         }
     }
-    if (wanted) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (!wanted(names[i]))
-                continue;
-            names[kept] = names[i];
-            inos[kept] = inos[i];
-            match[kept] = match[i];
-            ++kept;
-        }
-        names.resize(kept);
-        inos.resize(kept);
-        match.resize(kept);
-    }
-    const std::size_t n = names.size();
+    const std::size_t sources = fromCache ? m_base.count() : listing.size();
+    const auto nameOf = [&](uint32_t src) {
+        return fromCache ? m_base.name(src) : std::string_view(listing[src].name);
+    };
+    const auto cachedOf = [&](uint32_t src) { return fromCache ? src : match[src]; };
+    std::vector<uint32_t> pos;
+    pos.reserve(sources);
+    for (std::size_t src = 0; src < sources; ++src)
+        if (!wanted || wanted(nameOf(uint32_t(src))))
+            pos.push_back(uint32_t(src));
+    const std::size_t n = pos.size();
 
     // Status calls in inode order: the inode tables are read in sequence
     // when the cache is cold. They are spread over a few threads, each
     // taking its own stretch; the files to read again are read afterwards.
     std::vector<uint32_t> order(n);
-    for (std::size_t i = 0; i < n; ++i)
-        order[i] = uint32_t(i);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return inos[a] < inos[b]; });
+    {
+        struct ByIno {
+            uint64_t ino;
+            uint32_t row;
+        };
+        std::vector<ByIno> byIno(n);
+        for (std::size_t r = 0; r < n; ++r)
+            byIno[r] = {fromCache ? m_base.entries[pos[r]].stamp.ino : listing[pos[r]].ino, uint32_t(r)};
+        std::sort(byIno.begin(), byIno.end(), [](const ByIno& a, const ByIno& b) { return a.ino < b.ino; });
+        for (std::size_t k = 0; k < n; ++k)
+            order[k] = byIno[k].row;
+    }
 
     const Fd dir(dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
     m_rows.assign(n, UINT32_MAX);
@@ -240,15 +229,16 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         std::size_t reused = 0;
         for (std::size_t k = from; k < to; ++k) {
             const uint32_t i = order[k];
-            if (match[i] == UINT32_MAX || own.get() < 0)
+            const uint32_t cached = cachedOf(pos[i]);
+            if (cached == UINT32_MAX || own.get() < 0)
                 continue;
-            const IndexEntry& e = m_base.entries[match[i]];
+            const IndexEntry& e = m_base.entries[cached];
             if (e.flags & kEntryUnsure)
                 continue;
             struct stat st {};
-            const std::string name(names[i]);
+            const std::string name(nameOf(pos[i]));
             if (::fstatat(own.get(), name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && e.stamp == StampOf(st)) {
-                m_rows[i] = match[i];
+                m_rows[i] = cached;
                 ++reused;
             }
         }
@@ -274,7 +264,7 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         if (m_rows[i] != UINT32_MAX)
             continue;
         Live live;
-        live.name = std::string(names[i]);
+        live.name = std::string(nameOf(pos[i]));
         live.flags = kEntryUnsure;
         const Fd fd(
             dir.get() >= 0 ? ::openat(dir.get(), live.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1);
@@ -313,13 +303,22 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         h.folderMtimeNs = dirStamp.mtimeNs;
         h.folderCtimeNs = dirStamp.ctimeNs;
         h.flags = dirStamp.ctimeNs < startedNs - kUnsureWindowNs ? kHeadFolderSure : 0u;
-        if (writeCache(kind, path, h))
+        if (writeCache(kind, path, h)) {
+            releasePages();
             return;
+        }
     }
     if (m_map)
         rankLive(kind);
     else
         rankAllLive(kind);
+    // The check touched every entry; the reader touches what it needs.
+    releasePages();
+}
+
+void FolderIndex::releasePages() const {
+    if (m_map)
+        m_map->file.release();
 }
 
 std::string_view FolderIndex::name(std::size_t i) const {

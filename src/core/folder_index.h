@@ -76,6 +76,12 @@ public:
     // Sort key `k` as a number: entries compare as their keys' bytes do.
     uint64_t key(uint32_t k, std::size_t i) const;
 
+    // Memory: the cache file is mapped, and every page a reader touched
+    // counts as the process's own until released. A reader done with a
+    // pass over every entry lets go of them; they stay in the page cache
+    // and come back when touched again.
+    void releasePages() const;
+
     // What this open did, for tests and benchmarks.
     struct Stats {
         std::size_t reused = 0; // entries taken from the cache file

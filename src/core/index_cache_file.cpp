@@ -161,6 +161,11 @@ MappedIndex::~MappedIndex() {
         ::munmap(m_addr, m_size);
 }
 
+void MappedIndex::release() const {
+    if (m_addr)
+        ::madvise(m_addr, m_size, MADV_DONTNEED);
+}
+
 MappedIndex::MappedIndex(MappedIndex&& o) noexcept : view(o.view), m_addr(o.m_addr), m_size(o.m_size) {
     o.m_addr = nullptr;
     o.m_size = 0;

@@ -35,6 +35,10 @@ public:
 
     IndexView view;
 
+    // Lets go of the mapped pages this process touched: they stay in the
+    // page cache and come back on the next touch.
+    void release() const;
+
 private:
     void* m_addr = nullptr;
     std::size_t m_size = 0;

@@ -129,6 +129,7 @@ CollectionList::Load CollectionList::load(const std::string& folder, int kind) {
     if (index.size() == 0)
         return Load::NoAlbums;
     bool anyRead = false;
+    m_rows.reserve(index.size());
     // Filtered on the entries' summaries: the headers themselves are only
     // touched when shown.
     for (std::size_t i = 0; i < index.size(); ++i) {
@@ -151,6 +152,8 @@ CollectionList::Load CollectionList::load(const std::string& folder, int kind) {
     m_kind = kind;
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         m_unsent += isMarked(r);
+    // The filter touched every entry; the rows shown touch only their own.
+    m_index->releasePages();
     return Load::Loaded;
 }
 
