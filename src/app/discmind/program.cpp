@@ -73,11 +73,11 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_labels(m_state, m_window, m_messages), m_lyrics(m_state, &m_window),
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
-      m_host(m_state, m_device.get(), m_clock, m_window.display(), m_window.timers(), m_messages, m_online.lookup()),
+      m_host(m_state, m_device.get(), m_clock, m_window.Display(), m_window.timers(), m_messages, m_online.lookup()),
       m_editorSender(m_online, [this]() -> QWidget* { return m_editor.slot().window(); }),
       // A send from the editor shows in the open collection list.
       m_editor(
-          m_state, m_host.engine(), m_window.display(), m_messages, &m_online.lookup(), [this] { m_list.Refresh(); },
+          m_state, m_host.engine(), m_window.Display(), m_messages, &m_online.lookup(), [this] { m_list.Refresh(); },
           {}, &m_editorSender),
       m_properties(m_state, m_messages, m_host.engine(), m_online, m_labels, m_lyrics, m_window, m_helpFile),
       m_thumbs(m_state, m_host.engine()), m_search(MakeSearchEnv()),
