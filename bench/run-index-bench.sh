@@ -52,7 +52,10 @@ for N in "${SIZES[@]}"; do
   "$TOOL" list --folder "$dir" --kind 3 > /dev/null
   "$TOOL" search --folder "$dir" --scope 2 --mode song-cd --text zzzz > /dev/null 2>&1 || true
 
-  reps=5; [ "$N" -ge 1000000 ] && reps=1
+  # The best of the repetitions counts: the first run of a bare loop over a
+  # million files finds the page cache cold, whatever ran before.
+  reps=5; [ "$N" -ge 1000000 ] && reps=2
+  "$ONCE" bare "$dir" > /dev/null
   DISCMIND_BENCH_FOLDER="$dir" "$LIST" --benchmark_format=json --benchmark_min_time=1 \
     --benchmark_repetitions=$reps > "$out-list.json" 2> /dev/null
   DISCMIND_BENCH_FOLDER="$dir" "$SEARCH" --benchmark_format=json --benchmark_min_time=0.5 \
