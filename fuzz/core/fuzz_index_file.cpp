@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+constexpr std::size_t kMaxKeys = dm::kMaxIndexKeys;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // The reader works on mapped files, which are page-aligned.
     std::vector<uint64_t> aligned((size + 7) / 8);
@@ -28,11 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             for (uint32_t k = 0; k < view->head->keyCount; ++k) {
                 if (view->perm(k, i) >= view->count())
                     std::abort();
-                sum += view->rank(k, view->perm(k, i));
+                sum += view->rank(k, view->perm(k, i)) & 1;
             }
         }
-        static volatile std::size_t sink;
-        sink = sum; // keeps the walk from being optimised away
+        // Every byte read counts, so the walk cannot be left out; the sum
+        // of sizes within the input can never reach this.
+        if (sum > (view->count() + 1) * (2 * size + kMaxKeys))
+            std::abort();
     }
     return 0;
 }
