@@ -108,13 +108,8 @@ private:
             return;
         const uint32_t index = m_result.addAlbum(a);
         for (const IndexedTrack& it : m_tracks) {
-            if (keep(it.title)) {
-                TrackRecord t = EmptyTrack();
-                t.TrackNo = it.trackNo;
-                t.Length = it.length;
-                t.Title.set(it.title);
-                m_result.addTrackRow(index, t);
-            }
+            if (keep(it.title))
+                m_result.addTrackRow(index, it.trackNo, it.length, it.title);
             tick();
         }
         m_result.dropAlbum();
