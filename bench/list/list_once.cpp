@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
     std::size_t rows = 0;
     if (std::strcmp(argv[1], "load") == 0) {
         dm::CollectionList list;
-        if (list.load(folder, dm::kAllList) != dm::CollectionList::Load::Loaded)
+        if (list.Load(folder, dm::kAllList) != dm::CollectionList::LoadResult::Loaded)
             return 1;
-        list.sortBy(dm::kDefaultSortOrder);
-        rows = list.rowCount();
+        list.SortBy(dm::kDefaultSortOrder);
+        rows = list.RowCount();
     } else {
         rows = std::size_t(dmbench::BareHeaderLoop(folder));
     }

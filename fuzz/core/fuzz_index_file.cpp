@@ -25,12 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::size_t sum = 0;
         std::vector<dm::IndexedTrack> tracks;
         for (std::size_t i = 0; i < view->count(); ++i) {
-            sum += view->name(i).size() + view->payloadOf(i).size();
-            dm::DecodeIndexedTracks(view->payloadOf(i), tracks);
+            sum += view->Name(i).size() + view->PayloadOf(i).size();
+            dm::DecodeIndexedTracks(view->PayloadOf(i), tracks);
             for (uint32_t k = 0; k < view->head->keyCount; ++k) {
-                if (view->perm(k, i) >= view->count())
+                if (view->Perm(k, i) >= view->count())
                     std::abort();
-                sum += view->rank(k, view->perm(k, i)) & 1;
+                sum += view->Rank(k, view->Perm(k, i)) & 1;
             }
         }
         // Every byte read counts, so the walk cannot be left out; the sum

@@ -12,9 +12,9 @@ namespace {
 
 bool EncodeHeader(std::string_view fileName, const char* data, std::size_t got, std::string& payload, uint32_t& tag) {
     AlbumRecord a = EmptyAlbum();
-    std::memcpy(a.bytes(), data, got < AlbumRecord::kSize ? got : AlbumRecord::kSize);
-    a.FileName.set(BaseNameOf(fileName));
-    payload.assign(reinterpret_cast<const char*>(a.bytes()), AlbumRecord::kSize);
+    std::memcpy(a.Bytes(), data, got < AlbumRecord::kSize ? got : AlbumRecord::kSize);
+    a.FileName.Set(BaseNameOf(fileName));
+    payload.assign(reinterpret_cast<const char*>(a.Bytes()), AlbumRecord::kSize);
     const int32_t dcdb = a.DcdbEntry;
     const uint32_t dcdbClass = dcdb == 0 ? 0u : dcdb == 1 ? 1u : 2u;
     tag = uint32_t(a.Foreign) | (dcdbClass << 8) | (int32_t(a.Sending) == ssUnsent ? 1u << 10 : 0u);
@@ -26,11 +26,11 @@ std::string HeaderKey(std::string_view payload, uint32_t k) {
         return {};
     const auto* a = reinterpret_cast<const AlbumRecord*>(payload.data());
     switch (k) {
-    case kKeyTitle: return SortKeyOf(a->Title.view());
-    case kKeyTitleReading: return SortKeyOf(a->TitleReading.view());
-    case kKeyArtist: return SortKeyOf(a->Artist.view());
-    case kKeyArtistReading: return SortKeyOf(a->ArtistReading.view());
-    case kKeyCategory: return SortKeyOf(a->Category.view());
+    case kKeyTitle: return SortKeyOf(a->Title.View());
+    case kKeyTitleReading: return SortKeyOf(a->TitleReading.View());
+    case kKeyArtist: return SortKeyOf(a->Artist.View());
+    case kKeyArtistReading: return SortKeyOf(a->ArtistReading.View());
+    case kKeyCategory: return SortKeyOf(a->Category.View());
     default: return {};
     }
 }
@@ -47,9 +47,9 @@ std::shared_ptr<const FolderIndex> OpenAlbumIndex(const std::string& folder) {
 }
 
 const AlbumRecord* IndexedAlbum(const FolderIndex& index, std::size_t i) {
-    if (!index.readable(i))
+    if (!index.Readable(i))
         return nullptr;
-    const std::string_view p = index.payload(i);
+    const std::string_view p = index.Payload(i);
     return p.size() == AlbumRecord::kSize ? reinterpret_cast<const AlbumRecord*>(p.data()) : nullptr;
 }
 

@@ -28,7 +28,7 @@ constexpr std::string_view kDcd = ".DCD";
 // from a case-insensitive file system); the upper-case name when absent.
 std::string ResolveName(fio::NameLookup& names, const std::string& base, std::string_view ext) {
     const std::string wanted = base + std::string(ext);
-    if (auto found = names.find(wanted))
+    if (auto found = names.Find(wanted))
         return *found;
     return wanted;
 }
@@ -36,10 +36,10 @@ std::string ResolveName(fio::NameLookup& names, const std::string& base, std::st
 // Reads a header file; false when it cannot be opened or yields nothing.
 bool ReadHeaderFile(const std::string& path, AlbumRecord& out) {
     out = EmptyAlbum();
-    return fio::ReadPrefix(path, out.bytes(), AlbumRecord::kSize) > 0;
+    return fio::ReadPrefix(path, out.Bytes(), AlbumRecord::kSize) > 0;
 }
 
-void SetFileName(AlbumRecord& a, std::string_view fileName) { a.FileName.set(BaseNameOf(fileName)); }
+void SetFileName(AlbumRecord& a, std::string_view fileName) { a.FileName.Set(BaseNameOf(fileName)); }
 
 } // namespace
 
@@ -106,7 +106,7 @@ int ReadTracksWith(const std::string& folder, const AlbumRecord& album, TrackLis
     const int n = album.TrackCount;
     if (n <= 0)
         return 0;
-    const std::string base = album.FileName.str();
+    const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return -1;
     RecoverIfMarked(folder, base);
@@ -146,7 +146,7 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
 }
 
 bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
-    const std::string base = album.FileName.str();
+    const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return false;
     RecoverIfMarked(folder, base);
@@ -222,9 +222,9 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
         }
         if (chosen.empty())
             return false; // every name is taken: never overwrite another album
-        album.FileName.set(chosen);
+        album.FileName.Set(chosen);
     }
-    const std::string base = album.FileName.str();
+    const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return false;
 
@@ -236,7 +236,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     const AlbumRecord header = Normalized(album);
     fio::NameLookup names(folder);
     staged[0].target = ResolveName(names, base, kDix);
-    if (!staged[0].temp.write(folder + staged[0].target, header.bytes(), AlbumRecord::kSize))
+    if (!staged[0].temp.Write(folder + staged[0].target, header.Bytes(), AlbumRecord::kSize))
         return false;
     if (writeTracks) {
         const std::size_t n = std::size_t(TrackCountOf(album));
@@ -245,7 +245,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
         for (std::size_t i = 0; i < n; ++i)
             out.push_back(i < tracks.size() ? Normalized(tracks[i]) : EmptyTrack());
         staged[1].target = ResolveName(names, base, kDcd);
-        if (!staged[1].temp.write(folder + staged[1].target, out.data(), n * TrackRecord::kSize))
+        if (!staged[1].temp.Write(folder + staged[1].target, out.data(), n * TrackRecord::kSize))
             return false;
     }
     return CommitAlbumFiles(folder, base, staged);
@@ -257,8 +257,10 @@ void DeleteAlbum(const std::string& collectionFolder, const std::string& recordF
     // A half-done replacement would bring the album back after the delete.
     RecoverIfMarked(collectionFolder, fileName);
     fio::NameLookup names(collectionFolder);
-    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG"}) {
-        if (auto n = names.find(fileName + std::string(ext)))
+    // The MusicBrainz origin goes too: a later album under the same name
+    // must not inherit it. The picture stays, as the user associated it.
+    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG", ".MBZ"}) {
+        if (auto n = names.Find(fileName + std::string(ext)))
             fio::RemoveFile(collectionFolder + *n);
     }
     // A link in the thumbnail folder's place goes as a link: the files of
@@ -266,14 +268,14 @@ void DeleteAlbum(const std::string& collectionFolder, const std::string& recordF
     fio::RemoveFolderFiles(recordFolder + fileName);
 }
 
-int CountAlbums(const std::string& folder) { return int(OpenAlbumIndex(folder)->size()); }
+int CountAlbums(const std::string& folder) { return int(OpenAlbumIndex(folder)->Size()); }
 
 int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
     if (capacity <= 0 || out == nullptr)
         return 0;
     const auto index = OpenAlbumIndex(folder);
     int filled = 0;
-    for (std::size_t i = 0; i < index->size() && filled < capacity; ++i)
+    for (std::size_t i = 0; i < index->Size() && filled < capacity; ++i)
         if (const AlbumRecord* a = IndexedAlbum(*index, i))
             out[filled++] = *a;
     return filled;
@@ -282,8 +284,8 @@ int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
 std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
     const auto index = OpenAlbumIndex(folder);
     std::vector<AlbumRecord> out;
-    out.reserve(index->size());
-    for (std::size_t i = 0; i < index->size(); ++i)
+    out.reserve(index->Size());
+    for (std::size_t i = 0; i < index->Size(); ++i)
         if (const AlbumRecord* a = IndexedAlbum(*index, i))
             out.push_back(*a);
     return out;
@@ -296,10 +298,10 @@ int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<Art
     try {
         SuggestionCollector collector(foreign);
         const auto index = OpenAlbumIndex(folder);
-        for (std::size_t i = 0; i < index->size(); ++i)
+        for (std::size_t i = 0; i < index->Size(); ++i)
             if (const AlbumRecord* r = IndexedAlbum(*index, i))
-                collector.Add(r->Foreign, r->Artist.view(), r->ArtistReading.view(), r->Category.view(),
-                              r->Location.view());
+                collector.Add(r->Foreign, r->Artist.View(), r->ArtistReading.View(), r->Category.View(),
+                              r->Location.View());
         collector.Finish(artists, locations);
     } catch (const std::bad_alloc&) {
         artists.clear();
@@ -310,23 +312,23 @@ int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<Art
 }
 
 bool IsReadyForSending(const AlbumRecord& album, const TrackList& tracks) {
-    if (Trim(album.Category.view()).empty() || Trim(album.Title.view()).empty() || Trim(album.Artist.view()).empty())
+    if (Trim(album.Category.View()).empty() || Trim(album.Title.View()).empty() || Trim(album.Artist.View()).empty())
         return false;
     const bool western = album.Foreign != 0;
     for (const TrackRecord& t : tracks) {
-        const std::string_view title = Trim(t.Title.view());
+        const std::string_view title = Trim(t.Title.View());
         if (title.empty())
             return false;
         if (western && HasNonAscii(title))
             return false;
     }
     if (western)
-        return !HasNonAscii(Trim(album.Title.view())) && !HasNonAscii(Trim(album.Artist.view()));
-    const std::string_view tr = Trim(album.TitleReading.view());
-    const std::string_view ar = Trim(album.ArtistReading.view());
+        return !HasNonAscii(Trim(album.Title.View())) && !HasNonAscii(Trim(album.Artist.View()));
+    const std::string_view tr = Trim(album.TitleReading.View());
+    const std::string_view ar = Trim(album.ArtistReading.View());
     if (tr.empty() || ar.empty() || !IsReadingText(tr) || !IsReadingText(ar))
         return false;
-    const std::string_view url = Trim(album.Url.view());
+    const std::string_view url = Trim(album.Url.View());
     return url.empty() || !HasNonAscii(url);
 }
 

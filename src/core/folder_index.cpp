@@ -49,7 +49,7 @@ public:
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
+    int Get() const { return m_fd; }
 
 private:
     int m_fd;
@@ -132,7 +132,7 @@ std::shared_ptr<const FolderIndex> FolderIndex::Open(const std::string& folder, 
                                                      const Lister& list) {
     std::shared_ptr<FolderIndex> index(new FolderIndex());
     index->m_folder = folder;
-    index->open(kind, list, {});
+    index->OpenFolder(kind, list, {});
     return index;
 }
 
@@ -140,11 +140,11 @@ std::shared_ptr<const FolderIndex> FolderIndex::OpenSome(const std::string& fold
                                                          const Wanted& wanted) {
     std::shared_ptr<FolderIndex> index(new FolderIndex());
     index->m_folder = folder;
-    index->open(kind, PlainLister(folder, kind), wanted);
+    index->OpenFolder(kind, PlainLister(folder, kind), wanted);
     return index;
 }
 
-void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& wanted) {
+void FolderIndex::OpenFolder(const IndexKind& kind, const Lister& list, const Wanted& wanted) {
     m_keyCount = std::min(kind.keyCount, kMaxIndexKeys);
     const int64_t startedNs = NowNs();
     // The folder's times come before its listing: a change made while it
@@ -180,8 +180,8 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         listing = list();
         m_stats.listed = true;
         match.assign(listing.size(), UINT32_MAX);
-        for (std::size_t i = 0, j = 0; i < listing.size() && j < m_base.count();) {
-            const int c = std::string_view(listing[i].name).compare(m_base.name(j));
+        for (std::size_t i = 0, j = 0; i < listing.size() && j < m_base.Count();) {
+            const int c = std::string_view(listing[i].name).compare(m_base.Name(j));
             if (c == 0)
                 match[i++] = uint32_t(j++);
             else if (c < 0)
@@ -190,9 +190,9 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
                 ++j;
         }
     }
-    const std::size_t sources = fromCache ? m_base.count() : listing.size();
+    const std::size_t sources = fromCache ? m_base.Count() : listing.size();
     const auto nameOf = [&](uint32_t src) {
-        return fromCache ? m_base.name(src) : std::string_view(listing[src].name);
+        return fromCache ? m_base.Name(src) : std::string_view(listing[src].name);
     };
     const auto cachedOf = [&](uint32_t src) { return fromCache ? src : match[src]; };
     std::vector<uint32_t> pos;
@@ -230,14 +230,14 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         for (std::size_t k = from; k < to; ++k) {
             const uint32_t i = order[k];
             const uint32_t cached = cachedOf(pos[i]);
-            if (cached == UINT32_MAX || own.get() < 0)
+            if (cached == UINT32_MAX || own.Get() < 0)
                 continue;
             const IndexEntry& e = m_base.entries[cached];
             if (e.flags & kEntryUnsure)
                 continue;
             struct stat st {};
             const std::string name(nameOf(pos[i]));
-            if (::fstatat(own.get(), name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && e.stamp == StampOf(st)) {
+            if (::fstatat(own.Get(), name.c_str(), &st, 0) == 0 && S_ISREG(st.st_mode) && e.stamp == StampOf(st)) {
                 m_rows[i] = cached;
                 ++reused;
             }
@@ -267,13 +267,13 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         live.name = std::string(nameOf(pos[i]));
         live.flags = kEntryUnsure;
         const Fd fd(
-            dir.get() >= 0 ? ::openat(dir.get(), live.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1);
+            dir.Get() >= 0 ? ::openat(dir.Get(), live.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1);
         struct stat fst {};
-        if (fd.get() >= 0 && ::fstat(fd.get(), &fst) == 0 && S_ISREG(fst.st_mode)) {
+        if (fd.Get() >= 0 && ::fstat(fd.Get(), &fst) == 0 && S_ISREG(fst.st_mode)) {
             live.stamp = StampOf(fst);
             if (live.stamp.ctimeNs < startedNs - kUnsureWindowNs)
                 live.flags = 0;
-            const long got = ReadUpTo(fd.get(), buf.data(), buf.size());
+            const long got = ReadUpTo(fd.Get(), buf.data(), buf.size());
             if (got > 0 && kind.encode(live.name, buf.data(), std::size_t(got), live.payload, live.tag))
                 live.flags |= kEntryReadable;
             else
@@ -284,8 +284,8 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         ++m_stats.reread;
     }
 
-    const std::size_t slack = std::max<std::size_t>(1024, std::max(n, m_base.count()) / 64);
-    const bool rewrite = n > 0 && (!m_map || m_live.size() > slack || (!wanted && m_base.count() > n + slack));
+    const std::size_t slack = std::max<std::size_t>(1024, std::max(n, m_base.Count()) / 64);
+    const bool rewrite = n > 0 && (!m_map || m_live.size() > slack || (!wanted && m_base.Count() > n + slack));
     if (rewrite && wanted && !path.empty()) {
         // A part cannot be written as the whole: check every file once.
         m_base = {};
@@ -293,7 +293,7 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         m_live.clear();
         m_rows.clear();
         m_stats = {};
-        open(kind, list, {});
+        OpenFolder(kind, list, {});
         return;
     }
     if (rewrite && !path.empty()) {
@@ -303,52 +303,52 @@ void FolderIndex::open(const IndexKind& kind, const Lister& list, const Wanted& 
         h.folderMtimeNs = dirStamp.mtimeNs;
         h.folderCtimeNs = dirStamp.ctimeNs;
         h.flags = dirStamp.ctimeNs < startedNs - kUnsureWindowNs ? kHeadFolderSure : 0u;
-        if (writeCache(kind, path, h)) {
-            releasePages();
+        if (WriteCache(kind, path, h)) {
+            ReleasePages();
             return;
         }
     }
     if (m_map)
-        rankLive(kind);
+        RankLive(kind);
     else
-        rankAllLive(kind);
+        RankAllLive(kind);
     // The check touched every entry; the reader touches what it needs.
-    releasePages();
+    ReleasePages();
 }
 
-void FolderIndex::releasePages() const {
+void FolderIndex::ReleasePages() const {
     if (m_map)
-        m_map->file.release();
+        m_map->file.Release();
 }
 
-std::string_view FolderIndex::name(std::size_t i) const {
+std::string_view FolderIndex::Name(std::size_t i) const {
     const uint32_t r = m_rows[i];
-    return r & kLiveBit ? std::string_view(m_live[r & ~kLiveBit].name) : m_base.name(r);
+    return r & kLiveBit ? std::string_view(m_live[r & ~kLiveBit].name) : m_base.Name(r);
 }
 
-bool FolderIndex::readable(std::size_t i) const {
+bool FolderIndex::Readable(std::size_t i) const {
     const uint32_t r = m_rows[i];
     return ((r & kLiveBit ? m_live[r & ~kLiveBit].flags : m_base.entries[r].flags) & kEntryReadable) != 0;
 }
 
-std::string_view FolderIndex::payload(std::size_t i) const {
+std::string_view FolderIndex::Payload(std::size_t i) const {
     const uint32_t r = m_rows[i];
-    return r & kLiveBit ? std::string_view(m_live[r & ~kLiveBit].payload) : m_base.payloadOf(r);
+    return r & kLiveBit ? std::string_view(m_live[r & ~kLiveBit].payload) : m_base.PayloadOf(r);
 }
 
-uint32_t FolderIndex::tag(std::size_t i) const {
+uint32_t FolderIndex::Tag(std::size_t i) const {
     const uint32_t r = m_rows[i];
     return r & kLiveBit ? m_live[r & ~kLiveBit].tag : m_base.entries[r].tag;
 }
 
-uint64_t FolderIndex::key(uint32_t k, std::size_t i) const {
+uint64_t FolderIndex::Key(uint32_t k, std::size_t i) const {
     if (k >= m_keyCount)
         return 0;
     const uint32_t r = m_rows[i];
-    return r & kLiveBit ? m_live[r & ~kLiveBit].keys[k] : (uint64_t(m_base.rank(k, r)) + 1) << 32;
+    return r & kLiveBit ? m_live[r & ~kLiveBit].keys[k] : (uint64_t(m_base.Rank(k, r)) + 1) << 32;
 }
 
-bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path, const IndexHead& folderHead) {
+bool FolderIndex::WriteCache(const IndexKind& kind, const std::string& path, const IndexHead& folderHead) {
     const std::size_t n = m_rows.size();
     IndexCacheWriter writer;
     std::vector<std::vector<uint32_t>> perms(m_keyCount), ranks(m_keyCount);
@@ -356,7 +356,7 @@ bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path, con
         std::vector<std::string> keys(n);
         for (uint32_t k = 0; k < m_keyCount; ++k) {
             for (std::size_t i = 0; i < n; ++i)
-                keys[i] = kind.key(payload(i), k);
+                keys[i] = kind.key(Payload(i), k);
             RankKeys(keys, perms[k], ranks[k]);
         }
     }
@@ -364,8 +364,8 @@ bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path, con
     for (std::size_t i = 0; i < n; ++i) {
         const uint32_t r = m_rows[i];
         IndexCacheWriter::Row& row = rows[i];
-        row.name = name(i);
-        row.payload = payload(i);
+        row.name = Name(i);
+        row.payload = Payload(i);
         if (r & kLiveBit) {
             const Live& l = m_live[r & ~kLiveBit];
             row.stamp = l.stamp;
@@ -386,7 +386,7 @@ bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path, con
     head.role = uint32_t(IndexRole::Base);
     head.keyCount = m_keyCount;
     head.builtAtNs = NowNs();
-    auto written = writer.write(path, head, CanonicalFolder(m_folder), rows, ranks, perms);
+    auto written = writer.Write(path, head, CanonicalFolder(m_folder), rows, ranks, perms);
     if (!written)
         return false;
     m_map = std::make_unique<Mapping>();
@@ -400,8 +400,8 @@ bool FolderIndex::writeCache(const IndexKind& kind, const std::string& path, con
     return true;
 }
 
-void FolderIndex::rankLive(const IndexKind& kind) {
-    const std::size_t baseCount = m_base.count();
+void FolderIndex::RankLive(const IndexKind& kind) {
+    const std::size_t baseCount = m_base.Count();
     for (uint32_t k = 0; k < m_keyCount && !m_live.empty(); ++k) {
         struct Pending {
             uint64_t gap;
@@ -415,18 +415,18 @@ void FolderIndex::rankLive(const IndexKind& kind) {
             std::size_t lo = 0, hi = baseCount;
             while (lo < hi) {
                 const std::size_t mid = lo + (hi - lo) / 2;
-                if (kind.key(m_base.payloadOf(m_base.perm(k, mid)), k) < key)
+                if (kind.key(m_base.PayloadOf(m_base.Perm(k, mid)), k) < key)
                     lo = mid + 1;
                 else
                     hi = mid;
             }
-            if (lo < baseCount && kind.key(m_base.payloadOf(m_base.perm(k, lo)), k) == key) {
-                m_live[l].keys[k] = (uint64_t(m_base.rank(k, m_base.perm(k, lo))) + 1) << 32;
+            if (lo < baseCount && kind.key(m_base.PayloadOf(m_base.Perm(k, lo)), k) == key) {
+                m_live[l].keys[k] = (uint64_t(m_base.Rank(k, m_base.Perm(k, lo))) + 1) << 32;
                 continue;
             }
             // Between two cached keys: above the lower one's number, below
             // the next one's, ordered among the others of the same gap.
-            const uint64_t gap = lo > 0 ? uint64_t(m_base.rank(k, m_base.perm(k, lo - 1))) + 1 : 0;
+            const uint64_t gap = lo > 0 ? uint64_t(m_base.Rank(k, m_base.Perm(k, lo - 1))) + 1 : 0;
             pending.push_back({gap, std::move(key), l});
         }
         std::sort(pending.begin(), pending.end(),
@@ -442,7 +442,7 @@ void FolderIndex::rankLive(const IndexKind& kind) {
     }
 }
 
-void FolderIndex::rankAllLive(const IndexKind& kind) {
+void FolderIndex::RankAllLive(const IndexKind& kind) {
     std::vector<std::string> keys(m_live.size());
     std::vector<uint32_t> perm, rank;
     for (uint32_t k = 0; k < m_keyCount && !m_live.empty(); ++k) {

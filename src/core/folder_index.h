@@ -65,31 +65,31 @@ public:
     FolderIndex(const FolderIndex&) = delete;
     FolderIndex& operator=(const FolderIndex&) = delete;
 
-    const std::string& folder() const { return m_folder; }
+    const std::string& FolderPath() const { return m_folder; }
     // Number of files listed (readable or not).
-    std::size_t size() const { return m_rows.size(); }
-    std::string_view name(std::size_t i) const;
+    std::size_t Size() const { return m_rows.size(); }
+    std::string_view Name(std::size_t i) const;
     // The file yielded bytes when read; payload() is empty otherwise.
-    bool readable(std::size_t i) const;
-    std::string_view payload(std::size_t i) const;
-    uint32_t tag(std::size_t i) const;
+    bool Readable(std::size_t i) const;
+    std::string_view Payload(std::size_t i) const;
+    uint32_t Tag(std::size_t i) const;
     // Sort key `k` as a number: entries compare as their keys' bytes do.
-    uint64_t key(uint32_t k, std::size_t i) const;
+    uint64_t Key(uint32_t k, std::size_t i) const;
 
     // Memory: the cache file is mapped, and every page a reader touched
     // counts as the process's own until released. A reader done with a
     // pass over every entry lets go of them; they stay in the page cache
     // and come back when touched again.
-    void releasePages() const;
+    void ReleasePages() const;
 
     // What this open did, for tests and benchmarks.
-    struct Stats {
+    struct OpenReport {
         std::size_t reused = 0; // entries taken from the cache file
         std::size_t reread = 0; // files read because they were new, changed or unsure
         bool written = false; // the cache file was (re)written
         bool listed = false; // the folder was listed (its times had changed)
     };
-    const Stats& stats() const { return m_stats; }
+    const OpenReport& Report() const { return m_stats; }
 
     // Where the cache file of `folder` for `kind` lives ("" without a cache folder).
     static std::string CachePath(const std::string& folder, const IndexKind& kind);
@@ -105,10 +105,10 @@ private:
         uint64_t keys[kMaxIndexKeys] = {};
     };
     FolderIndex() = default;
-    void open(const IndexKind& kind, const Lister& list, const Wanted& wanted);
-    bool writeCache(const IndexKind& kind, const std::string& path, const IndexHead& head);
-    void rankLive(const IndexKind& kind);
-    void rankAllLive(const IndexKind& kind);
+    void OpenFolder(const IndexKind& kind, const Lister& list, const Wanted& wanted);
+    bool WriteCache(const IndexKind& kind, const std::string& path, const IndexHead& head);
+    void RankLive(const IndexKind& kind);
+    void RankAllLive(const IndexKind& kind);
 
     std::string m_folder;
     std::unique_ptr<Mapping> m_map;
@@ -116,7 +116,7 @@ private:
     std::vector<Live> m_live;
     std::vector<uint32_t> m_rows; // base entry, or kLiveBit | index into m_live
     uint32_t m_keyCount = 0;
-    Stats m_stats;
+    OpenReport m_stats;
 
     static constexpr uint32_t kLiveBit = 0x80000000u;
 };

@@ -64,7 +64,7 @@ bool WriteAll(int fd, const void* data, std::size_t n) {
 class Output {
 public:
     explicit Output(int fd) : m_fd(fd) { m_buf.reserve(kChunk); }
-    void put(const void* data, std::size_t n) {
+    void Put(const void* data, std::size_t n) {
         const auto* p = static_cast<const char*>(data);
         while (n > 0 && m_ok) {
             const std::size_t room = kChunk - m_buf.size();
@@ -73,24 +73,24 @@ public:
             p += take;
             n -= take;
             if (m_buf.size() == kChunk)
-                flush();
+                Flush();
         }
     }
-    void pad() {
+    void Pad() {
         static const char zeros[8] = {};
-        put(zeros, std::size_t(Align8(m_total + m_buf.size()) - (m_total + m_buf.size())));
+        Put(zeros, std::size_t(Align8(m_total + m_buf.size()) - (m_total + m_buf.size())));
     }
-    bool finish(uint64_t& checksum) {
-        flush();
-        checksum = m_sum.finish();
+    bool Finish(uint64_t& checksum) {
+        Flush();
+        checksum = m_sum.Finish();
         return m_ok;
     }
 
 private:
-    void flush() {
+    void Flush() {
         if (m_buf.empty() || !m_ok)
             return;
-        m_sum.update(reinterpret_cast<const uint8_t*>(m_buf.data()), m_buf.size());
+        m_sum.Update(reinterpret_cast<const uint8_t*>(m_buf.data()), m_buf.size());
         m_ok = WriteAll(m_fd, m_buf.data(), m_buf.size());
         m_total += m_buf.size();
         m_buf.clear();
@@ -161,7 +161,7 @@ MappedIndex::~MappedIndex() {
         ::munmap(m_addr, m_size);
 }
 
-void MappedIndex::release() const {
+void MappedIndex::Release() const {
     if (m_addr)
         ::madvise(m_addr, m_size, MADV_DONTNEED);
 }
@@ -217,15 +217,15 @@ std::optional<MappedIndex> LoadIndexCache(const std::string& path) {
                 return std::nullopt;
             std::memset(buf.data() + kChecksumOffset, 0, 8);
         }
-        sum.update(buf.data(), want);
+        sum.Update(buf.data(), want);
         at += want;
     }
-    if (!head || sum.finish() != head->checksum)
+    if (!head || sum.Finish() != head->checksum)
         return std::nullopt;
     return MapChecked(fd, std::size_t(size), /*checksumDone=*/true);
 }
 
-std::optional<MappedIndex> IndexCacheWriter::write(const std::string& path, IndexHead head, std::string_view folderPath,
+std::optional<MappedIndex> IndexCacheWriter::Write(const std::string& path, IndexHead head, std::string_view folderPath,
                                                    const std::vector<Row>& rows,
                                                    const std::vector<std::vector<uint32_t>>& ranks,
                                                    const std::vector<std::vector<uint32_t>>& perms) {
@@ -258,9 +258,9 @@ std::optional<MappedIndex> IndexCacheWriter::write(const std::string& path, Inde
     } closer{fd, temp};
 
     Output out(fd);
-    out.put(&head, sizeof head);
-    out.put(folderPath.data(), folderPath.size());
-    out.pad();
+    out.Put(&head, sizeof head);
+    out.Put(folderPath.data(), folderPath.size());
+    out.Pad();
     uint64_t nameAt = 0, payloadAt = 0;
     for (const Row& r : rows) {
         IndexEntry e{};
@@ -271,22 +271,22 @@ std::optional<MappedIndex> IndexCacheWriter::write(const std::string& path, Inde
         e.payloadSize = uint32_t(r.payload.size());
         e.tag = r.tag;
         e.stamp = r.stamp;
-        out.put(&e, sizeof e);
+        out.Put(&e, sizeof e);
         nameAt += r.name.size();
         payloadAt += r.payload.size();
     }
     for (const Row& r : rows)
-        out.put(r.name.data(), r.name.size());
-    out.pad();
+        out.Put(r.name.data(), r.name.size());
+    out.Pad();
     for (const Row& r : rows)
-        out.put(r.payload.data(), r.payload.size());
-    out.pad();
+        out.Put(r.payload.data(), r.payload.size());
+    out.Pad();
     for (const auto& r : ranks)
-        out.put(r.data(), r.size() * sizeof(uint32_t));
+        out.Put(r.data(), r.size() * sizeof(uint32_t));
     for (const auto& p : perms)
-        out.put(p.data(), p.size() * sizeof(uint32_t));
+        out.Put(p.data(), p.size() * sizeof(uint32_t));
     uint64_t checksum = 0;
-    if (!out.finish(checksum))
+    if (!out.Finish(checksum))
         return std::nullopt;
     if (::pwrite(fd, &checksum, sizeof checksum, off_t(kChecksumOffset)) != ssize_t(sizeof checksum))
         return std::nullopt;

@@ -37,7 +37,7 @@ public:
 
     // Lets go of the mapped pages this process touched: they stay in the
     // page cache and come back on the next touch.
-    void release() const;
+    void Release() const;
 
 private:
     void* m_addr = nullptr;
@@ -59,7 +59,7 @@ public:
     };
     // Writes the file (head's sizes, id and checksum filled in here) and
     // maps it; nullopt when it could not be written.
-    std::optional<MappedIndex> write(const std::string& path, IndexHead head, std::string_view folderPath,
+    std::optional<MappedIndex> Write(const std::string& path, IndexHead head, std::string_view folderPath,
                                      const std::vector<Row>& rows, const std::vector<std::vector<uint32_t>>& ranks,
                                      const std::vector<std::vector<uint32_t>>& perms);
 };

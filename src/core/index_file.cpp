@@ -25,7 +25,7 @@ bool Within(uint64_t offset, uint64_t size, uint64_t total) { return offset <= t
 
 } // namespace
 
-void IndexChecksum::update(const uint8_t* data, std::size_t n) {
+void IndexChecksum::Update(const uint8_t* data, std::size_t n) {
     std::size_t i = 0;
     for (; i + 32 <= n; i += 32) {
         m_lane[0] = Mix(m_lane[0], Word(data + i));
@@ -43,7 +43,7 @@ void IndexChecksum::update(const uint8_t* data, std::size_t n) {
     m_total += n;
 }
 
-uint64_t IndexChecksum::finish() const {
+uint64_t IndexChecksum::Finish() const {
     uint64_t h = m_total * 0x9e3779b97f4a7c15ull;
     for (uint64_t lane : m_lane)
         h = Mix(h, lane);
@@ -55,15 +55,15 @@ uint64_t IndexChecksum::finish() const {
 uint64_t ChecksumOfIndex(std::span<const uint8_t> bytes) {
     IndexChecksum sum;
     if (bytes.size() < sizeof(IndexHead)) {
-        sum.update(bytes.data(), bytes.size());
-        return sum.finish();
+        sum.Update(bytes.data(), bytes.size());
+        return sum.Finish();
     }
     uint8_t head[sizeof(IndexHead)];
     std::memcpy(head, bytes.data(), sizeof head);
     std::memset(head + kChecksumOffset, 0, 8);
-    sum.update(head, sizeof head);
-    sum.update(bytes.data() + sizeof head, bytes.size() - sizeof head);
-    return sum.finish();
+    sum.Update(head, sizeof head);
+    sum.Update(bytes.data() + sizeof head, bytes.size() - sizeof head);
+    return sum.Finish();
 }
 
 std::optional<IndexHead> ParseIndexHead(std::span<const uint8_t> bytes) {

@@ -93,15 +93,15 @@ struct IndexView {
     const uint32_t* ranks = nullptr; // [keyCount][count]
     const uint32_t* perms = nullptr; // [keyCount][count]
 
-    std::size_t count() const { return head ? std::size_t(head->count) : 0; }
-    std::string_view name(std::size_t i) const {
+    std::size_t Count() const { return head ? std::size_t(head->count) : 0; }
+    std::string_view Name(std::size_t i) const {
         return names.substr(std::size_t(entries[i].nameOffset), entries[i].nameSize);
     }
-    std::string_view payloadOf(std::size_t i) const {
+    std::string_view PayloadOf(std::size_t i) const {
         return payload.substr(std::size_t(entries[i].payloadOffset), entries[i].payloadSize);
     }
-    uint32_t rank(uint32_t key, std::size_t i) const { return ranks[std::size_t(key) * count() + i]; }
-    uint32_t perm(uint32_t key, std::size_t i) const { return perms[std::size_t(key) * count() + i]; }
+    uint32_t Rank(uint32_t key, std::size_t i) const { return ranks[std::size_t(key) * Count() + i]; }
+    uint32_t Perm(uint32_t key, std::size_t i) const { return perms[std::size_t(key) * Count() + i]; }
 };
 
 // Checks only the head (what a writer needs to link a delta to a base).
@@ -115,8 +115,8 @@ std::optional<IndexView> ParseIndex(std::span<const uint8_t> bytes, bool checksu
 // forgery: the cache folder is the user's own.
 class IndexChecksum {
 public:
-    void update(const uint8_t* data, std::size_t n);
-    uint64_t finish() const;
+    void Update(const uint8_t* data, std::size_t n);
+    uint64_t Finish() const;
 
 private:
     uint64_t m_lane[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull, 0x27d4eb2f165667c5ull};

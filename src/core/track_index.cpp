@@ -19,9 +19,9 @@ bool EncodeTracks(std::string_view, const char* data, std::size_t got, std::stri
     payload += char(count);
     for (std::size_t i = 0; i < count; ++i) {
         TrackRecord t;
-        std::memcpy(t.bytes(), data + i * TrackRecord::kSize, TrackRecord::kSize);
+        std::memcpy(t.Bytes(), data + i * TrackRecord::kSize, TrackRecord::kSize);
         const uint32_t len = uint32_t(int32_t(t.Length));
-        const std::string_view title = t.Title.view();
+        const std::string_view title = t.Title.View();
         payload += char(t.TrackNo);
         for (int b = 0; b < 4; ++b)
             payload += char((len >> (8 * b)) & 0xff);

@@ -17,21 +17,21 @@ struct SndFile {
     }
     SndFile(const SndFile&) = delete;
     SndFile& operator=(const SndFile&) = delete;
-    bool ok() const { return file && info.frames > 0 && info.samplerate > 0 && info.channels > 0; }
+    bool Ok() const { return file && info.frames > 0 && info.samplerate > 0 && info.channels > 0; }
 };
 
 } // namespace
 
 std::optional<WaveInfo> ReadWaveInfo(const std::string& path) {
     SndFile f(path);
-    if (!f.ok())
+    if (!f.Ok())
         return std::nullopt;
     return WaveInfo{f.info.samplerate, f.info.channels, int64_t(f.info.frames)};
 }
 
 std::optional<WaveData> LoadWave(const std::string& path) {
     SndFile f(path);
-    if (!f.ok())
+    if (!f.Ok())
         return std::nullopt;
     const int channels = f.info.channels;
     std::vector<int16_t> all(std::size_t(f.info.frames) * std::size_t(channels));

@@ -44,7 +44,7 @@ public:
         else
             ::unsetenv("XDG_CACHE_HOME");
     }
-    const std::string& path() const { return m_dir.path(); }
+    const std::string& Path() const { return m_dir.path(); }
 
 private:
     TempDir m_dir;
@@ -54,16 +54,16 @@ private:
 
 void Store(const std::string& folder, uint32_t id, const std::string& title) {
     AlbumRecord a = dmtest::MakeAlbum(id, 180000, {60000, 60000, 60000}, title);
-    a.FileName.set("");
+    a.FileName.Set("");
     ASSERT_TRUE(dm::WriteAlbum(folder, a, dmtest::MakeTracks({60000, 60000, 60000}), true, true));
 }
 
 // "name=title" for every readable entry, in index order.
 std::string Titles(const FolderIndex& index) {
     std::string out;
-    for (std::size_t i = 0; i < index.size(); ++i) {
+    for (std::size_t i = 0; i < index.Size(); ++i) {
         const AlbumRecord* a = dm::IndexedAlbum(index, i);
-        out += std::string(index.name(i)) + "=" + (a ? a->Title.str() : "?") + " ";
+        out += std::string(index.Name(i)) + "=" + (a ? a->Title.Str() : "?") + " ";
     }
     return out;
 }
@@ -75,8 +75,8 @@ AlbumRecord HeaderOf(const std::string& path) {
 
 std::string HeaderBytesWithTitle(const std::string& path, const std::string& title) {
     AlbumRecord a = HeaderOf(path);
-    a.Title.set(title);
-    return std::string(reinterpret_cast<const char*>(a.bytes()), AlbumRecord::kSize);
+    a.Title.Set(title);
+    return std::string(reinterpret_cast<const char*>(a.Bytes()), AlbumRecord::kSize);
 }
 
 // Rewrites the file in place (same inode, same size), optionally putting
@@ -109,7 +109,7 @@ const std::vector<Change>& Changes() {
         {"written by the store",
          [](const std::string& f) {
              AlbumRecord a = HeaderOf(f + "00000002.DIX");
-             a.Title.set("Two again");
+             a.Title.Set("Two again");
              ASSERT_TRUE(dm::WriteAlbum(f, a, {}, false, false));
          },
          "00000001.DIX=One 00000002.DIX=Two again 00000003.DIX=Three "},
@@ -156,15 +156,15 @@ TEST(HeaderIndex, EveryChangeToTheFolderShowsAtTheNextOpen) {
         dm::OpenAlbumIndex(f); // first build: every file was still recent
         dm::OpenAlbumIndex(f);
         const auto warm = dm::OpenAlbumIndex(f);
-        ASSERT_EQ(warm->stats().reused, 3u) << f;
-        ASSERT_EQ(warm->stats().reread, 0u) << f;
+        ASSERT_EQ(warm->Report().reused, 3u) << f;
+        ASSERT_EQ(warm->Report().reread, 0u) << f;
     }
     for (std::size_t c = 0; c < Changes().size(); ++c) {
         SCOPED_TRACE(Changes()[c].what);
         Changes()[c].apply(folders[c]);
         const auto index = dm::OpenAlbumIndex(folders[c]);
         EXPECT_EQ(Titles(*index), Changes()[c].expected);
-        EXPECT_EQ(dm::CountAlbums(folders[c]), int(index->size()));
+        EXPECT_EQ(dm::CountAlbums(folders[c]), int(index->Size()));
     }
 }
 
@@ -187,7 +187,7 @@ TEST(HeaderIndex, LivesInTheCacheFolderNeverInTheFolder) {
     dm::OpenAlbumIndex(dir.path());
     EXPECT_EQ(dmtest::ListDir(dir.path()), before);
     const std::string path = FolderIndex::CachePath(dir.path(), dm::AlbumIndexKind());
-    EXPECT_EQ(path.rfind(cache.path() + "DiscMind/", 0), 0u) << path;
+    EXPECT_EQ(path.rfind(cache.Path() + "DiscMind/", 0), 0u) << path;
     EXPECT_TRUE(dmtest::FileExists(path));
 }
 
@@ -222,7 +222,7 @@ TEST(HeaderIndex, DamagedTruncatedOrForeignCacheIsRebuilt) {
         SCOPED_TRACE(what);
         dmtest::WriteBytes(pathA, bytes);
         const auto index = dm::OpenAlbumIndex(a.path());
-        EXPECT_EQ(index->stats().reused, 0u);
+        EXPECT_EQ(index->Report().reused, 0u);
         EXPECT_EQ(Titles(*index), "00000001.DIX=One 00000002.DIX=Two ");
     }
 }
@@ -241,7 +241,7 @@ TEST(HeaderIndex, TwoProcessesBuildingAtOnceLeaveAGoodIndex) {
             bool ok = true;
             for (int round = 0; round < 30; ++round) {
                 ::unlink(path.c_str()); // forces a rebuild every time
-                ok = ok && dm::OpenAlbumIndex(dir.path())->size() == 40;
+                ok = ok && dm::OpenAlbumIndex(dir.path())->Size() == 40;
             }
             ::_exit(ok ? 0 : 1);
         }
@@ -252,10 +252,10 @@ TEST(HeaderIndex, TwoProcessesBuildingAtOnceLeaveAGoodIndex) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     const auto index = dm::OpenAlbumIndex(dir.path());
-    EXPECT_EQ(index->size(), 40u);
+    EXPECT_EQ(index->Size(), 40u);
     EXPECT_EQ(dm::ReadAllHeaders(dir.path()).size(), 40u);
     // Nothing half written is left in the cache folder.
-    for (const std::string& n : dmtest::ListDir(cache.path() + "DiscMind/"))
+    for (const std::string& n : dmtest::ListDir(cache.Path() + "DiscMind/"))
         EXPECT_EQ(n.find(".tmp"), std::string::npos) << n;
 }
 
@@ -270,22 +270,22 @@ TEST(HeaderIndex, SortKeysOrderAsTheTextsDo) {
         Store(dir.path(), id++, t);
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     dm::OpenAlbumIndex(dir.path());
-    ASSERT_TRUE(dm::OpenAlbumIndex(dir.path())->stats().reused == std::size(titles));
+    ASSERT_TRUE(dm::OpenAlbumIndex(dir.path())->Report().reused == std::size(titles));
     // New texts between, equal to and beyond the cached ones.
     for (const char* t : {"alphabet", "BETA", "a", "zz", "delta", "", "omega"})
         Store(dir.path(), id++, t);
     AlbumRecord first = HeaderOf(dir.path() + "00000001.DIX");
-    first.Title.set("ETA");
+    first.Title.Set("ETA");
     ASSERT_TRUE(dm::WriteAlbum(dir.path(), first, {}, false, false));
 
     const auto index = dm::OpenAlbumIndex(dir.path());
-    ASSERT_GT(index->stats().reread, 0u);
-    ASSERT_GT(index->stats().reused, 0u);
-    for (std::size_t i = 0; i < index->size(); ++i) {
-        for (std::size_t j = 0; j < index->size(); ++j) {
-            const std::string ki = dm::SortKeyOf(dm::IndexedAlbum(*index, i)->Title.view());
-            const std::string kj = dm::SortKeyOf(dm::IndexedAlbum(*index, j)->Title.view());
-            const uint64_t ri = index->key(dm::kKeyTitle, i), rj = index->key(dm::kKeyTitle, j);
+    ASSERT_GT(index->Report().reread, 0u);
+    ASSERT_GT(index->Report().reused, 0u);
+    for (std::size_t i = 0; i < index->Size(); ++i) {
+        for (std::size_t j = 0; j < index->Size(); ++j) {
+            const std::string ki = dm::SortKeyOf(dm::IndexedAlbum(*index, i)->Title.View());
+            const std::string kj = dm::SortKeyOf(dm::IndexedAlbum(*index, j)->Title.View());
+            const uint64_t ri = index->Key(dm::kKeyTitle, i), rj = index->Key(dm::kKeyTitle, j);
             EXPECT_EQ(ki < kj, ri < rj) << ki << " / " << kj;
             EXPECT_EQ(ki == kj, ri == rj) << ki << " / " << kj;
         }
@@ -299,17 +299,17 @@ TEST(TrackIndex, ChangedTrackFileShowsAndOthersAreReused) {
     Store(dir.path(), 2, "Two");
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     dm::OpenTrackIndex(dir.path());
-    ASSERT_EQ(dm::OpenTrackIndex(dir.path())->stats().reused, 2u);
+    ASSERT_EQ(dm::OpenTrackIndex(dir.path())->Report().reused, 2u);
     dm::TrackList tracks = dmtest::MakeTracks({60000, 60000, 60000});
-    tracks[1].Title.set("Changed");
+    tracks[1].Title.Set("Changed");
     const std::string path = dir.path() + "00000002.DCD";
     RewriteInPlace(path, std::string(reinterpret_cast<const char*>(tracks.data()), 3 * dm::TrackRecord::kSize), true);
 
     const auto index = dm::OpenTrackIndex(dir.path());
-    ASSERT_EQ(index->size(), 2u);
-    EXPECT_EQ(index->stats().reused, 1u);
+    ASSERT_EQ(index->Size(), 2u);
+    EXPECT_EQ(index->Report().reused, 1u);
     std::vector<dm::IndexedTrack> got;
-    ASSERT_TRUE(dm::DecodeIndexedTracks(index->payload(1), got));
+    ASSERT_TRUE(dm::DecodeIndexedTracks(index->Payload(1), got));
     ASSERT_EQ(got.size(), 3u);
     EXPECT_EQ(got[1].title, "Changed");
     EXPECT_EQ(got[1].length, 60000);
@@ -339,12 +339,12 @@ TEST(TrackIndex, OpeningSomeFilesChecksOnlyThose) {
         Store(dir.path(), id, "Album");
     const auto wanted = [](std::string_view name) { return name == "00000002.DCD" || name == "00000004.dcd"; };
     const auto first = dm::OpenTrackIndex(dir.path(), wanted);
-    EXPECT_EQ(first->size(), 5u);
-    EXPECT_TRUE(first->stats().written);
+    EXPECT_EQ(first->Size(), 5u);
+    EXPECT_TRUE(first->Report().written);
     const auto some = dm::OpenTrackIndex(dir.path(), wanted);
-    ASSERT_EQ(some->size(), 1u);
-    EXPECT_EQ(some->name(0), "00000002.DCD");
-    EXPECT_FALSE(some->stats().written);
+    ASSERT_EQ(some->Size(), 1u);
+    EXPECT_EQ(some->Name(0), "00000002.DCD");
+    EXPECT_FALSE(some->Report().written);
 }
 
 } // namespace

@@ -122,42 +122,42 @@ std::string Upper(std::string_view text) {
 
 } // namespace
 
-CollectionList::Load CollectionList::load(const std::string& folder, int kind) {
-    clear();
+CollectionList::LoadResult CollectionList::Load(const std::string& folder, int kind) {
+    Clear();
     m_index = OpenAlbumIndex(folder);
     const FolderIndex& index = *m_index;
-    if (index.size() == 0)
-        return Load::NoAlbums;
+    if (index.Size() == 0)
+        return LoadResult::NoAlbums;
     bool anyRead = false;
-    m_rows.reserve(index.size());
+    m_rows.reserve(index.Size());
     // Filtered on the entries' summaries: the headers themselves are only
     // touched when shown.
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        if (!index.readable(i))
+    for (std::size_t i = 0; i < index.Size(); ++i) {
+        if (!index.Readable(i))
             continue;
         anyRead = true;
-        const AlbumTag tag = AlbumTagOf(index.tag(i));
+        const AlbumTag tag = AlbumTagOf(index.Tag(i));
         if (KindAccepts(kind, tag.dcdbEntry, tag.foreign))
             m_rows.push_back(uint32_t(i));
     }
     if (!anyRead) {
         m_index.reset();
-        return Load::Unreadable;
+        return LoadResult::Unreadable;
     }
     if (m_rows.empty()) {
         m_index.reset();
-        return Load::NoMatch;
+        return LoadResult::NoMatch;
     }
     m_rows.shrink_to_fit();
     m_kind = kind;
     for (std::size_t r = 0; r < m_rows.size(); ++r)
-        m_unsent += isMarked(r);
+        m_unsent += IsMarked(r);
     // The filter touched every entry; the rows shown touch only their own.
-    m_index->releasePages();
-    return Load::Loaded;
+    m_index->ReleasePages();
+    return LoadResult::Loaded;
 }
 
-void CollectionList::clear() {
+void CollectionList::Clear() {
     m_kind = kNoList;
     m_sortOrder = 0;
     m_unsent = 0;
@@ -166,24 +166,24 @@ void CollectionList::clear() {
     m_rows.shrink_to_fit();
 }
 
-const AlbumRecord& CollectionList::album(std::size_t row) const {
+const AlbumRecord& CollectionList::Album(std::size_t row) const {
     // Rows are only made of readable entries.
     return *IndexedAlbum(*m_index, m_rows.at(row));
 }
 
-std::string CollectionList::header(int column) const {
+std::string CollectionList::Header(int column) const {
     return column >= 0 && column < kColumnCount ? Headers()[std::size_t(column)] : std::string();
 }
 
-int CollectionList::columnWidth(int column) {
+int CollectionList::ColumnWidth(int column) {
     return column >= 0 && column < kColumnCount ? kColumns[std::size_t(column)].width : -1;
 }
 
-bool CollectionList::isMarked(std::size_t row) const {
-    return IsCollectionKind(m_kind) && row < m_rows.size() && AlbumTagOf(m_index->tag(m_rows[row])).unsent;
+bool CollectionList::IsMarked(std::size_t row) const {
+    return IsCollectionKind(m_kind) && row < m_rows.size() && AlbumTagOf(m_index->Tag(m_rows[row])).unsent;
 }
 
-std::string CollectionList::cell(std::size_t row, int column) const {
+std::string CollectionList::Cell(std::size_t row, int column) const {
     if (row >= m_rows.size())
         return {};
     // Writers read the rows in order, and after a sort the records lie
@@ -191,34 +191,34 @@ std::string CollectionList::cell(std::size_t row, int column) const {
     // hides most of the wait for memory.
     constexpr std::size_t kAhead = 8;
     if (row + kAhead < m_rows.size()) {
-        const char* next = m_index->payload(m_rows[row + kAhead]).data();
+        const char* next = m_index->Payload(m_rows[row + kAhead]).data();
         for (std::size_t b = 0; b < sizeof(AlbumRecord); b += 64)
             __builtin_prefetch(next + b);
     }
-    const AlbumRecord& a = album(row);
+    const AlbumRecord& a = Album(row);
     switch (column) {
-    case cMark: return isMarked(row) ? "*" : "";
-    case cTitle: return a.Title.str();
-    case cArtist: return a.Artist.str();
-    case cCategory: return a.Category.str();
+    case cMark: return IsMarked(row) ? "*" : "";
+    case cTitle: return a.Title.Str();
+    case cArtist: return a.Artist.Str();
+    case cCategory: return a.Category.Str();
     case cTracks: return Number(a.TrackCount, 2);
     case cTotal: return TotalText(a.TotalLength);
-    case cLocation: return a.Location.str();
-    case cRelease: return a.ReleaseYear.str();
-    case cLabel: return a.Label.str();
-    case cRemarks: return a.Remarks.str();
-    case cUrl: return a.Url.str();
+    case cLocation: return a.Location.Str();
+    case cRelease: return a.ReleaseYear.Str();
+    case cLabel: return a.Label.Str();
+    case cRemarks: return a.Remarks.Str();
+    case cUrl: return a.Url.Str();
     case cDiscId: return DiscIdText(a.DiscID);
-    case cFileName: return Upper(a.FileName.view());
+    case cFileName: return Upper(a.FileName.View());
     case cForeign: return Number(a.Foreign);
     case cSending: return Number(int32_t(a.Sending));
-    case cTitleReading: return a.TitleReading.str();
-    case cArtistReading: return a.ArtistReading.str();
+    case cTitleReading: return a.TitleReading.Str();
+    case cArtistReading: return a.ArtistReading.Str();
     default: return {};
     }
 }
 
-void CollectionList::reorder(const std::vector<std::size_t>& order) {
+void CollectionList::Reorder(const std::vector<std::size_t>& order) {
     std::vector<uint32_t> rows(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         rows[i] = m_rows.at(order[i]);
@@ -243,7 +243,7 @@ bool IndexKeyOf(std::string_view header, uint32_t& key) {
 
 } // namespace
 
-bool CollectionList::sortByKeys(int order) {
+bool CollectionList::SortByKeys(int order) {
     const SortColumns cols = CollectionSortColumns(order, m_kind);
     uint32_t primary = 0, secondary = 0;
     if (!m_index || !IndexKeyOf(cols.primary, primary) || !IndexKeyOf(cols.secondary, secondary))
@@ -258,7 +258,7 @@ bool CollectionList::sortByKeys(int order) {
     };
     std::vector<Item> items(m_rows.size());
     for (std::size_t r = 0; r < m_rows.size(); ++r)
-        items[r] = {m_index->key(primary, m_rows[r]), m_index->key(secondary, m_rows[r]), uint32_t(r)};
+        items[r] = {m_index->Key(primary, m_rows[r]), m_index->Key(secondary, m_rows[r]), uint32_t(r)};
     const bool desc = cols.descending;
     std::sort(items.begin(), items.end(), [desc](const Item& a, const Item& b) {
         if (a.primary != b.primary)
@@ -274,23 +274,23 @@ bool CollectionList::sortByKeys(int order) {
     return true;
 }
 
-bool CollectionList::sortBy(int order) {
+bool CollectionList::SortBy(int order) {
     if (!FindCollectionSortOrder(order) || order == m_sortOrder)
         return false;
-    if (sortByKeys(order)) {
+    if (SortByKeys(order)) {
         m_sortOrder = order;
         return true;
     }
     const SortColumns keys = CollectionSortColumns(order, m_kind);
-    SortRows(*this, findColumn(keys.primary), findColumn(keys.secondary), keys.descending);
+    SortRows(*this, FindColumn(keys.primary), FindColumn(keys.secondary), keys.descending);
     m_sortOrder = order;
     return true;
 }
 
-void CollectionList::removeRow(std::size_t row) {
+void CollectionList::RemoveRow(std::size_t row) {
     if (row >= m_rows.size())
         return;
-    m_unsent -= isMarked(row);
+    m_unsent -= IsMarked(row);
     m_rows.erase(m_rows.begin() + std::ptrdiff_t(row));
 }
 

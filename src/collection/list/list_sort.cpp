@@ -42,7 +42,7 @@ int CompareKeys(const std::string& keys, KeySpan a, KeySpan b) {
 std::string SortKey(std::string_view cell) { return SortKeyOf(cell); }
 
 void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool descending) {
-    const std::size_t n = table.rowCount();
+    const std::size_t n = table.RowCount();
     if (n < 2)
         return;
     struct Row {
@@ -66,9 +66,9 @@ void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool des
     const auto keyOf = [&](std::size_t r, int column, Last& last) {
         if (column < 0)
             return KeySpan{0, 0};
-        const std::optional<std::string_view> view = table.cellView(r, column);
+        const std::optional<std::string_view> view = table.CellView(r, column);
         if (!view)
-            return AppendSortKey(keys, table.cell(r, column));
+            return AppendSortKey(keys, table.Cell(r, column));
         if (view->data() == last.data && view->size() == last.size && last.data != nullptr)
             return last.key;
         last = {view->data(), view->size(), AppendSortKey(keys, *view)};
@@ -98,7 +98,7 @@ void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool des
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = rows[i].row;
-    table.reorder(order);
+    table.Reorder(order);
 }
 
 } // namespace dm

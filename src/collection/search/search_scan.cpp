@@ -27,117 +27,117 @@ public:
         : m_folder(folder), m_request(request), m_term(request.text, request.fullName),
           m_filter(request.scope, request.categories), m_progress(progress), m_result(request.scope, request.mode) {}
 
-    SearchResult run() {
+    SearchResult Run() {
         if (m_term.empty())
             return std::move(m_result);
         m_albums = OpenAlbumIndex(m_folder);
-        m_total = int(m_albums->size());
+        m_total = int(m_albums->Size());
         if (m_request.mode == SearchMode::SongCd || m_request.mode == SearchMode::ArtistSong)
-            openTracksOfCandidates();
-        for (std::size_t i = 0; i < m_albums->size(); ++i) {
-            scanAlbum(i);
+            OpenTracksOfCandidates();
+        for (std::size_t i = 0; i < m_albums->Size(); ++i) {
+            ScanAlbum(i);
             ++m_done;
-            tick();
+            Tick();
         }
         return std::move(m_result);
     }
 
 private:
-    void tick() const {
+    void Tick() const {
         if (m_progress)
             m_progress(m_done, m_total);
     }
 
     // The header of an album of the scope and categories asked for.
-    const AlbumRecord* candidate(std::size_t entry) const {
+    const AlbumRecord* Candidate(std::size_t entry) const {
         // Kind and origin come from the entry's summary: a header of the
         // wrong scope is never touched.
-        const AlbumTag tag = AlbumTagOf(m_albums->tag(entry));
+        const AlbumTag tag = AlbumTagOf(m_albums->Tag(entry));
         if (tag.dcdbEntry != WantedDcdbEntry(m_request.scope))
             return nullptr;
         const int foreign = WantedForeign(m_request.scope);
         if (foreign >= 0 && tag.foreign != foreign)
             return nullptr;
         const AlbumRecord* header = IndexedAlbum(*m_albums, entry);
-        return header && m_filter.passes(header->Category.view()) ? header : nullptr;
+        return header && m_filter.Passes(header->Category.View()) ? header : nullptr;
     }
 
     // Whether a song search reads the album's tracks.
-    bool wantsTracks(const AlbumRecord& a) const {
-        return m_request.mode == SearchMode::SongCd ? !a.Title.empty() : m_term.matches(a.Artist.view());
+    bool WantsTracks(const AlbumRecord& a) const {
+        return m_request.mode == SearchMode::SongCd ? !a.Title.empty() : m_term.Matches(a.Artist.View());
     }
 
     // The track-title index, checked for the albums whose tracks are read.
-    void openTracksOfCandidates() {
+    void OpenTracksOfCandidates() {
         std::unordered_set<std::string> wanted;
-        for (std::size_t i = 0; i < m_albums->size(); ++i)
-            if (const AlbumRecord* a = candidate(i); a && wantsTracks(*a))
-                wanted.insert(AsciiLower(a->FileName.str() + std::string(kDcd)));
+        for (std::size_t i = 0; i < m_albums->Size(); ++i)
+            if (const AlbumRecord* a = Candidate(i); a && WantsTracks(*a))
+                wanted.insert(AsciiLower(a->FileName.Str() + std::string(kDcd)));
         m_trackIndex =
             OpenTrackIndex(m_folder, [&](std::string_view name) { return wanted.count(AsciiLower(name)) > 0; });
     }
 
-    void scanAlbum(std::size_t entry) {
-        const AlbumRecord* header = candidate(entry);
+    void ScanAlbum(std::size_t entry) {
+        const AlbumRecord* header = Candidate(entry);
         if (header == nullptr)
             return;
         const AlbumRecord& a = *header;
         switch (m_request.mode) {
         case SearchMode::TitleCd:
-            if (m_term.matches(a.Title.view()))
-                m_result.addAlbumRow(m_result.addAlbum(a));
+            if (m_term.Matches(a.Title.View()))
+                m_result.AddAlbumRow(m_result.AddAlbum(a));
             break;
         case SearchMode::ArtistCd:
-            if (!a.Title.empty() && m_term.matches(a.Artist.view()))
-                m_result.addAlbumRow(m_result.addAlbum(a));
+            if (!a.Title.empty() && m_term.Matches(a.Artist.View()))
+                m_result.AddAlbumRow(m_result.AddAlbum(a));
             break;
         case SearchMode::SongCd:
-            if (wantsTracks(a))
-                scanTracks(a, [&](std::string_view title) { return m_term.matches(title); });
+            if (WantsTracks(a))
+                ScanTracks(a, [&](std::string_view title) { return m_term.Matches(title); });
             break;
         case SearchMode::ArtistSong:
-            if (wantsTracks(a))
-                scanTracks(a, [](std::string_view title) { return !title.empty(); });
+            if (WantsTracks(a))
+                ScanTracks(a, [](std::string_view title) { return !title.empty(); });
             break;
         }
     }
 
     template <typename Keep>
-    void scanTracks(const AlbumRecord& a, Keep keep) {
-        if (!findTracks(a.FileName.str()) || m_tracks.empty())
+    void ScanTracks(const AlbumRecord& a, Keep keep) {
+        if (!FindTracks(a.FileName.Str()) || m_tracks.empty())
             return;
-        const uint32_t index = m_result.addAlbum(a);
+        const uint32_t index = m_result.AddAlbum(a);
         for (const IndexedTrack& it : m_tracks) {
             if (keep(it.title))
-                m_result.addTrackRow(index, it.trackNo, it.length, it.title);
-            tick();
+                m_result.AddTrackRow(index, it.trackNo, it.length, it.title);
+            Tick();
         }
-        m_result.dropAlbum();
+        m_result.DropAlbum();
     }
 
     // The tracks of base + ".DCD" (any letter case) into m_tracks.
-    bool findTracks(const std::string& base) {
+    bool FindTracks(const std::string& base) {
         const FolderIndex& tracks = *m_trackIndex;
         const std::string want = base + std::string(kDcd);
         // Albums come in name order and so do track files: one cursor
         // finds most of them.
-        while (m_cursor < tracks.size() && tracks.name(m_cursor) < want)
+        while (m_cursor < tracks.Size() && tracks.Name(m_cursor) < want)
             ++m_cursor;
         std::size_t entry = m_cursor;
-        if (entry >= tracks.size() || tracks.name(entry) != want) {
-            const std::size_t* other = otherCaseEntry(want);
+        if (entry >= tracks.Size() || tracks.Name(entry) != want) {
+            const std::size_t* other = OtherCaseEntry(want);
             if (!other)
                 return false;
             entry = *other;
         }
-        return tracks.readable(entry) && DecodeIndexedTracks(tracks.payload(entry), m_tracks);
+        return tracks.Readable(entry) && DecodeIndexedTracks(tracks.Payload(entry), m_tracks);
     }
 
     // A track file whose name differs from `want` only in case.
-    const std::size_t* otherCaseEntry(const std::string& want) {
+    const std::size_t* OtherCaseEntry(const std::string& want) {
         if (!m_lowerIndexed) {
-            for (std::size_t i = 0; i < m_trackIndex->size(); ++i)
-                m_lowerNames.emplace(AsciiLower(m_trackIndex->name(i)), i);
+            for (std::size_t i = 0; i < m_trackIndex->Size(); ++i)
+                m_lowerNames.emplace(AsciiLower(m_trackIndex->Name(i)), i);
             m_lowerIndexed = true;
         }
         const auto it = m_lowerNames.find(AsciiLower(want));
@@ -163,7 +163,7 @@ private:
 } // namespace
 
 SearchResult ScanForSearch(const std::string& folder, const SearchRequest& request, const SearchProgress& progress) {
-    return Scanner(folder, request, progress).run();
+    return Scanner(folder, request, progress).Run();
 }
 
 } // namespace dm

@@ -13,7 +13,7 @@ namespace {
 
 // Removes the folder's file `name`, found without regard to letter case.
 void RemoveAnyCase(const std::string& folder, fileio::NameLookup& names, const std::string& name) {
-    if (const auto n = names.find(name))
+    if (const auto n = names.Find(name))
         fileio::RemoveFile(folder + *n);
 }
 
@@ -21,17 +21,17 @@ void RemoveAnyCase(const std::string& folder, fileio::NameLookup& names, const s
 // current identifier. The old files go only once the new ones are written,
 // so a failed write never loses the album.
 void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecord& album, const TrackList& tracks) {
-    const std::string oldBase = album.FileName.str();
+    const std::string oldBase = album.FileName.Str();
     album.DiscID = newId;
     if (album.Foreign == 0)
         album.Sending = IsReadyForSending(album, tracks) ? ssUnsent : ssIncomplete;
     if (!WriteAlbum(folder, album, tracks, /*newName=*/true, /*writeTracks=*/true)) {
         // Shown under the current identifier; the stored album stays as it was
         // and is moved on a later insertion.
-        album.FileName.set(oldBase);
+        album.FileName.Set(oldBase);
         return;
     }
-    const std::string newBase = album.FileName.str();
+    const std::string newBase = album.FileName.Str();
     if (!IsSafeBaseName(oldBase))
         return;
     // One listing at most for all the names below, however large the folder.
@@ -39,7 +39,7 @@ void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecor
     RemoveAnyCase(folder, names, oldBase + ".DIX");
     RemoveAnyCase(folder, names, oldBase + ".DCD");
     // The marks travel with the album instead of being dropped.
-    if (const auto oldName = names.find(oldBase + ".DPT")) {
+    if (const auto oldName = names.Find(oldBase + ".DPT")) {
         const std::string oldPoints = folder + *oldName;
         const std::string newPoints = folder + newBase + ".DPT";
         if (fileio::ProbeName(folder, newBase + ".DPT") || std::rename(oldPoints.c_str(), newPoints.c_str()) != 0)
@@ -86,7 +86,7 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
             TrackList stored;
             if (ReadTracks(folders.dcdb, candidate, stored) >= 1) {
                 candidate.DcdbEntry = 0;
-                candidate.FileName.set("");
+                candidate.FileName.Set("");
                 if (WriteAlbum(folders.collection, candidate, stored, /*newName=*/true, /*writeTracks=*/true)) {
                     album = candidate;
                     r = int(stored.size());
@@ -111,15 +111,15 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
         album.DiscID = id;
         album.TrackCount = count;
         album.TotalLength = total;
-        album.Title.set("New CD");
-        album.Artist.set("UnKnown");
+        album.Title.Set("New CD");
+        album.Artist.Set("UnKnown");
         album.Sending = ssIncomplete;
         album.DcdbEntry = 0;
         r = 0;
     }
 
     // This drive's geometry in every record; new records get their number.
-    const int n = toc.trackCount();
+    const int n = toc.TrackCount();
     if (int(tracks.size()) > n)
         tracks.resize(std::size_t(n));
     const int read = int(tracks.size());
@@ -130,8 +130,8 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
         t.StartFrame = StartFrame(toc, i + 1);
         if (i >= read) {
             t.TrackNo = uint8_t(i + 1);
-            t.Title.set("");
-            t.SubArtist.set("");
+            t.Title.Set("");
+            t.SubArtist.Set("");
         }
     }
     result.recordsRead = read;
