@@ -40,7 +40,8 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
 // when a file could not be written or no free name is left.
 bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName, bool writeTracks);
 
-// Deletes fileName's .DIX, .DCD, .DPT, .DPG from the collection folder and
+// Deletes fileName's .DIX, .DCD, .DPT, .DPG (and the .MBZ origin of
+// album_origin.h) from the collection folder and
 // the thumbnail folder recordFolder + fileName with its files.
 void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName);
 
