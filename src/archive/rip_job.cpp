@@ -228,6 +228,8 @@ RipOutcome RipJob::Run(const RipProgressFn& progress, const std::atomic<bool>& c
         if (r.number == 0 && r.error == "silent")
             continue;
         o.tracks.push_back(r);
+        if (m_trackDone)
+            m_trackDone(r);
         if (!goOn) {
             o.end = RipEnd::ReadFailed;
             break;
