@@ -44,6 +44,10 @@ void PrintUsage(const std::vector<dmtool::Command>& commands) {
 
 int main(int argc, char** argv) {
     const auto commands = AllCommands();
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("discmind-tool " DISCMIND_VERSION);
+        return 0;
+    }
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
         PrintUsage(commands);
         return argc < 2 ? dmtool::kExitUsage : 0;
