@@ -10,10 +10,14 @@
 #include "app/tool/tool_lookup.h"
 #include "app/tool/tool_musicbrainz.h"
 #include "app/tool/tool_online.h"
+#include "app/tool/tool_rip.h"
 #include "app/tool/tool_reading.h"
+#include "app/tool/tool_rip.h"
 #include "app/tool/tool_search.h"
 #include "app/tool/tool_shell.h"
 
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -27,10 +31,10 @@ std::vector<dmtool::Command> HandedOverCommands() { return {}; }
 
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
-    for (auto table :
-         {dmtool::CoreCommands, dmtool::DeviceCommands, HandedOverCommands, dmtool::OnlineCommands,
-          dmtool::MusicBrainzCommands, dmtool::ShellCommands, dmtool::LookupCommands, dmtool::ImportCommands,
-          dmtool::ExportCommands, dmtool::ListCommands, dmtool::SearchCommands, dmtool::ReadingCommands}) {
+    for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, HandedOverCommands, dmtool::OnlineCommands,
+                       dmtool::MusicBrainzCommands, dmtool::ShellCommands, dmtool::LookupCommands,
+                       dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands, dmtool::SearchCommands,
+                       dmtool::ReadingCommands, dmtool::RipCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }
@@ -40,6 +44,10 @@ std::vector<dmtool::Command> AllCommands() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("discmind-tool " DISCMIND_VERSION);
+        return 0;
+    }
     dmtool::RememberCommandLine(argc, argv);
     return dmtool::RunCommandLine(argc, argv, AllCommands());
 }
