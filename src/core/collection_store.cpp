@@ -3,6 +3,7 @@
 
 #include "core/album_commit.h"
 #include "core/categories.h"
+#include "core/collection_lock.h"
 #include "core/file_io.h"
 #include "core/text_rules.h"
 
@@ -59,24 +60,35 @@ std::string BaseNameOf(std::string_view fileName) {
 namespace {
 
 // The folder's *.DIX entries, sorted. The same pass notices what an
-// interrupted write left behind; the folder is set right first and listed
-// again.
-std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix) {
-    std::vector<std::string> leftovers;
+// interrupted write left behind. Those are set right only under the
+// collection lock, so never a live writer's, and the folder is listed
+// again; a read-only folder is listed as it is.
+std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix, FolderUse use) {
+    bool leftovers = false;
+    std::vector<std::string> found;
     auto list = [&] {
+        found.clear();
         return fio::ListTypedNames(folder, [&](std::string_view n) {
             if (fio::IEndsWith(n, kDix))
                 return fio::IStartsWith(n, prefix);
-            if (IsWriteLeftover(n))
-                leftovers.emplace_back(n);
+            if (IsWriteLeftover(n)) {
+                leftovers = true;
+                found.emplace_back(n);
+            }
             return false;
         });
     };
     std::vector<fio::ListedName> entries = list();
-    if (!leftovers.empty()) {
-        RecoverFolder(folder, leftovers);
-        leftovers.clear();
-        entries = list();
+    if (leftovers && use == FolderUse::Collection) {
+        const CollectionLock lock(folder);
+        if (lock.held()) {
+            // What is still there now that no writer runs is a dead one's.
+            entries = list();
+            if (!found.empty()) {
+                RecoverFolder(folder, found);
+                entries = list();
+            }
+        }
     }
     fio::SortByName(entries);
     return entries;
@@ -84,9 +96,9 @@ std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::st
 
 } // namespace
 
-std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
+std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix, FolderUse use) {
     std::vector<std::string> names;
-    for (fio::ListedName& e : ListAlbumEntries(folder, prefix))
+    for (fio::ListedName& e : ListAlbumEntries(folder, prefix, use))
         names.push_back(std::move(e.name));
     return names;
 }
@@ -94,15 +106,19 @@ std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_v
 namespace {
 
 // Completes an interrupted replacement of this one album before it is
-// read or written.
-void RecoverIfMarked(const std::string& folder, const std::string& base) {
-    if (fio::Exists(folder + base + std::string(kCommitExt)))
+// read or written. A marker is a live writer's until the lock is had.
+void RecoverIfMarked(const std::string& folder, const std::string& base, FolderUse use) {
+    const std::string marker = folder + base + std::string(kCommitExt);
+    if (use != FolderUse::Collection || !fio::Exists(marker))
+        return;
+    const CollectionLock lock(folder);
+    if (lock.held() && fio::Exists(marker))
         RecoverAlbum(folder, base);
 }
 
 } // namespace
 
-int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out) {
+int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out, FolderUse use) {
     out.clear();
     const int n = album.TrackCount;
     if (n <= 0)
@@ -110,7 +126,7 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
     const std::string base = album.FileName.str();
     if (!IsSafeBaseName(base))
         return -1;
-    RecoverIfMarked(folder, base);
+    RecoverIfMarked(folder, base, use);
     try {
         out.assign(std::size_t(n), EmptyTrack());
     } catch (const std::bad_alloc&) {
@@ -127,11 +143,11 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
     return n;
 }
 
-bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
+bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album, FolderUse use) {
     const std::string base = album.FileName.str();
     if (!IsSafeBaseName(base))
         return false;
-    RecoverIfMarked(folder, base);
+    RecoverIfMarked(folder, base, use);
     AlbumRecord scratch;
     if (!ReadHeaderFile(folder + ResolveName(folder, base, kDix), scratch))
         return false;
@@ -141,25 +157,50 @@ bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
     return true;
 }
 
-bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& lengths) {
+namespace {
+
+enum class Candidate { Rejected, Matched, Changed };
+
+// Reads one candidate: its header, then its tracks. A writer replaces the
+// header first (a new file, so a new inode), so a header whose file is no
+// longer the one read means the tracks may be of another version.
+Candidate ReadCandidate(const std::string& folder, const std::string& name, const AlbumRecord& disc,
+                        const TocLengths& lengths, FolderUse use, AlbumRecord& c) {
+    const std::string path = folder + name;
+    const auto before = fio::IdentityOf(path);
+    auto verdict = [&](Candidate v) { return fio::IdentityOf(path) == before ? v : Candidate::Changed; };
+    if (!ReadHeaderFile(path, c))
+        return verdict(Candidate::Rejected);
+    if (c.TrackCount != disc.TrackCount)
+        return verdict(Candidate::Rejected);
+    if (std::llabs(int64_t(c.TotalLength) - int64_t(disc.TotalLength)) >= 5000)
+        return verdict(Candidate::Rejected);
+    SetFileName(c, name);
+    TrackList tracks;
+    if (ReadTracks(folder, c, tracks, use) < 1)
+        return verdict(Candidate::Rejected);
+    const int compare = std::min<int>(c.TrackCount, 10);
+    for (int i = 0; i < compare; ++i)
+        if (std::llabs(int64_t(tracks[std::size_t(i)].Length) - int64_t(lengths[std::size_t(i)])) > 3000)
+            return verdict(Candidate::Rejected);
+    return verdict(Candidate::Matched);
+}
+
+} // namespace
+
+bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& lengths, FolderUse use) {
     const std::string h = DiscIdText(album.DiscID);
-    for (const std::string& name : ListAlbumFiles(folder, h)) {
+    for (const std::string& name : ListAlbumFiles(folder, h, use)) {
         AlbumRecord c;
-        if (!ReadHeaderFile(folder + name, c))
-            continue;
-        if (c.TrackCount != album.TrackCount)
-            continue;
-        if (std::llabs(int64_t(c.TotalLength) - int64_t(album.TotalLength)) >= 5000)
-            continue;
-        SetFileName(c, name);
-        TrackList tracks;
-        if (ReadTracks(folder, c, tracks) < 1)
-            continue;
-        const int compare = std::min<int>(c.TrackCount, 10);
-        bool ok = true;
-        for (int i = 0; i < compare && ok; ++i)
-            ok = std::llabs(int64_t(tracks[std::size_t(i)].Length) - int64_t(lengths[std::size_t(i)])) <= 3000;
-        if (!ok)
+        Candidate got = Candidate::Changed;
+        for (int attempt = 0; attempt < 3 && got == Candidate::Changed; ++attempt)
+            got = ReadCandidate(folder, name, album, lengths, use, c);
+        if (got == Candidate::Changed && use == FolderUse::Collection) {
+            // Writers keep replacing it: read once more while they wait.
+            const CollectionLock lock(folder, CollectionLock::Mode::Shared);
+            got = ReadCandidate(folder, name, album, lengths, use, c);
+        }
+        if (got != Candidate::Matched)
             continue;
         album.TrackCount = c.TrackCount;
         album.Title = c.Title;
@@ -183,6 +224,11 @@ bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& 
 
 bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName,
                 bool writeTracks) {
+    // Held from the name choice to the commit: two writers never pick the
+    // same free name, and no listing takes this write's files for leftovers.
+    const CollectionLock lock(folder);
+    if (!lock.held())
+        return false;
     if (newName || album.FileName.empty()) {
         const std::string h = DiscIdText(album.DiscID);
         std::unordered_set<std::string> taken;
@@ -206,7 +252,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     if (!IsSafeBaseName(base))
         return false;
 
-    RecoverIfMarked(folder, base);
+    RecoverIfMarked(folder, base, FolderUse::Collection);
 
     // Both files are written in full before either replaces its old one,
     // so a failed write (a full disk) leaves the old album as it was.
@@ -228,18 +274,15 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     return CommitAlbumFiles(folder, base, staged);
 }
 
-void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName) {
+bool DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName) {
     if (!IsSafeBaseName(fileName))
-        return;
+        return false;
+    const CollectionLock lock(collectionFolder);
+    if (!lock.held())
+        return false;
     // A half-done replacement would bring the album back after the delete.
-    RecoverIfMarked(collectionFolder, fileName);
-    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG"}) {
-        if (auto n = fio::FindName(collectionFolder, fileName + std::string(ext)))
-            fio::RemoveFile(collectionFolder + *n);
-    }
-    // A link in the thumbnail folder's place goes as a link: the files of
-    // the folder it points to stay.
-    fio::RemoveFolderFiles(recordFolder + fileName);
+    RecoverIfMarked(collectionFolder, fileName, FolderUse::Collection);
+    return DeleteAlbumFiles(collectionFolder, recordFolder, fileName);
 }
 
 int CountAlbums(const std::string& folder) { return int(ListAlbumFiles(folder).size()); }
@@ -271,11 +314,11 @@ std::size_t ReadHeaders(const std::string& folder, const std::vector<fio::Listed
 int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
     if (capacity <= 0 || out == nullptr)
         return 0;
-    return int(ReadHeaders(folder, ListAlbumEntries(folder, {}), out, std::size_t(capacity)));
+    return int(ReadHeaders(folder, ListAlbumEntries(folder, {}, FolderUse::Collection), out, std::size_t(capacity)));
 }
 
 std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
-    const std::vector<fio::ListedName> entries = ListAlbumEntries(folder, {});
+    const std::vector<fio::ListedName> entries = ListAlbumEntries(folder, {}, FolderUse::Collection);
     std::vector<AlbumRecord> out(entries.size());
     out.resize(ReadHeaders(folder, entries, out.data(), out.size()));
     return out;
@@ -288,7 +331,7 @@ int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<Art
     try {
         SuggestionCollector collector(foreign);
         const fio::Folder dir(folder);
-        for (const fio::ListedName& entry : ListAlbumEntries(folder, {})) {
+        for (const fio::ListedName& entry : ListAlbumEntries(folder, {}, FolderUse::Collection)) {
             AlbumRecord r = EmptyAlbum();
             if (dir.readListed(entry, r.bytes(), AlbumRecord::kSize) > 0)
                 collector.Add(r.Foreign, r.Artist.view(), r.ArtistReading.view(), r.Category.view(), r.Location.view());

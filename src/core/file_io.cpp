@@ -382,6 +382,13 @@ void RemoveStaleTemps(const std::string& path) {
     }
 }
 
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
+}
+
 bool Exists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;

@@ -125,6 +125,14 @@ bool SyncFolder(const std::string& folder);
 // The folder part of a path, with its trailing "/" ("" for a bare name).
 std::string FolderOf(const std::string& path);
 
+// Which file a name stands for now: a rename over it gives another.
+struct FileIdentity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const std::string& path); // without following a final link
+
 bool Exists(const std::string& path); // without following a final link
 bool IsDirectory(const std::string& path); // a real folder, not a link to one
 bool RemoveFile(const std::string& path); // removes a link itself, never its target
