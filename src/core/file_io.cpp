@@ -187,12 +187,16 @@ long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
     return ReadUpTo(fd.get(), buf, n);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status,
+                                         Links links) {
     ReadStatus dummy;
     ReadStatus& why = status ? *status : dummy;
-    Fd fd(OpenRegular(path));
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    Fd fd(KeepRegular(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow)));
     if (fd.get() < 0) {
-        why = errno == ENOENT ? ReadStatus::Missing : errno == EINVAL ? ReadStatus::NotRegular : ReadStatus::Unreadable;
+        why = errno == ENOENT                   ? ReadStatus::Missing
+            : errno == EINVAL || errno == ELOOP ? ReadStatus::NotRegular
+                                                : ReadStatus::Unreadable;
         return std::nullopt;
     }
     struct stat st;

@@ -67,8 +67,11 @@ long ReadPrefix(const std::string& path, void* buf, std::size_t n);
 enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 
 // The whole regular file when it holds at most `maxBytes`; otherwise
-// nullopt with the reason in `status` (the file is left untouched).
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status = nullptr);
+// nullopt with the reason in `status` (the file is left untouched). With
+// Links::Refuse a link at `path` is NotRegular, never followed.
+enum class Links { Follow, Refuse };
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status = nullptr,
+                                         Links links = Links::Follow);
 
 // A temporary file beside `path`, created exclusively (never through a
 // link, never over an existing file) under a unique name
