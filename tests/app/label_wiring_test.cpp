@@ -12,6 +12,7 @@
 
 #include "fakes/fake_message_box.h"
 #include "support/temp_dir.h"
+#include "support/find_child.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+using dmtest::Child;
+
 using namespace dm;
 
 TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
@@ -29,12 +32,10 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     state.settingsPath = dir.file("DiscMind.INI");
     state.settings.mdPrint.LastPosition = 4;
     dmtest::FakeMessageBox msg;
-    PlayerWindowHooks hooks;
-    LabelWiring* wiring = nullptr;
-    hooks.openLabel = [&](int kind) { wiring->OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); };
-    PlayerWindow player(state, msg, hooks);
+    PlayerWindow player(state, msg, PlayerWindowHooks{});
     LabelWiring labels(state, player, msg);
-    wiring = &labels;
+    QObject::connect(&player, &PlayerWindow::labelRequested, &player,
+                     [&](int kind) { labels.OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); });
 
     player.SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
     player.FillTrackList(
@@ -48,8 +49,8 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     LabelWindow* w = labels.window();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->kind(), LabelKind::Md);
-    EXPECT_EQ(w->EdtAlbum->text(), QString::fromUtf8("夏の歌 &夜"));
-    EXPECT_EQ(w->EdtArtist->text(), QString::fromUtf8("青空"));
+    EXPECT_EQ(Child<QLineEdit>(*w, "EdtAlbum")->text(), QString::fromUtf8("夏の歌 &夜"));
+    EXPECT_EQ(Child<QLineEdit>(*w, "EdtArtist")->text(), QString::fromUtf8("青空"));
     ASSERT_EQ(w->lists().count(LabelList::Md), 2);
     EXPECT_EQ(w->lists().rows(LabelList::Md)[0].title, Sjis("ひまわり"));
     EXPECT_EQ(w->lists().rows(LabelList::Md)[0].length, Sjis("03：25"));
@@ -59,7 +60,7 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     EXPECT_FALSE(player.commandAction(PlayerCommand::PrintCassette)->isEnabled());
 
     // Closing writes the MD section and gives the entries back.
-    QTest::mouseClick(w->BtnClose, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*w, "BtnClose"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(labels.window(), nullptr);
     EXPECT_FALSE(state.windowOpen[wfLabel]);
@@ -81,7 +82,7 @@ TEST(LabelWiring, CloseAllLeavesTheLabelWindowWhileItsPreviewIsOpen) {
     LabelWindow* w = labels.window();
     ASSERT_NE(w, nullptr);
     w->BtnOptionClick();
-    w->optionsDialog()->BtnPreview->click();
+    Child<QPushButton>(*w->optionsDialog(), "BtnPreview")->click();
     ASSERT_TRUE(w->previewOpen());
     EXPECT_TRUE(state.windowOpen[wfPreview]);
     QWidget other;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/album_editor_window.h"
 
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "collection/ui/sjis_limit_validator.h"
 
 #include <QAbstractItemView>
@@ -229,7 +229,7 @@ void AlbumEditorWindow::connectEdits() {
             connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& text) {
                 if (m_syncing)
                     return;
-                m_logic.SetText(c, FromQ(text));
+                m_logic.SetText(c, ToSjis(text));
                 sync();
             });
         }

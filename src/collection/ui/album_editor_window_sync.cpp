@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the editor's state in the widgets.
 #include "collection/ui/album_editor_window.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,7 +21,7 @@ QStringList ToList(const std::vector<std::string>& items) {
     QStringList out;
     out.reserve(qsizetype(items.size()));
     for (const std::string& s : items)
-        out.push_back(ToQ(s));
+        out.push_back(FromSjis(s));
     return out;
 }
 
@@ -40,7 +40,7 @@ void FillCombo(QComboBox* combo, const std::vector<std::string>& items) {
 }
 
 void SetEditText(QLineEdit* edit, const std::string& sjis) {
-    const QString text = ToQ(sjis);
+    const QString text = FromSjis(sjis);
     if (edit->text() != text)
         edit->setText(text);
 }
@@ -68,7 +68,7 @@ void AlbumEditorWindow::applyLayout() {
         w->setVisible(!western);
     for (int i = 0; i < kTextFieldCount; ++i)
         ApplyInputMode(control(Field(i)), m_logic.InputMode(Field(i)));
-    setWindowTitle(ToQ(m_logic.Caption()));
+    setWindowTitle(FromSjis(m_logic.Caption()));
     setProperty("helpTopic", m_logic.HelpTopic());
 }
 
@@ -106,7 +106,7 @@ void AlbumEditorWindow::syncRows() {
     for (int i = 0; i < int(rows.size()); ++i) {
         QTreeWidgetItem* item = m_trackList->topLevelItem(i);
         const TrackRow& r = rows[std::size_t(i)];
-        const QString texts[4] = {ToQ(r.title), ToQ(r.number), ToQ(r.length), ToQ(r.subArtist)};
+        const QString texts[4] = {FromSjis(r.title), FromSjis(r.number), FromSjis(r.length), FromSjis(r.subArtist)};
         for (int col = 0; col < 4; ++col) {
             if (item->text(col) != texts[col])
                 item->setText(col, texts[col]);

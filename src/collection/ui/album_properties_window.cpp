@@ -7,7 +7,7 @@
 #include "collection/ui/picture_panel.h"
 #include "collection/ui/property_track_list.h"
 #include "collection/ui/property_windows.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "desktop/ui/japanese_fonts.h"
 
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
                                                 env.state.settings.CollectionFolder)) {
     setObjectName(QStringLiteral("FrmPlopaty"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(ToQ(m_props->Caption()));
+    setWindowTitle(FromSjis(m_props->Caption()));
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -64,9 +64,9 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StbPlopaty"));
     status->setSizeGripEnabled(false);
-    m_statusTracks = new QLabel(ToQ(m_props->TrackStatus()));
-    m_statusCategory = new QLabel(ToQ(m_props->CategoryStatus()));
-    m_statusId = new QLabel(ToQ(m_props->IdStatus()));
+    m_statusTracks = new QLabel(FromSjis(m_props->TrackStatus()));
+    m_statusCategory = new QLabel(FromSjis(m_props->CategoryStatus()));
+    m_statusId = new QLabel(FromSjis(m_props->IdStatus()));
     int n = 0;
     for (QLabel* l : {m_statusTracks, m_statusCategory, m_statusId}) {
         l->setObjectName(QStringLiteral("StbPlopatyPanel%1").arg(n++));
@@ -121,7 +121,7 @@ void AlbumPropertiesWindow::buildPanels(QWidget* top) {
     int i = 0;
     for (const auto& p : panels) {
         auto* caption = new QLabel(Ui(p.label), top);
-        auto* value = new QLabel(ToQ(p.text), top);
+        auto* value = new QLabel(FromSjis(p.text), top);
         value->setObjectName(QString::fromLatin1(p.name));
         value->setTextFormat(Qt::PlainText);
         value->setAutoFillBackground(true);
@@ -229,7 +229,7 @@ void AlbumPropertiesWindow::PlayAllThumbnails() {
 
 void AlbumPropertiesWindow::setPlaying(bool playing, bool all) {
     m_playing = playing;
-    m_statusId->setText(playing ? QString::fromLatin1(ThumbPlayingStatus(all)) : ToQ(m_props->IdStatus()));
+    m_statusId->setText(playing ? QString::fromLatin1(ThumbPlayingStatus(all)) : FromSjis(m_props->IdStatus()));
     m_playAll->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止(&S)" : "ｻﾑﾈｲﾙ全曲再生(&S)"));
     m_playOne->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止" : "ｻﾑﾈｲﾙ１曲再生"));
     if (playing) {

@@ -7,6 +7,7 @@
 #include "collection/properties/album_properties.h"
 #include "collection/properties/property_slots.h"
 #include "collection/ui/album_properties_env.h"
+#include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 #include "player/engine/thumb_sequencer.h"
 
@@ -71,6 +72,7 @@ protected:
 private:
     void buildPanels(QWidget* top);
     void buildMenus();
+    static const MenuRow<AlbumPropertiesWindow> kMenuRows[];
     void rowClicked();
     void headerClicked(int section);
     void setPlaying(bool playing, bool all);

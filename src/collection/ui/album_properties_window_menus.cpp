@@ -6,8 +6,9 @@
 #include "collection/ui/picture_dialog.h"
 #include "collection/ui/property_track_list.h"
 #include "collection/ui/property_windows.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "core/sjis.h"
+#include "desktop/ui/menu_table.h"
 #include "player/ui/widgets/banner_menu.h"
 
 #include <QAction>
@@ -26,54 +27,59 @@ std::vector<TrackRow> RowsOf(const TrackList& tracks) {
 
 } // namespace
 
+using PropertyRow = MenuRow<AlbumPropertiesWindow>;
+
+// The menu bar and the track list's pop-up menu. The print entries' tag
+// picks the label kind and whether it opens empty.
+const PropertyRow AlbumPropertiesWindow::kMenuRows[] = {
+    {"close", "MnuPloCloseOnly", "これだけ閉じる(&T)", [](auto& w) { w.close(); }},
+    {"close", "MnuPloCloseAll", "全部閉じる(&C)", [](auto& w) { w.m_owner.CloseAll(); }},
+    {"cassette", nullptr, "全て送る(&A)", [](auto& w) { w.PrintLabel(0); }},
+    {"cassette", nullptr, "空で開く(&S)", [](auto& w) { w.PrintLabel(1); }},
+    {"md", nullptr, "全て送る(&A)", [](auto& w) { w.PrintLabel(2); }},
+    {"md", nullptr, "空で開く(&S)", [](auto& w) { w.PrintLabel(3); }},
+    {"output", "MnuPloFile", "ｱﾙﾊﾞﾑ情報のﾃｷｽﾄﾌｧｲﾙ出力(&F)", [](auto& w) { w.ExportText(); }},
+    {"output", "MnuPloCsv", "ｱﾙﾊﾞﾑ情報のCSVﾌｧｲﾙ出力(&V)", [](auto& w) { w.ExportCsv(); }},
+    {"image", "MnuPlopatyJpg", "JPGの関連付け(&J)", [](auto& w) { w.AssociatePicture(); }},
+    {"play", "MnuPloThumbAll", "ｻﾑﾈｲﾙ全曲再生(&S)", [](auto& w) { w.PlayAllThumbnails(); }},
+    {"help", nullptr, "目次(&I)",
+     [](auto& w) {
+         if (w.m_env.showHelp)
+             w.m_env.showHelp();
+     },
+     [](const auto& w) { return bool(w.m_env.showHelp); }},
+    {"help", nullptr, "ﾊﾞｰｼﾞｮﾝ情報(&A)",
+     [](auto& w) {
+         if (w.m_env.showVersion)
+             w.m_env.showVersion(&w);
+     },
+     [](const auto& w) { return bool(w.m_env.showVersion); }},
+    {"help", nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", [](auto& w) { w.OpenHomePage(); },
+     [](const auto& w) { return bool(w.m_env.openWebPage); }},
+    {"popup", "CBcopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", [](auto& w) { w.CopyTitle(); }},
+    {"popup", "ThumbPlay", "ｻﾑﾈｲﾙ１曲再生", [](auto& w) { w.PlayOneThumbnail(true); }},
+};
+
 void AlbumPropertiesWindow::buildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const char* text, auto run) {
-        QAction* a = menu->addAction(Ui(text));
-        if (name)
-            a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, run);
-        return a;
-    };
-    QMenu* close = menuBar()->addMenu(Ui("閉じる(&T)"));
-    add(close, "MnuPloCloseOnly", "これだけ閉じる(&T)", [this] { this->close(); });
-    add(close, "MnuPloCloseAll", "全部閉じる(&C)", [this] { m_owner.CloseAll(); });
-
-    QMenu* output = menuBar()->addMenu(Ui("出力(&O)"));
-    m_cassetteMenu = output->addMenu(Ui("ｶｾｯﾄ印刷(&C)"));
-    m_cassetteMenu->menuAction()->setObjectName(QStringLiteral("MnuPloCstPrint"));
-    m_mdMenu = output->addMenu(Ui("ＭＤ印刷(&M)"));
-    m_mdMenu->menuAction()->setObjectName(QStringLiteral("MnuPloMDPrint"));
-    for (int tag = 0; tag < 4; ++tag) {
-        QMenu* m = tag < 2 ? m_cassetteMenu : m_mdMenu;
-        QAction* a = add(m, nullptr, tag % 2 == 0 ? "全て送る(&A)" : "空で開く(&S)", [this, tag] { PrintLabel(tag); });
-        a->setProperty("tag", tag);
-    }
-    add(output, "MnuPloFile", "ｱﾙﾊﾞﾑ情報のﾃｷｽﾄﾌｧｲﾙ出力(&F)", [this] { ExportText(); });
-    add(output, "MnuPloCsv", "ｱﾙﾊﾞﾑ情報のCSVﾌｧｲﾙ出力(&V)", [this] { ExportCsv(); })->setProperty("tag", 1);
-
-    m_imageMenu = menuBar()->addMenu(Ui("画像(&I)"));
-    add(m_imageMenu, "MnuPlopatyJpg", "JPGの関連付け(&J)", [this] { AssociatePicture(); });
-    m_playMenu = menuBar()->addMenu(Ui("再生(&P)"));
-    m_playAll = add(m_playMenu, "MnuPloThumbAll", "ｻﾑﾈｲﾙ全曲再生(&S)", [this] { PlayAllThumbnails(); });
-
-    QMenu* help = menuBar()->addMenu(Ui("ﾍﾙﾌﾟ(&H)"));
-    add(help, nullptr, "目次(&I)", [this] {
-        if (m_env.showHelp)
-            m_env.showHelp();
-    })->setEnabled(bool(m_env.showHelp));
-    add(help, nullptr, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [this] {
-        if (m_env.showVersion)
-            m_env.showVersion(this);
-    })->setEnabled(bool(m_env.showVersion));
-    add(help, nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", [this] {
-        OpenHomePage();
-    })->setEnabled(bool(m_env.openWebPage));
-
+    MenuTable t;
+    t.Register("close", t.AddMenu(menuBar(), {}, "閉じる(&T)"));
+    QMenu* output = t.Register("output", t.AddMenu(menuBar(), {}, "出力(&O)"));
+    m_cassetteMenu = t.Register("cassette", t.AddSubmenu(output, "MnuPloCstPrint", "ｶｾｯﾄ印刷(&C)"));
+    m_mdMenu = t.Register("md", t.AddSubmenu(output, "MnuPloMDPrint", "ＭＤ印刷(&M)"));
+    m_imageMenu = t.Register("image", t.AddMenu(menuBar(), {}, "画像(&I)"));
+    m_playMenu = t.Register("play", t.AddMenu(menuBar(), {}, "再生(&P)"));
+    t.Register("help", t.AddMenu(menuBar(), {}, "ﾍﾙﾌﾟ(&H)"));
     // A DCDB entry's banner has no text.
-    m_popup = new BannerMenu(m_props->IsDcdbEntry() ? QString() : QStringLiteral("Property"), this);
+    m_popup =
+        t.Register("popup", new BannerMenu(m_props->IsDcdbEntry() ? QString() : QStringLiteral("Property"), this));
     m_popup->setObjectName(QStringLiteral("PopPlopaty"));
-    add(m_popup, "CBcopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", [this] { CopyTitle(); });
-    m_playOne = add(m_popup, "ThumbPlay", "ｻﾑﾈｲﾙ１曲再生", [this] { PlayOneThumbnail(true); });
+
+    const std::vector<QAction*> actions = t.AddRows<AlbumPropertiesWindow>(*this, kMenuRows);
+    for (int tag = 0; tag < 4; ++tag)
+        actions[std::size_t(2 + tag)]->setProperty("tag", tag);
+    t.Action("MnuPloCsv")->setProperty("tag", 1);
+    m_playAll = t.Action("MnuPloThumbAll");
+    m_playOne = t.Action("ThumbPlay");
     connect(m_list, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_popup->popup(m_list->viewport()->mapToGlobal(at)); });
 }
@@ -106,7 +112,7 @@ void AlbumPropertiesWindow::ExportCsv() {
 void AlbumPropertiesWindow::CopyTitle() {
     const int row = m_list->selectedRow();
     if (row >= 0)
-        QApplication::clipboard()->setText(ToQ(m_props->Rows()[std::size_t(row)].title));
+        QApplication::clipboard()->setText(FromSjis(m_props->Rows()[std::size_t(row)].title));
 }
 
 void AlbumPropertiesWindow::AssociatePicture() {

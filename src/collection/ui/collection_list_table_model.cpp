@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/collection_list_table_model.h"
 
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 namespace dm {
 
@@ -19,13 +19,13 @@ int CollectionListTableModel::columnCount(const QModelIndex& parent) const {
 QVariant CollectionListTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return ToQ(m_list.cell(std::size_t(index.row()), index.column()));
+    return FromSjis(m_list.cell(std::size_t(index.row()), index.column()));
 }
 
 QVariant CollectionListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return ToQ(m_list.header(section));
+    return FromSjis(m_list.header(section));
 }
 
 void CollectionListTableModel::reset(const std::function<void()>& change) {

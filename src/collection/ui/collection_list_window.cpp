@@ -6,7 +6,7 @@
 #include "collection/ui/home_page_picture.h"
 #include "collection/ui/list_progress_strip.h"
 #include "collection/ui/list_window_fonts.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -124,119 +124,113 @@ void CollectionListWindow::buildControls() {
     m_focusBox->installEventFilter(this);
 }
 
+using ListRow = MenuRow<CollectionListWindow>;
+
+// The menu bar and the grid's pop-up menu; the Sort menu's entries come from
+// the sort orders.
+const ListRow CollectionListWindow::kMenuRows[] = {
+    {"MnuFile", "MnuZoshoOpenJ", "蔵書録の邦盤に切替え(&J)", [](auto& w) { w.OpenKind(kJapaneseList); }},
+    {"MnuFile", "MnuZoshoOpenW", "蔵書録の洋盤に切替え(&W)", [](auto& w) { w.OpenKind(kWesternList); }},
+    {"MnuFile", "MnuZoshoOpenA", "蔵書録全てを表示(&A)", [](auto& w) { w.OpenKind(kAllList); }},
+    {"MnuFile", "MnuZoshoDcdb", "DCDBﾛｰｶﾙを表示(&K)", [](auto& w) { w.OpenKind(kDcdbList); }},
+    {"MnuFile"},
+    {"MnuFile", "MnuCloseThis", "これだけ閉じる(&T)", [](auto& w) { w.close(); }},
+    {"MnuFile", "MnuCloseAll", "全部閉じる(&C)",
+     [](auto& w) {
+         if (w.m_env.closeAllWindows)
+             w.m_env.closeAllWindows();
+         else
+             w.close();
+     }},
+    {"MnuOutput", "MnuPrint", "一覧の印刷(&P)", [](auto& w) { w.RunTableOutput(w.m_env.printList); },
+     [](const auto& w) { return bool(w.m_env.printList); }},
+    {"MnuOutput", "MnuText", "一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)", [](auto& w) { w.RunTableOutput(w.m_env.writeText); },
+     [](const auto& w) { return bool(w.m_env.writeText); }},
+    {"MnuOutput", "MnuCsv", "一覧のCSVﾌｧｲﾙ出力(&V)", [](auto& w) { w.RunTableOutput(w.m_env.writeCsv); },
+     [](const auto& w) { return bool(w.m_env.writeCsv); }},
+    {"MnuEdit", "MnuEditModify", "修正(&E)", [](auto& w) { w.EditSelected(); }},
+    {"MnuEdit", "MnuEditDelete", "削除(&D)", [](auto& w) { w.DeleteSelected(); }},
+    {"MnuEdit", "MnuEditRefresh", "最新の情報に更新(&R)", [](auto& w) { w.Reload(); }},
+    {"MnuFind", "MnuFindJ", "邦盤(&J)", [](auto& w) { w.OpenSearchOf(1); },
+     [](const auto& w) { return bool(w.m_env.openSearch); }},
+    {"MnuFind", "MnuFindW", "洋盤(&W)", [](auto& w) { w.OpenSearchOf(2); },
+     [](const auto& w) { return bool(w.m_env.openSearch); }},
+    {"MnuFind", "MnuFindK", "DCDBﾛｰｶﾙ(&K)", [](auto& w) { w.OpenSearchOf(3); },
+     [](const auto& w) { return bool(w.m_env.openSearch); }},
+    {"MnuPlay", "MnuThumbPlay", "ｻﾑﾈｲﾙ再生(&S)",
+     [](auto& w) {
+         const int r = w.currentRow();
+         if (r >= 0 && w.m_env.playThumbnails)
+             w.m_env.playThumbnails(w.cellOf(r, "FileName"), std::atoi(w.cellOf(r, "Tr").c_str()));
+     }},
+    {"MnuSend", "MnuSendAll", "未送信ＣＤ情報を全て送信(&A)", [](auto& w) { w.SendAllUnsent(); }},
+    {"MnuHelp", "MnuHelpContents", "目次(&I)",
+     [](auto& w) {
+         if (w.m_env.showHelp)
+             w.m_env.showHelp();
+     }},
+    {"MnuHelp", "MnuHelpVersion", "ﾊﾞｰｼﾞｮﾝ情報(&A)",
+     [](auto& w) {
+         if (w.m_env.showVersion)
+             w.m_env.showVersion();
+     }},
+    {"MnuHelp"},
+    {"MnuHelp", "MnuHelpHome", "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", [](auto& w) { w.OpenProductHomePage(); }},
+    {"PopMenu", "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [](auto& w) { w.OpenSelectedProperties(); },
+     [](const auto& w) { return bool(w.m_env.openProperties); }},
+    {"PopMenu"},
+    {"PopMenu", "PopModify", "修正", [](auto& w) { w.EditSelected(); }},
+    {"PopMenu", "PopDelete", "削除", [](auto& w) { w.DeleteSelected(); }},
+    {"PopMenu", "PopToJapanese", "邦盤に変更", [](auto& w) { w.ChangeSelectedToJapanese(); }},
+    {"PopMenu"},
+    {"PopMenu", "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [](auto& w) { w.action("MnuThumbPlay")->trigger(); }},
+    {"PopMenu", "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ",
+     [](auto& w) {
+         const int r = w.currentRow();
+         if (r >= 0 && w.m_env.copyRow)
+             w.m_env.copyRow(w.m_list, std::size_t(r));
+         w.m_focusBox->setFocus();
+     },
+     [](const auto& w) { return bool(w.m_env.copyRow); }},
+};
+
 void CollectionListWindow::buildMenus() {
-    const auto add = [this](QMenu* m, const char* name, const char* text, auto slot) {
-        QAction* a = m->addAction(Ui(text));
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, slot);
-        m_actions[name] = a;
-        return a;
-    };
-    const auto top = [this](const char* name, const char* text) {
-        QMenu* m = menuBar()->addMenu(Ui(text));
-        m->setObjectName(QString::fromLatin1(name));
-        m_menus[name] = m;
-        return m;
-    };
     menuBar()->setObjectName(QStringLiteral("MnuZosho"));
-
-    QMenu* file = top("MnuFile", "ﾌｧｲﾙ(&F)");
-    add(file, "MnuZoshoOpenJ", "蔵書録の邦盤に切替え(&J)", [this] { OpenKind(kJapaneseList); });
-    add(file, "MnuZoshoOpenW", "蔵書録の洋盤に切替え(&W)", [this] { OpenKind(kWesternList); });
-    add(file, "MnuZoshoOpenA", "蔵書録全てを表示(&A)", [this] { OpenKind(kAllList); });
-    add(file, "MnuZoshoDcdb", "DCDBﾛｰｶﾙを表示(&K)", [this] { OpenKind(kDcdbList); });
-    file->addSeparator();
-    add(file, "MnuCloseThis", "これだけ閉じる(&T)", [this] { close(); });
-    add(file, "MnuCloseAll", "全部閉じる(&C)", [this] {
-        if (m_env.closeAllWindows)
-            m_env.closeAllWindows();
-        else
-            close();
-    });
-
-    QMenu* output = top("MnuOutput", "出力(&O)");
-    const auto table = [this](const CollectionListEnv::TableOutput& out) {
-        return [this, &out] {
-            if (out)
-                out(this, m_list, FromQ(m_titlePanel->text()));
-            m_focusBox->setFocus();
-        };
-    };
-    add(output, "MnuPrint", "一覧の印刷(&P)", table(m_env.printList))->setEnabled(bool(m_env.printList));
-    add(output, "MnuText", "一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)", table(m_env.writeText))->setEnabled(bool(m_env.writeText));
-    add(output, "MnuCsv", "一覧のCSVﾌｧｲﾙ出力(&V)", table(m_env.writeCsv))->setEnabled(bool(m_env.writeCsv));
-
-    QMenu* edit = top("MnuEdit", "編集(&E)");
-    add(edit, "MnuEditModify", "修正(&E)", [this] { EditSelected(); });
-    add(edit, "MnuEditDelete", "削除(&D)", [this] { DeleteSelected(); });
-    add(edit, "MnuEditRefresh", "最新の情報に更新(&R)", [this] { Reload(); });
-
-    QMenu* sort = top("MnuSort", "ｿｰﾄ(&S)");
-    for (const CollectionSortOrder& o : CollectionSortOrders()) {
-        QAction* a = add(sort, o.objectName, o.menuText, [this, n = o.order] { SortBy(n); });
-        a->setCheckable(true);
-    }
-
-    QMenu* find = top("MnuFind", "探す(&R)");
-    const std::array<std::pair<const char*, const char*>, 3> finds = {
-        {{"MnuFindJ", "邦盤(&J)"}, {"MnuFindW", "洋盤(&W)"}, {"MnuFindK", "DCDBﾛｰｶﾙ(&K)"}}};
-    for (int tag = 1; tag <= 3; ++tag) {
-        add(find, finds[std::size_t(tag - 1)].first, finds[std::size_t(tag - 1)].second, [this, tag] {
-            if (m_env.openSearch)
-                m_env.openSearch(tag);
-        })->setEnabled(bool(m_env.openSearch));
-    }
-
-    QMenu* play = top("MnuPlay", "再生(&P)");
-    add(play, "MnuThumbPlay", "ｻﾑﾈｲﾙ再生(&S)", [this] {
-        const int r = currentRow();
-        if (r >= 0 && m_env.playThumbnails)
-            m_env.playThumbnails(cellOf(r, "FileName"), std::atoi(cellOf(r, "Tr").c_str()));
-    });
-
-    QMenu* send = top("MnuSend", "送信(&N)");
-    add(send, "MnuSendAll", "未送信ＣＤ情報を全て送信(&A)", [this] { SendAllUnsent(); });
-
-    QMenu* help = top("MnuHelp", "ﾍﾙﾌﾟ(&H)");
-    add(help, "MnuHelpContents", "目次(&I)", [this] {
-        if (m_env.showHelp)
-            m_env.showHelp();
-    });
-    add(help, "MnuHelpVersion", "ﾊﾞｰｼﾞｮﾝ情報(&A)", [this] {
-        if (m_env.showVersion)
-            m_env.showVersion();
-    });
-    help->addSeparator();
-    add(help, "MnuHelpHome", "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", [this] { OpenProductHomePage(); });
-
+    for (const auto& [name, caption] : {std::pair{"MnuFile", "ﾌｧｲﾙ(&F)"},
+                                        {"MnuOutput", "出力(&O)"},
+                                        {"MnuEdit", "編集(&E)"},
+                                        {"MnuSort", "ｿｰﾄ(&S)"},
+                                        {"MnuFind", "探す(&R)"},
+                                        {"MnuPlay", "再生(&P)"},
+                                        {"MnuSend", "送信(&N)"},
+                                        {"MnuHelp", "ﾍﾙﾌﾟ(&H)"}})
+        m_menuTable.AddMenu(menuBar(), name, caption);
     m_popupMenu = new QMenu(this);
     m_popupMenu->setObjectName(QStringLiteral("PopMenu"));
-    add(m_popupMenu, "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [this] {
-        OpenSelectedProperties();
-    })->setEnabled(bool(m_env.openProperties));
-    m_popupMenu->addSeparator();
-    add(m_popupMenu, "PopModify", "修正", [this] { EditSelected(); });
-    add(m_popupMenu, "PopDelete", "削除", [this] { DeleteSelected(); });
-    add(m_popupMenu, "PopToJapanese", "邦盤に変更", [this] { ChangeSelectedToJapanese(); });
-    m_popupMenu->addSeparator();
-    add(m_popupMenu, "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [this] { action("MnuThumbPlay")->trigger(); });
-    add(m_popupMenu, "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", [this] {
-        const int r = currentRow();
-        if (r >= 0 && m_env.copyRow)
-            m_env.copyRow(m_list, std::size_t(r));
-        m_focusBox->setFocus();
-    })->setEnabled(bool(m_env.copyRow));
+    m_menuTable.Register("PopMenu", m_popupMenu);
+
+    std::vector<MenuEntry> sorts;
+    for (const CollectionSortOrder& o : CollectionSortOrders())
+        sorts.push_back({o.objectName, o.menuText, [this, n = o.order] { SortBy(n); }, {}, {}, true});
+    m_menuTable.Add(menu("MnuSort"), this, sorts);
+    m_menuTable.AddRows<CollectionListWindow>(*this, kMenuRows);
 }
 
-QAction* CollectionListWindow::action(const char* objectName) const {
-    const auto it = m_actions.find(objectName);
-    return it == m_actions.end() ? nullptr : it->second;
+void CollectionListWindow::RunTableOutput(const CollectionListEnv::TableOutput& out) {
+    // The list goes out under the title panel's name.
+    if (out)
+        out(this, m_list, ToSjis(m_titlePanel->text()));
+    m_focusBox->setFocus();
 }
 
-QMenu* CollectionListWindow::menu(const char* objectName) const {
-    const auto it = m_menus.find(objectName);
-    return it == m_menus.end() ? nullptr : it->second;
+void CollectionListWindow::OpenSearchOf(int tag) {
+    if (m_env.openSearch)
+        m_env.openSearch(tag);
 }
+
+QAction* CollectionListWindow::action(const char* objectName) const { return m_menuTable.Action(objectName); }
+
+QMenu* CollectionListWindow::menu(const char* objectName) const { return m_menuTable.Menu(objectName); }
 
 void CollectionListWindow::applyFonts() {
     ApplyListWindowFonts(m_env.state.settings.option, {m_titlePanel, m_sortPanel}, m_table);

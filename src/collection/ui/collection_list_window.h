@@ -6,6 +6,7 @@
 // live in a CollectionList; the table view asks only for what it paints.
 #include "collection/list/collection_list.h"
 #include "collection/ui/collection_list_env.h"
+#include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 
 #include <QMainWindow>
@@ -87,6 +88,9 @@ private:
 
     void buildControls();
     void buildMenus();
+    static const MenuRow<CollectionListWindow> kMenuRows[];
+    void RunTableOutput(const CollectionListEnv::TableOutput& out);
+    void OpenSearchOf(int tag);
     void applyFonts();
     void setKindTexts(int kind);
     // Opening steps 6 to 12 over the kind's folder; false when the window
@@ -118,8 +122,7 @@ private:
     CollectionListEnv m_env;
     CollectionList m_list;
     CollectionListTableModel* m_model = nullptr;
-    std::map<std::string, QAction*> m_actions;
-    std::map<std::string, QMenu*> m_menus;
+    MenuTable m_menuTable;
     int m_unsentAtLoad = 0;
     bool m_closing = false;
     bool m_thumbPlaying = false;

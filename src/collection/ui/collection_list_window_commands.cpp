@@ -7,7 +7,7 @@
 #include "collection/list/list_commands.h"
 #include "collection/ui/album_editor_slot.h"
 #include "collection/ui/collection_list_table_model.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"

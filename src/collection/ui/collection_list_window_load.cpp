@@ -5,7 +5,7 @@
 #include "collection/ui/collection_list_table_model.h"
 #include "collection/ui/home_page_picture.h"
 #include "collection/ui/list_progress_strip.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "core/sjis.h"
 #include "desktop/message_box.h"
 

@@ -5,7 +5,7 @@
 
 #include "collection/list/list_kind.h"
 #include "collection/properties/album_properties.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "collection/ui/picture_dialog.h"
 
 #include "collection/ui/picture_panel.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QDir>
 #include <QFileSystemModel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/ui/property_track_list.h"
 
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "core/track_rows_payload.h"
 
 #include <QHeaderView>
@@ -74,7 +74,8 @@ void PropertyTrackList::setRows(const std::vector<TrackRow>& rows, const std::ve
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TrackRow& r = rows[i];
-        auto* item = new QTreeWidgetItem(QStringList{ToQ(r.title), ToQ(r.number), ToQ(r.length), ToQ(r.subArtist)});
+        auto* item = new QTreeWidgetItem(
+            QStringList{FromSjis(r.title), FromSjis(r.number), FromSjis(r.length), FromSjis(r.subArtist)});
         item->setIcon(0, i < thumbs.size() && thumbs[i] ? ThumbnailRowIcon() : TrackRowIcon());
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         items.append(item);

@@ -2,7 +2,7 @@
 #include "collection/ui/search_dialog.h"
 
 #include "collection/search/search_texts.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -52,23 +52,23 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
 
-    RdbArtCD = Named(new QRadioButton(Ui("ｱｰﾃｨｽﾄ名からCD")), "RdbArtCD");
-    RdbArtMusic = Named(new QRadioButton(Ui("ｱｰﾃｨｽﾄ名から曲")), "RdbArtMusic");
-    RdbMusicCD = Named(new QRadioButton(Ui("曲名からCD")), "RdbMusicCD");
-    RdbCDName = Named(new QRadioButton(Ui("CD名からCD")), "RdbCDName");
-    ChkCategory = Named(new QCheckBox(Ui("ｶﾃｺﾞﾘｰを絞る")), "ChkCategory");
-    ChkFullName = Named(new QCheckBox(Ui("ﾌﾙﾈｰﾑで探す")), "ChkFullName");
-    ChkSort = Named(new QCheckBox(Ui("ｿｰﾄする")), "ChkSort");
-    LsvCategory = Named(new QTreeWidget, "LsvCategory");
-    CboFind = Named(new QComboBox, "CboFind");
-    BBtnOK = Named(new QPushButton(Ui("OK")), "BBtnOK");
-    BBtnCansel = Named(new QPushButton(Ui("ｷｬﾝｾﾙ")), "BBtnCansel");
+    m_rdbArtCD = Named(new QRadioButton(Ui("ｱｰﾃｨｽﾄ名からCD")), "RdbArtCD");
+    m_rdbArtMusic = Named(new QRadioButton(Ui("ｱｰﾃｨｽﾄ名から曲")), "RdbArtMusic");
+    m_rdbMusicCD = Named(new QRadioButton(Ui("曲名からCD")), "RdbMusicCD");
+    m_rdbCDName = Named(new QRadioButton(Ui("CD名からCD")), "RdbCDName");
+    m_chkCategory = Named(new QCheckBox(Ui("ｶﾃｺﾞﾘｰを絞る")), "ChkCategory");
+    m_chkFullName = Named(new QCheckBox(Ui("ﾌﾙﾈｰﾑで探す")), "ChkFullName");
+    m_chkSort = Named(new QCheckBox(Ui("ｿｰﾄする")), "ChkSort");
+    m_lsvCategory = Named(new QTreeWidget, "LsvCategory");
+    m_cboFind = Named(new QComboBox, "CboFind");
+    m_bBtnOK = Named(new QPushButton(Ui("OK")), "BBtnOK");
+    m_bBtnCansel = Named(new QPushButton(Ui("ｷｬﾝｾﾙ")), "BBtnCansel");
 
     auto* modes = new QButtonGroup(this);
-    const std::pair<QRadioButton*, SearchMode> radios[] = {{RdbArtCD, SearchMode::ArtistCd},
-                                                           {RdbArtMusic, SearchMode::ArtistSong},
-                                                           {RdbMusicCD, SearchMode::SongCd},
-                                                           {RdbCDName, SearchMode::TitleCd}};
+    const std::pair<QRadioButton*, SearchMode> radios[] = {{m_rdbArtCD, SearchMode::ArtistCd},
+                                                           {m_rdbArtMusic, SearchMode::ArtistSong},
+                                                           {m_rdbMusicCD, SearchMode::SongCd},
+                                                           {m_rdbCDName, SearchMode::TitleCd}};
     for (const auto& [radio, mode] : radios) {
         modes->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, [this, m = mode] {
@@ -82,45 +82,45 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
             focusText();
         });
     };
-    check(ChkCategory, &SearchDialogModel::restrictCategories);
-    check(ChkFullName, &SearchDialogModel::fullName);
-    check(ChkSort, &SearchDialogModel::sort);
+    check(m_chkCategory, &SearchDialogModel::restrictCategories);
+    check(m_chkFullName, &SearchDialogModel::fullName);
+    check(m_chkSort, &SearchDialogModel::sort);
 
-    LsvCategory->setColumnCount(1);
-    LsvCategory->setHeaderLabels({Ui("カテゴリー一覧")});
-    LsvCategory->setRootIsDecorated(false);
-    LsvCategory->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LsvCategory->setFixedSize(160, 250); // the twelve Japanese names without scrolling
-    connect(LsvCategory, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { categoryClicked(item); });
+    m_lsvCategory->setColumnCount(1);
+    m_lsvCategory->setHeaderLabels({Ui("カテゴリー一覧")});
+    m_lsvCategory->setRootIsDecorated(false);
+    m_lsvCategory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lsvCategory->setFixedSize(160, 250); // the twelve Japanese names without scrolling
+    connect(m_lsvCategory, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { categoryClicked(item); });
 
-    CboFind->setEditable(true);
-    CboFind->setInsertPolicy(QComboBox::NoInsert); // the history is ours
-    CboFind->setMinimumWidth(300);
-    BBtnOK->setDefault(true); // Enter in the search text runs the search
-    connect(BBtnOK, &QPushButton::clicked, this, &SearchDialog::searchRequested);
-    connect(BBtnCansel, &QPushButton::clicked, this, &QDialog::close);
+    m_cboFind->setEditable(true);
+    m_cboFind->setInsertPolicy(QComboBox::NoInsert); // the history is ours
+    m_cboFind->setMinimumWidth(300);
+    m_bBtnOK->setDefault(true); // Enter in the search text runs the search
+    connect(m_bBtnOK, &QPushButton::clicked, this, &SearchDialog::searchRequested);
+    connect(m_bBtnCansel, &QPushButton::clicked, this, &QDialog::close);
 
     auto* modeBox = new QGroupBox;
     auto* modeLayout = new QVBoxLayout(modeBox);
-    for (QWidget* w : {static_cast<QWidget*>(RdbArtCD), static_cast<QWidget*>(RdbArtMusic),
-                       static_cast<QWidget*>(RdbMusicCD), static_cast<QWidget*>(RdbCDName)})
+    for (QWidget* w : {static_cast<QWidget*>(m_rdbArtCD), static_cast<QWidget*>(m_rdbArtMusic),
+                       static_cast<QWidget*>(m_rdbMusicCD), static_cast<QWidget*>(m_rdbCDName)})
         modeLayout->addWidget(w);
     auto* left = new QVBoxLayout;
     left->addWidget(modeBox);
-    left->addWidget(ChkCategory);
-    left->addWidget(ChkFullName);
-    left->addWidget(ChkSort);
+    left->addWidget(m_chkCategory);
+    left->addWidget(m_chkFullName);
+    left->addWidget(m_chkSort);
     left->addStretch();
     auto* top = new QHBoxLayout;
     top->addLayout(left);
-    top->addWidget(LsvCategory);
+    top->addWidget(m_lsvCategory);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(BBtnOK);
-    buttons->addWidget(BBtnCansel);
+    buttons->addWidget(m_bBtnOK);
+    buttons->addWidget(m_bBtnCansel);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addWidget(CboFind);
+    all->addWidget(m_cboFind);
     all->addLayout(buttons);
     all->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -132,7 +132,7 @@ void SearchDialog::openForScope(SearchScope scope) {
         close();
     setWindowTitle(Ui(std::string(SearchDialogCaption(scope)).c_str()));
     // The Western collection is searched in half-width letters.
-    CboFind->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, scope != SearchScope::Western);
+    m_cboFind->lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, scope != SearchScope::Western);
     if (m_model.open(scope))
         showModel();
     show();
@@ -142,7 +142,7 @@ void SearchDialog::openForScope(SearchScope scope) {
 }
 
 const SearchDialogModel& SearchDialog::takeState() {
-    m_model.text = FromQ(CboFind->currentText());
+    m_model.text = ToSjis(m_cboFind->currentText());
     return m_model;
 }
 
@@ -153,8 +153,8 @@ void SearchDialog::rememberText() {
 }
 
 void SearchDialog::focusText() {
-    CboFind->setFocus();
-    CboFind->lineEdit()->selectAll();
+    m_cboFind->setFocus();
+    m_cboFind->lineEdit()->selectAll();
 }
 
 void SearchDialog::changeEvent(QEvent* event) {
@@ -164,43 +164,43 @@ void SearchDialog::changeEvent(QEvent* event) {
 }
 
 void SearchDialog::showModel() {
-    const std::pair<QRadioButton*, SearchMode> radios[] = {{RdbArtCD, SearchMode::ArtistCd},
-                                                           {RdbArtMusic, SearchMode::ArtistSong},
-                                                           {RdbMusicCD, SearchMode::SongCd},
-                                                           {RdbCDName, SearchMode::TitleCd}};
+    const std::pair<QRadioButton*, SearchMode> radios[] = {{m_rdbArtCD, SearchMode::ArtistCd},
+                                                           {m_rdbArtMusic, SearchMode::ArtistSong},
+                                                           {m_rdbMusicCD, SearchMode::SongCd},
+                                                           {m_rdbCDName, SearchMode::TitleCd}};
     for (const auto& [radio, mode] : radios)
         radio->setChecked(m_model.mode == mode);
-    ChkCategory->setChecked(m_model.restrictCategories);
-    ChkFullName->setChecked(m_model.fullName);
-    ChkSort->setChecked(m_model.sort);
+    m_chkCategory->setChecked(m_model.restrictCategories);
+    m_chkFullName->setChecked(m_model.fullName);
+    m_chkSort->setChecked(m_model.sort);
     fillCategories();
     fillHistory();
 }
 
 void SearchDialog::fillCategories() {
-    LsvCategory->clear();
+    m_lsvCategory->clear();
     const auto& names = m_model.categories();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto* item = new QTreeWidgetItem(LsvCategory, {ToQ(names[i])});
+        auto* item = new QTreeWidgetItem(m_lsvCategory, {FromSjis(names[i])});
         item->setIcon(0, CheckPicture(m_model.checked(i)));
         item->setData(0, Qt::UserRole, int(i));
     }
 }
 
 void SearchDialog::fillHistory() {
-    const QString text = ToQ(m_model.text);
-    CboFind->clear();
+    const QString text = FromSjis(m_model.text);
+    m_cboFind->clear();
     for (const std::string& h : m_model.history())
-        CboFind->addItem(ToQ(h));
-    CboFind->setEditText(text);
+        m_cboFind->addItem(FromSjis(h));
+    m_cboFind->setEditText(text);
 }
 
 void SearchDialog::categoryClicked(QTreeWidgetItem* item) {
     const auto row = std::size_t(item->data(0, Qt::UserRole).toInt());
     m_model.toggleCategory(row);
     item->setIcon(0, CheckPicture(m_model.checked(row)));
-    ChkCategory->setChecked(m_model.restrictCategories);
-    LsvCategory->clearSelection();
+    m_chkCategory->setChecked(m_model.restrictCategories);
+    m_lsvCategory->clearSelection();
 }
 
 } // namespace dm

@@ -37,17 +37,6 @@ public:
     // Gives the search text the focus.
     void focusText();
 
-    QRadioButton* RdbArtCD;
-    QRadioButton* RdbArtMusic;
-    QRadioButton* RdbMusicCD;
-    QRadioButton* RdbCDName;
-    QCheckBox* ChkCategory;
-    QCheckBox* ChkFullName;
-    QCheckBox* ChkSort;
-    QTreeWidget* LsvCategory;
-    QComboBox* CboFind;
-    QPushButton* BBtnOK;
-    QPushButton* BBtnCansel;
 
 signals:
     // OK or Enter in the search text: RunSearch.
@@ -61,6 +50,19 @@ private:
     void fillHistory();
     void showModel();
     void categoryClicked(QTreeWidgetItem* item);
+
+    // Widgets: each member is m_ and its objectName, the control name.
+    QRadioButton* m_rdbArtCD = nullptr;
+    QRadioButton* m_rdbArtMusic = nullptr;
+    QRadioButton* m_rdbMusicCD = nullptr;
+    QRadioButton* m_rdbCDName = nullptr;
+    QCheckBox* m_chkCategory = nullptr;
+    QCheckBox* m_chkFullName = nullptr;
+    QCheckBox* m_chkSort = nullptr;
+    QTreeWidget* m_lsvCategory = nullptr;
+    QComboBox* m_cboFind = nullptr;
+    QPushButton* m_bBtnOK = nullptr;
+    QPushButton* m_bBtnCansel = nullptr;
 
     SearchDialogModel m_model;
 };

@@ -2,7 +2,7 @@
 #include "collection/ui/search_results_model.h"
 
 #include "collection/search/search_texts.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 namespace dm {
 
@@ -19,7 +19,7 @@ int SearchResultsModel::columnCount(const QModelIndex& parent) const {
 QVariant SearchResultsModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    return ToQ(m_result.cell(std::size_t(index.row()), index.column()));
+    return FromSjis(m_result.cell(std::size_t(index.row()), index.column()));
 }
 
 QVariant SearchResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -7,7 +7,7 @@
 #include "collection/ui/home_page_picture.h"
 #include "collection/ui/list_window_fonts.h"
 #include "collection/ui/list_progress_strip.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "collection/ui/search_busy_guard.h"
 #include "collection/ui/search_outputs.h"
 #include "collection/ui/search_results_model.h"
@@ -61,34 +61,36 @@ SearchResultsWindow::SearchResultsWindow(SearchEnv& env, std::function<void(Sear
     buildPanels(top);
     layout->addWidget(top);
 
-    StgFR = new QTableView;
-    StgFR->setObjectName(QStringLiteral("StgFR"));
-    StgFR->setModel(m_model);
-    StgFR->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StgFR->setSelectionMode(QAbstractItemView::SingleSelection);
-    StgFR->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StgFR->setFocusPolicy(Qt::NoFocus); // EdtDummy keeps the keys
-    StgFR->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    StgFR->setWordWrap(false);
-    StgFR->verticalHeader()->hide();
-    StgFR->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    StgFR->verticalHeader()->setDefaultSectionSize(20);
-    StgFR->horizontalHeader()->setSectionsMovable(false);
-    StgFR->horizontalHeader()->setHighlightSections(false);
-    StgFR->setContextMenuPolicy(Qt::CustomContextMenu);
-    layout->addWidget(StgFR, 1);
+    m_stgFR = new QTableView;
+    m_stgFR->setObjectName(QStringLiteral("StgFR"));
+    m_stgFR->setModel(m_model);
+    m_stgFR->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_stgFR->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_stgFR->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_stgFR->setFocusPolicy(Qt::NoFocus); // EdtDummy keeps the keys
+    m_stgFR->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    m_stgFR->setWordWrap(false);
+    m_stgFR->verticalHeader()->hide();
+    m_stgFR->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_stgFR->verticalHeader()->setDefaultSectionSize(20);
+    m_stgFR->horizontalHeader()->setSectionsMovable(false);
+    m_stgFR->horizontalHeader()->setHighlightSections(false);
+    m_stgFR->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(m_stgFR, 1);
 
-    EdtDummy = new QLineEdit(central);
-    EdtDummy->setObjectName(QStringLiteral("EdtDummy"));
-    EdtDummy->setGeometry(-100, -100, 10, 10); // off-screen: holds the focus only
-    EdtDummy->installEventFilter(this);
+    m_edtDummy = new QLineEdit(central);
+    m_edtDummy->setObjectName(QStringLiteral("EdtDummy"));
+    m_edtDummy->setGeometry(-100, -100, 10, 10); // off-screen: holds the focus only
+    m_edtDummy->installEventFilter(this);
     setCentralWidget(central);
 
-    StbFrCount = new QLabel(Ui(std::string(kNoCountText).c_str()));
-    StbFrCount->setFixedWidth(180);
-    StbFrThumb = new QLabel;
-    StbFrThumb->setFixedWidth(50);
-    for (QLabel* l : {StbFrCount, StbFrThumb}) {
+    m_stbFrCount = new QLabel(Ui(std::string(kNoCountText).c_str()));
+    m_stbFrCount->setObjectName(QStringLiteral("StbFrCount"));
+    m_stbFrCount->setFixedWidth(180);
+    m_stbFrThumb = new QLabel;
+    m_stbFrThumb->setObjectName(QStringLiteral("StbFrThumb"));
+    m_stbFrThumb->setFixedWidth(50);
+    for (QLabel* l : {m_stbFrCount, m_stbFrThumb}) {
         l->setAlignment(Qt::AlignCenter);
         l->setTextFormat(Qt::PlainText);
         statusBar()->addWidget(l);
@@ -100,9 +102,9 @@ SearchResultsWindow::SearchResultsWindow(SearchEnv& env, std::function<void(Sear
     applyFonts();
     writeLayout();
 
-    connect(StgFR->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowChanged(); });
-    connect(StgFR, &QTableView::doubleClicked, this, [this] { openProperties(); });
-    connect(ImgHome, &HomePagePicture::clicked, this, [this] { homePageClicked(); });
+    connect(m_stgFR->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { rowChanged(); });
+    connect(m_stgFR, &QTableView::doubleClicked, this, [this] { openProperties(); });
+    connect(m_imgHome, &HomePagePicture::clicked, this, [this] { homePageClicked(); });
     m_env.state.windowOpen[wfResult] = true;
 }
 
@@ -112,60 +114,61 @@ void SearchResultsWindow::buildPanels(QWidget* top) {
     auto* row = new QHBoxLayout(top);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    PnlTitle = Panel("PnlTitle", 80);
-    PnlSort = Panel("PnlSort", 90);
-    PnlSearch = Panel("PnlSearch", 110);
-    PnlContents = Panel("PnlContents", 150);
-    PnlCategory = Panel("PnlCategory", 120);
-    for (QLabel* p : {PnlTitle, PnlSort, PnlSearch})
+    m_pnlTitle = Panel("PnlTitle", 80);
+    m_pnlSort = Panel("PnlSort", 90);
+    m_pnlSearch = Panel("PnlSearch", 110);
+    m_pnlContents = Panel("PnlContents", 150);
+    m_pnlCategory = Panel("PnlCategory", 120);
+    for (QLabel* p : {m_pnlTitle, m_pnlSort, m_pnlSearch})
         row->addWidget(p);
-    row->addWidget(PnlContents, 1);
-    row->addWidget(PnlCategory, 1);
-    ImgHome = new HomePagePicture;
-    ImgHome->setToolTip(Ui("ﾎｰﾑﾍﾟｰｼﾞを表示"));
-    row->addWidget(ImgHome);
-    AniFind = new ListProgressStrip;
-    AniFind->setObjectName(QStringLiteral("AniFind"));
-    AniFind->hide();
-    row->addWidget(AniFind);
+    row->addWidget(m_pnlContents, 1);
+    row->addWidget(m_pnlCategory, 1);
+    m_imgHome = new HomePagePicture;
+    m_imgHome->setToolTip(Ui("ﾎｰﾑﾍﾟｰｼﾞを表示"));
+    row->addWidget(m_imgHome);
+    m_aniFind = new ListProgressStrip;
+    m_aniFind->setObjectName(QStringLiteral("AniFind"));
+    m_aniFind->hide();
+    row->addWidget(m_aniFind);
 }
 
 void SearchResultsWindow::applyFonts() {
-    ApplyListWindowFonts(m_env.state.settings.option, {PnlTitle, PnlSort, PnlSearch, PnlContents, PnlCategory}, StgFR);
+    ApplyListWindowFonts(m_env.state.settings.option,
+                         {m_pnlTitle, m_pnlSort, m_pnlSearch, m_pnlContents, m_pnlCategory}, m_stgFR);
 }
 
 void SearchResultsWindow::writeLayout() {
     const auto& columns = m_model->result().layout().columns();
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        StgFR->setColumnHidden(int(c), columns[c].width < 0);
+        m_stgFR->setColumnHidden(int(c), columns[c].width < 0);
         if (columns[c].width >= 0)
-            StgFR->setColumnWidth(int(c), columns[c].width);
+            m_stgFR->setColumnWidth(int(c), columns[c].width);
     }
 }
 
 void SearchResultsWindow::prepare(SearchScope scope, const std::string& contents, const std::string& categories,
                                   int order) {
     m_scope = scope;
-    PnlContents->setText(QString::fromStdString(SearchContentsText(contents)));
+    m_pnlContents->setText(QString::fromStdString(SearchContentsText(contents)));
     setWindowTitle(QString::fromStdString(SearchResultCaption(contents)));
-    PnlTitle->setText(Ui(std::string(SearchScopeTitle(scope)).c_str()));
+    m_pnlTitle->setText(Ui(std::string(SearchScopeTitle(scope)).c_str()));
     // The store has no sound thumbnails.
     const bool thumbs = scope != SearchScope::DcdbLocal;
-    MnuFrThumbPlay->setVisible(thumbs);
-    PopThumbPlay->setVisible(thumbs);
-    PnlCategory->setText(QString::fromStdString(categories));
-    PnlSort->setText(Ui(std::string(SearchOrderPanelText(order)).c_str()));
-    StbFrCount->clear();
-    StbFrThumb->clear();
+    m_mnuFrThumbPlay->setVisible(thumbs);
+    m_popThumbPlay->setVisible(thumbs);
+    m_pnlCategory->setText(QString::fromStdString(categories));
+    m_pnlSort->setText(Ui(std::string(SearchOrderPanelText(order)).c_str()));
+    m_stbFrCount->clear();
+    m_stbFrThumb->clear();
 }
 
 void SearchResultsWindow::startScan(SearchMode mode) {
-    PnlSearch->setText(Ui(std::string(SearchModeText(mode)).c_str()));
+    m_pnlSearch->setText(Ui(std::string(SearchModeText(mode)).c_str()));
     const ThumbCaptions captions = SearchThumbCaptions(LayoutKindOf(mode), false);
-    MnuFrThumbPlay->setText(Ui(captions.menu));
-    PopThumbPlay->setText(Ui(captions.popup));
+    m_mnuFrThumbPlay->setText(Ui(captions.menu));
+    m_popThumbPlay->setText(Ui(captions.popup));
     for (int order = 5; order <= 6; ++order)
-        MnuFrSort[std::size_t(order - 1)]->setEnabled(!IsCdMode(mode));
+        m_mnuFrSort[std::size_t(order - 1)]->setEnabled(!IsCdMode(mode));
     m_model->clear(m_scope, mode);
     writeLayout();
     checkOrder(0);
@@ -175,13 +178,13 @@ void SearchResultsWindow::startScan(SearchMode mode) {
 }
 
 void SearchResultsWindow::showProgress(int done, int total) {
-    StbFrCount->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
+    m_stbFrCount->setText(QStringLiteral("%1 / %2").arg(done).arg(total));
 }
 
 void SearchResultsWindow::showResult(SearchResult result) {
     m_model->setResult(std::move(result));
     writeLayout();
-    StbFrCount->setText(QString::fromStdString(m_model->result().countText()));
+    m_stbFrCount->setText(QString::fromStdString(m_model->result().countText()));
     checkOrder(m_model->result().sortOrder());
     if (m_model->rowCount() > 0)
         selectRow(0);
@@ -195,21 +198,21 @@ bool SearchResultsWindow::sortResults(int order) {
     m_model->sortBy(order);
     stopStrip();
     checkOrder(order);
-    PnlSort->setText(Ui(std::string(SearchOrderPanelText(order)).c_str()));
+    m_pnlSort->setText(Ui(std::string(SearchOrderPanelText(order)).c_str()));
     m_env.state.settings.SortFind = order;
     selectRow(row);
     return true;
 }
 
 void SearchResultsWindow::checkOrder(int order) {
-    for (std::size_t i = 0; i < MnuFrSort.size(); ++i)
-        MnuFrSort[i]->setChecked(int(i) + 1 == order);
+    for (std::size_t i = 0; i < m_mnuFrSort.size(); ++i)
+        m_mnuFrSort[i]->setChecked(int(i) + 1 == order);
 }
 
 int SearchResultsWindow::currentOrder() const { return m_model->result().sortOrder(); }
 
 int SearchResultsWindow::currentRow() const {
-    const QModelIndex i = StgFR->currentIndex();
+    const QModelIndex i = m_stgFR->currentIndex();
     return i.isValid() ? i.row() : -1;
 }
 
@@ -218,46 +221,46 @@ void SearchResultsWindow::selectRow(int row) {
         rowChanged();
         return;
     }
-    StgFR->setCurrentIndex(m_model->index(row, 1));
-    StgFR->selectRow(row);
-    StgFR->scrollTo(m_model->index(row, 1));
+    m_stgFR->setCurrentIndex(m_model->index(row, 1));
+    m_stgFR->selectRow(row);
+    m_stgFR->scrollTo(m_model->index(row, 1));
     rowChanged();
 }
 
 const SearchResult& SearchResultsWindow::result() const { return m_model->result(); }
 
 ResultPanels SearchResultsWindow::exportPanels() const {
-    return ResultExportPanels(PnlContents->text().toStdString(), PnlTitle->text().toStdString(),
-                              PnlSearch->text().toStdString());
+    return ResultExportPanels(m_pnlContents->text().toStdString(), m_pnlTitle->text().toStdString(),
+                              m_pnlSearch->text().toStdString());
 }
 
 void SearchResultsWindow::rowChanged() {
     const int row = currentRow();
     const SearchResult& r = m_model->result();
     const bool valid = row >= 0 && std::size_t(row) < r.rowCount();
-    ImgHome->setUsable(valid && !r.cell(std::size_t(row), heading::kUrl).empty());
+    m_imgHome->setUsable(valid && !r.cell(std::size_t(row), heading::kUrl).empty());
     if (m_scope != SearchScope::DcdbLocal && !m_thumbPlaying) {
         const bool has = valid && RowHasThumbnails(r, std::size_t(row), m_env.state.settings.RecordFolder);
         const bool on = has && bool(m_env.playThumbnails);
-        PopThumbPlay->setEnabled(on);
+        m_popThumbPlay->setEnabled(on);
         // The per-track layout's "ｻﾑﾈｲﾙ全曲再生" plays every row from the first.
         if (r.layout().kind() != SearchLayoutKind::Track)
-            MnuFrThumbPlay->setEnabled(on);
+            m_mnuFrThumbPlay->setEnabled(on);
         else
-            MnuFrThumbPlay->setEnabled(valid && bool(m_env.playThumbnails));
-        StbFrThumb->setText(on ? QStringLiteral("Sound-Thumb-nail") : QString());
+            m_mnuFrThumbPlay->setEnabled(valid && bool(m_env.playThumbnails));
+        m_stbFrThumb->setText(on ? QStringLiteral("Sound-Thumb-nail") : QString());
     }
-    EdtDummy->setFocus();
+    m_edtDummy->setFocus();
 }
 
 void SearchResultsWindow::playStrip(const char* name) {
-    AniFind->show();
-    AniFind->Play(m_env.state.ProgramFolder, name);
+    m_aniFind->show();
+    m_aniFind->Play(m_env.state.ProgramFolder, name);
 }
 
 void SearchResultsWindow::stopStrip() {
-    AniFind->Stop();
-    AniFind->hide();
+    m_aniFind->Stop();
+    m_aniFind->hide();
 }
 
 void SearchResultsWindow::sortMenuChosen(int order) {
@@ -274,7 +277,7 @@ void SearchResultsWindow::sortMenuChosen(int order) {
 void SearchResultsWindow::openProperties() {
     const int row = currentRow();
     if (m_env.state.SearchBusy || !m_env.openProperties || row < 0) {
-        EdtDummy->setFocus();
+        m_edtDummy->setFocus();
         return;
     }
     const SearchResult& r = m_model->result();
@@ -289,7 +292,7 @@ void SearchResultsWindow::openProperties() {
         else
             m_env.messages.MsgBox(Sjis(kNoAlbumMessage), "", "", mkWarning, MsgButtons::OkCancel);
     }
-    EdtDummy->setFocus();
+    m_edtDummy->setFocus();
 }
 
 void SearchResultsWindow::homePageClicked() {
@@ -333,14 +336,14 @@ void SearchResultsWindow::keyMove(int key) {
     }
     // ScrollPerItem: the scroll bar's value is the first visible column
     // less the narrow column 0.
-    QScrollBar* bar = StgFR->horizontalScrollBar();
+    QScrollBar* bar = m_stgFR->horizontalScrollBar();
     const int first = bar->value() + 1;
     const int next = SearchFirstColumnAfterKey(m_model->result().layout(), first, key == Qt::Key_Right);
     bar->setValue(next - 1);
 }
 
 bool SearchResultsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == EdtDummy && event->type() == QEvent::KeyPress) {
+    if (watched == m_edtDummy && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right) {
             keyMove(key);

@@ -7,6 +7,7 @@
 #include "collection/export/export_table.h"
 #include "collection/search/search_request.h"
 #include "collection/ui/search_env.h"
+#include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 
 #include <QMainWindow>
@@ -68,29 +69,6 @@ public:
     // The heading panels as the exports print them.
     ResultPanels exportPanels() const;
 
-    // --- widgets, named as the window's controls -------------------------
-    QLabel* PnlTitle;
-    QLabel* PnlSort;
-    QLabel* PnlSearch;
-    QLabel* PnlContents;
-    QLabel* PnlCategory;
-    HomePagePicture* ImgHome;
-    ListProgressStrip* AniFind;
-    QTableView* StgFR;
-    QLabel* StbFrCount;
-    QLabel* StbFrThumb;
-    QLineEdit* EdtDummy;
-    QAction* MnuFrThumbPlay;
-    QAction* PopThumbPlay;
-    QAction* PopProperty;
-    QAction* PopCopy;
-    std::array<QAction*, 8> MnuFrSort{};
-    QAction* MnuFrFindJ;
-    QAction* MnuFrFindW;
-    QAction* MnuFrFindK;
-    QMenu* MnuOutput;
-    QMenu* MnuSort;
-    QMenu* MnuFind;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +77,10 @@ protected:
 private:
     void buildPanels(QWidget* top);
     void buildMenus();
+    static const MenuRow<SearchResultsWindow> kMenuRows[];
+    bool CanOutput() const;
+    void OpenFind(SearchScope scope);
+    void PlayThumbnails(bool all);
     void applyFonts();
     void writeLayout();
     void sortMenuChosen(int order);
@@ -109,6 +91,30 @@ private:
     void openPageAsked(const std::string& question, const std::string& address);
     void keyMove(int key);
     void checkOrder(int order);
+
+    // Widgets: each member is m_ and its objectName, the control name.
+    QLabel* m_pnlTitle = nullptr;
+    QLabel* m_pnlSort = nullptr;
+    QLabel* m_pnlSearch = nullptr;
+    QLabel* m_pnlContents = nullptr;
+    QLabel* m_pnlCategory = nullptr;
+    HomePagePicture* m_imgHome = nullptr;
+    ListProgressStrip* m_aniFind = nullptr;
+    QTableView* m_stgFR = nullptr;
+    QLabel* m_stbFrCount = nullptr;
+    QLabel* m_stbFrThumb = nullptr;
+    QLineEdit* m_edtDummy = nullptr;
+    QAction* m_mnuFrThumbPlay = nullptr;
+    QAction* m_popThumbPlay = nullptr;
+    QAction* m_popProperty = nullptr;
+    QAction* m_popCopy = nullptr;
+    std::array<QAction*, 8> m_mnuFrSort{};
+    QAction* m_mnuFrFindJ = nullptr;
+    QAction* m_mnuFrFindW = nullptr;
+    QAction* m_mnuFrFindK = nullptr;
+    QMenu* m_mnuOutput = nullptr;
+    QMenu* m_mnuSort = nullptr;
+    QMenu* m_mnuFind = nullptr;
 
     SearchEnv& m_env;
     std::function<void(SearchScope)> m_openFind;

@@ -5,9 +5,10 @@
 #include "collection/search/search_result.h"
 #include "collection/search/search_texts.h"
 #include "collection/export/ui/export_commands.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "collection/ui/search_outputs.h"
 #include "collection/ui/search_results_window.h"
+#include "desktop/ui/menu_table.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,98 +16,102 @@
 #include <QMenuBar>
 #include <QTableView>
 
+#include <algorithm>
+#include <string>
+
 namespace dm {
 
-namespace {
+using ResultRow = MenuRow<SearchResultsWindow>;
 
-QAction* Add(QMenu* menu, const char* text, bool enabled) {
-    QAction* a = menu->addAction(Ui(text));
-    a->setEnabled(enabled);
-    return a;
-}
-
-} // namespace
+// The outputs do nothing while a search runs or when nothing was found.
+const ResultRow SearchResultsWindow::kMenuRows[] = {
+    {"close", nullptr, "これだけ閉じる(&T)", [](auto& w) { w.close(); }},
+    {"close", nullptr, "全部閉じる(&C)", [](auto& w) { w.m_env.closeAllWindows(); },
+     [](const auto& w) { return bool(w.m_env.closeAllWindows); }},
+    {"MnuOutput", nullptr, "一覧の印刷(&V)",
+     [](auto& w) {
+         if (w.CanOutput())
+             RunResultPrint(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
+     }},
+    {"MnuOutput", nullptr, "一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)",
+     [](auto& w) {
+         if (w.CanOutput())
+             RunResultTextExport(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
+     }},
+    {"MnuOutput", nullptr, "一覧のCSVﾌｧｲﾙ出力(&V)",
+     [](auto& w) {
+         if (w.CanOutput())
+             RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result()));
+     }},
+    {"MnuFind", "MnuFrFindJ", "邦盤(&J)", [](auto& w) { w.OpenFind(SearchScope::Japanese); }},
+    {"MnuFind", "MnuFrFindW", "洋盤(&W)", [](auto& w) { w.OpenFind(SearchScope::Western); }},
+    {"MnuFind", "MnuFrFindK", "DCDBﾛｰｶﾙ(&K)", [](auto& w) { w.OpenFind(SearchScope::DcdbLocal); }},
+    {"help", nullptr, "目次(&I)", [](auto& w) { w.m_env.showHelp(); },
+     [](const auto& w) { return bool(w.m_env.showHelp); }},
+    {"help", nullptr, "ﾊﾞｰｼﾞｮﾝ情報(&A)", [](auto& w) { w.m_env.showVersion(&w); },
+     [](const auto& w) { return bool(w.m_env.showVersion); }},
+    {"help", nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)",
+     [](auto& w) { w.openPageAsked(Sjis("「ディスクマインド」ホームページへ接続します。"), w.m_env.productHomePage); },
+     [](const auto& w) { return bool(w.m_env.openWebPage); }},
+    {"PopFR", "PopProperty", "ﾌﾟﾛﾊﾟﾃｨを開く", [](auto& w) { w.openProperties(); },
+     [](const auto& w) { return bool(w.m_env.openProperties); }},
+    // Thumbnail playback is enabled once the application wires it.
+    {"PopFR", "PopThumbPlay", "ｻﾑﾈｲﾙ再生", [](auto& w) { w.PlayThumbnails(false); }, [](const auto&) { return false; }},
+    {"PopFR", "PopCopy", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ",
+     [](auto& w) {
+         const int row = w.currentRow();
+         if (row >= 0 && !w.m_env.state.SearchBusy)
+             CopyResultRowToClipboard(ResultExportTable(w.result()), std::size_t(row));
+     }},
+};
 
 void SearchResultsWindow::buildMenus() {
-    QMenu* close = menuBar()->addMenu(Ui("閉じる(&C)"));
-    connect(Add(close, "これだけ閉じる(&T)", true), &QAction::triggered, this, &QWidget::close);
-    connect(Add(close, "全部閉じる(&C)", bool(m_env.closeAllWindows)), &QAction::triggered, this,
-            [this] { m_env.closeAllWindows(); });
-
-    MnuOutput = menuBar()->addMenu(Ui("出力(&O)"));
-    auto output = [this](const char* text, void (*run)(SearchResultsWindow&)) {
-        connect(Add(MnuOutput, text, true), &QAction::triggered, this, [this, run] {
-            if (!m_env.state.SearchBusy && result().rowCount() > 0)
-                run(*this);
-        });
-    };
-    output("一覧の印刷(&V)", [](SearchResultsWindow& w) {
-        RunResultPrint(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
-    });
-    output("一覧のﾃｷｽﾄﾌｧｲﾙ出力(&F)", [](SearchResultsWindow& w) {
-        RunResultTextExport(&w, w.m_env.messages, w.exportPanels(), ResultExportTable(w.result()));
-    });
-    output("一覧のCSVﾌｧｲﾙ出力(&V)",
-           [](SearchResultsWindow& w) { RunResultCsvExport(&w, w.m_env.messages, ResultExportTable(w.result())); });
-
-    MnuSort = menuBar()->addMenu(Ui("ｿｰﾄ(&S)"));
-    for (int order = 1; order <= kSearchOrderCount; ++order) {
-        QAction* a = Add(MnuSort, std::string(SearchOrderMenuText(order)).c_str(), true);
-        a->setObjectName(QStringLiteral("MnuFrSort%1").arg(order));
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, order] { sortMenuChosen(order); });
-        MnuFrSort[std::size_t(order - 1)] = a;
-    }
-
-    MnuFind = menuBar()->addMenu(Ui("探す(&R)"));
-    auto find = [this](const char* name, const char* text, SearchScope scope) {
-        QAction* a = Add(MnuFind, text, true);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, scope] {
-            if (!m_env.state.SearchBusy && m_openFind)
-                m_openFind(scope);
-        });
-        return a;
-    };
-    MnuFrFindJ = find("MnuFrFindJ", "邦盤(&J)", SearchScope::Japanese);
-    MnuFrFindW = find("MnuFrFindW", "洋盤(&W)", SearchScope::Western);
-    MnuFrFindK = find("MnuFrFindK", "DCDBﾛｰｶﾙ(&K)", SearchScope::DcdbLocal);
-
-    // Thumbnail playback is wired by the application once it exists.
-    auto play = [this](bool all) {
-        const int row = currentRow();
-        if (!m_env.state.SearchBusy && m_env.playThumbnails && row >= 0)
-            m_env.playThumbnails(result(), std::size_t(row), all);
-    };
-    MnuFrThumbPlay = menuBar()->addAction(Ui("再生(&P)"));
-    MnuFrThumbPlay->setObjectName(QStringLiteral("MnuFrThumbPlay"));
-    MnuFrThumbPlay->setEnabled(false);
-    connect(MnuFrThumbPlay, &QAction::triggered, this,
-            [this, play] { play(result().layout().kind() == SearchLayoutKind::Track); });
-
-    QMenu* help = menuBar()->addMenu(Ui("ﾍﾙﾌﾟ(&H)"));
-    connect(Add(help, "目次(&I)", bool(m_env.showHelp)), &QAction::triggered, this, [this] { m_env.showHelp(); });
-    connect(Add(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)", bool(m_env.showVersion)), &QAction::triggered, this,
-            [this] { m_env.showVersion(this); });
-    QAction* home = Add(help, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ(&G)", bool(m_env.openWebPage));
-    connect(home, &QAction::triggered, this,
-            [this] { openPageAsked(Sjis("「ディスクマインド」ホームページへ接続します。"), m_env.productHomePage); });
-
-    auto* popup = new QMenu(this);
+    MenuTable t;
+    t.Register("close", t.AddMenu(menuBar(), {}, "閉じる(&C)"));
+    m_mnuOutput = t.AddMenu(menuBar(), "MnuOutput", "出力(&O)");
+    m_mnuSort = t.AddMenu(menuBar(), "MnuSort", "ｿｰﾄ(&S)");
+    m_mnuFind = t.AddMenu(menuBar(), "MnuFind", "探す(&R)");
+    m_mnuFrThumbPlay =
+        t.Add(menuBar(), this,
+              {"MnuFrThumbPlay", "再生(&P)",
+               [this] { PlayThumbnails(result().layout().kind() == SearchLayoutKind::Track); }, [] { return false; }});
+    t.Register("help", t.AddMenu(menuBar(), {}, "ﾍﾙﾌﾟ(&H)"));
+    auto* popup = t.Register("PopFR", new QMenu(this));
     popup->setObjectName(QStringLiteral("PopFR"));
-    PopProperty = Add(popup, "ﾌﾟﾛﾊﾟﾃｨを開く", bool(m_env.openProperties));
-    connect(PopProperty, &QAction::triggered, this, [this] { openProperties(); });
-    PopThumbPlay = Add(popup, "ｻﾑﾈｲﾙ再生", false);
-    PopThumbPlay->setObjectName(QStringLiteral("PopThumbPlay"));
-    connect(PopThumbPlay, &QAction::triggered, this, [play] { play(false); });
-    PopCopy = Add(popup, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへｺﾋﾟｰ", true);
-    connect(PopCopy, &QAction::triggered, this, [this] {
-        const int row = currentRow();
-        if (row >= 0 && !m_env.state.SearchBusy)
-            CopyResultRowToClipboard(ResultExportTable(result()), std::size_t(row));
-    });
-    connect(StgFR, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint& at) { popup->popup(StgFR->viewport()->mapToGlobal(at)); });
+
+    std::vector<MenuEntry> sorts;
+    for (int order = 1; order <= kSearchOrderCount; ++order)
+        sorts.push_back({"MnuFrSort" + std::to_string(order),
+                         std::string(SearchOrderMenuText(order)),
+                         [this, order] { sortMenuChosen(order); },
+                         {},
+                         {},
+                         true});
+    const auto sortActions = t.Add(m_mnuSort, this, sorts);
+    std::copy(sortActions.begin(), sortActions.end(), m_mnuFrSort.begin());
+
+    t.AddRows<SearchResultsWindow>(*this, kMenuRows);
+    m_mnuFrFindJ = t.Action("MnuFrFindJ");
+    m_mnuFrFindW = t.Action("MnuFrFindW");
+    m_mnuFrFindK = t.Action("MnuFrFindK");
+    m_popProperty = t.Action("PopProperty");
+    m_popThumbPlay = t.Action("PopThumbPlay");
+    m_popCopy = t.Action("PopCopy");
+    connect(m_stgFR, &QWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& at) { popup->popup(m_stgFR->viewport()->mapToGlobal(at)); });
+}
+
+bool SearchResultsWindow::CanOutput() const { return !m_env.state.SearchBusy && result().rowCount() > 0; }
+
+void SearchResultsWindow::OpenFind(SearchScope scope) {
+    if (!m_env.state.SearchBusy && m_openFind)
+        m_openFind(scope);
+}
+
+void SearchResultsWindow::PlayThumbnails(bool all) {
+    const int row = currentRow();
+    if (!m_env.state.SearchBusy && m_env.playThumbnails && row >= 0)
+        m_env.playThumbnails(result(), std::size_t(row), all);
 }
 
 } // namespace dm

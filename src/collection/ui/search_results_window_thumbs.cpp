@@ -5,7 +5,7 @@
 #include "collection/properties/album_properties.h"
 #include "collection/search/search_result.h"
 #include "collection/search/search_window_rules.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QLabel>
@@ -16,18 +16,18 @@ namespace dm {
 void SearchResultsWindow::showThumbPlaying(bool playing, bool all) {
     m_thumbPlaying = playing;
     const ThumbCaptions captions = SearchThumbCaptions(result().layout().kind(), playing);
-    MnuFrThumbPlay->setText(Ui(captions.menu));
-    PopThumbPlay->setText(Ui(captions.popup));
-    MnuFrThumbPlay->setProperty("tag", playing ? 1 : 0);
-    for (QMenu* m : {MnuOutput, MnuSort, MnuFind})
+    m_mnuFrThumbPlay->setText(Ui(captions.menu));
+    m_popThumbPlay->setText(Ui(captions.popup));
+    m_mnuFrThumbPlay->setProperty("tag", playing ? 1 : 0);
+    for (QMenu* m : {m_mnuOutput, m_mnuSort, m_mnuFind})
         m->menuAction()->setEnabled(!playing);
     if (playing) {
-        MnuFrThumbPlay->setEnabled(true);
-        PopThumbPlay->setEnabled(true);
-        StbFrThumb->setText(QString::fromLatin1(ThumbPlayingStatus(all)));
+        m_mnuFrThumbPlay->setEnabled(true);
+        m_popThumbPlay->setEnabled(true);
+        m_stbFrThumb->setText(QString::fromLatin1(ThumbPlayingStatus(all)));
         return;
     }
-    StbFrThumb->clear();
+    m_stbFrThumb->clear();
     rowChanged();
 }
 

@@ -3,6 +3,7 @@
 
 #include "config/color_value.h"
 #include "core/sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QGuiApplication>
 
@@ -37,7 +38,6 @@ void ApplyUiFont() {
     QGuiApplication::setFont(f);
 }
 
-QString FromSjis(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
 
 QFont FontFromSetting(const std::string& sjisName, int pointSize, bool bold, bool italic) {
     QFont f(FromSjis(sjisName));

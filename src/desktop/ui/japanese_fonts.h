@@ -3,7 +3,6 @@
 // Fonts and colours of the settings at the widget boundary. Debian has no
 // alias for the Windows Japanese font names the settings store, so the
 // program maps them to the IPA fonts it installs.
-#include "core/sjis_text.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,8 +34,5 @@ QFont PixelFont(const char* utf8Name, int pixelSize, bool bold = false);
 // A settings colour: 0x00BBGGRR, or a system colour taken from `palette`.
 QColor ColorFromSetting(int32_t value, const QPalette& palette);
 
-// Stored Shift-JIS text as a QString, for widgets.
-QString FromSjis(const std::string& sjis);
-inline QString FromSjis(const SjisText& text) { return FromSjis(text.bytes()); }
 
 } // namespace dm

@@ -3,6 +3,7 @@
 
 #include "desktop/ui/japanese_fonts.h"
 #include "desktop/ui/kind_pictures.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,6 +6,7 @@
 #include "media/attachment_file.h"
 #include "media/attachment_text.h"
 #include "media/ui/lyrics_window.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QImage>
 

@@ -6,6 +6,7 @@
 #include "online/lookup/mail_check.h"
 #include "online/ui/net_animation.h"
 #include "online/ui/widget_action_view.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,7 +21,6 @@ namespace dm {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text, const QColor& color = {}) {
     auto* l = new QLabel(text, parent);
@@ -41,20 +41,20 @@ BatchSendDialog::BatchSendDialog(OnlineContext context, AlbumRecord* playerAlbum
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(std::move(context)), m_playerAlbum(playerAlbum), m_rows(std::move(rows)), m_unsentCount(unsentCount) {
     setObjectName(QStringLiteral("FrmSendAll"));
-    setWindowTitle(U("未送信ＣＤ情報の送信"));
+    setWindowTitle(Ui("未送信ＣＤ情報の送信"));
     setModal(true);
 
     auto* column = new QVBoxLayout(this);
-    column->addWidget(Label(this, "LblGuide", U("未送信のＣＤ情報をサーバーへ送信します。"), Qt::blue));
+    column->addWidget(Label(this, "LblGuide", Ui("未送信のＣＤ情報をサーバーへ送信します。"), Qt::blue));
     auto* grid = new QGridLayout;
-    grid->addWidget(Label(this, "LblCount", U("未送信枚数：")), 0, 0);
-    m_countText = Label(this, "LblCount1", QString::number(unsentCount) + U("枚"));
+    grid->addWidget(Label(this, "LblCount", Ui("未送信枚数：")), 0, 0);
+    m_countText = Label(this, "LblCount1", QString::number(unsentCount) + Ui("枚"));
     grid->addWidget(m_countText, 0, 1);
-    grid->addWidget(Label(this, "LblCount2", U("今回送信枚数：")), 1, 0);
+    grid->addWidget(Label(this, "LblCount2", Ui("今回送信枚数：")), 1, 0);
     m_countChoice = new QComboBox(this);
     m_countChoice->setObjectName(QStringLiteral("CboCount"));
     for (const BatchCountChoice& c : BatchCountChoices())
-        m_countChoice->addItem(U(c.text), c.count);
+        m_countChoice->addItem(Ui(c.text), c.count);
     m_countChoice->setCurrentIndex(0);
     grid->addWidget(m_countChoice, 1, 1);
     column->addLayout(grid);
@@ -74,9 +74,9 @@ BatchSendDialog::BatchSendDialog(OnlineContext context, AlbumRecord* playerAlbum
         m_animation->Play(anim);
 
     auto* buttons = new QHBoxLayout;
-    m_okButton = new QPushButton(U("送信開始"), this);
+    m_okButton = new QPushButton(Ui("送信開始"), this);
     m_okButton->setObjectName(QStringLiteral("BBtnOK"));
-    m_cancelButton = new QPushButton(U("ｷｬﾝｾﾙ"), this);
+    m_cancelButton = new QPushButton(Ui("ｷｬﾝｾﾙ"), this);
     m_cancelButton->setObjectName(QStringLiteral("BBtnCancel"));
     buttons->addStretch(1);
     buttons->addWidget(m_okButton);
@@ -146,7 +146,7 @@ void BatchSendDialog::ProcessEvents() { m_actionView->ProcessEvents(); }
 
 void BatchSendDialog::ShowProgress(int k, int n, const std::string& title) {
     m_progress->setText(QString::number(k) + QStringLiteral("/") + QString::number(n));
-    m_sendTitle->setText(QString::fromStdString(SjisToUtf8(title)));
+    m_sendTitle->setText(FromSjis(title));
 }
 
 void BatchSendDialog::ClearProgress() {

@@ -3,6 +3,7 @@
 
 #include "core/sjis.h"
 #include "desktop/message_box.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +20,6 @@ namespace dm {
 
 namespace {
 
-QString FromSjis(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
 
 // The small CD before each row.
 QIcon CdIcon() {

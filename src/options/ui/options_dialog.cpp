@@ -10,6 +10,7 @@
 #include "options/mail_entry_check.h"
 #include "options/ui/display_broadcast.h"
 #include "player/program_state.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -27,55 +28,50 @@
 #include <QVBoxLayout>
 
 namespace dm {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string ToSjis(const QString& s) { return Utf8ToSjis(s.toStdString()); }
-
-} // namespace
+namespace {} // namespace
 
 OptionsDialog::OptionsDialog(OptionsDialogEnv env, QWidget* parent) : QDialog(parent), m_env(std::move(env)) {
     setObjectName(QStringLiteral("FrmOption"));
-    setWindowTitle(U("[オプション]"));
+    setWindowTitle(Ui("[オプション]"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (!m_env.applyDisplay)
         m_env.applyDisplay = ApplyDisplayToOpenWindows;
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->addTab(BuildConnectPage(), U("接続"));
-    PageControl->addTab(BuildSearchPage(), U("検索"));
-    PageControl->addTab(BuildServerPage(), U("ｻｰﾊﾞｰ"));
-    PageControl->addTab(BuildFolderPage(), U("ﾌｫﾙﾀﾞｰ"));
-    PageControl->addTab(BuildThumbnailPage(), U("ｻﾑﾈｲﾙ"));
-    PageControl->addTab(BuildAttachPage(), U("Attach"));
-    PageControl->addTab(BuildFontPage(), U("ﾌｫﾝﾄ"));
-    PageControl->addTab(BuildOtherPage(), U("その他"));
+    m_pageControl = new QTabWidget(this);
+    m_pageControl->setObjectName(QStringLiteral("PageControl"));
+    m_pageControl->addTab(BuildConnectPage(), Ui("接続"));
+    m_pageControl->addTab(BuildSearchPage(), Ui("検索"));
+    m_pageControl->addTab(BuildServerPage(), Ui("ｻｰﾊﾞｰ"));
+    m_pageControl->addTab(BuildFolderPage(), Ui("ﾌｫﾙﾀﾞｰ"));
+    m_pageControl->addTab(BuildThumbnailPage(), Ui("ｻﾑﾈｲﾙ"));
+    m_pageControl->addTab(BuildAttachPage(), Ui("Attach"));
+    m_pageControl->addTab(BuildFontPage(), Ui("ﾌｫﾝﾄ"));
+    m_pageControl->addTab(BuildOtherPage(), Ui("その他"));
 
-    BtnOK = new QPushButton(QStringLiteral("OK"));
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnCancel = new QPushButton(U("ｷｬﾝｾﾙ"));
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnApply = new QPushButton(U("更新"));
-    BtnApply->setObjectName(QStringLiteral("BtnApply"));
-    BtnOK->setDefault(true);
+    m_btnOK = new QPushButton(QStringLiteral("OK"));
+    m_btnOK->setObjectName(QStringLiteral("BtnOK"));
+    m_btnCancel = new QPushButton(Ui("ｷｬﾝｾﾙ"));
+    m_btnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    m_btnApply = new QPushButton(Ui("更新"));
+    m_btnApply->setObjectName(QStringLiteral("BtnApply"));
+    m_btnOK->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* b : {BtnOK, BtnCancel, BtnApply}) {
+    for (QPushButton* b : {m_btnOK, m_btnCancel, m_btnApply}) {
         b->setMinimumWidth(80);
         buttons->addWidget(b);
     }
     auto* root = new QVBoxLayout(this);
-    root->addWidget(PageControl, 1);
+    root->addWidget(m_pageControl, 1);
     root->addLayout(buttons);
 
     ShowSettings();
     ConnectChanges();
-    BtnApply->setEnabled(false);
-    connect(BtnOK, &QPushButton::clicked, this, &OptionsDialog::BtnOKClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BtnApply, &QPushButton::clicked, this, &OptionsDialog::BtnApplyClick);
+    m_btnApply->setEnabled(false);
+    connect(m_btnOK, &QPushButton::clicked, this, &OptionsDialog::BtnOKClick);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btnApply, &QPushButton::clicked, this, &OptionsDialog::BtnApplyClick);
 }
 
 const std::string& OptionsDialog::CurrentFolder(int slot) const {
@@ -90,73 +86,73 @@ const std::string& OptionsDialog::CurrentFolder(int slot) const {
 
 void OptionsDialog::ShowCurrentFolders() {
     for (int i = 0; i < kFolderSlots; ++i)
-        LblCurrent[i]->setText(QFile::decodeName(CurrentFolder(i).c_str()));
+        m_lblCurrent[i]->setText(QFile::decodeName(CurrentFolder(i).c_str()));
 }
 
 void OptionsDialog::ShowSettings() {
     const OptionSettings& o = m_env.state.settings.option;
-    (o.DialUP ? RdoDialUP : RdoNoAuto)->setChecked(true);
-    ChkPhone->setChecked(o.Phone);
+    (o.DialUP ? m_rdoDialUP : m_rdoNoAuto)->setChecked(true);
+    m_chkPhone->setChecked(o.Phone);
     for (const std::string& entry : m_env.dialEntries)
-        LstProvide->addItem(FromSjis(entry));
-    const auto found = LstProvide->findItems(FromSjis(o.Provide), Qt::MatchExactly);
+        m_lstProvide->addItem(FromSjis(entry));
+    const auto found = m_lstProvide->findItems(FromSjis(o.Provide), Qt::MatchExactly);
     if (!o.Provide.empty() && !found.isEmpty())
-        LstProvide->setCurrentItem(found.front());
-    ChkDirect->setChecked(o.Direct);
-    LstProvide->setEnabled(!o.Direct);
-    EdtMail1->setText(FromSjis(o.Mail1));
-    EdtMail2->setText(FromSjis(o.Mail2));
-    ChkNext->setChecked(o.Next);
+        m_lstProvide->setCurrentItem(found.front());
+    m_chkDirect->setChecked(o.Direct);
+    m_lstProvide->setEnabled(!o.Direct);
+    m_edtMail1->setText(FromSjis(o.Mail1));
+    m_edtMail2->setText(FromSjis(o.Mail2));
+    m_chkNext->setChecked(o.Next);
 
-    (o.Search == 0 ? RdoWesternFirst : RdoJapaneseFirst)->setChecked(true);
-    (o.DcdbAuto ? RdoDcdbAuto : RdoDcdbOff)->setChecked(true);
+    (o.Search == 0 ? m_rdoWesternFirst : m_rdoJapaneseFirst)->setChecked(true);
+    (o.DcdbAuto ? m_rdoDcdbAuto : m_rdoDcdbOff)->setChecked(true);
 
     for (const std::string& entry : m_env.mirrorEntries)
-        LstServers->addItem(FromSjis(entry));
+        m_lstServers->addItem(FromSjis(entry));
     for (const std::string& entry : m_env.serversInUse)
-        LstServersInUse->addItem(FromSjis(entry));
+        m_lstServersInUse->addItem(FromSjis(entry));
 
-    for (QLineEdit* box : EdtFolder)
+    for (QLineEdit* box : m_edtFolder)
         box->clear();
     ShowCurrentFolders();
     if (o.ThumbTime >= 0 && o.ThumbTime <= 3)
-        RdoThumbTime[o.ThumbTime]->setChecked(true);
-    (o.ThumbPos == 1 ? RdoThumbMiddle : RdoThumbTop)->setChecked(true);
-    (o.AttachType == 1 ? RdoAttachLyrics : RdoAttachText)->setChecked(true);
-    ChkAttachBmp->setChecked(o.AttachBmp);
-    ChkAttachAuto->setChecked(o.AttachAuto);
+        m_rdoThumbTime[o.ThumbTime]->setChecked(true);
+    (o.ThumbPos == 1 ? m_rdoThumbMiddle : m_rdoThumbTop)->setChecked(true);
+    (o.AttachType == 1 ? m_rdoAttachLyrics : m_rdoAttachText)->setChecked(true);
+    m_chkAttachBmp->setChecked(o.AttachBmp);
+    m_chkAttachAuto->setChecked(o.AttachAuto);
 
     m_colors = {o.TitleFontColor, o.ListFontColor, o.ZoshoFontColor, o.ZoshoBackColor};
     ShowDisplaySettings(o);
-    GrpBackPattern->setEnabled(m_env.state.colorDepth > 8);
+    m_grpBackPattern->setEnabled(m_env.state.colorDepth > 8);
 
-    ChkDefault->setChecked(o.Default);
-    ChkStop->setChecked(o.Stop);
-    ChkStart->setChecked(o.Start);
-    (o.Tray ? RdoTray : o.Mini ? RdoMini : RdoNormal)->setChecked(true);
+    m_chkDefault->setChecked(o.Default);
+    m_chkStop->setChecked(o.Stop);
+    m_chkStart->setChecked(o.Start);
+    (o.Tray ? m_rdoTray : o.Mini ? m_rdoMini : m_rdoNormal)->setChecked(true);
 }
 
 OptionSettings OptionsDialog::chosenSettings() const {
     OptionSettings o = m_env.state.settings.option;
-    o.DialUP = RdoDialUP->isChecked();
-    o.NoAuto = RdoNoAuto->isChecked();
-    o.Phone = ChkPhone->isChecked();
-    if (const QListWidgetItem* item = LstProvide->currentItem(); item && item->isSelected())
+    o.DialUP = m_rdoDialUP->isChecked();
+    o.NoAuto = m_rdoNoAuto->isChecked();
+    o.Phone = m_chkPhone->isChecked();
+    if (const QListWidgetItem* item = m_lstProvide->currentItem(); item && item->isSelected())
         o.Provide = ToSjis(item->text());
-    o.Direct = ChkDirect->isChecked();
-    o.Mail1 = std::string(Trim(ToSjis(EdtMail1->text())));
-    o.Mail2 = std::string(Trim(ToSjis(EdtMail2->text())));
-    o.Next = ChkNext->isChecked();
+    o.Direct = m_chkDirect->isChecked();
+    o.Mail1 = std::string(Trim(ToSjis(m_edtMail1->text())));
+    o.Mail2 = std::string(Trim(ToSjis(m_edtMail2->text())));
+    o.Next = m_chkNext->isChecked();
 
-    o.Search = RdoWesternFirst->isChecked() ? 0 : 1;
-    o.DcdbAuto = RdoDcdbAuto->isChecked();
+    o.Search = m_rdoWesternFirst->isChecked() ? 0 : 1;
+    o.DcdbAuto = m_rdoDcdbAuto->isChecked();
     for (int i = 0; i < 4; ++i)
-        if (RdoThumbTime[i]->isChecked())
+        if (m_rdoThumbTime[i]->isChecked())
             o.ThumbTime = i;
-    o.ThumbPos = RdoThumbMiddle->isChecked() ? 1 : 0;
-    o.AttachType = RdoAttachLyrics->isChecked() ? 1 : 0;
-    o.AttachBmp = ChkAttachBmp->isChecked();
-    o.AttachAuto = ChkAttachAuto->isChecked();
+    o.ThumbPos = m_rdoThumbMiddle->isChecked() ? 1 : 0;
+    o.AttachType = m_rdoAttachLyrics->isChecked() ? 1 : 0;
+    o.AttachBmp = m_chkAttachBmp->isChecked();
+    o.AttachAuto = m_chkAttachAuto->isChecked();
 
     if (m_env.state.colorDepth > 8 && m_patterns->checkedId() >= 0)
         o.BackPattern = m_patterns->checkedId();
@@ -170,54 +166,54 @@ OptionSettings OptionsDialog::chosenSettings() const {
                                  {o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic},
                                  {o.ZoshoFontName, o.ZoshoFontSize, o.ZoshoBold, o.ZoshoItalic}};
     for (int i = 0; i < kFontSlots; ++i) {
-        if (CboFontName[i]->currentIndex() >= 0)
-            keys[i].name = ToSjis(CboFontName[i]->currentText());
-        if (CboFontSize[i]->currentIndex() >= 0)
-            keys[i].size = CboFontSize[i]->currentText().toInt();
-        keys[i].bold = ChkBold[i]->isChecked();
-        keys[i].italic = ChkItalic[i]->isChecked();
+        if (m_cboFontName[i]->currentIndex() >= 0)
+            keys[i].name = ToSjis(m_cboFontName[i]->currentText());
+        if (m_cboFontSize[i]->currentIndex() >= 0)
+            keys[i].size = m_cboFontSize[i]->currentText().toInt();
+        keys[i].bold = m_chkBold[i]->isChecked();
+        keys[i].italic = m_chkItalic[i]->isChecked();
     }
     o.TitleFontColor = m_colors[0];
     o.ListFontColor = m_colors[1];
     o.ZoshoFontColor = m_colors[2];
     o.ZoshoBackColor = m_colors[3];
 
-    o.Default = ChkDefault->isChecked();
-    o.Stop = ChkStop->isChecked();
-    o.Start = ChkStart->isChecked();
-    o.Normal = RdoNormal->isChecked();
-    o.Mini = RdoMini->isChecked();
-    o.Tray = RdoTray->isChecked();
+    o.Default = m_chkDefault->isChecked();
+    o.Stop = m_chkStop->isChecked();
+    o.Start = m_chkStart->isChecked();
+    o.Normal = m_rdoNormal->isChecked();
+    o.Mini = m_rdoMini->isChecked();
+    o.Tray = m_rdoTray->isChecked();
     return o;
 }
 
 FolderBoxes OptionsDialog::folderBoxes() const {
-    auto bytes = [this](int slot) { return QFile::encodeName(EdtFolder[slot]->text()).toStdString(); };
+    auto bytes = [this](int slot) { return QFile::encodeName(m_edtFolder[slot]->text()).toStdString(); };
     return {bytes(fsCollection), bytes(fsDcdb), bytes(fsRecord), bytes(fsAttach)};
 }
 
 void OptionsDialog::ConnectChanges() {
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-        if (b == BtnOK || b == BtnCancel || b == BtnApply || !b->isCheckable())
+        if (b == m_btnOK || b == m_btnCancel || b == m_btnApply || !b->isCheckable())
             continue;
         connect(b, &QAbstractButton::toggled, this, &OptionsDialog::MarkChanged);
     }
     for (QComboBox* c : findChildren<QComboBox*>())
         connect(c, &QComboBox::currentIndexChanged, this, &OptionsDialog::MarkChanged);
-    connect(LstProvide, &QListWidget::itemSelectionChanged, this, &OptionsDialog::MarkChanged);
-    for (QLineEdit* e : {EdtMail1, EdtMail2})
+    connect(m_lstProvide, &QListWidget::itemSelectionChanged, this, &OptionsDialog::MarkChanged);
+    for (QLineEdit* e : {m_edtMail1, m_edtMail2})
         connect(e, &QLineEdit::textEdited, this, &OptionsDialog::MarkChanged);
-    connect(ChkDirect, &QCheckBox::toggled, LstProvide, [this](bool on) { LstProvide->setEnabled(!on); });
+    connect(m_chkDirect, &QCheckBox::toggled, m_lstProvide, [this](bool on) { m_lstProvide->setEnabled(!on); });
     for (int i = 0; i < kFolderSlots; ++i) {
-        connect(EdtFolder[i], &QLineEdit::editingFinished, this, [this, i] { FolderBoxLeft(i); });
-        connect(BtnBrowse[i], &QPushButton::clicked, this, [this, i] { Browse(i); });
+        connect(m_edtFolder[i], &QLineEdit::editingFinished, this, [this, i] { FolderBoxLeft(i); });
+        connect(m_btnBrowse[i], &QPushButton::clicked, this, [this, i] { Browse(i); });
     }
 }
 
-void OptionsDialog::MarkChanged() { BtnApply->setEnabled(true); }
+void OptionsDialog::MarkChanged() { m_btnApply->setEnabled(true); }
 
 void OptionsDialog::FolderBoxLeft(int slot) {
-    const QString text = EdtFolder[slot]->text().trimmed();
+    const QString text = m_edtFolder[slot]->text().trimmed();
     if (!text.isEmpty() && QFile::encodeName(text).toStdString() != CurrentFolder(slot))
         MarkChanged();
 }
@@ -231,13 +227,13 @@ void OptionsDialog::Browse(int slot) {
     if (!picked)
         return;
     const QString folder = picked->endsWith(QLatin1Char('/')) ? *picked : *picked + QLatin1Char('/');
-    EdtFolder[slot]->setText(folder);
+    m_edtFolder[slot]->setText(folder);
     if (PickedFolderDiffers(QFile::encodeName(folder).toStdString(), CurrentFolder(slot)))
         MarkChanged();
 }
 
 bool OptionsDialog::MailCheck() {
-    if (MailBoxesAcceptable(ToSjis(EdtMail1->text()), ToSjis(EdtMail2->text())))
+    if (MailBoxesAcceptable(ToSjis(m_edtMail1->text()), ToSjis(m_edtMail2->text())))
         return true;
     m_env.messages.MsgBox(Sjis(kMailNotAsciiText), "", "", mkError, MsgButtons::OkCancel);
     return false;
@@ -257,13 +253,13 @@ void OptionsDialog::Apply() {
     applier.Apply(chosenSettings(), folderBoxes());
     // The association may have failed: the box shows what holds.
     {
-        const QSignalBlocker block(ChkDefault);
-        ChkDefault->setChecked(m_env.state.settings.option.Default);
+        const QSignalBlocker block(m_chkDefault);
+        m_chkDefault->setChecked(m_env.state.settings.option.Default);
     }
     ShowCurrentFolders();
-    for (QLineEdit* box : EdtFolder)
+    for (QLineEdit* box : m_edtFolder)
         box->clear();
-    BtnApply->setEnabled(false);
+    m_btnApply->setEnabled(false);
 }
 
 void OptionsDialog::BtnApplyClick() {

@@ -68,58 +68,11 @@ public:
     // font, collection-list background).
     std::array<int32_t, 4> workingColors() const { return m_colors; }
 
-    QTabWidget* PageControl;
-    // 接続
-    QRadioButton* RdoDialUP;
-    QRadioButton* RdoNoAuto;
-    QCheckBox* ChkPhone;
-    QListWidget* LstProvide;
-    QCheckBox* ChkDirect;
-    QLineEdit* EdtMail1;
-    QLineEdit* EdtMail2;
-    QCheckBox* ChkNext;
-    // 検索
-    QRadioButton* RdoWesternFirst;
-    QRadioButton* RdoJapaneseFirst;
-    QRadioButton* RdoDcdbAuto;
-    QRadioButton* RdoDcdbOff;
-    // ｻｰﾊﾞｰ
-    QListWidget* LstServers;
-    QListWidget* LstServersInUse;
-    // ﾌｫﾙﾀﾞｰ, ｻﾑﾈｲﾙ, Attach: current folder, box and "参照" of each.
+
+    // The slots of the folder groups (ﾌｫﾙﾀﾞｰ, ｻﾑﾈｲﾙ, Attach) and of the
+    // font groups (title, list and collection-list).
     enum FolderSlot { fsCollection, fsDcdb, fsRecord, fsAttach, kFolderSlots };
-    std::array<QLabel*, kFolderSlots> LblCurrent{};
-    std::array<QLineEdit*, kFolderSlots> EdtFolder{};
-    std::array<QPushButton*, kFolderSlots> BtnBrowse{};
-    std::array<QRadioButton*, 4> RdoThumbTime{};
-    QRadioButton* RdoThumbTop;
-    QRadioButton* RdoThumbMiddle;
-    QRadioButton* RdoAttachText;
-    QRadioButton* RdoAttachLyrics;
-    QCheckBox* ChkAttachBmp;
-    QCheckBox* ChkAttachAuto;
-    // ﾌｫﾝﾄ: title, list and collection-list groups.
     enum FontSlot { ftTitle, ftList, ftZosho, kFontSlots };
-    std::array<QComboBox*, kFontSlots> CboFontName{};
-    std::array<QComboBox*, kFontSlots> CboFontSize{};
-    std::array<QCheckBox*, kFontSlots> ChkBold{};
-    std::array<QCheckBox*, kFontSlots> ChkItalic{};
-    std::array<QPushButton*, kFontSlots> BtnColor{};
-    QPushButton* BtnZoshoBack;
-    QGroupBox* GrpBackPattern;
-    QButtonGroup* m_patterns;
-    QPushButton* BtnDefault;
-    // その他
-    QCheckBox* ChkDefault;
-    QCheckBox* ChkStop;
-    QCheckBox* ChkStart;
-    QRadioButton* RdoNormal;
-    QRadioButton* RdoMini;
-    QRadioButton* RdoTray;
-    // Under the pages.
-    QPushButton* BtnOK;
-    QPushButton* BtnCancel;
-    QPushButton* BtnApply;
 
     // The commands, as the buttons run them.
     void BtnOKClick();
@@ -152,6 +105,58 @@ private:
     bool MailCheck();
     void Apply();
     const std::string& CurrentFolder(int slot) const;
+
+    // Widgets: each member is m_ and its objectName, the control name.
+    QTabWidget* m_pageControl = nullptr;
+    // 接続
+    QRadioButton* m_rdoDialUP = nullptr;
+    QRadioButton* m_rdoNoAuto = nullptr;
+    QCheckBox* m_chkPhone = nullptr;
+    QListWidget* m_lstProvide = nullptr;
+    QCheckBox* m_chkDirect = nullptr;
+    QLineEdit* m_edtMail1 = nullptr;
+    QLineEdit* m_edtMail2 = nullptr;
+    QCheckBox* m_chkNext = nullptr;
+    // 検索
+    QRadioButton* m_rdoWesternFirst = nullptr;
+    QRadioButton* m_rdoJapaneseFirst = nullptr;
+    QRadioButton* m_rdoDcdbAuto = nullptr;
+    QRadioButton* m_rdoDcdbOff = nullptr;
+    // ｻｰﾊﾞｰ
+    QListWidget* m_lstServers = nullptr;
+    QListWidget* m_lstServersInUse = nullptr;
+    // ﾌｫﾙﾀﾞｰ, ｻﾑﾈｲﾙ, Attach: current folder, box and "参照" of each.
+    std::array<QLabel*, kFolderSlots> m_lblCurrent{};
+    std::array<QLineEdit*, kFolderSlots> m_edtFolder{};
+    std::array<QPushButton*, kFolderSlots> m_btnBrowse{};
+    std::array<QRadioButton*, 4> m_rdoThumbTime{};
+    QRadioButton* m_rdoThumbTop = nullptr;
+    QRadioButton* m_rdoThumbMiddle = nullptr;
+    QRadioButton* m_rdoAttachText = nullptr;
+    QRadioButton* m_rdoAttachLyrics = nullptr;
+    QCheckBox* m_chkAttachBmp = nullptr;
+    QCheckBox* m_chkAttachAuto = nullptr;
+    // ﾌｫﾝﾄ: title, list and collection-list groups.
+    std::array<QComboBox*, kFontSlots> m_cboFontName{};
+    std::array<QComboBox*, kFontSlots> m_cboFontSize{};
+    std::array<QCheckBox*, kFontSlots> m_chkBold{};
+    std::array<QCheckBox*, kFontSlots> m_chkItalic{};
+    std::array<QPushButton*, kFontSlots> m_btnColor{};
+    QPushButton* m_btnZoshoBack = nullptr;
+    QGroupBox* m_grpBackPattern = nullptr;
+    QButtonGroup* m_patterns = nullptr;
+    QPushButton* m_btnDefault = nullptr;
+    // その他
+    QCheckBox* m_chkDefault = nullptr;
+    QCheckBox* m_chkStop = nullptr;
+    QCheckBox* m_chkStart = nullptr;
+    QRadioButton* m_rdoNormal = nullptr;
+    QRadioButton* m_rdoMini = nullptr;
+    QRadioButton* m_rdoTray = nullptr;
+    // Under the pages.
+    QPushButton* m_btnOK = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+    QPushButton* m_btnApply = nullptr;
 
     OptionsDialogEnv m_env;
     std::array<int32_t, 4> m_colors{};

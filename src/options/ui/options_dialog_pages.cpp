@@ -2,6 +2,7 @@
 // The pages of the options dialog but the font page: their controls and
 // layout.
 #include "options/ui/options_dialog.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,7 +18,6 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -25,12 +25,12 @@ W* Named(W* w, const char* name) {
     return w;
 }
 
-QRadioButton* Radio(const char* name, const char* caption) { return Named(new QRadioButton(U(caption)), name); }
-QCheckBox* Check(const char* name, const char* caption) { return Named(new QCheckBox(U(caption)), name); }
+QRadioButton* Radio(const char* name, const char* caption) { return Named(new QRadioButton(Ui(caption)), name); }
+QCheckBox* Check(const char* name, const char* caption) { return Named(new QCheckBox(Ui(caption)), name); }
 
 // A framed group of the given widgets, one a line.
 QGroupBox* Group(const char* caption, std::initializer_list<QWidget*> widgets) {
-    auto* g = new QGroupBox(U(caption));
+    auto* g = new QGroupBox(Ui(caption));
     auto* v = new QVBoxLayout(g);
     for (QWidget* w : widgets)
         v->addWidget(w);
@@ -49,54 +49,54 @@ QWidget* Page(std::initializer_list<QWidget*> widgets) {
 } // namespace
 
 QWidget* OptionsDialog::BuildConnectPage() {
-    RdoDialUP = Radio("RdoDialUP", "必要に応じて自動で接続する");
-    RdoNoAuto = Radio("RdoNoAuto", "ﾎﾞﾀﾝを押して接続する");
-    ChkPhone = Check("ChkPhone", "１枚のﾃﾞｰﾀをGETしたら切断する");
-    LstProvide = Named(new QListWidget, "LstProvide");
-    LstProvide->setSelectionMode(QAbstractItemView::SingleSelection);
-    LstProvide->setMaximumHeight(76);
-    ChkDirect = Check("ChkDirect", "専用線にて接続する");
-    EdtMail1 = Named(new QLineEdit, "EdtMail1");
-    EdtMail2 = Named(new QLineEdit, "EdtMail2");
-    for (QLineEdit* e : {EdtMail1, EdtMail2}) {
+    m_rdoDialUP = Radio("RdoDialUP", "必要に応じて自動で接続する");
+    m_rdoNoAuto = Radio("RdoNoAuto", "ﾎﾞﾀﾝを押して接続する");
+    m_chkPhone = Check("ChkPhone", "１枚のﾃﾞｰﾀをGETしたら切断する");
+    m_lstProvide = Named(new QListWidget, "LstProvide");
+    m_lstProvide->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstProvide->setMaximumHeight(76);
+    m_chkDirect = Check("ChkDirect", "専用線にて接続する");
+    m_edtMail1 = Named(new QLineEdit, "EdtMail1");
+    m_edtMail2 = Named(new QLineEdit, "EdtMail2");
+    for (QLineEdit* e : {m_edtMail1, m_edtMail2}) {
         // Input method off: the address is plain ASCII.
         e->setAttribute(Qt::WA_InputMethodEnabled, false);
         e->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText | Qt::ImhEmailCharactersOnly);
     }
-    ChkNext = Check("ChkNext", "次回以降もこの設定にする");
+    m_chkNext = Check("ChkNext", "次回以降もこの設定にする");
 
-    auto* connect = Group("", {RdoDialUP, RdoNoAuto, ChkPhone});
-    auto* dial = new QGroupBox(U("使用するダイヤルアップ"));
+    auto* connect = Group("", {m_rdoDialUP, m_rdoNoAuto, m_chkPhone});
+    auto* dial = new QGroupBox(Ui("使用するダイヤルアップ"));
     auto* dv = new QVBoxLayout(dial);
-    dv->addWidget(LstProvide);
-    dv->addWidget(ChkDirect);
-    auto* mail = new QGroupBox(U("あなたのメールアドレス"));
+    dv->addWidget(m_lstProvide);
+    dv->addWidget(m_chkDirect);
+    auto* mail = new QGroupBox(Ui("あなたのメールアドレス"));
     auto* mh = new QHBoxLayout(mail);
-    mh->addWidget(EdtMail1, 1);
+    mh->addWidget(m_edtMail1, 1);
     mh->addWidget(new QLabel(QStringLiteral("@")));
-    mh->addWidget(EdtMail2, 1);
-    return Page({connect, dial, mail, ChkNext});
+    mh->addWidget(m_edtMail2, 1);
+    return Page({connect, dial, mail, m_chkNext});
 }
 
 QWidget* OptionsDialog::BuildSearchPage() {
-    RdoWesternFirst = Radio("RdoWesternFirst", "洋盤  ---> 邦盤");
-    RdoJapaneseFirst = Radio("RdoJapaneseFirst", "邦盤  ---> 洋盤");
-    RdoDcdbAuto = Radio("RdoDcdbAuto", "ＣＤ挿入時に自動で検索する");
-    RdoDcdbOff = Radio("RdoDcdbOff", "ローカルＤＣＤＢは検索しない");
-    return Page(
-        {Group("邦盤／洋盤の検索順序", {RdoWesternFirst, RdoJapaneseFirst}), Group("", {RdoDcdbAuto, RdoDcdbOff})});
+    m_rdoWesternFirst = Radio("RdoWesternFirst", "洋盤  ---> 邦盤");
+    m_rdoJapaneseFirst = Radio("RdoJapaneseFirst", "邦盤  ---> 洋盤");
+    m_rdoDcdbAuto = Radio("RdoDcdbAuto", "ＣＤ挿入時に自動で検索する");
+    m_rdoDcdbOff = Radio("RdoDcdbOff", "ローカルＤＣＤＢは検索しない");
+    return Page({Group("邦盤／洋盤の検索順序", {m_rdoWesternFirst, m_rdoJapaneseFirst}),
+                 Group("", {m_rdoDcdbAuto, m_rdoDcdbOff})});
 }
 
 QWidget* OptionsDialog::BuildServerPage() {
-    LstServers = Named(new QListWidget, "LstServers");
-    LstServersInUse = Named(new QListWidget, "LstServersInUse");
-    LstServersInUse->setMaximumHeight(64);
-    for (QListWidget* l : {LstServers, LstServersInUse})
+    m_lstServers = Named(new QListWidget, "LstServers");
+    m_lstServersInUse = Named(new QListWidget, "LstServersInUse");
+    m_lstServersInUse->setMaximumHeight(64);
+    for (QListWidget* l : {m_lstServers, m_lstServersInUse})
         l->setSelectionMode(QAbstractItemView::NoSelection);
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    v->addWidget(Group(" 洋盤ミラーサーバーの一覧 ", {LstServers}), 1);
-    v->addWidget(Group("今回使用する洋盤サーバー", {LstServersInUse}));
+    v->addWidget(Group(" 洋盤ミラーサーバーの一覧 ", {m_lstServers}), 1);
+    v->addWidget(Group("今回使用する洋盤サーバー", {m_lstServersInUse}));
     return page;
 }
 
@@ -105,27 +105,27 @@ QWidget* OptionsDialog::FolderGroup(FolderSlot slot, const char* caption, const 
                                                             {"LblDcdbCurrent", "EdtDcdb", "BtnDcdb"},
                                                             {"LblRecordCurrent", "EdtRecord", "BtnRecord"},
                                                             {"LblAttachCurrent", "EdtAttach", "BtnAttach"}};
-    LblCurrent[slot] = Named(new QLabel, kNames[slot][0]);
-    LblCurrent[slot]->setTextFormat(Qt::PlainText);
-    LblCurrent[slot]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LblCurrent[slot]->setFrameShape(QFrame::StyledPanel);
-    LblCurrent[slot]->setMinimumWidth(240);
-    EdtFolder[slot] = Named(new QLineEdit, kNames[slot][1]);
-    BtnBrowse[slot] = Named(new QPushButton(U("参照")), kNames[slot][2]);
-    BtnBrowse[slot]->setEnabled(bool(m_env.pickFolder));
-    auto* g = new QGroupBox(U(caption));
+    m_lblCurrent[slot] = Named(new QLabel, kNames[slot][0]);
+    m_lblCurrent[slot]->setTextFormat(Qt::PlainText);
+    m_lblCurrent[slot]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblCurrent[slot]->setFrameShape(QFrame::StyledPanel);
+    m_lblCurrent[slot]->setMinimumWidth(240);
+    m_edtFolder[slot] = Named(new QLineEdit, kNames[slot][1]);
+    m_btnBrowse[slot] = Named(new QPushButton(Ui("参照")), kNames[slot][2]);
+    m_btnBrowse[slot]->setEnabled(bool(m_env.pickFolder));
+    auto* g = new QGroupBox(Ui(caption));
     auto* grid = new QGridLayout(g);
     // One caption width on every folder page, so the boxes line up.
-    const int captionWidth = fontMetrics().horizontalAdvance(U("今回指定するﾌｫﾙﾀﾞｰ")) + 8;
-    auto* current = new QLabel(U("現在のﾌｫﾙﾀﾞｰ"));
-    auto* boxLabel = new QLabel(U(boxCaption));
+    const int captionWidth = fontMetrics().horizontalAdvance(Ui("今回指定するﾌｫﾙﾀﾞｰ")) + 8;
+    auto* current = new QLabel(Ui("現在のﾌｫﾙﾀﾞｰ"));
+    auto* boxLabel = new QLabel(Ui(boxCaption));
     for (QLabel* l : {current, boxLabel})
         l->setMinimumWidth(captionWidth);
     grid->addWidget(current, 0, 0);
-    grid->addWidget(LblCurrent[slot], 0, 1, 1, 2);
+    grid->addWidget(m_lblCurrent[slot], 0, 1, 1, 2);
     grid->addWidget(boxLabel, 1, 0);
-    grid->addWidget(EdtFolder[slot], 1, 1);
-    grid->addWidget(BtnBrowse[slot], 1, 2);
+    grid->addWidget(m_edtFolder[slot], 1, 1);
+    grid->addWidget(m_btnBrowse[slot], 1, 2);
     grid->setColumnStretch(1, 1);
     return g;
 }
@@ -138,42 +138,42 @@ QWidget* OptionsDialog::BuildFolderPage() {
 QWidget* OptionsDialog::BuildThumbnailPage() {
     static constexpr const char* kTimes[4][2] = {
         {"RdoThumb5", "5秒"}, {"RdoThumb10", "10秒"}, {"RdoThumb15", "15秒"}, {"RdoThumb20", "20秒"}};
-    auto* times = new QGroupBox(U("録音時間"));
+    auto* times = new QGroupBox(Ui("録音時間"));
     auto* th = new QHBoxLayout(times);
     for (int i = 0; i < 4; ++i) {
-        RdoThumbTime[i] = Radio(kTimes[i][0], kTimes[i][1]);
-        th->addWidget(RdoThumbTime[i]);
+        m_rdoThumbTime[i] = Radio(kTimes[i][0], kTimes[i][1]);
+        th->addWidget(m_rdoThumbTime[i]);
     }
-    RdoThumbTop = Radio("RdoThumbTop", "先頭から");
-    RdoThumbMiddle = Radio("RdoThumbMiddle", "曲の途中");
-    auto* pos = new QGroupBox(U("録音位置"));
+    m_rdoThumbTop = Radio("RdoThumbTop", "先頭から");
+    m_rdoThumbMiddle = Radio("RdoThumbMiddle", "曲の途中");
+    auto* pos = new QGroupBox(Ui("録音位置"));
     auto* ph = new QHBoxLayout(pos);
-    ph->addWidget(RdoThumbTop);
-    ph->addWidget(RdoThumbMiddle);
+    ph->addWidget(m_rdoThumbTop);
+    ph->addWidget(m_rdoThumbMiddle);
     return Page({FolderGroup(fsRecord, " SOUNDサムネイルの保存先 ", "移動先のﾌｫﾙﾀﾞｰ"), times, pos});
 }
 
 QWidget* OptionsDialog::BuildAttachPage() {
-    RdoAttachText = Radio("RdoAttachText", "通常のﾃｷｽﾄﾃﾞｰﾀとして表示する");
-    RdoAttachLyrics = Radio("RdoAttachLyrics", "歌詞ﾃﾞｰﾀとして表示し再生中は現在位置を示す");
-    ChkAttachBmp = Check("ChkAttachBmp", "JpgまたはBmpﾌｧｲﾙがあれば優先して表示する");
-    ChkAttachAuto = Check("ChkAttachAuto", "再生時に自動で開く");
+    m_rdoAttachText = Radio("RdoAttachText", "通常のﾃｷｽﾄﾃﾞｰﾀとして表示する");
+    m_rdoAttachLyrics = Radio("RdoAttachLyrics", "歌詞ﾃﾞｰﾀとして表示し再生中は現在位置を示す");
+    m_chkAttachBmp = Check("ChkAttachBmp", "JpgまたはBmpﾌｧｲﾙがあれば優先して表示する");
+    m_chkAttachAuto = Check("ChkAttachAuto", "再生時に自動で開く");
     return Page({FolderGroup(fsAttach, " Attachファイルの場所 ", "今回指定するﾌｫﾙﾀﾞｰ"),
-                 Group("", {RdoAttachText, RdoAttachLyrics}), ChkAttachBmp, ChkAttachAuto});
+                 Group("", {m_rdoAttachText, m_rdoAttachLyrics}), m_chkAttachBmp, m_chkAttachAuto});
 }
 
 QWidget* OptionsDialog::BuildOtherPage() {
-    ChkDefault = Check("ChkDefault", "ディスクマインドを標準のプレーヤーとする");
-    ChkStop = Check("ChkStop", "終了時に再生を止める");
-    ChkStart = Check("ChkStart", "ＣＤ挿入時に再生を開始する");
-    RdoNormal = Radio("RdoNormal", "通常");
-    RdoMini = Radio("RdoMini", "小型化");
-    RdoTray = Radio("RdoTray", "タスクトレイ");
-    auto* start = new QGroupBox(U("起動タイプ"));
+    m_chkDefault = Check("ChkDefault", "ディスクマインドを標準のプレーヤーとする");
+    m_chkStop = Check("ChkStop", "終了時に再生を止める");
+    m_chkStart = Check("ChkStart", "ＣＤ挿入時に再生を開始する");
+    m_rdoNormal = Radio("RdoNormal", "通常");
+    m_rdoMini = Radio("RdoMini", "小型化");
+    m_rdoTray = Radio("RdoTray", "タスクトレイ");
+    auto* start = new QGroupBox(Ui("起動タイプ"));
     auto* sh = new QHBoxLayout(start);
-    for (QRadioButton* r : {RdoNormal, RdoMini, RdoTray})
+    for (QRadioButton* r : {m_rdoNormal, m_rdoMini, m_rdoTray})
         sh->addWidget(r);
-    return Page({ChkDefault, ChkStop, ChkStart, start});
+    return Page({m_chkDefault, m_chkStop, m_chkStart, start});
 }
 
 } // namespace dm

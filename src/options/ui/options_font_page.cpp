@@ -9,6 +9,7 @@
 #include "options/display_defaults.h"
 #include "player/program_state.h"
 #include "player/ui/art/player_art.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The sample of a pattern button: its tile three by three in 24 x 24.
 QIcon PatternSample(int n) {
@@ -60,36 +60,36 @@ std::vector<QString> Faces(const std::vector<std::string>& given) {
 QWidget* OptionsDialog::FontGroup(FontSlot slot, const char* caption) {
     static constexpr const char* kNames[kFontSlots] = {"Title", "List", "Zosho"};
     const QString n = QString::fromLatin1(kNames[slot]);
-    CboFontName[slot] = new QComboBox;
-    CboFontName[slot]->setObjectName(QStringLiteral("Cbo%1Font").arg(n));
+    m_cboFontName[slot] = new QComboBox;
+    m_cboFontName[slot]->setObjectName(QStringLiteral("Cbo%1Font").arg(n));
     for (const QString& face : m_faces)
-        CboFontName[slot]->addItem(face);
-    CboFontName[slot]->setMinimumWidth(170);
-    CboFontSize[slot] = new QComboBox;
-    CboFontSize[slot]->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
+        m_cboFontName[slot]->addItem(face);
+    m_cboFontName[slot]->setMinimumWidth(170);
+    m_cboFontSize[slot] = new QComboBox;
+    m_cboFontSize[slot]->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
     for (int size = kFontSizeMin; size <= kFontSizeMax; ++size)
-        CboFontSize[slot]->addItem(QString::number(size));
-    ChkBold[slot] = new QCheckBox(U("太字"));
-    ChkBold[slot]->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
-    ChkItalic[slot] = new QCheckBox(U("斜体"));
-    ChkItalic[slot]->setObjectName(QStringLiteral("Chk%1Italic").arg(n));
-    BtnColor[slot] = new QPushButton(U("色"));
-    BtnColor[slot]->setObjectName(QStringLiteral("Btn%1Color").arg(n));
-    connect(BtnColor[slot], &QPushButton::clicked, this, [this, slot] { ChooseColor(slot); });
+        m_cboFontSize[slot]->addItem(QString::number(size));
+    m_chkBold[slot] = new QCheckBox(Ui("太字"));
+    m_chkBold[slot]->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
+    m_chkItalic[slot] = new QCheckBox(Ui("斜体"));
+    m_chkItalic[slot]->setObjectName(QStringLiteral("Chk%1Italic").arg(n));
+    m_btnColor[slot] = new QPushButton(Ui("色"));
+    m_btnColor[slot]->setObjectName(QStringLiteral("Btn%1Color").arg(n));
+    connect(m_btnColor[slot], &QPushButton::clicked, this, [this, slot] { ChooseColor(slot); });
 
-    auto* g = new QGroupBox(U(caption));
+    auto* g = new QGroupBox(Ui(caption));
     auto* h = new QHBoxLayout(g);
     h->setContentsMargins(6, 2, 6, 2);
-    h->addWidget(CboFontName[slot], 1);
-    h->addWidget(CboFontSize[slot]);
-    h->addWidget(ChkBold[slot]);
-    h->addWidget(ChkItalic[slot]);
-    h->addWidget(BtnColor[slot]);
+    h->addWidget(m_cboFontName[slot], 1);
+    h->addWidget(m_cboFontSize[slot]);
+    h->addWidget(m_chkBold[slot]);
+    h->addWidget(m_chkItalic[slot]);
+    h->addWidget(m_btnColor[slot]);
     if (slot == ftZosho) {
-        BtnZoshoBack = new QPushButton(U("リストの背景色"));
-        BtnZoshoBack->setObjectName(QStringLiteral("BtnZoshoBack"));
-        connect(BtnZoshoBack, &QPushButton::clicked, this, [this] { ChooseColor(3); });
-        h->addWidget(BtnZoshoBack);
+        m_btnZoshoBack = new QPushButton(Ui("リストの背景色"));
+        m_btnZoshoBack->setObjectName(QStringLiteral("BtnZoshoBack"));
+        connect(m_btnZoshoBack, &QPushButton::clicked, this, [this] { ChooseColor(3); });
+        h->addWidget(m_btnZoshoBack);
     }
     return g;
 }
@@ -103,17 +103,17 @@ QWidget* OptionsDialog::BuildFontPage() {
     v->addWidget(FontGroup(ftList, " プレーヤー・プロパティ画面の曲名リスト "));
     v->addWidget(FontGroup(ftZosho, " 蔵書録・検索結果リスト "));
 
-    GrpBackPattern = new QGroupBox(U(" プレーヤーの背景（High Color以上で有効です） "));
-    GrpBackPattern->setObjectName(QStringLiteral("GrpBackPattern"));
+    m_grpBackPattern = new QGroupBox(Ui(" プレーヤーの背景（High Color以上で有効です） "));
+    m_grpBackPattern->setObjectName(QStringLiteral("GrpBackPattern"));
     // The chosen sample framed plainly: a pressed tool button alone is hard
     // to tell from the others on dark patterns.
-    GrpBackPattern->setStyleSheet(
+    m_grpBackPattern->setStyleSheet(
         QStringLiteral("QToolButton { border: 2px solid transparent; padding: 2px; }"
                        "QToolButton:checked { border-color: palette(highlight); background: palette(midlight); }"));
     m_patterns = new QButtonGroup(this);
     m_patterns->setExclusive(true);
-    auto* ph = new QHBoxLayout(GrpBackPattern);
-    auto* none = new QRadioButton(U("なし"));
+    auto* ph = new QHBoxLayout(m_grpBackPattern);
+    auto* none = new QRadioButton(Ui("なし"));
     none->setObjectName(QStringLiteral("RdoBack0"));
     m_patterns->addButton(none, 0);
     ph->addWidget(none);
@@ -128,11 +128,11 @@ QWidget* OptionsDialog::BuildFontPage() {
         ph->addWidget(b);
     }
     ph->addStretch(1);
-    BtnDefault = new QPushButton(U("全てデフォルトに戻す"));
-    BtnDefault->setObjectName(QStringLiteral("BtnDefault"));
-    connect(BtnDefault, &QPushButton::clicked, this, &OptionsDialog::BtnDefaultClick);
-    ph->addWidget(BtnDefault);
-    v->addWidget(GrpBackPattern);
+    m_btnDefault = new QPushButton(Ui("全てデフォルトに戻す"));
+    m_btnDefault->setObjectName(QStringLiteral("BtnDefault"));
+    connect(m_btnDefault, &QPushButton::clicked, this, &OptionsDialog::BtnDefaultClick);
+    ph->addWidget(m_btnDefault);
+    v->addWidget(m_grpBackPattern);
     v->addStretch(1);
     return page;
 }
@@ -148,11 +148,11 @@ void OptionsDialog::ShowDisplaySettings(const OptionSettings& o) {
                                      {o.ListFontName, o.ListFontSize, 11, o.ListBold, o.ListItalic},
                                      {o.ZoshoFontName, o.ZoshoFontSize, 11, o.ZoshoBold, o.ZoshoItalic}};
     for (int i = 0; i < kFontSlots; ++i) {
-        const int at = CboFontName[i]->findText(FromSjis(shown[i].name));
-        CboFontName[i]->setCurrentIndex(at >= 0 ? at : (CboFontName[i]->count() > 0 ? 0 : -1));
-        CboFontSize[i]->setCurrentIndex(ShownFontSize(shown[i].size, shown[i].fallback) - kFontSizeMin);
-        ChkBold[i]->setChecked(shown[i].bold);
-        ChkItalic[i]->setChecked(shown[i].italic);
+        const int at = m_cboFontName[i]->findText(FromSjis(shown[i].name));
+        m_cboFontName[i]->setCurrentIndex(at >= 0 ? at : (m_cboFontName[i]->count() > 0 ? 0 : -1));
+        m_cboFontSize[i]->setCurrentIndex(ShownFontSize(shown[i].size, shown[i].fallback) - kFontSizeMin);
+        m_chkBold[i]->setChecked(shown[i].bold);
+        m_chkItalic[i]->setChecked(shown[i].italic);
     }
     m_patterns->button(ShownBackPattern(o.BackPattern))->setChecked(true);
     for (int slot = 0; slot < 4; ++slot)
@@ -160,7 +160,7 @@ void OptionsDialog::ShowDisplaySettings(const OptionSettings& o) {
 }
 
 void OptionsDialog::ShowColor(int slot) {
-    QPushButton* b = slot < kFontSlots ? BtnColor[slot] : BtnZoshoBack;
+    QPushButton* b = slot < kFontSlots ? m_btnColor[slot] : m_btnZoshoBack;
     QPixmap swatch(12, 12);
     swatch.fill(ColorFromSetting(m_colors[slot], palette()));
     QPainter p(&swatch);

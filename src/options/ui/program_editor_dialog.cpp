@@ -7,6 +7,7 @@
 #include "desktop/ui/japanese_fonts.h"
 #include "options/program_file_writer.h"
 #include "options/ui/program_editor_drag_list.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,10 +22,9 @@ namespace dm {
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QPushButton* Button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(U(text), parent);
+    auto* b = new QPushButton(Ui(text), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
@@ -54,7 +54,7 @@ ProgramEditorDialog::ProgramEditorDialog(ProgramEditorEnv env, QWidget* parent)
     : QDialog(parent), m_env(std::move(env)), m_list(m_env.player.CurrentTracks),
       m_fileName(m_env.player.CurrentAlbum.FileName.str()), m_opened(m_env.player.program) {
     setObjectName(QStringLiteral("ProgramEditorDialog"));
-    setWindowTitle(U("[プログラムプレイリスト]"));
+    setWindowTitle(Ui("[プログラムプレイリスト]"));
     BuildLayout();
     const AlbumRecord& album = m_env.player.CurrentAlbum;
     m_title->setText(FromSjis(album.Title.str() + " / " + std::string(Trim(album.Artist.view()))));
@@ -85,7 +85,7 @@ void ProgramEditorDialog::BuildLayout() {
     outer->addLayout(lists, 1);
     m_source = new ProgramEditorDragList(ProgramEditorDragList::kSourceFormat, this);
     m_source->setObjectName(QStringLiteral("LsvSrc"));
-    m_source->setHeaderLabels({U("Tr"), U("曲名"), U("長さ")});
+    m_source->setHeaderLabels({Ui("Tr"), Ui("曲名"), Ui("長さ")});
     SetColumnWidths(m_source, {3, 16, 6});
     lists->addWidget(m_source, 1);
 
@@ -101,7 +101,7 @@ void ProgramEditorDialog::BuildLayout() {
     auto* right = new QVBoxLayout;
     m_program = new ProgramEditorDragList(ProgramEditorDragList::kProgramFormat, this);
     m_program->setObjectName(QStringLiteral("LsvDst"));
-    m_program->setHeaderLabels({U("No"), U("曲名"), U("Tr"), U("長さ")});
+    m_program->setHeaderLabels({Ui("No"), Ui("曲名"), Ui("Tr"), Ui("長さ")});
     SetColumnWidths(m_program, {3, 16, 3, 6});
     m_program->setDropFilter([this](const QString& format) {
         return format == QLatin1String(ProgramEditorDragList::kProgramFormat) || !m_list.full();
@@ -115,11 +115,11 @@ void ProgramEditorDialog::BuildLayout() {
     for (QPushButton* b : {up, down, del, delAll})
         edits->addWidget(b);
     edits->addStretch();
-    auto* totalCaption = new QLabel(U("総時間："), this);
+    auto* totalCaption = new QLabel(Ui("総時間："), this);
     m_total = new QLabel(this);
     m_total->setObjectName(QStringLiteral("PnlTotal"));
     m_total->setTextFormat(Qt::PlainText);
-    m_total->setMinimumWidth(m_total->fontMetrics().horizontalAdvance(U("000：00")));
+    m_total->setMinimumWidth(m_total->fontMetrics().horizontalAdvance(Ui("000：00")));
     edits->addWidget(totalCaption);
     edits->addWidget(m_total);
     right->addLayout(edits);

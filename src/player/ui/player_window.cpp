@@ -16,6 +16,7 @@
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QApplication>
 #include <QFileInfo>

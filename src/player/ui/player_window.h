@@ -6,6 +6,7 @@
 // tray icon, the background pattern, the pop-up menus. Start-up and
 // shutdown reach it through PlayerView.
 #include "core/sjis_text.h"
+#include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 #include "player/engine/player_display.h"
 #include "player/player_view.h"
@@ -14,6 +15,7 @@
 #include "player/ui/layout/strip_zones.h"
 
 #include <QMainWindow>
+#include <QMetaMethod>
 #include <QPixmap>
 
 #include <functional>
@@ -64,15 +66,11 @@ private:
     QPixmap m_cache;
 };
 
-// What the window asks of the rest of the program.
+// What the window asks of the rest of the program that it cannot do
+// itself. The windows it opens are asked for through its signals.
 struct PlayerWindowHooks {
     // Shutdown; false keeps the window open.
     std::function<bool()> closeQuery;
-    // Each tick of m_barTimer when no engine is attached.
-    std::function<void()> onTimer;
-    // The window became active (true) or inactive: the mini title strip's
-    // highlight, the track list refresh, the label commands.
-    std::function<void(bool active)> onActivation;
     // A sound thumbnail is being made (play mode Thumb).
     std::function<bool()> makingThumbnail;
     // Opens a web page through the dial-up layer (mode 0); default: the
@@ -86,25 +84,6 @@ struct PlayerWindowHooks {
     std::function<bool()> openVolume;
     // The mixer commands the volume command tries, for its warning.
     std::string volumeCommands;
-    // Opens the attachment of `track` (lyrics window); caption = its title.
-    std::function<void(int track, const SjisText& caption)> openAttachment;
-    // Moves the lyrics highlight to `position` of `track` (0: clears it).
-    std::function<void(int track, int32_t position)> updateLyrics;
-    // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3) open the album editor.
-    std::function<void(int tag)> openEditor;
-    // "蔵書録を開く": "邦盤のみ" (kind 1), "洋盤のみ" (2), "全て" (3), and
-    // "DCDBﾛｰｶﾙを開く" (4) open the collection list window.
-    std::function<void(int kind)> openCollectionList;
-    // "探す": "邦盤" (tag 1), "洋盤" (2), "DCDBﾛｰｶﾙ" (3) open the search dialog.
-    std::function<void(int tag)> openSearch;
-    // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1) opens the label window.
-    std::function<void(int kind)> openLabel;
-    // "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ" opens the program playlist editor.
-    std::function<void()> openProgramEditor;
-    // "ｵﾌﾟｼｮﾝ" opens the options dialog (modal).
-    std::function<void()> openOptions;
-    // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.
-    std::function<void()> openProperties;
     std::string helpFile; // the HTML help page
     std::string homePageAddress; // support home page
     std::string mailAddress; // support mail address
@@ -198,8 +177,35 @@ public:
     // The strip area's click at (x, y) or the keys, as a user would.
     void StripAction(dm::StripAction action, int zoneLeft);
 
+signals:
+    // The menu entries that open other windows. An entry stays disabled
+    // while nothing is connected to its signal.
+    // "蔵書録を開く": "邦盤のみ" (kind 1), "洋盤のみ" (2), "全て" (3), and
+    // "DCDBﾛｰｶﾙを開く" (4): the collection list window.
+    void collectionListRequested(int kind);
+    // "蔵書の追加・修正": "邦盤" (tag 1), "洋盤" (2), "修正" (3): the album editor.
+    void editorRequested(int tag);
+    // "このCDのﾌﾟﾛﾊﾟﾃｨを開く": the property window of the disc in the drive.
+    void propertiesRequested();
+    // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1): the label window.
+    void labelRequested(int kind);
+    // "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ": the program playlist editor.
+    void programEditorRequested();
+    // "ｵﾌﾟｼｮﾝ": the options dialog (modal).
+    void optionsRequested();
+    // "探す": "邦盤" (tag 1), "洋盤" (2), "DCDBﾛｰｶﾙ" (3): the search dialog.
+    void searchRequested(int tag);
+    // The engine opens the attachment of `track` (the lyrics window);
+    // caption = its title.
+    void attachmentRequested(int track, const dm::SjisText& caption);
+    // The engine moved the lyrics highlight to `position` of `track`
+    // (0: clears it).
+    void lyricsPositionChanged(int track, int32_t position);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A window-opening entry becomes usable once its signal is connected.
+    void connectNotify(const QMetaMethod& signal) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -256,6 +262,7 @@ private:
     void BuildControlPanel(QWidget* top);
     void BuildTrackList();
     void BuildMenus();
+    static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
     void Layout();
     void PaintBackground(QWidget* top);
@@ -264,6 +271,12 @@ private:
     void OpenStripMenu(QMenu* menu, int zoneLeft);
     bool HandleAltKey(QKeyEvent* e);
     void SetHint(QWidget* w, MiniHint hint);
+    bool WindowAvailable(PlayerCommand c) const;
+    // Something is connected to `signal` (one of the window-opening ones).
+    template <class Signal>
+    bool Wired(Signal signal) const {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
     // Calls the engine when one is attached.
     template <class F>
     void Engine(F&& f) {
@@ -284,6 +297,9 @@ private:
     std::vector<std::pair<QWidget*, MiniHint>> m_hinted;
     std::map<PlayerCommand, QAction*> m_commands;
     std::map<PlayerCommand, bool> m_engineEnabled;
+    // The menus; the entries outside m_commands that open a window are
+    // usable while their signal is wired (asked again in ApplyMenuStates).
+    MenuTable m_menuTable;
     QPixmap m_tile; // the background pattern; null for none
     MiniPositions m_positions;
     int m_savedWidth = 0;

@@ -11,6 +11,7 @@
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,15 +95,15 @@ void PlayerWindow::FillTrackList(const std::vector<PlayRow>& rows) {
     m_trackList->addTopLevelItems(items);
 }
 
-std::string PlayerWindow::shownAlbumTitle() const { return Utf8ToSjis(m_albumTitlePanel->text().toStdString()); }
+std::string PlayerWindow::shownAlbumTitle() const { return ToSjis(m_albumTitlePanel->text()); }
 
-std::string PlayerWindow::shownArtist() const { return Utf8ToSjis(m_artistPanel->text().toStdString()); }
+std::string PlayerWindow::shownArtist() const { return ToSjis(m_artistPanel->text()); }
 
 std::vector<TrackRow> PlayerWindow::shownTrackRows() const {
     std::vector<TrackRow> rows;
     for (int i = 0; i < m_trackList->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* item = m_trackList->topLevelItem(i);
-        auto cell = [item](int c) { return Utf8ToSjis(item->text(c).toStdString()); };
+        auto cell = [item](int c) { return ToSjis(item->text(c)); };
         rows.push_back({cell(0), cell(1), cell(2), cell(3)});
     }
     return rows;
@@ -190,15 +191,9 @@ void PlayerWindow::SetWaitCursor(bool on) {
 
 void PlayerWindow::StartInTray() { HideToTray(); }
 
-void PlayerWindow::OpenAttachment(int track, const SjisText& caption) {
-    if (m_hooks.openAttachment)
-        m_hooks.openAttachment(track, caption);
-}
+void PlayerWindow::OpenAttachment(int track, const SjisText& caption) { emit attachmentRequested(track, caption); }
 
-void PlayerWindow::UpdateLyrics(int track, int32_t position) {
-    if (m_hooks.updateLyrics)
-        m_hooks.updateLyrics(track, position);
-}
+void PlayerWindow::UpdateLyrics(int track, int32_t position) { emit lyricsPositionChanged(track, position); }
 
 QRect PlayerWindow::displayPanelsArea() const {
     const QWidget* first = m_state.miniMode ? static_cast<QWidget*>(m_miniTitlePanel) : m_timePanel;

@@ -50,8 +50,6 @@ void PlayerWindow::TmrBarTimer() {
         m_firstTick = false;
         m_barTimer->setInterval(500);
     }
-    if (m_hooks.onTimer)
-        m_hooks.onTimer();
 }
 
 void PlayerWindow::ConnectControls() {
@@ -241,8 +239,11 @@ void PlayerWindow::changeEvent(QEvent* e) {
     if (e->type() != QEvent::ActivationChange)
         return;
     ApplyActivation(isActiveWindow());
-    if (m_hooks.onActivation)
-        m_hooks.onActivation(isActiveWindow());
+}
+
+void PlayerWindow::connectNotify(const QMetaMethod& signal) {
+    QMainWindow::connectNotify(signal);
+    ApplyMenuStates();
 }
 
 void PlayerWindow::closeEvent(QCloseEvent* e) {

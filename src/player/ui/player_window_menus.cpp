@@ -3,6 +3,7 @@
 // open windows not built yet stay disabled.
 #include "player/ui/player_window.h"
 
+#include "desktop/ui/menu_table.h"
 #include "player/engine/player_engine.h"
 #include "player/ui/widgets/banner_menu.h"
 
@@ -10,148 +11,124 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+// The engine's commands are named after their number.
+constexpr const char* kCommandNames[] = {"Pop0", "Pop1", "Pop2", "Pop3",  "Pop4",  "Pop5", "Pop6",
+                                         "Pop7", "Pop8", "Pop9", "Pop10", "Pop11", "Pop12"};
+static_assert(std::size(kCommandNames) == std::size_t(PlayerCommand::Volume) + 1);
+constexpr const char* Name(PlayerCommand c) { return kCommandNames[std::size_t(c)]; }
 
-// Commands whose windows exist; the engine's word decides among these.
-bool WindowAvailable(PlayerCommand c, const PlayerWindowHooks& hooks) {
+} // namespace
+
+// Commands whose windows are wired; the engine's word decides among these.
+bool PlayerWindow::WindowAvailable(PlayerCommand c) const {
     switch (c) {
-    case PlayerCommand::Properties: return bool(hooks.openProperties);
+    case PlayerCommand::Properties: return Wired(&PlayerWindow::propertiesRequested);
     case PlayerCommand::PrintCassette:
-    case PlayerCommand::PrintMd: return bool(hooks.openLabel);
+    case PlayerCommand::PrintMd: return Wired(&PlayerWindow::labelRequested);
     default: return true;
     }
 }
 
-} // namespace
+using PlayerRow = MenuRow<PlayerWindow>;
+
+// The six pop-up menus and the tray menu. Entries named after an engine
+// command are enabled by the engine; those that open another window, while
+// that window's request is wired (both in ApplyMenuStates).
+const PlayerRow PlayerWindow::kMenuRows[] = {
+    {"open", "PopOpenJ", "邦盤のみ", [](auto& w) { emit w.collectionListRequested(1); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"open", "PopOpenW", "洋盤のみ", [](auto& w) { emit w.collectionListRequested(2); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"open", "PopOpenA", "全て", [](auto& w) { emit w.collectionListRequested(3); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"open", "PopDcdb", "DCDBﾛｰｶﾙを開く", [](auto& w) { emit w.collectionListRequested(4); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::collectionListRequested); }},
+    {"add", Name(PlayerCommand::NewJapanese), "邦盤", [](auto& w) { emit w.editorRequested(1); }},
+    {"add", Name(PlayerCommand::NewWestern), "洋盤", [](auto& w) { emit w.editorRequested(2); }},
+    {"add", Name(PlayerCommand::Modify), "修正", [](auto& w) { emit w.editorRequested(3); }},
+    {"PopFile", Name(PlayerCommand::Properties), "このCDのﾌﾟﾛﾊﾟﾃｨを開く",
+     [](auto& w) { emit w.propertiesRequested(); }},
+    {"PopFile"},
+    {"PopFile", nullptr, "終了", [](auto& w) { w.close(); }},
+    {"PopPrint", Name(PlayerCommand::PrintCassette), "ｶｾｯﾄ", [](auto& w) { emit w.labelRequested(0); }},
+    {"PopPrint", Name(PlayerCommand::PrintMd), "MD", [](auto& w) { emit w.labelRequested(1); }},
+    {"PopControl", Name(PlayerCommand::Eject), "ｲｼﾞｪｸﾄ",
+     [](auto& w) { w.Engine([](PlayerEngine& e) { e.EjectClick(); }); }},
+    {"PopControl", Name(PlayerCommand::Stop), "停止",
+     [](auto& w) { w.Engine([](PlayerEngine& e) { e.StopClick(); }); }},
+    {"PopControl", Name(PlayerCommand::Play), "再生",
+     [](auto& w) { w.Engine([](PlayerEngine& e) { e.PlayClick(); }); }},
+    {"PopControl", Name(PlayerCommand::Pause), "一時停止",
+     [](auto& w) { w.Engine([](PlayerEngine& e) { e.PauseClick(); }); }},
+    {"PopControl", Name(PlayerCommand::Prev), "前の曲へ",
+     [](auto& w) { w.Engine([](PlayerEngine& e) { e.PrevClick(); }); }},
+    {"PopControl", Name(PlayerCommand::Next), "次の曲へ",
+     [](auto& w) { w.Engine([](PlayerEngine& e) { e.NextClick(); }); }},
+    {"PopControl"},
+    {"PopControl", Name(PlayerCommand::Volume), "ﾎﾞﾘｭｰﾑ", [](auto& w) { w.PopVolumeClick(); }},
+    {"PopOption", "PopProgram", "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ", [](auto& w) { emit w.programEditorRequested(); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::programEditorRequested); }},
+    {"PopOption", "PopOptions", "ｵﾌﾟｼｮﾝ", [](auto& w) { emit w.optionsRequested(); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::optionsRequested); }},
+    {"PopSearch", "PopFJ", "邦盤", [](auto& w) { emit w.searchRequested(1); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::searchRequested); }},
+    {"PopSearch", "PopFW", "洋盤", [](auto& w) { emit w.searchRequested(2); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::searchRequested); }},
+    {"PopSearch", "PopFK", "DCDBﾛｰｶﾙ", [](auto& w) { emit w.searchRequested(3); },
+     [](const auto& w) { return w.Wired(&PlayerWindow::searchRequested); }},
+    {"PopHelp", nullptr, "目次", [](auto& w) { w.PopHelpContentsClick(); }},
+    {"PopHelp", nullptr, "ﾊﾞｰｼﾞｮﾝ情報", [](auto& w) { w.PopHelpVersionClick(); }},
+    {"PopHelp"},
+    {"PopHelp", nullptr, "ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ", [](auto& w) { w.PopHelpHomePageClick(); }},
+    {"PopHelp", nullptr, "意見･要望をﾒｰﾙする", [](auto& w) { w.PopHelpMailClick(); }},
+    {"PopTray", nullptr, "標準の大きさで表示する", [](auto& w) { w.ShowFromTray(false); }},
+    {"PopTray", nullptr, "小型化で表示する", [](auto& w) { w.ShowFromTray(true); }},
+    {"PopTray", nullptr, "終了する", [](auto& w) { w.close(); }},
+};
 
 void PlayerWindow::BuildMenus() {
-    auto command = [this](QMenu* menu, const char* text, PlayerCommand c, std::function<void()> run) {
-        QAction* a = menu->addAction(U(text));
-        a->setObjectName(QStringLiteral("Pop%1").arg(int(c)));
-        connect(a, &QAction::triggered, this, [run = std::move(run)] { run(); });
-        m_commands[c] = a;
-        return a;
+    MenuTable& t = m_menuTable;
+    const auto banner = [this, &t](BannerMenu*& menu, const char* text, const char* name) {
+        menu = new BannerMenu(QString::fromLatin1(text), this);
+        menu->setObjectName(QString::fromLatin1(name));
+        t.Register(name, menu);
     };
-    auto engine = [this](void (PlayerEngine::*f)()) {
-        return [this, f] { Engine([f](PlayerEngine& e) { (e.*f)(); }); };
-    };
-
-    m_fileMenu = new BannerMenu(QStringLiteral("File"), this);
-    m_fileMenu->setObjectName(QStringLiteral("PopFile"));
-    QMenu* open = m_fileMenu->addMenu(U("蔵書録を開く"));
-    const std::pair<const char*, const char*> kinds[] = {
-        {"PopOpenJ", "邦盤のみ"}, {"PopOpenW", "洋盤のみ"}, {"PopOpenA", "全て"}, {"PopDcdb", "DCDBﾛｰｶﾙを開く"}};
-    for (int kind = 1; kind <= 4; ++kind) {
-        QAction* a = open->addAction(U(kinds[kind - 1].second));
-        a->setObjectName(QString::fromLatin1(kinds[kind - 1].first));
-        a->setEnabled(bool(m_hooks.openCollectionList));
-        connect(a, &QAction::triggered, this, [this, kind] {
-            if (m_hooks.openCollectionList)
-                m_hooks.openCollectionList(kind);
-        });
-    }
-    QMenu* add = m_fileMenu->addMenu(U("蔵書の追加・修正"));
-    auto editor = [this](int tag) {
-        return [this, tag] {
-            if (m_hooks.openEditor)
-                m_hooks.openEditor(tag);
-        };
-    };
-    command(add, "邦盤", PlayerCommand::NewJapanese, editor(1));
-    command(add, "洋盤", PlayerCommand::NewWestern, editor(2));
-    command(add, "修正", PlayerCommand::Modify, editor(3));
-    command(m_fileMenu, "このCDのﾌﾟﾛﾊﾟﾃｨを開く", PlayerCommand::Properties, [this] {
-        if (m_hooks.openProperties)
-            m_hooks.openProperties();
-    });
-    m_fileMenu->addSeparator();
-    m_fileMenu->addAction(U("終了"), this, &QWidget::close);
-
-    m_printMenu = new BannerMenu(QStringLiteral("Print"), this);
-    m_printMenu->setObjectName(QStringLiteral("PopPrint"));
-    auto label = [this](int kind) {
-        return [this, kind] {
-            if (m_hooks.openLabel)
-                m_hooks.openLabel(kind);
-        };
-    };
-    command(m_printMenu, "ｶｾｯﾄ", PlayerCommand::PrintCassette, label(0));
-    command(m_printMenu, "MD", PlayerCommand::PrintMd, label(1));
-
-    m_controlMenu = new BannerMenu(QStringLiteral("Control"), this);
-    m_controlMenu->setObjectName(QStringLiteral("PopControl"));
-    command(m_controlMenu, "ｲｼﾞｪｸﾄ", PlayerCommand::Eject, engine(&PlayerEngine::EjectClick));
-    command(m_controlMenu, "停止", PlayerCommand::Stop, engine(&PlayerEngine::StopClick));
-    command(m_controlMenu, "再生", PlayerCommand::Play, engine(&PlayerEngine::PlayClick));
-    command(m_controlMenu, "一時停止", PlayerCommand::Pause, engine(&PlayerEngine::PauseClick));
-    command(m_controlMenu, "前の曲へ", PlayerCommand::Prev, engine(&PlayerEngine::PrevClick));
-    command(m_controlMenu, "次の曲へ", PlayerCommand::Next, engine(&PlayerEngine::NextClick));
-    m_controlMenu->addSeparator();
-    command(m_controlMenu, "ﾎﾞﾘｭｰﾑ", PlayerCommand::Volume, [this] { PopVolumeClick(); });
-
-    m_optionMenu = new BannerMenu(QStringLiteral("Opt"), this);
-    m_optionMenu->setObjectName(QStringLiteral("PopOption"));
-    QAction* program = m_optionMenu->addAction(U("ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ"));
-    program->setObjectName(QStringLiteral("PopProgram"));
-    program->setEnabled(bool(m_hooks.openProgramEditor));
-    connect(program, &QAction::triggered, this, [this] {
-        if (m_hooks.openProgramEditor)
-            m_hooks.openProgramEditor();
-    });
-    QAction* options = m_optionMenu->addAction(U("ｵﾌﾟｼｮﾝ"));
-    options->setObjectName(QStringLiteral("PopOptions"));
-    options->setEnabled(bool(m_hooks.openOptions));
-    connect(options, &QAction::triggered, this, [this] {
-        if (m_hooks.openOptions)
-            m_hooks.openOptions();
-    });
-
-    m_searchMenu = new BannerMenu(QStringLiteral("Search"), this);
-    m_searchMenu->setObjectName(QStringLiteral("PopSearch"));
-    const std::pair<const char*, const char*> finds[] = {{"PopFJ", "邦盤"}, {"PopFW", "洋盤"}, {"PopFK", "DCDBﾛｰｶﾙ"}};
-    for (int tag = 1; tag <= 3; ++tag) {
-        QAction* a = m_searchMenu->addAction(U(finds[tag - 1].second));
-        a->setObjectName(QString::fromLatin1(finds[tag - 1].first));
-        a->setEnabled(bool(m_hooks.openSearch));
-        connect(a, &QAction::triggered, this, [this, tag] {
-            if (m_hooks.openSearch)
-                m_hooks.openSearch(tag);
-        });
-    }
-
-    m_helpMenu = new BannerMenu(QStringLiteral("Help"), this);
-    m_helpMenu->setObjectName(QStringLiteral("PopHelp"));
-    m_helpMenu->addAction(U("目次"), this, &PlayerWindow::PopHelpContentsClick);
-    m_helpMenu->addAction(U("ﾊﾞｰｼﾞｮﾝ情報"), this, &PlayerWindow::PopHelpVersionClick);
-    m_helpMenu->addSeparator();
-    m_helpMenu->addAction(U("ディスクマインドﾎｰﾑﾍﾟｰｼﾞへ"), this, &PlayerWindow::PopHelpHomePageClick);
-    m_helpMenu->addAction(U("意見･要望をﾒｰﾙする"), this, &PlayerWindow::PopHelpMailClick);
-
-    m_trayMenu = new BannerMenu(QStringLiteral("Menu"), this);
-    m_trayMenu->setObjectName(QStringLiteral("PopTray"));
-    m_trayMenu->addAction(U("標準の大きさで表示する"), this, [this] { ShowFromTray(false); });
-    m_trayMenu->addAction(U("小型化で表示する"), this, [this] { ShowFromTray(true); });
-    m_trayMenu->addAction(U("終了する"), this, &QWidget::close);
+    banner(m_fileMenu, "File", "PopFile");
+    t.Register("open", t.AddSubmenu(m_fileMenu, {}, "蔵書録を開く"));
+    t.Register("add", t.AddSubmenu(m_fileMenu, {}, "蔵書の追加・修正"));
+    banner(m_printMenu, "Print", "PopPrint");
+    banner(m_controlMenu, "Control", "PopControl");
+    banner(m_optionMenu, "Opt", "PopOption");
+    banner(m_searchMenu, "Search", "PopSearch");
+    banner(m_helpMenu, "Help", "PopHelp");
+    banner(m_trayMenu, "Menu", "PopTray");
+    t.AddRows<PlayerWindow>(*this, kMenuRows);
 
     // Before the first disc: only eject and the volume are usable.
-    for (const auto& [c, a] : m_commands)
+    for (std::size_t i = 0; i < std::size(kCommandNames); ++i) {
+        const auto c = PlayerCommand(i);
+        m_commands[c] = t.Action(kCommandNames[i]);
         m_engineEnabled[c] = c == PlayerCommand::Eject || c == PlayerCommand::Volume;
+    }
     ApplyMenuStates();
 }
 
 void PlayerWindow::ApplyMenuStates() {
     for (const auto& [c, a] : m_commands) {
         const bool labelWindowOpen = m_state.windowOpen[wfLabel];
-        bool on = m_engineEnabled[c] && WindowAvailable(c, m_hooks);
+        bool on = m_engineEnabled[c] && WindowAvailable(c);
         if ((c == PlayerCommand::PrintCassette || c == PlayerCommand::PrintMd) && labelWindowOpen)
             on = false;
         a->setEnabled(on);
     }
+    m_menuTable.UpdateEnabled();
 }
 
 } // namespace dm

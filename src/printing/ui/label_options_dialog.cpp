@@ -4,6 +4,7 @@
 #include "core/sjis.h"
 #include "printing/label_settings_store.h"
 #include "printing/ui/qt_text_metrics.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -17,12 +18,7 @@
 #include <QVBoxLayout>
 
 namespace dm {
-namespace {
-
-QString FaceQ(const std::string& sjis) { return LabelQString(sjis); }
-std::string FaceSjis(const QString& face) { return Utf8ToSjis(face.toStdString()); }
-
-} // namespace
+namespace {} // namespace
 
 LabelOptionsDialog::LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store, const QStringList& fontFaces,
                                        LabelOptionsHooks hooks, QWidget* parent)
@@ -33,53 +29,53 @@ LabelOptionsDialog::LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store
     setWindowTitle(kind == LabelKind::Cassette ? QStringLiteral("印刷オプション -ｶｾｯﾄ-")
                                                : QStringLiteral("印刷オプション -ＭＤ-"));
     QWidget* page = kind == LabelKind::Cassette ? buildCassettePage() : buildMdPage();
-    BtnOK = new QPushButton(QStringLiteral("OK"), this);
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnPreview = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), this);
-    BtnPreview->setObjectName(QStringLiteral("BtnPreview"));
+    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK->setObjectName(QStringLiteral("BtnOK"));
+    m_btnCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
+    m_btnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    m_btnPreview = new QPushButton(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"), this);
+    m_btnPreview->setObjectName(QStringLiteral("BtnPreview"));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BtnPreview);
+    buttons->addWidget(m_btnPreview);
     buttons->addStretch(1);
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
+    buttons->addWidget(m_btnOK);
+    buttons->addWidget(m_btnCancel);
     auto* box = new QVBoxLayout(this);
     box->addWidget(page);
     box->addLayout(buttons);
-    connect(BtnOK, &QPushButton::clicked, this, &LabelOptionsDialog::BtnOKClick);
-    connect(BtnCancel, &QPushButton::clicked, this, &LabelOptionsDialog::BtnCancelClick);
-    connect(BtnPreview, &QPushButton::clicked, this, &LabelOptionsDialog::BtnPreviewClick);
+    connect(m_btnOK, &QPushButton::clicked, this, &LabelOptionsDialog::BtnOKClick);
+    connect(m_btnCancel, &QPushButton::clicked, this, &LabelOptionsDialog::BtnCancelClick);
+    connect(m_btnPreview, &QPushButton::clicked, this, &LabelOptionsDialog::BtnPreviewClick);
     load(m_copy);
 }
 
 void LabelOptionsDialog::loadFont(const FontControls& c, const LabelFont& f, LabelFontRole role) {
-    if (!c.face)
+    if (!c.m_face)
         return;
-    const int face = c.face->findText(FaceQ(f.name));
-    c.face->setCurrentIndex(face >= 0 ? face : 0);
-    c.size->setCurrentIndex(SizeIndex(LabelSizeRange(m_kind, role), f.size));
-    c.bold->setChecked(f.bold);
-    c.italic->setChecked(f.italic);
+    const int face = c.m_face->findText(FromSjis(f.name));
+    c.m_face->setCurrentIndex(face >= 0 ? face : 0);
+    c.m_size->setCurrentIndex(SizeIndex(LabelSizeRange(m_kind, role), f.size));
+    c.m_bold->setChecked(f.bold);
+    c.m_italic->setChecked(f.italic);
 }
 
 void LabelOptionsDialog::load(const LabelSettings& s) {
-    ChkTrack->setChecked(s.Track);
-    ChkDate->setChecked(s.Date);
+    m_chkTrack->setChecked(s.Track);
+    m_chkDate->setChecked(s.Date);
     if (m_kind == LabelKind::Cassette) {
-        ChkNR->setChecked(s.NRCheck);
-        CboNR->setCurrentIndex(ChoiceIndex(NoiseReductionChoices(), s.NRType, "NO"));
-        ChkTape->setChecked(s.TapeCheck);
-        CboTape->setCurrentIndex(ChoiceIndex(TapeTypeChoices(), s.TapeType, "NORMAL"));
-        (s.CaseType == 1 ? RdoSlim : RdoClassic)->setChecked(true);
+        m_chkNR->setChecked(s.NRCheck);
+        m_cboNR->setCurrentIndex(ChoiceIndex(NoiseReductionChoices(), s.NRType, "NO"));
+        m_chkTape->setChecked(s.TapeCheck);
+        m_cboTape->setCurrentIndex(ChoiceIndex(TapeTypeChoices(), s.TapeType, "NORMAL"));
+        (s.CaseType == 1 ? m_rdoSlim : m_rdoClassic)->setChecked(true);
     }
     showPlace(ValidPlace(m_kind, s.LastPosition));
-    EdtOffset->setText(QString::number(s.OffsetY));
-    loadFont(title, s.title, LabelFontRole::Title);
-    loadFont(artist, s.artist, LabelFontRole::Artist);
-    loadFont(music, s.music, LabelFontRole::Music);
+    m_edtOffset->setText(QString::number(s.OffsetY));
+    loadFont(m_titleFont, s.title, LabelFontRole::Title);
+    loadFont(m_artistFont, s.artist, LabelFontRole::Artist);
+    loadFont(m_musicFont, s.music, LabelFontRole::Music);
     // A mark beyond the list ("* ") shows no choice and is kept as it is.
-    CboMark->setCurrentIndex(s.TitleMark >= 0 && s.TitleMark < CboMark->count() ? s.TitleMark : -1);
+    m_cboMark->setCurrentIndex(s.TitleMark >= 0 && s.TitleMark < m_cboMark->count() ? s.TitleMark : -1);
 }
 
 void LabelOptionsDialog::showPlace(int place) {
@@ -88,36 +84,36 @@ void LabelOptionsDialog::showPlace(int place) {
 }
 
 LabelFont LabelOptionsDialog::readFont(const FontControls& c, const LabelFont& old) const {
-    if (!c.face)
+    if (!c.m_face)
         return old;
     LabelFont f = old;
-    if (c.face->currentIndex() >= 0)
-        f.name = FaceSjis(c.face->currentText());
-    f.size = c.size->currentText().toInt();
-    f.bold = c.bold->isChecked();
-    f.italic = c.italic->isChecked();
+    if (c.m_face->currentIndex() >= 0)
+        f.name = ToSjis(c.m_face->currentText());
+    f.size = c.m_size->currentText().toInt();
+    f.bold = c.m_bold->isChecked();
+    f.italic = c.m_italic->isChecked();
     return f;
 }
 
 void LabelOptionsDialog::store() {
     LabelSettings s = m_store.get(m_kind);
-    s.Track = ChkTrack->isChecked();
-    s.Date = ChkDate->isChecked();
+    s.Track = m_chkTrack->isChecked();
+    s.Date = m_chkDate->isChecked();
     if (m_kind == LabelKind::Cassette) {
-        s.NRCheck = ChkNR->isChecked();
-        s.NRType = CboNR->currentText().toStdString();
-        s.TapeCheck = ChkTape->isChecked();
-        s.TapeType = CboTape->currentText().toStdString();
-        s.CaseType = RdoSlim->isChecked() ? 1 : 0;
+        s.NRCheck = m_chkNR->isChecked();
+        s.NRType = m_cboNR->currentText().toStdString();
+        s.TapeCheck = m_chkTape->isChecked();
+        s.TapeType = m_cboTape->currentText().toStdString();
+        s.CaseType = m_rdoSlim->isChecked() ? 1 : 0;
     }
     if (m_places->checkedId() >= 0)
         s.LastPosition = m_places->checkedId();
-    s.OffsetY = ParseOffset(EdtOffset->text().toStdString());
-    s.title = readFont(title, s.title);
-    s.artist = readFont(artist, s.artist);
-    s.music = readFont(music, s.music);
-    if (CboMark->currentIndex() >= 0)
-        s.TitleMark = CboMark->currentIndex();
+    s.OffsetY = ParseOffset(m_edtOffset->text().toStdString());
+    s.title = readFont(m_titleFont, s.title);
+    s.artist = readFont(m_artistFont, s.artist);
+    s.music = readFont(m_musicFont, s.music);
+    if (m_cboMark->currentIndex() >= 0)
+        s.TitleMark = m_cboMark->currentIndex();
     m_store.set(s);
 }
 

@@ -42,29 +42,12 @@ public:
 
     // One font's controls.
     struct FontControls {
-        QComboBox* face = nullptr;
-        QComboBox* size = nullptr;
-        QCheckBox* bold = nullptr;
-        QCheckBox* italic = nullptr;
+        QComboBox* m_face = nullptr;
+        QComboBox* m_size = nullptr;
+        QCheckBox* m_bold = nullptr;
+        QCheckBox* m_italic = nullptr;
     };
 
-    QCheckBox* ChkTrack = nullptr;
-    QCheckBox* ChkDate = nullptr;
-    QCheckBox* ChkNR = nullptr; // cassette
-    QComboBox* CboNR = nullptr; // cassette
-    QCheckBox* ChkTape = nullptr; // cassette
-    QComboBox* CboTape = nullptr; // cassette
-    QRadioButton* RdoClassic = nullptr; // cassette
-    QRadioButton* RdoSlim = nullptr; // cassette
-    QLineEdit* EdtOffset = nullptr;
-    QButtonGroup* m_places = nullptr; // BtnPlace0 .. BtnPlace2 / 5
-    FontControls title;
-    FontControls artist; // MD
-    FontControls music;
-    QComboBox* CboMark = nullptr;
-    QPushButton* BtnOK = nullptr;
-    QPushButton* BtnCancel = nullptr;
-    QPushButton* BtnPreview = nullptr;
 
 signals:
     void Closed();
@@ -86,6 +69,25 @@ private:
     void BtnOKClick();
     void BtnCancelClick();
     void BtnPreviewClick();
+
+    // Widgets: each member is m_ and its objectName, the control name.
+    QCheckBox* m_chkTrack = nullptr;
+    QCheckBox* m_chkDate = nullptr;
+    QCheckBox* m_chkNR = nullptr; // cassette
+    QComboBox* m_cboNR = nullptr; // cassette
+    QCheckBox* m_chkTape = nullptr; // cassette
+    QComboBox* m_cboTape = nullptr; // cassette
+    QRadioButton* m_rdoClassic = nullptr; // cassette
+    QRadioButton* m_rdoSlim = nullptr; // cassette
+    QLineEdit* m_edtOffset = nullptr;
+    QButtonGroup* m_places = nullptr; // BtnPlace0 .. BtnPlace2 / 5
+    FontControls m_titleFont;
+    FontControls m_artistFont; // MD
+    FontControls m_musicFont;
+    QComboBox* m_cboMark = nullptr;
+    QPushButton* m_btnOK = nullptr;
+    QPushButton* m_btnCancel = nullptr;
+    QPushButton* m_btnPreview = nullptr;
 
     LabelKind m_kind;
     LabelSettingsStore& m_store;

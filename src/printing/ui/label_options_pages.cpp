@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the options dialog's two pages.
 #include "printing/ui/label_options_dialog.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,29 +25,28 @@ W* Named(W* w, const char* name) {
     return w;
 }
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace
 
 LabelOptionsDialog::FontControls LabelOptionsDialog::buildFont(const char* name, LabelFontRole role, bool sortedFaces) {
     FontControls c;
     const QString n = QString::fromLatin1(name);
-    c.face = new QComboBox(this);
-    c.face->setObjectName(QStringLiteral("Cbo%1Font").arg(n));
+    c.m_face = new QComboBox(this);
+    c.m_face->setObjectName(QStringLiteral("Cbo%1Font").arg(n));
     std::vector<std::string> faces;
     for (const QString& f : m_faces)
         faces.push_back(f.toStdString());
     for (const auto& f : LabelFontChoices(faces, sortedFaces))
-        c.face->addItem(QString::fromStdString(f));
-    c.size = new QComboBox(this);
-    c.size->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
+        c.m_face->addItem(QString::fromStdString(f));
+    c.m_size = new QComboBox(this);
+    c.m_size->setObjectName(QStringLiteral("Cbo%1Size").arg(n));
     const SizeRange r = LabelSizeRange(m_kind, role);
     for (int s = r.first; s <= r.last; ++s)
-        c.size->addItem(QString::number(s));
-    c.bold = new QCheckBox(U("太字"), this);
-    c.bold->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
-    c.italic = new QCheckBox(U("斜体"), this);
-    c.italic->setObjectName(QStringLiteral("Chk%1Italic").arg(n));
+        c.m_size->addItem(QString::number(s));
+    c.m_bold = new QCheckBox(Ui("太字"), this);
+    c.m_bold->setObjectName(QStringLiteral("Chk%1Bold").arg(n));
+    c.m_italic = new QCheckBox(Ui("斜体"), this);
+    c.m_italic->setObjectName(QStringLiteral("Chk%1Italic").arg(n));
     return c;
 }
 
@@ -80,17 +80,17 @@ namespace {
 
 void AddFontRow(QGridLayout* g, int row, const char* faceLabel, const char* sizeLabel,
                 const LabelOptionsDialog::FontControls& c) {
-    g->addWidget(new QLabel(U(faceLabel)), row, 0);
-    g->addWidget(c.face, row, 1);
-    g->addWidget(new QLabel(U(sizeLabel)), row, 2);
-    g->addWidget(c.size, row, 3);
-    g->addWidget(c.bold, row, 4);
-    g->addWidget(c.italic, row, 5);
+    g->addWidget(new QLabel(Ui(faceLabel)), row, 0);
+    g->addWidget(c.m_face, row, 1);
+    g->addWidget(new QLabel(Ui(sizeLabel)), row, 2);
+    g->addWidget(c.m_size, row, 3);
+    g->addWidget(c.m_bold, row, 4);
+    g->addWidget(c.m_italic, row, 5);
 }
 
 QComboBox* MarkBox(QWidget* parent) {
     auto* c = Named(new QComboBox(parent), "CboMark");
-    c->addItems({U("付けない"), U("■"), U("●"), U("★"), U("◆"), U("▼")});
+    c->addItems({Ui("付けない"), Ui("■"), Ui("●"), Ui("★"), Ui("◆"), Ui("▼")});
     return c;
 }
 
@@ -99,21 +99,21 @@ QComboBox* MarkBox(QWidget* parent) {
 // The page's marks on the left, the sheet with its places and the
 // adjustment on the right, the font rows and the mark below.
 QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts) {
-    EdtOffset = Named(new QLineEdit(page), "EdtOffset");
-    CboMark = MarkBox(page);
+    m_edtOffset = Named(new QLineEdit(page), "EdtOffset");
+    m_cboMark = MarkBox(page);
     auto* place = new QVBoxLayout;
     place->addWidget(buildPlaces(places, columns));
-    place->addWidget(new QLabel(U("縦方向微調整")));
+    place->addWidget(new QLabel(Ui("縦方向微調整")));
     auto* offset = new QHBoxLayout;
-    offset->addWidget(EdtOffset);
-    offset->addWidget(new QLabel(U("mm")));
+    offset->addWidget(m_edtOffset);
+    offset->addWidget(new QLabel(Ui("mm")));
     place->addLayout(offset);
     auto* top = new QHBoxLayout;
     top->addLayout(marks, 1);
     top->addLayout(place);
     const int markRow = fonts->rowCount();
-    fonts->addWidget(new QLabel(U("ﾀｲﾄﾙ先頭のﾏｰｸ")), markRow, 0);
-    fonts->addWidget(CboMark, markRow, 1);
+    fonts->addWidget(new QLabel(Ui("ﾀｲﾄﾙ先頭のﾏｰｸ")), markRow, 0);
+    fonts->addWidget(m_cboMark, markRow, 1);
     auto* box = new QVBoxLayout(page);
     box->addLayout(top);
     box->addLayout(fonts);
@@ -122,55 +122,55 @@ QWidget* LabelOptionsDialog::assemblePage(QWidget* page, QLayout* marks, int pla
 
 QWidget* LabelOptionsDialog::buildCassettePage() {
     auto* page = new QWidget(this);
-    ChkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
-    ChkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
-    ChkNR = Named(new QCheckBox(U("N.R."), page), "ChkNR");
-    CboNR = Named(new QComboBox(page), "CboNR");
+    m_chkTrack = Named(new QCheckBox(Ui("Track No."), page), "ChkTrack");
+    m_chkDate = Named(new QCheckBox(Ui("Date"), page), "ChkDate");
+    m_chkNR = Named(new QCheckBox(Ui("N.R."), page), "ChkNR");
+    m_cboNR = Named(new QComboBox(page), "CboNR");
     for (const auto& n : NoiseReductionChoices())
-        CboNR->addItem(QString::fromStdString(n));
-    ChkTape = Named(new QCheckBox(U("TapeType"), page), "ChkTape");
-    CboTape = Named(new QComboBox(page), "CboTape");
+        m_cboNR->addItem(QString::fromStdString(n));
+    m_chkTape = Named(new QCheckBox(Ui("TapeType"), page), "ChkTape");
+    m_cboTape = Named(new QComboBox(page), "CboTape");
     for (const auto& t : TapeTypeChoices())
-        CboTape->addItem(QString::fromStdString(t));
-    auto* caseBox = Named(new QGroupBox(U("ｶｾｯﾄｹｰｽﾀｲﾌﾟ"), page), "GrpCase");
-    RdoClassic = Named(new QRadioButton(U("ｸﾗｼｯｸ"), caseBox), "RdoClassic");
-    RdoSlim = Named(new QRadioButton(U("ｽﾘﾑ"), caseBox), "RdoSlim");
+        m_cboTape->addItem(QString::fromStdString(t));
+    auto* caseBox = Named(new QGroupBox(Ui("ｶｾｯﾄｹｰｽﾀｲﾌﾟ"), page), "GrpCase");
+    m_rdoClassic = Named(new QRadioButton(Ui("ｸﾗｼｯｸ"), caseBox), "RdoClassic");
+    m_rdoSlim = Named(new QRadioButton(Ui("ｽﾘﾑ"), caseBox), "RdoSlim");
     auto* caseLayout = new QHBoxLayout(caseBox);
-    caseLayout->addWidget(RdoClassic);
-    caseLayout->addWidget(RdoSlim);
-    title = buildFont("Title", LabelFontRole::Title, true);
-    music = buildFont("Music", LabelFontRole::Music, false);
+    caseLayout->addWidget(m_rdoClassic);
+    caseLayout->addWidget(m_rdoSlim);
+    m_titleFont = buildFont("Title", LabelFontRole::Title, true);
+    m_musicFont = buildFont("Music", LabelFontRole::Music, false);
 
     auto* marks = new QGridLayout;
-    marks->addWidget(ChkTrack, 0, 0);
-    marks->addWidget(ChkDate, 0, 1);
-    marks->addWidget(ChkNR, 1, 0);
-    marks->addWidget(CboNR, 1, 1);
-    marks->addWidget(ChkTape, 2, 0);
-    marks->addWidget(CboTape, 2, 1);
+    marks->addWidget(m_chkTrack, 0, 0);
+    marks->addWidget(m_chkDate, 0, 1);
+    marks->addWidget(m_chkNR, 1, 0);
+    marks->addWidget(m_cboNR, 1, 1);
+    marks->addWidget(m_chkTape, 2, 0);
+    marks->addWidget(m_cboTape, 2, 1);
     marks->addWidget(caseBox, 3, 0, 1, 2);
     auto* fonts = new QGridLayout;
-    AddFontRow(fonts, 0, "ﾀｲﾄﾙﾌｫﾝﾄ", "ﾀｲﾄﾙｻｲｽﾞ", title);
-    AddFontRow(fonts, 1, "曲名ﾌｫﾝﾄ", "曲名ｻｲｽﾞ", music);
+    AddFontRow(fonts, 0, "ﾀｲﾄﾙﾌｫﾝﾄ", "ﾀｲﾄﾙｻｲｽﾞ", m_titleFont);
+    AddFontRow(fonts, 1, "曲名ﾌｫﾝﾄ", "曲名ｻｲｽﾞ", m_musicFont);
     return assemblePage(page, marks, 3, 1, fonts);
 }
 
 QWidget* LabelOptionsDialog::buildMdPage() {
     auto* page = new QWidget(this);
-    ChkTrack = Named(new QCheckBox(U("Track No."), page), "ChkTrack");
-    ChkDate = Named(new QCheckBox(U("Date"), page), "ChkDate");
-    title = buildFont("Title", LabelFontRole::Title, false);
-    artist = buildFont("Artist", LabelFontRole::Artist, false);
-    music = buildFont("Music", LabelFontRole::Music, false);
+    m_chkTrack = Named(new QCheckBox(Ui("Track No."), page), "ChkTrack");
+    m_chkDate = Named(new QCheckBox(Ui("Date"), page), "ChkDate");
+    m_titleFont = buildFont("Title", LabelFontRole::Title, false);
+    m_artistFont = buildFont("Artist", LabelFontRole::Artist, false);
+    m_musicFont = buildFont("Music", LabelFontRole::Music, false);
 
     auto* marks = new QVBoxLayout;
-    marks->addWidget(ChkTrack);
-    marks->addWidget(ChkDate);
+    marks->addWidget(m_chkTrack);
+    marks->addWidget(m_chkDate);
     marks->addStretch(1);
     auto* fonts = new QGridLayout;
-    AddFontRow(fonts, 0, "ﾗﾍﾞﾙﾀｲﾄﾙﾌｫﾝﾄ", "ﾗﾍﾞﾙﾀｲﾄﾙｻｲｽﾞ", title);
-    AddFontRow(fonts, 1, "ﾗﾍﾞﾙｱｰﾃｨｽﾄﾌｫﾝﾄ", "ﾗﾍﾞﾙｱｰﾃｨｽﾄｻｲｽﾞ", artist);
-    AddFontRow(fonts, 2, "曲名（ｹｰｽ）ﾌｫﾝﾄ", "曲名（ｹｰｽ）ｻｲｽﾞ", music);
+    AddFontRow(fonts, 0, "ﾗﾍﾞﾙﾀｲﾄﾙﾌｫﾝﾄ", "ﾗﾍﾞﾙﾀｲﾄﾙｻｲｽﾞ", m_titleFont);
+    AddFontRow(fonts, 1, "ﾗﾍﾞﾙｱｰﾃｨｽﾄﾌｫﾝﾄ", "ﾗﾍﾞﾙｱｰﾃｨｽﾄｻｲｽﾞ", m_artistFont);
+    AddFontRow(fonts, 2, "曲名（ｹｰｽ）ﾌｫﾝﾄ", "曲名（ｹｰｽ）ｻｲｽﾞ", m_musicFont);
     return assemblePage(page, marks, 6, 2, fonts);
 }
 

@@ -24,51 +24,51 @@ LabelPreviewWindow::LabelPreviewWindow(std::function<std::vector<LabelElement>()
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     SetUpLabelPrinter(*m_printer);
 
-    CboZoom = new QComboBox(this);
-    CboZoom->setObjectName(QStringLiteral("CboZoom"));
-    CboZoom->addItems({QStringLiteral("ｼﾞｬｽﾄﾌｨｯﾄ"), QStringLiteral("５０　％"), QStringLiteral("１００％"),
-                       QStringLiteral("１５０％"), QStringLiteral("２００％")});
-    BtnPrint = new QPushButton(QStringLiteral("印刷"), this);
-    BtnPrint->setObjectName(QStringLiteral("BtnPrint"));
-    BtnClose = new QPushButton(QStringLiteral("閉じる"), this);
-    BtnClose->setObjectName(QStringLiteral("BtnClose"));
-    PreviewPage = new QPrintPreviewWidget(m_printer.get(), this);
-    PreviewPage->setObjectName(QStringLiteral("PreviewPage"));
+    m_cboZoom = new QComboBox(this);
+    m_cboZoom->setObjectName(QStringLiteral("CboZoom"));
+    m_cboZoom->addItems({QStringLiteral("ｼﾞｬｽﾄﾌｨｯﾄ"), QStringLiteral("５０　％"), QStringLiteral("１００％"),
+                         QStringLiteral("１５０％"), QStringLiteral("２００％")});
+    m_btnPrint = new QPushButton(QStringLiteral("印刷"), this);
+    m_btnPrint->setObjectName(QStringLiteral("BtnPrint"));
+    m_btnClose = new QPushButton(QStringLiteral("閉じる"), this);
+    m_btnClose->setObjectName(QStringLiteral("BtnClose"));
+    m_previewPage = new QPrintPreviewWidget(m_printer.get(), this);
+    m_previewPage->setObjectName(QStringLiteral("PreviewPage"));
 
     auto* bar = new QHBoxLayout;
-    bar->addWidget(CboZoom);
+    bar->addWidget(m_cboZoom);
     bar->addStretch(1);
-    bar->addWidget(BtnPrint);
-    bar->addWidget(BtnClose);
+    bar->addWidget(m_btnPrint);
+    bar->addWidget(m_btnClose);
     auto* box = new QVBoxLayout(this);
     box->addLayout(bar);
-    box->addWidget(PreviewPage, 1);
+    box->addWidget(m_previewPage, 1);
 
-    connect(PreviewPage, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
+    connect(m_previewPage, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) {
         QPainter painter(printer);
         PaintLabel(painter, m_layout());
     });
-    connect(CboZoom, &QComboBox::currentIndexChanged, this, &LabelPreviewWindow::setZoom);
-    connect(BtnPrint, &QPushButton::clicked, this, [print = std::move(print)] { print(); });
-    connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cboZoom, &QComboBox::currentIndexChanged, this, &LabelPreviewWindow::setZoom);
+    connect(m_btnPrint, &QPushButton::clicked, this, [print = std::move(print)] { print(); });
+    connect(m_btnClose, &QPushButton::clicked, this, &QWidget::close);
     resize(640, 820);
     setZoom(0);
 }
 
 LabelPreviewWindow::~LabelPreviewWindow() = default;
 
-void LabelPreviewWindow::refresh() { PreviewPage->updatePreview(); }
+void LabelPreviewWindow::refresh() { m_previewPage->updatePreview(); }
 
 void LabelPreviewWindow::setZoom(int index) {
     static constexpr double kFactors[kZoomCount] = {0, 0.5, 1.0, 1.5, 2.0};
     if (index < 0 || index >= kZoomCount)
         return;
-    if (CboZoom->currentIndex() != index)
-        CboZoom->setCurrentIndex(index);
+    if (m_cboZoom->currentIndex() != index)
+        m_cboZoom->setCurrentIndex(index);
     if (index == 0)
-        PreviewPage->fitInView();
+        m_previewPage->fitInView();
     else
-        PreviewPage->setZoomFactor(kFactors[index]);
+        m_previewPage->setZoomFactor(kFactors[index]);
 }
 
 void LabelPreviewWindow::closeEvent(QCloseEvent* event) {

@@ -33,10 +33,6 @@ public:
     static constexpr int kZoomCount = 5;
     void setZoom(int index);
 
-    QComboBox* CboZoom;
-    QPrintPreviewWidget* PreviewPage;
-    QPushButton* BtnPrint;
-    QPushButton* BtnClose;
 
 signals:
     void Closed();
@@ -45,6 +41,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Widgets: each member is m_ and its objectName, the control name.
+    QComboBox* m_cboZoom = nullptr;
+    QPrintPreviewWidget* m_previewPage = nullptr;
+    QPushButton* m_btnPrint = nullptr;
+    QPushButton* m_btnClose = nullptr;
+
     std::unique_ptr<QPrinter> m_printer;
     std::function<std::vector<LabelElement>()> m_layout;
 };

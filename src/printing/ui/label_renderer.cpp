@@ -3,6 +3,7 @@
 
 #include "printing/label_page.h"
 #include "printing/ui/qt_text_metrics.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -55,7 +56,7 @@ void PaintLabel(QPainter& painter, const std::vector<LabelElement>& elements) {
             // Texts are fitted to their width already; a descender may
             // reach below a box of the label's fixed row height.
             painter.drawText(box, int(AlignOf(e.align) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip),
-                             LabelQString(e.text));
+                             FromSjis(e.text));
             break;
         }
     }

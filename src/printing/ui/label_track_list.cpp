@@ -3,6 +3,7 @@
 
 #include "core/track_rows_payload.h"
 #include "printing/ui/qt_text_metrics.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -54,9 +55,8 @@ void LabelTrackList::showRows(int select) {
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TrackRow& r = rows[i];
-        items.append(new QTreeWidgetItem(QStringList{LabelQString(LabelLists::Position(int(i))), LabelQString(r.title),
-                                                     LabelQString(r.number), LabelQString(r.length),
-                                                     LabelQString(r.subArtist)}));
+        items.append(new QTreeWidgetItem(QStringList{FromSjis(LabelLists::Position(int(i))), FromSjis(r.title),
+                                                     FromSjis(r.number), FromSjis(r.length), FromSjis(r.subArtist)}));
     }
     addTopLevelItems(items);
     if (select >= 0 && select < topLevelItemCount()) {

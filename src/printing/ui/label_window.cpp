@@ -12,6 +12,7 @@
 #include "printing/ui/medium_picture.h"
 #include "printing/ui/qt_text_metrics.h"
 #include "desktop/message_box.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -25,8 +26,6 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string FromQ(const QString& text) { return Utf8ToSjis(text.toStdString()); }
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -40,7 +39,7 @@ W* Named(W* w, const char* name) {
 QStringList InstalledLabelFaces() {
     QStringList faces = QFontDatabase::families();
     for (const char* windowsName : {"ＭＳ Ｐゴシック", "ＭＳ ゴシック", "ＭＳ Ｐ明朝", "ＭＳ 明朝"}) {
-        const QString name = U(windowsName);
+        const QString name = Ui(windowsName);
         if (!QFont::substitutes(name).isEmpty() && !faces.contains(name))
             faces.append(name);
     }
@@ -58,7 +57,7 @@ LabelWindow::LabelWindow(LabelKind kind, LabelWindowEnv env, QWidget* parent)
     : QWidget(parent, Qt::Window), m_env(std::move(env)), m_lists(kind) {
     setObjectName(QStringLiteral("FrmPrint"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kind == LabelKind::Cassette ? U("印刷 -ｶｾｯﾄ-") : U("印刷 -ＭＤ-"));
+    setWindowTitle(kind == LabelKind::Cassette ? Ui("印刷 -ｶｾｯﾄ-") : Ui("印刷 -ＭＤ-"));
     if (!m_env.today)
         m_env.today = TodayLabelDate;
     if (!m_env.metrics)
@@ -77,42 +76,42 @@ LabelOptionsDialog* LabelWindow::optionsDialog() const { return m_options; }
 LabelPreviewWindow* LabelWindow::previewWindow() const { return m_preview; }
 
 void LabelWindow::build() {
-    EdtAlbum = Named(new QLineEdit(this), "EdtAlbum");
-    EdtArtist = Named(new QLineEdit(this), "EdtArtist");
-    for (QLineEdit* e : {EdtAlbum, EdtArtist}) {
+    m_edtAlbum = Named(new QLineEdit(this), "EdtAlbum");
+    m_edtArtist = Named(new QLineEdit(this), "EdtArtist");
+    for (QLineEdit* e : {m_edtAlbum, m_edtArtist}) {
         e->setMaxLength(64);
         e->installEventFilter(this);
     }
-    ImgMedia = Named(new QLabel(this), "ImgMedia");
-    ImgMedia->setPixmap(MediumPicture(kind(), 40));
+    m_imgMedia = Named(new QLabel(this), "ImgMedia");
+    m_imgMedia->setPixmap(MediumPicture(kind(), 40));
     auto* header = new QHBoxLayout;
-    header->addWidget(ImgMedia);
-    header->addWidget(new QLabel(U("ﾀｲﾄﾙ")));
-    header->addWidget(EdtAlbum, 3);
-    header->addWidget(new QLabel(U("／")));
-    header->addWidget(EdtArtist, 2);
+    header->addWidget(m_imgMedia);
+    header->addWidget(new QLabel(Ui("ﾀｲﾄﾙ")));
+    header->addWidget(m_edtAlbum, 3);
+    header->addWidget(new QLabel(Ui("／")));
+    header->addWidget(m_edtArtist, 2);
 
     auto* box = new QVBoxLayout(this);
     box->addLayout(header);
     box->addWidget(buildStrip());
     if (kind() == LabelKind::Cassette) {
-        box->addWidget(buildList(LabelList::SideA, "LsvCstA", "Ａ面合計", LblTotalA), 1);
-        box->addWidget(buildList(LabelList::SideB, "LsvCstB", "Ｂ面合計", LblTotalB), 1);
+        box->addWidget(buildList(LabelList::SideA, "LsvCstA", "Ａ面合計", m_lblTotalA), 1);
+        box->addWidget(buildList(LabelList::SideB, "LsvCstB", "Ｂ面合計", m_lblTotalB), 1);
     } else {
-        box->addWidget(buildList(LabelList::Md, "LsvMD", "合計", LblTotalMD), 1);
+        box->addWidget(buildList(LabelList::Md, "LsvMD", "合計", m_lblTotalMD), 1);
     }
-    BtnOption = Named(new QPushButton(U("設定"), this), "BtnOption");
-    BtnPrint = Named(new QPushButton(U("印刷"), this), "BtnPrint");
-    BtnClose = Named(new QPushButton(U("閉じる"), this), "BtnClose");
+    m_btnOption = Named(new QPushButton(Ui("設定"), this), "BtnOption");
+    m_btnPrint = Named(new QPushButton(Ui("印刷"), this), "BtnPrint");
+    m_btnClose = Named(new QPushButton(Ui("閉じる"), this), "BtnClose");
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BtnOption);
+    buttons->addWidget(m_btnOption);
     buttons->addStretch(1);
-    buttons->addWidget(BtnPrint);
-    buttons->addWidget(BtnClose);
+    buttons->addWidget(m_btnPrint);
+    buttons->addWidget(m_btnClose);
     box->addLayout(buttons);
-    connect(BtnOption, &QPushButton::clicked, this, &LabelWindow::BtnOptionClick);
-    connect(BtnPrint, &QPushButton::clicked, this, &LabelWindow::BtnPrintClick);
-    connect(BtnClose, &QPushButton::clicked, this, [this] {
+    connect(m_btnOption, &QPushButton::clicked, this, &LabelWindow::BtnOptionClick);
+    connect(m_btnPrint, &QPushButton::clicked, this, &LabelWindow::BtnPrintClick);
+    connect(m_btnClose, &QPushButton::clicked, this, [this] {
         if (!refusedForPreview())
             close();
     });
@@ -121,39 +120,39 @@ void LabelWindow::build() {
 
 QWidget* LabelWindow::buildStrip() {
     auto* strip = Named(new QWidget(this), "PnlEdit");
-    LblNo = Named(new QLabel(strip), "LblNo");
-    LblNo->setTextFormat(Qt::PlainText);
-    LblNo->setMinimumWidth(48);
-    EdtTitle = Named(new QLineEdit(strip), "EdtTitle");
-    EdtRemarks = Named(new QLineEdit(strip), "EdtRemarks");
-    for (QLineEdit* e : {EdtTitle, EdtRemarks}) {
+    m_lblNo = Named(new QLabel(strip), "LblNo");
+    m_lblNo->setTextFormat(Qt::PlainText);
+    m_lblNo->setMinimumWidth(48);
+    m_edtTitle = Named(new QLineEdit(strip), "EdtTitle");
+    m_edtRemarks = Named(new QLineEdit(strip), "EdtRemarks");
+    for (QLineEdit* e : {m_edtTitle, m_edtRemarks}) {
         e->setMaxLength(64);
         e->installEventFilter(this);
     }
-    BtnEditOK = Named(new QPushButton(QStringLiteral("OK"), strip), "BtnEditOK");
+    m_btnEditOK = Named(new QPushButton(QStringLiteral("OK"), strip), "BtnEditOK");
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(LblNo);
-    row->addWidget(new QLabel(U("曲名")));
-    row->addWidget(EdtTitle, 3);
-    row->addWidget(new QLabel(U("備考")));
-    row->addWidget(EdtRemarks, 2);
-    row->addWidget(BtnEditOK);
-    connect(BtnEditOK, &QPushButton::clicked, this, &LabelWindow::BtnEditOKClick);
+    row->addWidget(m_lblNo);
+    row->addWidget(new QLabel(Ui("曲名")));
+    row->addWidget(m_edtTitle, 3);
+    row->addWidget(new QLabel(Ui("備考")));
+    row->addWidget(m_edtRemarks, 2);
+    row->addWidget(m_btnEditOK);
+    connect(m_btnEditOK, &QPushButton::clicked, this, &LabelWindow::BtnEditOKClick);
     return strip;
 }
 
 void LabelWindow::Load(const std::string& title, const std::string& artist, std::vector<TrackRow> rows) {
-    EdtAlbum->setText(LabelQString(std::string(Trim(title))));
-    EdtArtist->setText(LabelQString(std::string(Trim(artist))));
+    m_edtAlbum->setText(FromSjis(std::string(Trim(title))));
+    m_edtArtist->setText(FromSjis(std::string(Trim(artist))));
     m_lists.openWith(kind() == LabelKind::Cassette ? LabelList::SideA : LabelList::Md, std::move(rows));
     sync();
 }
 
 LabelContent LabelWindow::content() const {
     LabelContent c;
-    c.title = FromQ(EdtAlbum->text());
-    c.artist = FromQ(EdtArtist->text());
+    c.title = ToSjis(m_edtAlbum->text());
+    c.artist = ToSjis(m_edtArtist->text());
     c.sideA = m_lists.rows(LabelList::SideA);
     c.sideB = m_lists.rows(LabelList::SideB);
     c.md = m_lists.rows(LabelList::Md);
@@ -253,14 +252,14 @@ bool LabelWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     QLineEdit* target = nullptr;
-    if (watched == EdtAlbum && (enter || key == Qt::Key_Down))
-        target = EdtArtist;
-    if (watched == EdtArtist && (enter || key == Qt::Key_Up))
-        target = EdtAlbum;
-    if (watched == EdtTitle && (enter || key == Qt::Key_Down))
-        target = EdtRemarks;
-    if (watched == EdtRemarks && (enter || key == Qt::Key_Up))
-        target = EdtTitle;
+    if (watched == m_edtAlbum && (enter || key == Qt::Key_Down))
+        target = m_edtArtist;
+    if (watched == m_edtArtist && (enter || key == Qt::Key_Up))
+        target = m_edtAlbum;
+    if (watched == m_edtTitle && (enter || key == Qt::Key_Down))
+        target = m_edtRemarks;
+    if (watched == m_edtRemarks && (enter || key == Qt::Key_Up))
+        target = m_edtTitle;
     if (target) {
         target->setFocus();
         target->selectAll();

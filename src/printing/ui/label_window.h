@@ -76,34 +76,6 @@ public:
     LabelPreviewWindow* previewWindow() const;
     LabelTrackList* list(LabelList which) const;
 
-    // Controls, by their names.
-    QLineEdit* EdtAlbum;
-    QLineEdit* EdtArtist;
-    QLabel* ImgMedia;
-    QLabel* LblNo;
-    QLineEdit* EdtTitle;
-    QLineEdit* EdtRemarks;
-    QPushButton* BtnEditOK;
-    LabelTrackList* LsvCstA = nullptr;
-    LabelTrackList* LsvCstB = nullptr;
-    LabelTrackList* LsvMD = nullptr;
-    QLabel* LblTotalA = nullptr;
-    QLabel* LblTotalB = nullptr;
-    QLabel* LblTotalMD = nullptr;
-    QPushButton* BtnOption;
-    QPushButton* BtnPrint;
-    QPushButton* BtnClose;
-
-    // The pop-up menu of a list and its commands.
-    struct ListMenu {
-        QMenu* menu = nullptr;
-        QAction* edit = nullptr; // "修正"
-        QAction* remove = nullptr; // "削除"
-        QAction* paste = nullptr; // "削除した曲の貼り付け"
-        QAction* clear = nullptr; // "全て削除"
-        QAction* move = nullptr; // "Ｂ面へ移動" / "Ａ面へ移動" (cassette)
-    };
-    const ListMenu& menu(LabelList which) const { return m_menus.at(which); }
 
     // The list commands, on the selected row of `which`.
     void PopEditClick(LabelList which);
@@ -130,6 +102,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The pop-up menu of a list (PopA, PopB, PopMD) and its commands (PopAEdit ..).
+    struct ListMenu {
+        QMenu* m_menu = nullptr;
+        QAction* m_edit = nullptr; // "修正"
+        QAction* m_remove = nullptr; // "削除"
+        QAction* m_paste = nullptr; // "削除した曲の貼り付け"
+        QAction* m_clear = nullptr; // "全て削除"
+        QAction* m_move = nullptr; // "Ｂ面へ移動" / "Ａ面へ移動" (cassette)
+    };
+
     void build();
     QWidget* buildStrip();
     QWidget* buildList(LabelList which, const char* name, const char* totalCaption, QLabel*& total);
@@ -142,6 +124,24 @@ private:
     bool refusedForPreview();
     void showPreview();
     void warn(const char* utf8);
+
+    // Widgets: each member is m_ and its objectName, the control name.
+    QLineEdit* m_edtAlbum = nullptr;
+    QLineEdit* m_edtArtist = nullptr;
+    QLabel* m_imgMedia = nullptr;
+    QLabel* m_lblNo = nullptr;
+    QLineEdit* m_edtTitle = nullptr;
+    QLineEdit* m_edtRemarks = nullptr;
+    QPushButton* m_btnEditOK = nullptr;
+    LabelTrackList* m_lsvCstA = nullptr;
+    LabelTrackList* m_lsvCstB = nullptr;
+    LabelTrackList* m_lsvMD = nullptr;
+    QLabel* m_lblTotalA = nullptr;
+    QLabel* m_lblTotalB = nullptr;
+    QLabel* m_lblTotalMD = nullptr;
+    QPushButton* m_btnOption = nullptr;
+    QPushButton* m_btnPrint = nullptr;
+    QPushButton* m_btnClose = nullptr;
 
     LabelWindowEnv m_env;
     LabelLists m_lists;

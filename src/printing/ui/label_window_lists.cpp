@@ -7,6 +7,7 @@
 #include "core/track_rows_payload.h"
 #include "printing/ui/label_track_list.h"
 #include "printing/ui/qt_text_metrics.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -20,11 +21,9 @@
 namespace dm {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-std::string FromQ(const QString& text) { return Utf8ToSjis(text.toStdString()); }
 
 QAction* Command(QMenu* menu, const char* text, const QString& name) {
-    QAction* a = menu->addAction(U(text));
+    QAction* a = menu->addAction(Ui(text));
     a->setObjectName(name);
     return a;
 }
@@ -33,9 +32,9 @@ QAction* Command(QMenu* menu, const char* text, const QString& name) {
 
 LabelTrackList* LabelWindow::list(LabelList which) const {
     switch (which) {
-    case LabelList::SideA: return LsvCstA;
-    case LabelList::SideB: return LsvCstB;
-    default: return LsvMD;
+    case LabelList::SideA: return m_lsvCstA;
+    case LabelList::SideB: return m_lsvCstB;
+    default: return m_lsvMD;
     }
 }
 
@@ -43,14 +42,14 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
     auto* panel = new QWidget(this);
     auto* lsv = new LabelTrackList(which, m_lists, panel);
     lsv->setObjectName(QString::fromLatin1(name));
-    (which == LabelList::SideA ? LsvCstA : which == LabelList::SideB ? LsvCstB : LsvMD) = lsv;
+    (which == LabelList::SideA ? m_lsvCstA : which == LabelList::SideB ? m_lsvCstB : m_lsvMD) = lsv;
     total = new QLabel(panel);
     total->setObjectName(which == LabelList::SideA       ? QStringLiteral("LblTotalA")
                              : which == LabelList::SideB ? QStringLiteral("LblTotalB")
                                                          : QStringLiteral("LblTotalMD"));
     auto* totals = new QHBoxLayout;
     totals->addStretch(1);
-    totals->addWidget(new QLabel(U(totalCaption)));
+    totals->addWidget(new QLabel(Ui(totalCaption)));
     totals->addWidget(total);
     auto* box = new QVBoxLayout(panel);
     box->setContentsMargins(0, 0, 0, 0);
@@ -59,8 +58,8 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
     buildMenu(which);
     connect(lsv, &QWidget::customContextMenuRequested, this, [this, which, lsv](const QPoint& pos) {
         const ListMenu& m = m_menus.at(which);
-        m.paste->setEnabled(m_lists.canPaste());
-        m.menu->popup(lsv->viewport()->mapToGlobal(pos));
+        m.m_paste->setEnabled(m_lists.canPaste());
+        m.m_menu->popup(lsv->viewport()->mapToGlobal(pos));
     });
     connect(lsv, &LabelTrackList::rowsDropped, this,
             [this, which](int before, const QMimeData* data, LabelTrackList* source, int sourceRow) {
@@ -74,22 +73,22 @@ void LabelWindow::buildMenu(LabelList which) {
         : which == LabelList::SideB             ? QStringLiteral("PopB")
                                                 : QStringLiteral("PopMD");
     ListMenu m;
-    m.menu = new QMenu(this);
-    m.menu->setObjectName(p);
-    m.edit = Command(m.menu, "修正", p + QStringLiteral("Edit"));
-    m.remove = Command(m.menu, "削除", p + QStringLiteral("Delete"));
-    m.paste = Command(m.menu, "削除した曲の貼り付け", p + QStringLiteral("Paste"));
-    m.clear = Command(m.menu, "全て削除", p + QStringLiteral("Clear"));
+    m.m_menu = new QMenu(this);
+    m.m_menu->setObjectName(p);
+    m.m_edit = Command(m.m_menu, "修正", p + QStringLiteral("Edit"));
+    m.m_remove = Command(m.m_menu, "削除", p + QStringLiteral("Delete"));
+    m.m_paste = Command(m.m_menu, "削除した曲の貼り付け", p + QStringLiteral("Paste"));
+    m.m_clear = Command(m.m_menu, "全て削除", p + QStringLiteral("Clear"));
     if (which == LabelList::SideA)
-        m.move = Command(m.menu, "Ｂ面へ移動", p + QStringLiteral("Move"));
+        m.m_move = Command(m.m_menu, "Ｂ面へ移動", p + QStringLiteral("Move"));
     if (which == LabelList::SideB)
-        m.move = Command(m.menu, "Ａ面へ移動", p + QStringLiteral("Move"));
-    connect(m.edit, &QAction::triggered, this, [this, which] { PopEditClick(which); });
-    connect(m.remove, &QAction::triggered, this, [this, which] { PopDeleteClick(which); });
-    connect(m.paste, &QAction::triggered, this, [this, which] { PopPasteClick(which); });
-    connect(m.clear, &QAction::triggered, this, [this, which] { PopClearClick(which); });
-    if (m.move)
-        connect(m.move, &QAction::triggered, this, [this, which] { PopMoveClick(which); });
+        m.m_move = Command(m.m_menu, "Ａ面へ移動", p + QStringLiteral("Move"));
+    connect(m.m_edit, &QAction::triggered, this, [this, which] { PopEditClick(which); });
+    connect(m.m_remove, &QAction::triggered, this, [this, which] { PopDeleteClick(which); });
+    connect(m.m_paste, &QAction::triggered, this, [this, which] { PopPasteClick(which); });
+    connect(m.m_clear, &QAction::triggered, this, [this, which] { PopClearClick(which); });
+    if (m.m_move)
+        connect(m.m_move, &QAction::triggered, this, [this, which] { PopMoveClick(which); });
     m_menus[which] = m;
 }
 
@@ -97,34 +96,34 @@ void LabelWindow::sync(LabelList which, int select) {
     for (LabelList l : m_lists.shown())
         list(l)->showRows(l == which ? select : -1);
     for (auto& [l, m] : m_menus)
-        m.paste->setEnabled(m_lists.canPaste());
+        m.m_paste->setEnabled(m_lists.canPaste());
     syncTotals();
 }
 
 void LabelWindow::syncTotals() {
     for (LabelList l : m_lists.shown()) {
-        QLabel* total = l == LabelList::SideA ? LblTotalA : l == LabelList::SideB ? LblTotalB : LblTotalMD;
+        QLabel* total = l == LabelList::SideA ? m_lblTotalA : l == LabelList::SideB ? m_lblTotalB : m_lblTotalMD;
         const int seconds = m_lists.totalSeconds(l);
-        total->setText(LabelQString(m_lists.totalText(l)));
+        total->setText(FromSjis(m_lists.totalText(l)));
         const bool red = l == LabelList::Md && LabelLists::OverMdLength(seconds);
         total->setStyleSheet(red ? QStringLiteral("color: red;") : QString());
     }
 }
 
 void LabelWindow::setEditing(bool on) {
-    LblNo->setEnabled(on);
-    EdtTitle->setEnabled(on);
-    EdtRemarks->setEnabled(on);
-    BtnEditOK->setEnabled(on);
+    m_lblNo->setEnabled(on);
+    m_edtTitle->setEnabled(on);
+    m_edtRemarks->setEnabled(on);
+    m_btnEditOK->setEnabled(on);
     for (LabelList l : m_lists.shown())
         list(l)->setEnabled(!on);
-    BtnOption->setEnabled(!on);
-    BtnPrint->setEnabled(!on);
-    BtnClose->setEnabled(!on);
+    m_btnOption->setEnabled(!on);
+    m_btnPrint->setEnabled(!on);
+    m_btnClose->setEnabled(!on);
     if (!on) {
-        LblNo->clear();
-        EdtTitle->clear();
-        EdtRemarks->clear();
+        m_lblNo->clear();
+        m_edtTitle->clear();
+        m_edtRemarks->clear();
         m_editRow = -1;
     }
 }
@@ -138,17 +137,17 @@ void LabelWindow::PopEditClick(LabelList which) {
     m_editRow = row;
     setEditing(true);
     m_editRow = row;
-    LblNo->setText(LabelQString(LabelLists::EditCaption(which, row)));
-    EdtTitle->setText(LabelQString(r.title));
-    EdtRemarks->setText(LabelQString(r.subArtist));
-    EdtTitle->setFocus();
+    m_lblNo->setText(FromSjis(LabelLists::EditCaption(which, row)));
+    m_edtTitle->setText(FromSjis(r.title));
+    m_edtRemarks->setText(FromSjis(r.subArtist));
+    m_edtTitle->setFocus();
 }
 
 void LabelWindow::BtnEditOKClick() {
     if (m_editRow < 0)
         return;
     const int row = m_editRow;
-    m_lists.editRow(m_editList, row, FromQ(EdtTitle->text()), FromQ(EdtRemarks->text()));
+    m_lists.editRow(m_editList, row, ToSjis(m_edtTitle->text()), ToSjis(m_edtRemarks->text()));
     setEditing(false);
     sync(m_editList, row);
 }

@@ -2,6 +2,7 @@
 #include "printing/ui/qt_text_metrics.h"
 
 #include "core/sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QFontMetricsF>
 
@@ -10,10 +11,9 @@ namespace {
 constexpr int kDotsPerInch = 1200;
 } // namespace
 
-QString LabelQString(const std::string& sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
 
 QFont LabelQFont(const LabelFont& f) {
-    QFont q(LabelQString(f.name));
+    QFont q(FromSjis(f.name));
     q.setPointSizeF(f.size > 0 && f.size < 200 ? f.size : 9);
     q.setBold(f.bold);
     q.setItalic(f.italic);
@@ -30,7 +30,7 @@ QtTextMetrics::QtTextMetrics() : m_image(1, 1, QImage::Format_RGB32) {
 double QtTextMetrics::mmPerDot() const { return 25.4 / m_device->logicalDpiX(); }
 
 double QtTextMetrics::widthMm(const std::string& sjis, const LabelFont& font) const {
-    return QFontMetricsF(LabelQFont(font), m_device).horizontalAdvance(LabelQString(sjis)) * mmPerDot();
+    return QFontMetricsF(LabelQFont(font), m_device).horizontalAdvance(FromSjis(sjis)) * mmPerDot();
 }
 
 double QtTextMetrics::heightMm(const std::string&, const LabelFont& font) const {

@@ -14,7 +14,6 @@ namespace dm {
 
 // The Qt font of a label font (Shift-JIS face name, points, style).
 QFont LabelQFont(const LabelFont& f);
-QString LabelQString(const std::string& sjis);
 
 class QtTextMetrics : public TextMetrics {
 public:

@@ -33,7 +33,7 @@ TEST(BuildSuggestionListsFromGrid, FindsColumnsByHeaderAndKeepsTheFilesRules) {
     ASSERT_EQ(BuildSuggestionListsFromGrid(grid, 1, out), 0);
     ASSERT_EQ(out.artists.size(), 1u);
     EXPECT_EQ(out.artists[0].artist.str(), "Western");
-    EXPECT_EQ(BuildSuggestionListsFromGrid({}, 0, out), 0);
+    EXPECT_EQ(BuildSuggestionListsFromGrid(std::vector<std::vector<std::string>>{}, 0, out), 0);
     EXPECT_TRUE(out.artists.empty());
 }
 

@@ -6,11 +6,14 @@
 #include "collection/ui/search_dialog.h"
 #include "desktop/ui/japanese_fonts.h"
 #include "fakes/fake_message_box.h"
+#include "support/find_child.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
+
+using dmtest::Child;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -39,8 +42,8 @@ int main(int argc, char** argv) {
     dm::SearchController search(env);
     search.openFindDialog(dm::SearchScope::Japanese);
     if (argc < 2) {
-        search.dialog()->CboFind->setEditText(QString::fromUtf8("さくら"));
-        QTimer::singleShot(200, [&] { search.dialog()->BBtnOK->click(); });
+        Child<QComboBox>(*search.dialog(), "CboFind")->setEditText(QString::fromUtf8("さくら"));
+        QTimer::singleShot(200, [&] { Child<QPushButton>(*search.dialog(), "BBtnOK")->click(); });
     }
     return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "collection/ui/search_results_window.h"
 #include "fakes/fake_message_box.h"
 #include "collection/search/search_fixture.h"
+#include "support/find_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+using dmtest::Child;
 
 namespace {
 
@@ -49,8 +52,8 @@ protected:
     void Search(SearchScope scope, const QString& text) {
         controller->openFindDialog(scope);
         dm::SearchDialog* d = controller->dialog();
-        d->CboFind->setEditText(text);
-        QTest::mouseClick(d->BBtnOK, Qt::LeftButton);
+        Child<QComboBox>(*d, "CboFind")->setEditText(text);
+        QTest::mouseClick(Child<QPushButton>(*d, "BBtnOK"), Qt::LeftButton);
     }
     dm::SearchResultsWindow* results() const { return controller->resultsWindow(); }
     std::string Cell(int row, std::string_view heading) const {
@@ -71,18 +74,18 @@ TEST_F(SearchWindows, DialogStartsAsTheFirstOpeningSays) {
     dm::SearchDialog* d = controller->dialog();
     ASSERT_TRUE(d && d->isVisible());
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("[探す 蔵書録(洋盤)]"));
-    EXPECT_TRUE(d->RdbArtCD->isChecked());
-    EXPECT_FALSE(d->ChkCategory->isChecked());
-    EXPECT_FALSE(d->ChkFullName->isChecked());
-    EXPECT_TRUE(d->ChkSort->isChecked());
-    EXPECT_EQ(d->LsvCategory->topLevelItemCount(), 10);
+    EXPECT_TRUE(Child<QRadioButton>(*d, "RdbArtCD")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*d, "ChkCategory")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>(*d, "ChkFullName")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(*d, "ChkSort")->isChecked());
+    EXPECT_EQ(Child<QTreeWidget>(*d, "LsvCategory")->topLevelItemCount(), 10);
     EXPECT_TRUE(state.windowOpen[dm::wfSearch]);
     // Clicking a category checks it and the restriction.
-    QTreeWidgetItem* jazz = d->LsvCategory->topLevelItem(2);
-    emit d->LsvCategory->itemClicked(jazz, 0);
-    EXPECT_TRUE(d->ChkCategory->isChecked());
+    QTreeWidgetItem* jazz = Child<QTreeWidget>(*d, "LsvCategory")->topLevelItem(2);
+    emit Child<QTreeWidget>(*d, "LsvCategory")->itemClicked(jazz, 0);
+    EXPECT_TRUE(Child<QCheckBox>(*d, "ChkCategory")->isChecked());
     EXPECT_TRUE(d->model().checked(2));
-    EXPECT_TRUE(d->LsvCategory->selectedItems().isEmpty());
+    EXPECT_TRUE(Child<QTreeWidget>(*d, "LsvCategory")->selectedItems().isEmpty());
 }
 
 TEST_F(SearchWindows, SearchListsSortsAndCounts) {
@@ -90,47 +93,47 @@ TEST_F(SearchWindows, SearchListsSortsAndCounts) {
     ASSERT_TRUE(results() && results()->isVisible());
     EXPECT_FALSE(controller->dialog()->isVisible());
     EXPECT_EQ(results()->windowTitle(), QString::fromUtf8("[検索結果：beat]"));
-    EXPECT_EQ(results()->StbFrCount->text(), QString::fromUtf8("2枚"));
-    EXPECT_EQ(results()->PnlTitle->text(), QString::fromUtf8("洋盤"));
-    EXPECT_EQ(results()->PnlSearch->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ名からCD"));
-    EXPECT_EQ(results()->PnlSort->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ昇順"));
-    EXPECT_EQ(results()->PnlCategory->text(), QString::fromUtf8("全てのｶﾃｺﾞﾘｰ"));
+    EXPECT_EQ(Child<QLabel>(*results(), "StbFrCount")->text(), QString::fromUtf8("2枚"));
+    EXPECT_EQ(Child<QLabel>(*results(), "PnlTitle")->text(), QString::fromUtf8("洋盤"));
+    EXPECT_EQ(Child<QLabel>(*results(), "PnlSearch")->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ名からCD"));
+    EXPECT_EQ(Child<QLabel>(*results(), "PnlSort")->text(), QString::fromUtf8("ｱｰﾃｨｽﾄ昇順"));
+    EXPECT_EQ(Child<QLabel>(*results(), "PnlCategory")->text(), QString::fromUtf8("全てのｶﾃｺﾞﾘｰ"));
     EXPECT_EQ(Cell(0, "アーティスト"), "Beat");
     EXPECT_EQ(Cell(1, "アーティスト"), "Heartbeat Club");
-    EXPECT_TRUE(results()->MnuFrSort[2]->isChecked());
-    EXPECT_FALSE(results()->MnuFrSort[4]->isEnabled()); // no song title in the CD layout
+    EXPECT_TRUE(Child<QAction>(*results(), "MnuFrSort3")->isChecked());
+    EXPECT_FALSE(Child<QAction>(*results(), "MnuFrSort5")->isEnabled()); // no song title in the CD layout
     // The player was disabled for the scan, with SearchBusy held, and is back.
     EXPECT_EQ(playerChanges, (std::vector<bool>{false, true}));
     EXPECT_TRUE(busyWhenDisabled);
     EXPECT_FALSE(state.SearchBusy);
     EXPECT_TRUE(state.windowOpen[dm::wfResult]);
     // Hidden columns stay hidden; thumbnails are not wired here.
-    EXPECT_TRUE(results()->StgFR->isColumnHidden(results()->result().findColumn("FileName")));
-    EXPECT_FALSE(results()->PopThumbPlay->isEnabled());
-    EXPECT_FALSE(results()->PopProperty->isEnabled());
+    EXPECT_TRUE(Child<QTableView>(*results(), "StgFR")->isColumnHidden(results()->result().findColumn("FileName")));
+    EXPECT_FALSE(Child<QAction>(*results(), "PopThumbPlay")->isEnabled());
+    EXPECT_FALSE(Child<QAction>(*results(), "PopProperty")->isEnabled());
 }
 
 TEST_F(SearchWindows, SongSearchesAndTheSortMenu) {
     controller->openFindDialog(SearchScope::Western);
-    QTest::mouseClick(controller->dialog()->RdbMusicCD, Qt::LeftButton);
+    QTest::mouseClick(Child<QRadioButton>(*controller->dialog(), "RdbMusicCD"), Qt::LeftButton);
     Search(SearchScope::Western, QStringLiteral("beat"));
-    EXPECT_EQ(results()->StbFrCount->text(), QString::fromUtf8("2枚（4曲）"));
-    EXPECT_TRUE(results()->MnuFrSort[4]->isEnabled());
+    EXPECT_EQ(Child<QLabel>(*results(), "StbFrCount")->text(), QString::fromUtf8("2枚（4曲）"));
+    EXPECT_TRUE(Child<QAction>(*results(), "MnuFrSort5")->isEnabled());
     playerChanges.clear();
-    results()->MnuFrSort[5]->trigger(); // song title descending
+    Child<QAction>(*results(), "MnuFrSort6")->trigger(); // song title descending
     EXPECT_EQ(Cell(0, "曲名"), "Beat three");
-    EXPECT_EQ(results()->PnlSort->text(), QString::fromUtf8("曲名降順"));
+    EXPECT_EQ(Child<QLabel>(*results(), "PnlSort")->text(), QString::fromUtf8("曲名降順"));
     EXPECT_EQ(state.settings.SortFind, 6);
     EXPECT_EQ(playerChanges, (std::vector<bool>{false, true}));
-    results()->MnuFrSort[5]->trigger(); // already in that order: nothing
+    Child<QAction>(*results(), "MnuFrSort6")->trigger(); // already in that order: nothing
     EXPECT_EQ(playerChanges.size(), 2u);
 }
 
 TEST_F(SearchWindows, SavedCategoryOrderGivesTitleOrderInCdLayouts) {
     state.settings.SortFind = 7;
     Search(SearchScope::Japanese, QStringLiteral("*"));
-    EXPECT_EQ(results()->PnlSort->text(), QString::fromUtf8("ﾀｲﾄﾙ昇順"));
-    EXPECT_EQ(results()->PnlContents->text(), QString::fromUtf8("全て"));
+    EXPECT_EQ(Child<QLabel>(*results(), "PnlSort")->text(), QString::fromUtf8("ﾀｲﾄﾙ昇順"));
+    EXPECT_EQ(Child<QLabel>(*results(), "PnlContents")->text(), QString::fromUtf8("全て"));
     // Japanese titles by their readings: ﾅﾂ before ﾊﾙ.
     EXPECT_EQ(Cell(0, "タイトル"), "夏");
     EXPECT_EQ(state.settings.SortFind, 1);
@@ -139,17 +142,17 @@ TEST_F(SearchWindows, SavedCategoryOrderGivesTitleOrderInCdLayouts) {
 TEST_F(SearchWindows, HistoryKeptInTheScopeEmptiedOnAChange) {
     Search(SearchScope::Western, QStringLiteral("beat"));
     Search(SearchScope::Western, QStringLiteral("Heart"));
-    EXPECT_EQ(controller->dialog()->CboFind->count(), 2);
+    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->count(), 2);
     controller->openFindDialog(SearchScope::Western);
-    EXPECT_EQ(controller->dialog()->CboFind->count(), 2);
+    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->count(), 2);
     controller->openFindDialog(SearchScope::Japanese);
-    EXPECT_EQ(controller->dialog()->CboFind->count(), 0);
-    EXPECT_TRUE(controller->dialog()->CboFind->currentText().isEmpty());
+    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->count(), 0);
+    EXPECT_TRUE(Child<QComboBox>(*controller->dialog(), "CboFind")->currentText().isEmpty());
 }
 
 TEST_F(SearchWindows, NoMatchTellsAndShowsTheDialogAgain) {
     controller->openFindDialog(SearchScope::Western);
-    controller->dialog()->ChkFullName->click();
+    Child<QCheckBox>(*controller->dialog(), "ChkFullName")->click();
     Search(SearchScope::Western, QStringLiteral("heart"));
     QApplication::processEvents();
     ASSERT_EQ(messages.messages.size(), 1u);
@@ -157,8 +160,8 @@ TEST_F(SearchWindows, NoMatchTellsAndShowsTheDialogAgain) {
     EXPECT_EQ(messages.messages[0].kind, dm::mkInfo);
     EXPECT_FALSE(results() && results()->isVisible());
     EXPECT_TRUE(controller->dialog()->isVisible());
-    EXPECT_TRUE(controller->dialog()->ChkFullName->isChecked()); // its settings kept
-    EXPECT_EQ(controller->dialog()->CboFind->currentText(), QStringLiteral("heart"));
+    EXPECT_TRUE(Child<QCheckBox>(*controller->dialog(), "ChkFullName")->isChecked()); // its settings kept
+    EXPECT_EQ(Child<QComboBox>(*controller->dialog(), "CboFind")->currentText(), QStringLiteral("heart"));
 }
 
 TEST_F(SearchWindows, BlankTextDoesNotSearch) {
@@ -172,11 +175,11 @@ TEST_F(SearchWindows, CloseRefusedWhileBusyAndKeysMoveRows) {
     Search(SearchScope::Western, QStringLiteral("*"));
     dm::SearchResultsWindow* w = results();
     ASSERT_EQ(w->result().rowCount(), 3u);
-    QTest::keyClick(w->EdtDummy, Qt::Key_Down);
-    QTest::keyClick(w->EdtDummy, Qt::Key_Down);
-    QTest::keyClick(w->EdtDummy, Qt::Key_Down);
+    QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Down);
+    QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Down);
+    QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Down);
     EXPECT_EQ(w->currentRow(), 2);
-    QTest::keyClick(w->EdtDummy, Qt::Key_Up);
+    QTest::keyClick(Child<QLineEdit>(*w, "EdtDummy"), Qt::Key_Up);
     EXPECT_EQ(w->currentRow(), 1);
     state.SearchBusy = true;
     EXPECT_FALSE(w->close());
@@ -206,7 +209,7 @@ TEST_F(SearchWindows, OutputsSeeEveryColumnAndThePanels) {
     EXPECT_EQ(dm::SjisToUtf8(p.contents), "beat");
     EXPECT_EQ(dm::SjisToUtf8(p.scope), "洋盤");
     EXPECT_EQ(dm::SjisToUtf8(p.mode), "ｱｰﾃｨｽﾄ名からCD");
-    EXPECT_TRUE(results()->PopCopy->isEnabled());
+    EXPECT_TRUE(Child<QAction>(*results(), "PopCopy")->isEnabled());
 }
 
 } // namespace
@@ -222,7 +225,7 @@ TEST_F(SearchWindows, AlbumHomePageAsksThenOpensWithTheTimerHeld) {
     controller = std::make_unique<dm::SearchController>(env);
     Search(SearchScope::Western, QStringLiteral("site"));
     ASSERT_EQ(results()->result().rowCount(), 1u);
-    dm::HomePagePicture* home = results()->ImgHome;
+    dm::HomePagePicture* home = Child<dm::HomePagePicture>(*results(), "ImgHome");
     EXPECT_TRUE(home->usable());
     messages.answers = {-1, 1};
     for (int i = 0; i < 2; ++i) {
@@ -243,12 +246,12 @@ TEST_F(SearchWindows, PropertiesOfAnAlbumGoneSinceTheSearch) {
     };
     controller = std::make_unique<dm::SearchController>(env);
     Search(SearchScope::Western, QStringLiteral("beat"));
-    ASSERT_TRUE(results()->PopProperty->isEnabled());
+    ASSERT_TRUE(Child<QAction>(*results(), "PopProperty")->isEnabled());
     results()->selectRow(0); // "Day", 00000002
-    results()->PopProperty->trigger();
+    Child<QAction>(*results(), "PopProperty")->trigger();
     EXPECT_EQ(shown, (std::vector<std::string>{"Day@" + dir.str()}));
     std::filesystem::remove(dir.file("00000002.DIX"));
-    results()->PopProperty->trigger();
+    Child<QAction>(*results(), "PopProperty")->trigger();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].line1, "曲情報が見つかりません。");
     EXPECT_EQ(shown.size(), 1u);

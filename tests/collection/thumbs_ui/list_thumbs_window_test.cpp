@@ -12,6 +12,7 @@
 #include "fakes/fake_message_box.h"
 #include "player/engine/fake_player_display.h"
 #include "player/engine/fake_thumb_wave.h"
+#include "support/find_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+using dmtest::Child;
 
 namespace {
 
@@ -114,18 +117,18 @@ TEST_F(ThumbWindows, ResultRowsOfTheSongLayoutPlayInTurn) {
     controller = std::make_unique<dm::SearchController>(env);
     controller->openFindDialog(dm::SearchScope::Western);
     dm::SearchDialog* d = controller->dialog();
-    QTest::mouseClick(d->RdbArtMusic, Qt::LeftButton);
-    d->CboFind->setEditText(QStringLiteral("Beat"));
-    QTest::mouseClick(d->BBtnOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QRadioButton>(*d, "RdbArtMusic"), Qt::LeftButton);
+    Child<QComboBox>(*d, "CboFind")->setEditText(QStringLiteral("Beat"));
+    QTest::mouseClick(Child<QPushButton>(*d, "BBtnOK"), Qt::LeftButton);
     dm::SearchResultsWindow* w = controller->resultsWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->result().rowCount(), 5u);
     w->selectRow(0);
-    w->MnuFrThumbPlay->trigger();
+    Child<QAction>(*w, "MnuFrThumbPlay")->trigger();
     ASSERT_TRUE(sequencer.Running());
-    EXPECT_EQ(w->StbFrThumb->text(), QStringLiteral("All Sound Playing !"));
-    EXPECT_EQ(w->MnuFrThumbPlay->property("tag").toInt(), 1);
-    EXPECT_FALSE(w->MnuSort->menuAction()->isEnabled());
+    EXPECT_EQ(Child<QLabel>(*w, "StbFrThumb")->text(), QStringLiteral("All Sound Playing !"));
+    EXPECT_EQ(Child<QAction>(*w, "MnuFrThumbPlay")->property("tag").toInt(), 1);
+    EXPECT_FALSE(Child<QMenu>(*w, "MnuSort")->menuAction()->isEnabled());
     const auto playingRow = [&] {
         const std::size_t r = std::size_t(w->currentRow());
         return w->result().cell(r, "FileName") + "/" + w->result().cell(r, "TrNo.");
@@ -139,9 +142,9 @@ TEST_F(ThumbWindows, ResultRowsOfTheSongLayoutPlayInTurn) {
         << firstPlayed << " " << secondPlayed;
     Tick();
     EXPECT_FALSE(sequencer.Running());
-    EXPECT_EQ(w->MnuFrThumbPlay->text(), QString::fromUtf8("ｻﾑﾈｲﾙ全曲再生(&S)"));
-    EXPECT_EQ(w->MnuFrThumbPlay->property("tag").toInt(), 0);
-    EXPECT_TRUE(w->MnuSort->menuAction()->isEnabled());
+    EXPECT_EQ(Child<QAction>(*w, "MnuFrThumbPlay")->text(), QString::fromUtf8("ｻﾑﾈｲﾙ全曲再生(&S)"));
+    EXPECT_EQ(Child<QAction>(*w, "MnuFrThumbPlay")->property("tag").toInt(), 0);
+    EXPECT_TRUE(Child<QMenu>(*w, "MnuSort")->menuAction()->isEnabled());
 }
 
 } // namespace

@@ -7,12 +7,15 @@
 #include "fakes/fake_message_box.h"
 #include "options/ui/options_dialog.h"
 #include "player/program_state.h"
+#include "support/find_child.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
 
 #include <cstdlib>
+
+using dmtest::Child;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -34,7 +37,7 @@ int main(int argc, char** argv) {
     env.pickFolder = [](int, const QString& current, QWidget*) -> std::optional<QString> { return current; };
     env.applyDisplay = [] {};
     dm::OptionsDialog dialog(std::move(env));
-    dialog.PageControl->setCurrentIndex(argc > 1 ? std::atoi(argv[1]) : 0);
+    Child<QTabWidget>(dialog, "PageControl")->setCurrentIndex(argc > 1 ? std::atoi(argv[1]) : 0);
     dialog.move(20, 20);
     dialog.show();
     return app.exec();

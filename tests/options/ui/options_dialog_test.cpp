@@ -9,7 +9,9 @@
 #include "player/display_settings_target.h"
 #include "player/program_state.h"
 #include "support/temp_dir.h"
+#include "support/find_child.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,12 +28,28 @@
 
 #include <filesystem>
 
+using dmtest::Child;
+
 namespace {
 
 using dm::OptionsDialog;
 using dmtest::TempDir;
 
 QString U(const char* s) { return QString::fromUtf8(s); }
+
+// The background pattern buttons: RdoBack0 ("なし"), BtnBack1 .. BtnBack4.
+QAbstractButton* Pattern(const OptionsDialog& d, int n) {
+    return n == 0 ? static_cast<QAbstractButton*>(Child<QRadioButton>(d, "RdoBack0"))
+                  : Child<QAbstractButton>(d, QStringLiteral("BtnBack%1").arg(n).toLatin1().constData());
+}
+
+// The checked pattern, -1 when none is.
+int CheckedPattern(const OptionsDialog& d) {
+    for (int n = 0; n <= 4; ++n)
+        if (Pattern(d, n)->isChecked())
+            return n;
+    return -1;
+}
 
 class OptionsDialogTest : public ::testing::Test {
 protected:
@@ -75,44 +93,44 @@ TEST_F(OptionsDialogTest, ShowingTheDialogShowsEverySettingWithItsFallbacks) {
     auto d = Make();
 
     EXPECT_EQ(d->windowTitle(), U("[オプション]"));
-    ASSERT_EQ(d->PageControl->count(), 8);
+    ASSERT_EQ(Child<QTabWidget>(*d, "PageControl")->count(), 8);
     const char* pages[] = {"接続", "検索", "ｻｰﾊﾞｰ", "ﾌｫﾙﾀﾞｰ", "ｻﾑﾈｲﾙ", "Attach", "ﾌｫﾝﾄ", "その他"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(d->PageControl->tabText(i), U(pages[i]));
-    EXPECT_FALSE(d->BtnApply->isEnabled());
+        EXPECT_EQ(Child<QTabWidget>(*d, "PageControl")->tabText(i), U(pages[i]));
+    EXPECT_FALSE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
 
-    EXPECT_TRUE(d->RdoNoAuto->isChecked());
-    EXPECT_EQ(d->LstProvide->currentItem()->text(), QStringLiteral("office"));
-    EXPECT_FALSE(d->LstProvide->isEnabled()); // 専用線 is on
-    EXPECT_EQ(d->EdtMail1->text(), QStringLiteral("taro"));
-    EXPECT_TRUE(d->RdoWesternFirst->isChecked());
-    EXPECT_EQ(d->LstServers->count(), 4);
-    EXPECT_EQ(d->LstServersInUse->item(0)->text(), QStringLiteral("c.example / C"));
-    for (int i = 0; i < OptionsDialog::kFolderSlots; ++i)
-        EXPECT_TRUE(d->EdtFolder[i]->text().isEmpty());
-    EXPECT_EQ(d->LblCurrent[OptionsDialog::fsCollection]->text(), QString::fromStdString(tmp.file("Data/")));
-    EXPECT_EQ(d->LblCurrent[OptionsDialog::fsAttach]->text(), QString::fromStdString(tmp.file("Attach/")));
-    EXPECT_TRUE(d->RdoThumbTime[3]->isChecked());
+    EXPECT_TRUE(Child<QRadioButton>(*d, "RdoNoAuto")->isChecked());
+    EXPECT_EQ(Child<QListWidget>(*d, "LstProvide")->currentItem()->text(), QStringLiteral("office"));
+    EXPECT_FALSE(Child<QListWidget>(*d, "LstProvide")->isEnabled()); // 専用線 is on
+    EXPECT_EQ(Child<QLineEdit>(*d, "EdtMail1")->text(), QStringLiteral("taro"));
+    EXPECT_TRUE(Child<QRadioButton>(*d, "RdoWesternFirst")->isChecked());
+    EXPECT_EQ(Child<QListWidget>(*d, "LstServers")->count(), 4);
+    EXPECT_EQ(Child<QListWidget>(*d, "LstServersInUse")->item(0)->text(), QStringLiteral("c.example / C"));
+    for (const char* box : {"EdtZosho", "EdtDcdb", "EdtRecord", "EdtAttach"})
+        EXPECT_TRUE(Child<QLineEdit>(*d, box)->text().isEmpty()) << box;
+    EXPECT_EQ(Child<QLabel>(*d, "LblZoshoCurrent")->text(), QString::fromStdString(tmp.file("Data/")));
+    EXPECT_EQ(Child<QLabel>(*d, "LblAttachCurrent")->text(), QString::fromStdString(tmp.file("Attach/")));
+    EXPECT_TRUE(Child<QRadioButton>(*d, "RdoThumb20")->isChecked());
 
     // The font lists: no "@" faces, sorted; a face not there shows the first.
     QStringList faces;
-    for (int i = 0; i < d->CboFontName[0]->count(); ++i)
-        faces << d->CboFontName[0]->itemText(i);
+    for (int i = 0; i < Child<QComboBox>(*d, "CboTitleFont")->count(); ++i)
+        faces << Child<QComboBox>(*d, "CboTitleFont")->itemText(i);
     EXPECT_EQ(faces, (QStringList{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"), U("ＭＳ Ｐゴシック")}));
-    EXPECT_EQ(d->CboFontName[OptionsDialog::ftTitle]->currentIndex(), 0);
-    EXPECT_EQ(d->CboFontName[OptionsDialog::ftList]->currentText(), U("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(d->CboFontSize[OptionsDialog::ftTitle]->currentText(), QStringLiteral("9"));
-    EXPECT_EQ(d->CboFontSize[OptionsDialog::ftList]->currentText(), QStringLiteral("16"));
-    EXPECT_EQ(d->CboFontSize[OptionsDialog::ftTitle]->count(), 10);
-    EXPECT_EQ(d->m_patterns->checkedId(), 4);
-    EXPECT_TRUE(d->GrpBackPattern->isEnabled());
-    EXPECT_TRUE(d->RdoTray->isChecked());
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleFont")->currentIndex(), 0);
+    EXPECT_EQ(Child<QComboBox>(*d, "CboListFont")->currentText(), U("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleSize")->currentText(), QStringLiteral("9"));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboListSize")->currentText(), QStringLiteral("16"));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleSize")->count(), 10);
+    EXPECT_EQ(CheckedPattern(*d), 4);
+    EXPECT_TRUE(Child<QGroupBox>(*d, "GrpBackPattern")->isEnabled());
+    EXPECT_TRUE(Child<QRadioButton>(*d, "RdoTray")->isChecked());
 }
 
 TEST_F(OptionsDialogTest, TheInstalledFacesIncludeTheStoredWindowsNames) {
     dm::OptionsDialogEnv env{state, file, messages, nullptr, {}, {}, {}, {}, {}, {}};
     OptionsDialog d(std::move(env));
-    QComboBox* faces = d.CboFontName[OptionsDialog::ftList];
+    QComboBox* faces = Child<QComboBox>(d, "CboListFont");
     // The default face is shown as it is stored, not replaced by the first.
     EXPECT_EQ(faces->currentText(), U("ＭＳ Ｐゴシック"));
     for (int i = 1; i < faces->count(); ++i) {
@@ -123,48 +141,48 @@ TEST_F(OptionsDialogTest, TheInstalledFacesIncludeTheStoredWindowsNames) {
 
 TEST_F(OptionsDialogTest, AnyChangeEnablesApplyAndAFolderBoxOnlyWithANewFolder) {
     auto d = Make();
-    d->ChkStart->setChecked(true);
-    EXPECT_TRUE(d->BtnApply->isEnabled());
+    Child<QCheckBox>(*d, "ChkStart")->setChecked(true);
+    EXPECT_TRUE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
 
     d = Make();
-    QLineEdit* box = d->EdtFolder[OptionsDialog::fsDcdb];
+    QLineEdit* box = Child<QLineEdit>(*d, "EdtDcdb");
     box->setText(QString::fromStdString(state.settings.DcdbFolder));
     emit box->editingFinished();
     box->setText(QStringLiteral("   "));
     emit box->editingFinished();
-    EXPECT_FALSE(d->BtnApply->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
     box->setText(QStringLiteral("/mnt/dcdb/"));
     emit box->editingFinished();
-    EXPECT_TRUE(d->BtnApply->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
 
     d = Make();
-    d->ChkDirect->setChecked(true);
-    EXPECT_FALSE(d->LstProvide->isEnabled());
-    d->ChkDirect->setChecked(false);
-    EXPECT_TRUE(d->LstProvide->isEnabled());
+    Child<QCheckBox>(*d, "ChkDirect")->setChecked(true);
+    EXPECT_FALSE(Child<QListWidget>(*d, "LstProvide")->isEnabled());
+    Child<QCheckBox>(*d, "ChkDirect")->setChecked(false);
+    EXPECT_TRUE(Child<QListWidget>(*d, "LstProvide")->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, BrowseOpensThePickerAtTheCurrentFolder) {
     auto d = Make();
     pickAnswer = QString::fromStdString(state.settings.RecordFolder).toUpper();
-    d->BtnBrowse[OptionsDialog::fsRecord]->click();
+    Child<QPushButton>(*d, "BtnRecord")->click();
     ASSERT_EQ(picked.size(), 1u);
     EXPECT_EQ(picked[0].first, 6);
     EXPECT_EQ(picked[0].second, QString::fromStdString(state.settings.RecordFolder));
     // Another case only: the box is filled, "更新" stays off.
-    EXPECT_FALSE(d->BtnApply->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
     pickAnswer = QStringLiteral("/mnt/rec");
-    d->BtnBrowse[OptionsDialog::fsRecord]->click();
-    EXPECT_EQ(d->EdtFolder[OptionsDialog::fsRecord]->text(), QStringLiteral("/mnt/rec/"));
-    EXPECT_TRUE(d->BtnApply->isEnabled());
+    Child<QPushButton>(*d, "BtnRecord")->click();
+    EXPECT_EQ(Child<QLineEdit>(*d, "EdtRecord")->text(), QStringLiteral("/mnt/rec/"));
+    EXPECT_TRUE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
 }
 
 TEST_F(OptionsDialogTest, AMailBoxWithAFullWidthCharacterStopsEverything) {
     auto d = Make();
     d->show();
-    d->ChkStop->setChecked(false);
-    d->EdtMail1->setText(U("ｔａｒｏ"));
-    d->BtnOK->click();
+    Child<QCheckBox>(*d, "ChkStop")->setChecked(false);
+    Child<QLineEdit>(*d, "EdtMail1")->setText(U("ｔａｒｏ"));
+    Child<QPushButton>(*d, "BtnOK")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].line1, "メールアドレスに全角文字もしくは半角カタカナが含まれています。");
     EXPECT_EQ(messages.messages[0].kind, dm::mkError);
@@ -177,9 +195,9 @@ TEST_F(OptionsDialogTest, AMailBoxWithAFullWidthCharacterStopsEverything) {
 TEST_F(OptionsDialogTest, OkAppliesThenWarnsOfABlankMailAddressAndCloses) {
     auto d = Make();
     d->show();
-    d->ChkStop->setChecked(false);
-    d->EdtMail1->setText(QStringLiteral(" taro "));
-    d->BtnOK->click();
+    Child<QCheckBox>(*d, "ChkStop")->setChecked(false);
+    Child<QLineEdit>(*d, "EdtMail1")->setText(QStringLiteral(" taro "));
+    Child<QPushButton>(*d, "BtnOK")->click();
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].line1, "サーバー接続時には「メールアドレス」が必要です。");
     EXPECT_EQ(messages.messages[0].kind, dm::mkWarning);
@@ -195,24 +213,24 @@ TEST_F(OptionsDialogTest, ApplyTakesTheControlsAndEmptiesTheBoxes) {
     TempDir::Write(state.settings.CollectionFolder + "0A0B0C0D.DIX", "h");
     auto d = Make();
     d->show();
-    d->EdtMail1->setText(QStringLiteral("taro"));
-    d->EdtMail2->setText(QStringLiteral("example.jp"));
-    d->LstProvide->setCurrentRow(0);
-    d->RdoThumbTime[0]->setChecked(true);
-    d->RdoAttachLyrics->setChecked(true);
-    d->CboFontSize[OptionsDialog::ftZosho]->setCurrentText(QStringLiteral("14"));
-    d->ChkBold[OptionsDialog::ftTitle]->setChecked(true);
-    d->m_patterns->button(0)->setChecked(true);
-    d->RdoNormal->setChecked(true);
+    Child<QLineEdit>(*d, "EdtMail1")->setText(QStringLiteral("taro"));
+    Child<QLineEdit>(*d, "EdtMail2")->setText(QStringLiteral("example.jp"));
+    Child<QListWidget>(*d, "LstProvide")->setCurrentRow(0);
+    Child<QRadioButton>(*d, "RdoThumb5")->setChecked(true);
+    Child<QRadioButton>(*d, "RdoAttachLyrics")->setChecked(true);
+    Child<QComboBox>(*d, "CboZoshoSize")->setCurrentText(QStringLiteral("14"));
+    Child<QCheckBox>(*d, "ChkTitleBold")->setChecked(true);
+    Pattern(*d, 0)->setChecked(true);
+    Child<QRadioButton>(*d, "RdoNormal")->setChecked(true);
     const std::string moved = tmp.file("moved/");
-    d->EdtFolder[OptionsDialog::fsCollection]->setText(QString::fromStdString(moved));
-    d->BtnApply->click();
+    Child<QLineEdit>(*d, "EdtZosho")->setText(QString::fromStdString(moved));
+    Child<QPushButton>(*d, "BtnApply")->click();
 
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_FALSE(d->BtnApply->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
     EXPECT_TRUE(d->isVisible());
-    EXPECT_TRUE(d->EdtFolder[OptionsDialog::fsCollection]->text().isEmpty());
-    EXPECT_EQ(d->LblCurrent[OptionsDialog::fsCollection]->text(), QString::fromStdString(moved));
+    EXPECT_TRUE(Child<QLineEdit>(*d, "EdtZosho")->text().isEmpty());
+    EXPECT_EQ(Child<QLabel>(*d, "LblZoshoCurrent")->text(), QString::fromStdString(moved));
     EXPECT_TRUE(std::filesystem::exists(moved + "0A0B0C0D.DIX"));
     const dm::OptionSettings& o = state.settings.option;
     EXPECT_EQ(o.Provide, dm::Sjis("自宅"));
@@ -238,20 +256,20 @@ TEST_F(OptionsDialogTest, DefaultsAreShownAfterTheConfirmationAndStoredOnlyWhenA
     o.ListFontColor = dm::RgbColor(0, 0, 255);
     auto d = Make();
     messages.answers = {-1};
-    d->BtnDefault->click();
-    EXPECT_EQ(d->m_patterns->checkedId(), 3);
-    EXPECT_FALSE(d->BtnApply->isEnabled());
+    Child<QPushButton>(*d, "BtnDefault")->click();
+    EXPECT_EQ(CheckedPattern(*d), 3);
+    EXPECT_FALSE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
 
-    d->BtnDefault->click();
+    Child<QPushButton>(*d, "BtnDefault")->click();
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[1].line1, "全ての表示設定をデフォルトに戻します。");
     EXPECT_EQ(messages.messages[1].kind, dm::mkConfirm);
-    EXPECT_EQ(d->m_patterns->checkedId(), 1);
-    EXPECT_EQ(d->CboFontName[OptionsDialog::ftTitle]->currentText(), U("ＭＳ Ｐゴシック"));
-    EXPECT_EQ(d->CboFontSize[OptionsDialog::ftTitle]->currentText(), QStringLiteral("9"));
-    EXPECT_FALSE(d->ChkItalic[OptionsDialog::ftZosho]->isChecked());
+    EXPECT_EQ(CheckedPattern(*d), 1);
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleFont")->currentText(), U("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleSize")->currentText(), QStringLiteral("9"));
+    EXPECT_FALSE(Child<QCheckBox>(*d, "ChkZoshoItalic")->isChecked());
     EXPECT_EQ(d->workingColors()[1], dm::clRed);
-    EXPECT_TRUE(d->BtnApply->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
     EXPECT_EQ(state.settings.option.TitleFontSize, 12);
     const dm::OptionSettings chosen = d->chosenSettings();
     EXPECT_EQ(chosen.TitleFontName, dm::DefaultFontName());
@@ -262,8 +280,8 @@ TEST_F(OptionsDialogTest, AtEightBitsOfColourTheBackgroundGroupIsDisabled) {
     state.colorDepth = 8;
     state.settings.option.BackPattern = 2;
     auto d = Make();
-    EXPECT_FALSE(d->GrpBackPattern->isEnabled());
-    d->m_patterns->button(4)->setChecked(true);
+    EXPECT_FALSE(Child<QGroupBox>(*d, "GrpBackPattern")->isEnabled());
+    Pattern(*d, 4)->setChecked(true);
     EXPECT_EQ(d->chosenSettings().BackPattern, 2);
 }
 

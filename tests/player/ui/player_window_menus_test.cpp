@@ -229,8 +229,8 @@ TEST(AboutDialog, ClosedOnTheStackLeavesNothingToDelete) {
 
 TEST_F(PlayerWindowTest, PrintEntriesOpenTheLabelWindowAndWaitWhileItIsOpen) {
     std::vector<int> opened;
-    hooks.openLabel = [&](int kind) { opened.push_back(kind); };
     dm::PlayerWindow w(state, msg, hooks);
+    QObject::connect(&w, &dm::PlayerWindow::labelRequested, &w, [&](int kind) { opened.push_back(kind); });
     QAction* cassette = w.commandAction(dm::PlayerCommand::PrintCassette);
     QAction* md = w.commandAction(dm::PlayerCommand::PrintMd);
     EXPECT_FALSE(cassette->isEnabled()); // no disc yet
@@ -268,8 +268,8 @@ TEST(PlayerWindowSearch, FindEntriesOpenTheDialogForTheirScope) {
         EXPECT_FALSE(w.findChild<QAction*>(QStringLiteral("PopFW"))->isEnabled());
     }
     std::vector<int> tags;
-    hooks.openSearch = [&](int tag) { tags.push_back(tag); };
     dm::PlayerWindow w(state, msg, hooks);
+    QObject::connect(&w, &dm::PlayerWindow::searchRequested, &w, [&](int tag) { tags.push_back(tag); });
     for (const char* name : {"PopFJ", "PopFW", "PopFK"}) {
         QAction* a = w.findChild<QAction*>(QString::fromLatin1(name));
         ASSERT_TRUE(a && a->isEnabled()) << name;
@@ -284,8 +284,8 @@ TEST_F(PlayerWindowTest, TheFourCollectionListsOpenFromTheFileMenu) {
         dm::PlayerWindow without(state, msg, hooks);
         EXPECT_FALSE(without.findChild<QAction*>("PopOpenJ")->isEnabled());
     }
-    hooks.openCollectionList = [&](int kind) { kinds.push_back(kind); };
     dm::PlayerWindow w(state, msg, hooks);
+    QObject::connect(&w, &dm::PlayerWindow::collectionListRequested, &w, [&](int kind) { kinds.push_back(kind); });
     for (const char* name : {"PopOpenJ", "PopOpenW", "PopOpenA", "PopDcdb"}) {
         QAction* a = w.findChild<QAction*>(name);
         ASSERT_NE(a, nullptr) << name;
@@ -301,8 +301,8 @@ TEST_F(PlayerWindowTest, TheOptionsEntryOpensTheDialog) {
         EXPECT_FALSE(without.findChild<QAction*>("PopOptions")->isEnabled());
     }
     int opened = 0;
-    hooks.openOptions = [&] { ++opened; };
     dm::PlayerWindow w(state, msg, hooks);
+    QObject::connect(&w, &dm::PlayerWindow::optionsRequested, &w, [&] { ++opened; });
     QAction* a = w.findChild<QAction*>("PopOptions");
     ASSERT_TRUE(a && a->isEnabled());
     a->trigger();
@@ -330,8 +330,8 @@ TEST_F(PlayerWindowTest, ThePropertiesEntryOpensOnlyForAKnownDisc) {
         EXPECT_FALSE(without.commandAction(dm::PlayerCommand::Properties)->isEnabled());
     }
     int opened = 0;
-    hooks.openProperties = [&] { ++opened; };
     dm::PlayerWindow w(state, msg, hooks);
+    QObject::connect(&w, &dm::PlayerWindow::propertiesRequested, &w, [&] { ++opened; });
     QAction* a = w.commandAction(dm::PlayerCommand::Properties);
     EXPECT_FALSE(a->isEnabled()); // no disc yet
     w.SetCommandEnabled(dm::PlayerCommand::Properties, true);

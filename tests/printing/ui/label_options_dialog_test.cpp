@@ -5,6 +5,7 @@
 
 #include "printing/ui/label_options_dialog.h"
 #include "printing/ui/label_preview_window.h"
+#include "support/find_child.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,10 +18,29 @@
 
 #include <gtest/gtest.h>
 
+using dmtest::Child;
+
 using namespace dm;
 using namespace dmtest;
 
 namespace {
+
+// The place buttons of the sheet (BtnPlace0 ..), in their order.
+QList<QPushButton*> Places(const QWidget& d) {
+    QList<QPushButton*> out;
+    for (int p = 0; QPushButton* b = d.findChild<QPushButton*>(QStringLiteral("BtnPlace%1").arg(p)); ++p)
+        out << b;
+    return out;
+}
+
+// The checked place, -1 when none is.
+int CheckedPlace(const QWidget& d) {
+    const QList<QPushButton*> places = Places(d);
+    for (int p = 0; p < places.size(); ++p)
+        if (places[p]->isChecked())
+            return p;
+    return -1;
+}
 
 QStringList Items(QComboBox* c) {
     QStringList out;
@@ -52,32 +72,32 @@ TEST(LabelOptionsDialog, CassettePageShowsTheSettingsWithFallbacks) {
     LabelOptionsDialog* d = OpenOptions(f);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("印刷オプション -ｶｾｯﾄ-"));
-    EXPECT_EQ(d->CboNR->currentText(), QStringLiteral("NO"));
-    EXPECT_EQ(d->CboTape->currentText(), QStringLiteral("METAL"));
-    EXPECT_TRUE(d->RdoSlim->isChecked());
+    EXPECT_EQ(Child<QComboBox>(*d, "CboNR")->currentText(), QStringLiteral("NO"));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTape")->currentText(), QStringLiteral("METAL"));
+    EXPECT_TRUE(Child<QRadioButton>(*d, "RdoSlim")->isChecked());
     // The title list is sorted, the track list is not; no "@" faces.
-    EXPECT_EQ(Items(d->title.face),
+    EXPECT_EQ(Items(Child<QComboBox>(*d, "CboTitleFont")),
               (QStringList{QStringLiteral("Bitstream"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic"),
                            QString::fromUtf8("ＭＳ Ｐゴシック")}));
-    EXPECT_EQ(Items(d->music.face).first(), QStringLiteral("IPAGothic"));
-    EXPECT_FALSE(Items(d->music.face).contains(QStringLiteral("@IPAGothic")));
-    EXPECT_EQ(d->title.face->currentIndex(), 0); // not installed: the first face
-    EXPECT_EQ(d->title.size->currentText(), QStringLiteral("14"));
-    EXPECT_EQ(Items(d->title.size).size(), 11); // 10 to 20
-    EXPECT_TRUE(d->title.italic->isChecked());
-    EXPECT_EQ(d->music.face->currentText(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(d->music.size->currentText(), QStringLiteral("7"));
-    EXPECT_EQ(d->m_places->checkedId(), 2);
-    EXPECT_EQ(d->m_places->buttons().size(), 3);
-    EXPECT_EQ(d->EdtOffset->text(), QStringLiteral("-3"));
-    EXPECT_EQ(d->CboMark->currentIndex(), -1);
+    EXPECT_EQ(Items(Child<QComboBox>(*d, "CboMusicFont")).first(), QStringLiteral("IPAGothic"));
+    EXPECT_FALSE(Items(Child<QComboBox>(*d, "CboMusicFont")).contains(QStringLiteral("@IPAGothic")));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleFont")->currentIndex(), 0); // not installed: the first face
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleSize")->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(Items(Child<QComboBox>(*d, "CboTitleSize")).size(), 11); // 10 to 20
+    EXPECT_TRUE(Child<QCheckBox>(*d, "ChkTitleItalic")->isChecked());
+    EXPECT_EQ(Child<QComboBox>(*d, "CboMusicFont")->currentText(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboMusicSize")->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(CheckedPlace(*d), 2);
+    EXPECT_EQ(Places(*d).size(), 3);
+    EXPECT_EQ(Child<QLineEdit>(*d, "EdtOffset")->text(), QStringLiteral("-3"));
+    EXPECT_EQ(Child<QComboBox>(*d, "CboMark")->currentIndex(), -1);
 
     // OK stores what the dialog shows; an unreadable adjustment is 0; the
     // mark nobody chose stays as it was.
-    d->EdtOffset->setText(QStringLiteral("two"));
-    d->m_places->button(0)->click();
-    d->ChkDate->setChecked(true);
-    QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+    Child<QLineEdit>(*d, "EdtOffset")->setText(QStringLiteral("two"));
+    Child<QPushButton>(*d, "BtnPlace0")->click();
+    Child<QCheckBox>(*d, "ChkDate")->setChecked(true);
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnOK"), Qt::LeftButton);
     const LabelSettings after = f.store.get(LabelKind::Cassette);
     EXPECT_EQ(after.OffsetY, 0);
     EXPECT_EQ(after.LastPosition, 0);
@@ -99,15 +119,15 @@ TEST(LabelOptionsDialog, MdPageHasSixPlacesAndThreeFonts) {
     f.store.set(s);
     LabelOptionsDialog* d = OpenOptions(f);
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("印刷オプション -ＭＤ-"));
-    EXPECT_EQ(d->m_places->buttons().size(), 6);
-    EXPECT_EQ(d->m_places->checkedId(), 5);
-    EXPECT_EQ(d->music.size->currentText(), QStringLiteral("8"));
-    EXPECT_EQ(Items(d->artist.size).first(), QStringLiteral("6"));
-    EXPECT_EQ(Items(d->artist.size).last(), QStringLiteral("10"));
-    EXPECT_EQ(d->ChkNR, nullptr);
-    EXPECT_EQ(d->artist.face->currentText(), QString::fromUtf8("ＭＳ Ｐゴシック"));
-    d->artist.size->setCurrentIndex(0);
-    QTest::mouseClick(d->BtnOK, Qt::LeftButton);
+    EXPECT_EQ(Places(*d).size(), 6);
+    EXPECT_EQ(CheckedPlace(*d), 5);
+    EXPECT_EQ(Child<QComboBox>(*d, "CboMusicSize")->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(Items(Child<QComboBox>(*d, "CboArtistSize")).first(), QStringLiteral("6"));
+    EXPECT_EQ(Items(Child<QComboBox>(*d, "CboArtistSize")).last(), QStringLiteral("10"));
+    EXPECT_EQ(d->findChild<QCheckBox*>(QStringLiteral("ChkNR")), nullptr);
+    EXPECT_EQ(Child<QComboBox>(*d, "CboArtistFont")->currentText(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+    Child<QComboBox>(*d, "CboArtistSize")->setCurrentIndex(0);
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnOK"), Qt::LeftButton);
     EXPECT_EQ(f.store.get(LabelKind::Md).artist.size, 6);
     EXPECT_EQ(f.store.get(LabelKind::Md).music.size, 8);
 }
@@ -116,16 +136,16 @@ TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
     LabelWindowFixture f(LabelKind::Cassette);
     const LabelSettings before = f.store.get(LabelKind::Cassette);
     LabelOptionsDialog* d = OpenOptions(f);
-    d->ChkTrack->setChecked(false);
-    QTest::mouseClick(d->BtnPreview, Qt::LeftButton);
+    Child<QCheckBox>(*d, "ChkTrack")->setChecked(false);
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnPreview"), Qt::LeftButton);
     EXPECT_FALSE(f.store.get(LabelKind::Cassette).Track);
     ASSERT_TRUE(f.window->previewOpen());
 
     // While the preview is open, Cancel, OK and the label window's close
     // only warn.
-    QTest::mouseClick(d->BtnCancel, Qt::LeftButton);
-    QTest::mouseClick(d->BtnOK, Qt::LeftButton);
-    QTest::mouseClick(f.window->BtnClose, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnCancel"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*f.window, "BtnClose"), Qt::LeftButton);
     ASSERT_EQ(f.messages.messages.size(), 3u);
     for (const auto& m : f.messages.messages) {
         EXPECT_EQ(m.line1, "先に「プレビューウインドウ」を閉じて下さい。");
@@ -139,7 +159,7 @@ TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
 
     f.window->previewWindow()->close();
     EXPECT_FALSE(f.window->previewOpen());
-    QTest::mouseClick(d->BtnCancel, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnCancel"), Qt::LeftButton);
     EXPECT_EQ(f.store.get(LabelKind::Cassette), before);
     EXPECT_TRUE(f.window->CloseForCloseAll());
 }
@@ -147,7 +167,7 @@ TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
 TEST(LabelWindow, TheProgramClosingItsWindowsClosesThePreviewFirst) {
     LabelWindowFixture f(LabelKind::Md);
     OpenOptions(f);
-    QTest::mouseClick(f.window->optionsDialog()->BtnPreview, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*f.window->optionsDialog(), "BtnPreview"), Qt::LeftButton);
     ASSERT_TRUE(f.window->previewOpen());
     EXPECT_TRUE(f.window->close()); // as shutdown closes every secondary window
     EXPECT_FALSE(f.window->previewOpen());
@@ -159,25 +179,25 @@ TEST(LabelPreviewWindow, ZoomsAndPrintsAsTheLabelWindow) {
     LabelWindowFixture f(LabelKind::Cassette);
     f.window->Load("Album", "", LabelRows(1));
     OpenOptions(f);
-    QTest::mouseClick(f.window->optionsDialog()->BtnPreview, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*f.window->optionsDialog(), "BtnPreview"), Qt::LeftButton);
     LabelPreviewWindow* p = f.window->previewWindow();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->windowTitle(), QString::fromUtf8("印刷プレビュー"));
-    EXPECT_EQ(p->CboZoom->count(), LabelPreviewWindow::kZoomCount);
-    EXPECT_EQ(p->CboZoom->itemText(1), QString::fromUtf8("５０　％"));
-    EXPECT_EQ(p->CboZoom->currentIndex(), 0);
-    EXPECT_EQ(p->PreviewPage->zoomMode(), QPrintPreviewWidget::FitInView);
-    p->CboZoom->setCurrentIndex(3);
-    EXPECT_EQ(p->PreviewPage->zoomMode(), QPrintPreviewWidget::CustomZoom);
-    EXPECT_DOUBLE_EQ(p->PreviewPage->zoomFactor(), 1.5);
-    p->CboZoom->setCurrentIndex(0);
-    EXPECT_EQ(p->PreviewPage->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_EQ(Child<QComboBox>(*p, "CboZoom")->count(), LabelPreviewWindow::kZoomCount);
+    EXPECT_EQ(Child<QComboBox>(*p, "CboZoom")->itemText(1), QString::fromUtf8("５０　％"));
+    EXPECT_EQ(Child<QComboBox>(*p, "CboZoom")->currentIndex(), 0);
+    EXPECT_EQ(Child<QPrintPreviewWidget>(*p, "PreviewPage")->zoomMode(), QPrintPreviewWidget::FitInView);
+    Child<QComboBox>(*p, "CboZoom")->setCurrentIndex(3);
+    EXPECT_EQ(Child<QPrintPreviewWidget>(*p, "PreviewPage")->zoomMode(), QPrintPreviewWidget::CustomZoom);
+    EXPECT_DOUBLE_EQ(Child<QPrintPreviewWidget>(*p, "PreviewPage")->zoomFactor(), 1.5);
+    Child<QComboBox>(*p, "CboZoom")->setCurrentIndex(0);
+    EXPECT_EQ(Child<QPrintPreviewWidget>(*p, "PreviewPage")->zoomMode(), QPrintPreviewWidget::FitInView);
 
-    QTest::mouseClick(p->BtnPrint, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*p, "BtnPrint"), Qt::LeftButton);
     ASSERT_EQ(f.printer.pages.size(), 1u);
     EXPECT_EQ(f.store.get(LabelKind::Cassette).LastPosition, 1);
-    EXPECT_EQ(f.window->optionsDialog()->m_places->checkedId(), 1);
-    QTest::mouseClick(p->BtnClose, Qt::LeftButton);
+    EXPECT_EQ(CheckedPlace(*f.window->optionsDialog()), 1);
+    QTest::mouseClick(Child<QPushButton>(*p, "BtnClose"), Qt::LeftButton);
     EXPECT_FALSE(f.window->previewOpen());
 }
 
@@ -192,7 +212,7 @@ TEST(LabelOptionsDialog, TheDefaultFaceIsOfferedWhereTheProgramMapsIt) {
     w->BtnOptionClick();
     LabelOptionsDialog* d = w->optionsDialog();
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->title.face->currentText(), QString::fromUtf8("ＭＳ Ｐゴシック"));
-    EXPECT_GE(d->music.face->findText(QString::fromUtf8("ＭＳ ゴシック")), 0);
+    EXPECT_EQ(Child<QComboBox>(*d, "CboTitleFont")->currentText(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+    EXPECT_GE(Child<QComboBox>(*d, "CboMusicFont")->findText(QString::fromUtf8("ＭＳ ゴシック")), 0);
     delete w;
 }

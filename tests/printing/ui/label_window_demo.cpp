@@ -6,6 +6,7 @@
 
 #include "printing/ui/label_options_dialog.h"
 #include "desktop/ui/japanese_fonts.h"
+#include "support/find_child.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -13,6 +14,8 @@
 #include <QTimer>
 
 #include <cstring>
+
+using dmtest::Child;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
         w->BtnOptionClick();
         w->optionsDialog()->move(660, 10);
         if (std::strcmp(extra, "preview") == 0)
-            w->optionsDialog()->BtnPreview->click();
+            Child<QPushButton>(*w->optionsDialog(), "BtnPreview")->click();
     }
     return app.exec();
 }

@@ -7,7 +7,7 @@
 #include "collection/export/text_writer.h"
 #include "collection/export/ui/export_file_dialog.h"
 #include "collection/export/ui/list_printer.h"
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 #include "core/sjis.h"
 
 #include <QApplication>
@@ -112,11 +112,11 @@ std::optional<int> RunResultPrint(QWidget* window, MessageBox& box, const Result
 }
 
 void CopyListRowToClipboard(const ExportTable& table, std::size_t row) {
-    QGuiApplication::clipboard()->setText(ToQ(ListClipboardText(table, row)));
+    QGuiApplication::clipboard()->setText(FromSjis(ListClipboardText(table, row)));
 }
 
 void CopyResultRowToClipboard(const ExportTable& table, std::size_t row) {
-    QGuiApplication::clipboard()->setText(ToQ(ResultClipboardText(table, row)));
+    QGuiApplication::clipboard()->setText(FromSjis(ResultClipboardText(table, row)));
 }
 
 } // namespace dm

@@ -16,46 +16,46 @@ namespace dm {
 
 ExportFileDialog::ExportFileDialog(Format format, QWidget* parent)
     : QDialog(parent), m_pickFile([](QWidget* w) { return FolderPickerDialog::PickFile(w); }),
-      LblGuide(new QLabel(QString::fromUtf8("出力するファイル名を入力して下さい。"), this)),
-      EdtFileName(new QLineEdit(this)), BBtnOutFile(new QPushButton(QString::fromUtf8("参照"), this)),
-      BBtnOK(new QPushButton(QStringLiteral("OK"), this)),
-      BBtnCancel(new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this)) {
+      m_lblGuide(new QLabel(QString::fromUtf8("出力するファイル名を入力して下さい。"), this)),
+      m_edtFileName(new QLineEdit(this)), m_bBtnOutFile(new QPushButton(QString::fromUtf8("参照"), this)),
+      m_bBtnOK(new QPushButton(QStringLiteral("OK"), this)),
+      m_bBtnCancel(new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this)) {
     setObjectName(QStringLiteral("FrmFile"));
     setWindowTitle(QString::fromUtf8(format == Format::Csv ? "[ﾌｧｲﾙ出力 -CSV-]" : "[ﾌｧｲﾙ出力 -Text-]"));
     setModal(true);
-    LblGuide->setObjectName(QStringLiteral("LblGuide"));
-    EdtFileName->setObjectName(QStringLiteral("EdtFileName"));
-    EdtFileName->setMinimumWidth(360);
-    BBtnOutFile->setObjectName(QStringLiteral("BBtnOutFile"));
-    BBtnOutFile->setAutoDefault(false);
-    BBtnOK->setObjectName(QStringLiteral("BBtnOK"));
-    BBtnOK->setDefault(true);
-    BBtnCancel->setObjectName(QStringLiteral("BBtnCancel"));
-    BBtnCancel->setAutoDefault(false);
+    m_lblGuide->setObjectName(QStringLiteral("LblGuide"));
+    m_edtFileName->setObjectName(QStringLiteral("EdtFileName"));
+    m_edtFileName->setMinimumWidth(360);
+    m_bBtnOutFile->setObjectName(QStringLiteral("BBtnOutFile"));
+    m_bBtnOutFile->setAutoDefault(false);
+    m_bBtnOK->setObjectName(QStringLiteral("BBtnOK"));
+    m_bBtnOK->setDefault(true);
+    m_bBtnCancel->setObjectName(QStringLiteral("BBtnCancel"));
+    m_bBtnCancel->setAutoDefault(false);
 
     auto* nameRow = new QHBoxLayout;
-    nameRow->addWidget(EdtFileName, 1);
-    nameRow->addWidget(BBtnOutFile);
+    nameRow->addWidget(m_edtFileName, 1);
+    nameRow->addWidget(m_bBtnOutFile);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BBtnOK);
-    buttons->addWidget(BBtnCancel);
+    buttons->addWidget(m_bBtnOK);
+    buttons->addWidget(m_bBtnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(LblGuide);
+    layout->addWidget(m_lblGuide);
     layout->addLayout(nameRow);
     layout->addLayout(buttons);
 
-    connect(BBtnOK, &QPushButton::clicked, this, &ExportFileDialog::accept);
-    connect(BBtnCancel, &QPushButton::clicked, this, &ExportFileDialog::reject);
-    connect(BBtnOutFile, &QPushButton::clicked, this, &ExportFileDialog::BBtnOutFileClick);
+    connect(m_bBtnOK, &QPushButton::clicked, this, &ExportFileDialog::accept);
+    connect(m_bBtnCancel, &QPushButton::clicked, this, &ExportFileDialog::reject);
+    connect(m_bBtnOutFile, &QPushButton::clicked, this, &ExportFileDialog::BBtnOutFileClick);
 }
 
 std::string ExportFileDialog::fileName() const {
-    return QFile::encodeName(EdtFileName->text().trimmed()).toStdString();
+    return QFile::encodeName(m_edtFileName->text().trimmed()).toStdString();
 }
 
 void ExportFileDialog::accept() {
-    if (EdtFileName->text().trimmed().isEmpty())
+    if (m_edtFileName->text().trimmed().isEmpty())
         return;
     QDialog::accept();
 }
@@ -68,7 +68,7 @@ void ExportFileDialog::showEvent(QShowEvent* e) {
 
 void ExportFileDialog::BBtnOutFileClick() {
     if (const auto path = m_pickFile(this))
-        EdtFileName->setText(*path);
+        m_edtFileName->setText(*path);
 }
 
 std::optional<std::string> ExportFileDialog::Ask(Format format, QWidget* parent) {

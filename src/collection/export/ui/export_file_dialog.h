@@ -33,11 +33,6 @@ public:
     // "参照" asks this for a file; the file picker unless a test replaces it.
     std::function<std::optional<QString>(QWidget*)> m_pickFile;
 
-    QLabel* LblGuide;
-    QLineEdit* EdtFileName;
-    QPushButton* BBtnOutFile;
-    QPushButton* BBtnOK;
-    QPushButton* BBtnCancel;
 
 public slots:
     void accept() override;
@@ -47,6 +42,14 @@ protected:
 
 private slots:
     void BBtnOutFileClick();
+
+private:
+    // Widgets: each member is m_ and its objectName, the control name.
+    QLabel* m_lblGuide = nullptr;
+    QLineEdit* m_edtFileName = nullptr;
+    QPushButton* m_bBtnOutFile = nullptr;
+    QPushButton* m_bBtnOK = nullptr;
+    QPushButton* m_bBtnCancel = nullptr;
 };
 
 } // namespace dm

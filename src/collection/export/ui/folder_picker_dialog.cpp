@@ -14,8 +14,8 @@
 namespace dm {
 
 FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidget* parent)
-    : QDialog(parent), FolderTreeView(new QTreeView(this)), BtnOK(new QPushButton(QStringLiteral("OK"), this)),
-      BtnCancel(new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this)), m_tag(tag), m_model(new QFileSystemModel(this)) {
+    : QDialog(parent), m_folderTreeView(new QTreeView(this)), m_btnOK(new QPushButton(QStringLiteral("OK"), this)),
+      m_btnCancel(new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this)), m_tag(tag), m_model(new QFileSystemModel(this)) {
     setObjectName(QStringLiteral("FrmFldSel"));
     setWindowTitle(QString::fromUtf8("[フォルダー選択]"));
     setModal(true);
@@ -29,41 +29,41 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
     m_model->setReadOnly(true);
     m_model->setRootPath(QStringLiteral("/"));
 
-    FolderTreeView->setObjectName(QStringLiteral("FolderTreeView"));
-    FolderTreeView->setModel(m_model);
+    m_folderTreeView->setObjectName(QStringLiteral("FolderTreeView"));
+    m_folderTreeView->setModel(m_model);
     for (int c = 1; c < m_model->columnCount(); ++c)
-        FolderTreeView->hideColumn(c);
-    FolderTreeView->header()->hide();
-    FolderTreeView->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_folderTreeView->hideColumn(c);
+    m_folderTreeView->header()->hide();
+    m_folderTreeView->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    BtnOK->setObjectName(QStringLiteral("BtnOK"));
-    BtnOK->setDefault(true);
-    BtnCancel->setObjectName(QStringLiteral("BtnCancel"));
-    BtnCancel->setAutoDefault(false);
+    m_btnOK->setObjectName(QStringLiteral("BtnOK"));
+    m_btnOK->setDefault(true);
+    m_btnCancel->setObjectName(QStringLiteral("BtnCancel"));
+    m_btnCancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BtnOK);
-    buttons->addWidget(BtnCancel);
+    buttons->addWidget(m_btnOK);
+    buttons->addWidget(m_btnCancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FolderTreeView, 1);
+    layout->addWidget(m_folderTreeView, 1);
     layout->addLayout(buttons);
 
-    connect(FolderTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_folderTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { keepPath(current); });
-    connect(FolderTreeView, &QTreeView::clicked, this, &FolderPickerDialog::keepPath);
-    connect(FolderTreeView, &QTreeView::doubleClicked, this, &FolderPickerDialog::keepPath);
+    connect(m_folderTreeView, &QTreeView::clicked, this, &FolderPickerDialog::keepPath);
+    connect(m_folderTreeView, &QTreeView::doubleClicked, this, &FolderPickerDialog::keepPath);
     // Folders are listed in the background: keep the item the picker opened
     // at in view while the folders on its way fill in, until the user
     // chooses another.
     connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
-    connect(FolderTreeView, &QTreeView::pressed, this, [this] { m_followChosen = false; });
-    connect(FolderTreeView, &QTreeView::expanded, this, [this] {
+    connect(m_folderTreeView, &QTreeView::pressed, this, [this] { m_followChosen = false; });
+    connect(m_folderTreeView, &QTreeView::expanded, this, [this] {
         if (isVisible())
             m_followChosen = false;
     });
-    connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     if (!startPath.isEmpty()) {
         choosePath(startPath);
@@ -71,8 +71,8 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
         // Nothing chosen yet; the tree shows the home folder to start from.
         const QModelIndex home = m_model->index(QDir::homePath());
         for (QModelIndex i = home; i.isValid(); i = i.parent())
-            FolderTreeView->expand(i);
-        FolderTreeView->scrollTo(home);
+            m_folderTreeView->expand(i);
+        m_folderTreeView->scrollTo(home);
     }
 }
 
@@ -91,9 +91,9 @@ void FolderPickerDialog::choosePath(const QString& path) {
     if (!index.isValid())
         return;
     for (QModelIndex i = index.parent(); i.isValid(); i = i.parent())
-        FolderTreeView->expand(i);
-    FolderTreeView->setCurrentIndex(index);
-    FolderTreeView->scrollTo(index);
+        m_folderTreeView->expand(i);
+    m_folderTreeView->setCurrentIndex(index);
+    m_folderTreeView->scrollTo(index);
     m_chosen = m_model->filePath(index);
 }
 
@@ -113,8 +113,8 @@ void FolderPickerDialog::showEvent(QShowEvent* e) {
 }
 
 void FolderPickerDialog::showChosen() {
-    if (m_followChosen && FolderTreeView->currentIndex().isValid())
-        FolderTreeView->scrollTo(FolderTreeView->currentIndex(), QAbstractItemView::PositionAtCenter);
+    if (m_followChosen && m_folderTreeView->currentIndex().isValid())
+        m_folderTreeView->scrollTo(m_folderTreeView->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 std::optional<QString> FolderPickerDialog::PickFile(QWidget* parent) {

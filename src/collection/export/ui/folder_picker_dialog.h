@@ -39,9 +39,6 @@ public:
     // Chooses the item of `path` as a click would, opening the tree there.
     void choosePath(const QString& path);
 
-    QTreeView* FolderTreeView;
-    QPushButton* BtnOK;
-    QPushButton* BtnCancel;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -49,6 +46,11 @@ protected:
 private:
     void keepPath(const QModelIndex& index);
     void showChosen();
+
+    // Widgets: each member is m_ and its objectName, the control name.
+    QTreeView* m_folderTreeView = nullptr;
+    QPushButton* m_btnOK = nullptr;
+    QPushButton* m_btnCancel = nullptr;
 
     int m_tag;
     QString m_chosen;

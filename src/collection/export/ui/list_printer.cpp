@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/export/ui/list_printer.h"
 
-#include "collection/ui/qt_sjis.h"
+#include "desktop/ui/qt_sjis.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -23,7 +23,7 @@ QFont PrintFont(int points) {
 
 // Text placed by its top-left corner, as the printer canvas places it.
 void TextOut(QPainter& p, int x, int y, const std::string& sjis) {
-    p.drawText(x, y + p.fontMetrics().ascent(), ToQ(sjis));
+    p.drawText(x, y + p.fontMetrics().ascent(), FromSjis(sjis));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Answers the next file-name dialog from a timer, as a user typing a name
 // and pressing OK.
 #include "collection/export/ui/export_file_dialog.h"
+#include "support/find_child.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,8 +18,8 @@ inline void AnswerNextDialog(const QString& name) {
     QTimer::singleShot(0, [name] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<dm::ExportFileDialog*>(w); d && d->isVisible()) {
-                d->EdtFileName->setText(name);
-                d->BBtnOK->click();
+                dmtest::Child<QLineEdit>(*d, "EdtFileName")->setText(name);
+                dmtest::Child<QPushButton>(*d, "BBtnOK")->click();
                 return;
             }
         ADD_FAILURE() << "no file-name dialog";

@@ -9,6 +9,7 @@
 #include "collection/export/ui/answer_dialog.h"
 #include "fakes/fake_message_box.h"
 #include "support/temp_dir.h"
+#include "support/find_child.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +22,8 @@
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+using dmtest::Child;
 
 namespace {
 
@@ -36,22 +39,22 @@ TEST(ExportFileDialog, CaptionsAndControls) {
     ExportFileDialog csv(ExportFileDialog::Format::Csv);
     EXPECT_EQ(text.windowTitle(), U("[ﾌｧｲﾙ出力 -Text-]"));
     EXPECT_EQ(csv.windowTitle(), U("[ﾌｧｲﾙ出力 -CSV-]"));
-    EXPECT_EQ(text.LblGuide->text(), U("出力するファイル名を入力して下さい。"));
-    EXPECT_TRUE(text.EdtFileName->text().isEmpty());
+    EXPECT_EQ(Child<QLabel>(text, "LblGuide")->text(), U("出力するファイル名を入力して下さい。"));
+    EXPECT_TRUE(Child<QLineEdit>(text, "EdtFileName")->text().isEmpty());
     EXPECT_EQ(text.findChild<QPushButton*>("BBtnOutFile")->text(), U("参照"));
-    EXPECT_TRUE(text.BBtnOK->isDefault());
-    EXPECT_EQ(text.BBtnCancel->text(), U("ｷｬﾝｾﾙ"));
+    EXPECT_TRUE(Child<QPushButton>(text, "BBtnOK")->isDefault());
+    EXPECT_EQ(Child<QPushButton>(text, "BBtnCancel")->text(), U("ｷｬﾝｾﾙ"));
 }
 
 TEST(ExportFileDialog, BlankNameKeepsTheDialogOpen) {
     ExportFileDialog dialog(ExportFileDialog::Format::Text);
     dialog.show();
-    dialog.EdtFileName->setText(QStringLiteral("   "));
-    QTest::mouseClick(dialog.BBtnOK, Qt::LeftButton);
+    Child<QLineEdit>(dialog, "EdtFileName")->setText(QStringLiteral("   "));
+    QTest::mouseClick(Child<QPushButton>(dialog, "BBtnOK"), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
-    dialog.EdtFileName->setText(U("  /tmp/一覧.txt "));
-    QTest::keyClick(dialog.EdtFileName, Qt::Key_Return);
+    Child<QLineEdit>(dialog, "EdtFileName")->setText(U("  /tmp/一覧.txt "));
+    QTest::keyClick(Child<QLineEdit>(dialog, "EdtFileName"), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.fileName(), "/tmp/一覧.txt");
@@ -59,13 +62,13 @@ TEST(ExportFileDialog, BlankNameKeepsTheDialogOpen) {
 
 TEST(ExportFileDialog, BrowseReplacesTheName) {
     ExportFileDialog dialog(ExportFileDialog::Format::Csv);
-    dialog.EdtFileName->setText(QStringLiteral("old"));
+    Child<QLineEdit>(dialog, "EdtFileName")->setText(QStringLiteral("old"));
     dialog.m_pickFile = [](QWidget*) { return std::optional<QString>(QStringLiteral("/srv/picked.txt")); };
-    QTest::mouseClick(dialog.BBtnOutFile, Qt::LeftButton);
-    EXPECT_EQ(dialog.EdtFileName->text(), QStringLiteral("/srv/picked.txt"));
+    QTest::mouseClick(Child<QPushButton>(dialog, "BBtnOutFile"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdtFileName")->text(), QStringLiteral("/srv/picked.txt"));
     dialog.m_pickFile = [](QWidget*) { return std::optional<QString>(); }; // cancelled
-    QTest::mouseClick(dialog.BBtnOutFile, Qt::LeftButton);
-    EXPECT_EQ(dialog.EdtFileName->text(), QStringLiteral("/srv/picked.txt"));
+    QTest::mouseClick(Child<QPushButton>(dialog, "BBtnOutFile"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "EdtFileName")->text(), QStringLiteral("/srv/picked.txt"));
 }
 
 TEST(ExportCommands, CsvExportThroughTheDialogUsesTheNameRule) {
@@ -119,14 +122,15 @@ TEST(FolderPicker, FileModeShowsFilesAndKeepsThePath) {
     TempDir::Write(dir.file("list.txt"), "x");
     FolderPickerDialog files(FolderPickerDialog::kFileTag, QString());
     EXPECT_FALSE(files.answer().has_value()); // nothing chosen yet
-    auto* model = qobject_cast<QFileSystemModel*>(files.FolderTreeView->model());
+    auto* model = qobject_cast<QFileSystemModel*>(Child<QTreeView>(files, "FolderTreeView")->model());
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(model->filter() & QDir::Files);
     files.choosePath(QString::fromStdString(dir.file("list.txt")));
     EXPECT_EQ(files.answer(), QString::fromStdString(dir.file("list.txt")));
 
     FolderPickerDialog folders(2, QString());
-    EXPECT_FALSE(qobject_cast<QFileSystemModel*>(folders.FolderTreeView->model())->filter() & QDir::Files);
+    EXPECT_FALSE(qobject_cast<QFileSystemModel*>(Child<QTreeView>(folders, "FolderTreeView")->model())->filter() &
+                 QDir::Files);
 }
 
 TEST(FolderPicker, ClickStoresThePathAndCancelAnswersNothing) {
@@ -136,18 +140,18 @@ TEST(FolderPicker, ClickStoresThePathAndCancelAnswersNothing) {
     FolderPickerDialog picker(6, QString::fromStdString(dir.file("a")));
     picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
-    auto* model = qobject_cast<QFileSystemModel*>(picker.FolderTreeView->model());
+    auto* model = qobject_cast<QFileSystemModel*>(Child<QTreeView>(picker, "FolderTreeView")->model());
     const QModelIndex b = model->index(QString::fromStdString(dir.file("b")));
     ASSERT_TRUE(b.isValid());
     // The model lists folders in the background; wait for both entries.
     for (int i = 0; i < 100 && model->rowCount(b.parent()) < 2; ++i)
         QTest::qWait(20);
     // A change of the current item, then a click elsewhere, each keep their path.
-    picker.FolderTreeView->setCurrentIndex(b);
+    Child<QTreeView>(picker, "FolderTreeView")->setCurrentIndex(b);
     EXPECT_EQ(picker.answer().value_or(QString()).toStdString(), dir.file("b/"));
-    emit picker.FolderTreeView->clicked(model->index(QString::fromStdString(dir.file("a"))));
+    emit Child<QTreeView>(picker, "FolderTreeView")->clicked(model->index(QString::fromStdString(dir.file("a"))));
     EXPECT_EQ(picker.answer().value_or(QString()).toStdString(), dir.file("a/"));
-    QTest::mouseClick(picker.BtnCancel, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(picker, "BtnCancel"), Qt::LeftButton);
     EXPECT_EQ(picker.result(), QDialog::Rejected);
 }
 

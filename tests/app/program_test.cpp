@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole program as main() builds it, in a home of its own: every entry
+// of the player that opens another window reaches it, and closing the
+// started player runs the shutdown that writes the settings back.
+#include "app/discmind/program.h"
+
+#include "support/temp_dir.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    dmtest::TempDir dir;
+    ScopedEnv home{"HOME", dir.str() + "home"};
+    ScopedEnv config{"XDG_CONFIG_HOME", dir.str() + "config"};
+    ScopedEnv data{"XDG_DATA_HOME", dir.str() + "data"};
+    ScopedEnv runtime{"XDG_RUNTIME_DIR", dir.str() + "run"};
+    ScopedEnv audio{"DISCMIND_AUDIO", "null"};
+
+    ProgramTest() { std::filesystem::create_directories(dir.str() + "run"); }
+
+    dm::CommandLine CommandLine() const {
+        dm::CommandLine cl;
+        cl.programFolder = dir.str();
+        cl.drive = dir.file("absent.cue");
+        return cl;
+    }
+};
+
+TEST_F(ProgramTest, EveryEntryThatOpensAWindowIsWired) {
+    dm::Program program(CommandLine(), dir.str());
+    dm::PlayerWindow& w = program.window();
+    for (const char* name :
+         {"PopOpenJ", "PopOpenW", "PopOpenA", "PopDcdb", "PopFJ", "PopFW", "PopFK", "PopProgram", "PopOptions"}) {
+        auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_TRUE(a->isEnabled()) << name;
+    }
+    // These wait for the engine's word (a known disc) as well.
+    for (dm::PlayerCommand c : {dm::PlayerCommand::Properties, dm::PlayerCommand::PrintCassette,
+                                dm::PlayerCommand::PrintMd, dm::PlayerCommand::NewJapanese}) {
+        w.SetCommandEnabled(c, true);
+        EXPECT_TRUE(w.commandAction(c)->isEnabled()) << int(c);
+    }
+}
+
+TEST_F(ProgramTest, ClosingThePlayerWritesTheSettingsBack) {
+    dm::Program program(CommandLine(), dir.str());
+    ASSERT_TRUE(program.Start());
+    program.state().player.TimeMode = 2;
+    program.window().show();
+    EXPECT_TRUE(program.window().close());
+    EXPECT_TRUE(std::filesystem::exists(program.state().settingsPath)) << program.state().settingsPath;
+    EXPECT_EQ(program.state().settingsPath.rfind(dir.str() + "config/", 0), 0u);
+    EXPECT_FALSE(program.window().isVisible());
+    const std::string ini = dmtest::TempDir::Read(program.state().settingsPath);
+    EXPECT_NE(ini.find("Time=2"), std::string::npos) << ini;
+}
+
+} // namespace
