@@ -30,6 +30,9 @@ function(discmind_add_gtest name)
   target_compile_definitions(${name} PRIVATE
     DISCMIND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     DISCMIND_SHARED_DATA="${DISCMIND_SHARED_DATA_DIR}")
+  # Leaks inside system libraries (libcdio, libfontconfig) are not ours:
+  # a sanitizer run reads the same suppressions as the fuzzers.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_prepend:suppressions=${PROJECT_SOURCE_DIR}/fuzz/lsan.supp:")
 endfunction()

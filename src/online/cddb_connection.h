@@ -68,8 +68,11 @@ public:
     // record. Always closes the connection.
     bool CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode);
     LookupEnd lastLookupEnd() const { return m_lookupEnd; }
-    // The first line of the reply that ended the last lookup.
+    // The first line of the reply that ended the last lookup; for a reply
+    // that ran past its bound, a note saying so.
     const std::string& lastReplyLine() const { return m_lastReplyLine; }
+    // The last lookup ended on a reply longer than the bound.
+    bool lastReplyTooLong() const { return m_replyTooLong; }
     // The protocol level of the conversation (1 or 6).
     int protoLevel() const { return m_protoLevel; }
     bool CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter);
@@ -108,6 +111,7 @@ private:
     // Sends one query and collects its reply; a list is complete at its
     // "." line, any other reply however it ended.
     QueryStep Query(const std::string& command);
+    void NoteTooLong();
     bool ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline);
     // Discards bytes that answer nothing we sent, then sends.
     bool Send(std::string_view bytes, bool startReply = true);
@@ -130,6 +134,7 @@ private:
     int m_protoLevel = 1;
     LookupEnd m_lookupEnd = LookupEnd::NoAnswer;
     std::string m_lastReplyLine;
+    bool m_replyTooLong = false;
 };
 
 } // namespace dm

@@ -139,6 +139,8 @@ int CmdLookup(Args& args) {
         case dm::LookupEnd::Found:
         case dm::LookupEnd::BadReply: break;
         }
+        if (web.lastReplyTooLong())
+            return Fail(server + " broke the protocol: " + web.lastReplyLine(), kExitServer);
         // The server's words, on the one line of the message.
         std::string said = U(web.lastReplyLine());
         for (char& c : said)
