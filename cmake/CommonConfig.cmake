@@ -12,10 +12,25 @@ target_compile_definitions(discmind_common INTERFACE
   QT_NO_FOREACH)
 target_include_directories(discmind_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
+# Every Qt module the program, its tests and demos use, found once for all
+# folders (tests/layering checks which folder may link which).
+if(DISCMIND_GUI)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia PrintSupport Test)
+endif()
+
 # Real records and server transcripts, read by tests at run time (skipped
 # when absent); a worktree elsewhere points this at the shared folder.
 set(DISCMIND_SHARED_DATA_DIR "${PROJECT_SOURCE_DIR}/../shared/data" CACHE PATH
     "Shared test data (xmcd records, server transcripts)")
+
+# What the test suites, their helper libraries and the demo programs share:
+# includes from tests/ as well as src/, and where the test data lies.
+add_library(discmind_test_common INTERFACE)
+target_link_libraries(discmind_test_common INTERFACE discmind_common)
+target_include_directories(discmind_test_common INTERFACE ${PROJECT_SOURCE_DIR}/tests)
+target_compile_definitions(discmind_test_common INTERFACE
+  DISCMIND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+  DISCMIND_SHARED_DATA="${DISCMIND_SHARED_DATA_DIR}")
 
 # discmind_add_gtest(name SOURCES... LIBS...)
 # A test binary discovered per test by ctest, named <folder>[_<sub>]_tests
@@ -25,11 +40,7 @@ set(DISCMIND_SHARED_DATA_DIR "${PROJECT_SOURCE_DIR}/../shared/data" CACHE PATH
 function(discmind_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE discmind_common ${T_LIBS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_compile_definitions(${name} PRIVATE
-    DISCMIND_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    DISCMIND_SHARED_DATA="${DISCMIND_SHARED_DATA_DIR}")
+  target_link_libraries(${name} PRIVATE discmind_test_common ${T_LIBS})
   # Leaks inside system libraries (libcdio, libfontconfig) are not ours:
   # a sanitizer run reads the same suppressions as the fuzzers.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/cddb_connection.h"
 
+#include "core/disc_id.h"
+#include "online/format/cddb_commands.h"
+#include "online/format/host_port.h"
+#include "online/format/query_reply.h"
+#include "online/format/wire_encoding.h"
+#include "online/format/xmcd_parser.h"
+#include "online/format/xmcd_writer.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QString>
 
 namespace dm {
 
-CddbConnection::CddbConnection(OnlineLink& link, MatchChooser* chooser, int tickIntervalMs, QObject* parent)
+CddbConnection::CddbConnection(NetworkLink& link, MatchChooser* chooser, int tickIntervalMs, QObject* parent)
     : QObject(parent), m_link(link), m_chooser(chooser) {
     TmrTCP.setInterval(tickIntervalMs > 0 ? tickIntervalMs : 1000);
     TmrTCP.setTimerType(Qt::PreciseTimer);
@@ -143,5 +152,291 @@ void CddbConnection::Abort(bool hangUp) {
 }
 
 void CddbConnection::Finish() { TmrTCP.stop(); }
+
+// The four operations of the client, each a fixed order of commands and
+// bounded waits (see cddb_connection.h).
+namespace {
+
+// One operation at a time: a call made while another one waits (from an
+// event it let through) fails at once instead of opening a second talk.
+class BusyGuard {
+public:
+    explicit BusyGuard(bool& busy) : m_busy(busy), m_entered(!busy) { m_busy = true; }
+    ~BusyGuard() {
+        if (m_entered)
+            m_busy = false;
+    }
+    bool entered() const { return m_entered; }
+
+private:
+    bool& m_busy;
+    bool m_entered;
+};
+
+} // namespace
+
+bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2) {
+    BusyGuard guard(m_busy);
+    if (!guard.entered())
+        return false;
+    const auto target = ParseHostPort(host);
+    const auto hello = HelloCommand(mail1, mail2);
+    TCPC.abort();
+    m_reply.clear();
+    m_reply.setUtf8(false);
+    m_protoLevel = 1;
+    m_peerClosed = false;
+    ConnState = 0;
+    ArrivedBytes = 0;
+    if (!target || !hello)
+        return false;
+
+    TCPC.connectToHost(QString::fromStdString(target->host), target->port);
+    WaitEnd end = Wait(CddbTickLimits::kConnect, [this] { return ConnState != 0; });
+    if (end == WaitEnd::Offline) {
+        Abort(true);
+        return false;
+    }
+    if (ConnState != 1) {
+        Abort(false);
+        return false;
+    }
+
+    // The greeting's content is not examined; without one the hello still
+    // goes out when the wait is over.
+    end = WaitLine(CddbTickLimits::kGreeting);
+    if (end == WaitEnd::Offline) {
+        Abort(true);
+        return false;
+    }
+    if (end == WaitEnd::Error || end == WaitEnd::Closed) {
+        Abort(false);
+        return false;
+    }
+
+    if (!Send(*hello)) {
+        Abort(false);
+        return false;
+    }
+    end = WaitLine(CddbTickLimits::kHello);
+    if (end == WaitEnd::Offline) {
+        Abort(true);
+        return false;
+    }
+    // The reply code is not examined: a refused hello makes the next
+    // command fail instead.
+    if (end == WaitEnd::Error || m_reply.empty()) {
+        Close();
+        Finish();
+        return false;
+    }
+    Finish();
+    return true;
+}
+
+CddbConnection::WaitEnd CddbConnection::AskForUtf8() {
+    m_protoLevel = 1;
+    m_reply.setUtf8(false);
+    if (!Send(kProtoCommand))
+        return WaitEnd::Error;
+    const WaitEnd end = WaitLine(CddbTickLimits::kHello);
+    if (end == WaitEnd::Done) {
+        // A server that refuses (501) or knows no "proto" (500) stays at
+        // level 1, whose records are EUC-JP.
+        m_protoLevel = ProtoLevelFromReply(m_reply.firstLine()) >= 6 ? 6 : 1;
+        m_reply.setUtf8(m_protoLevel == 6);
+    }
+    return end;
+}
+
+void CddbConnection::NoteTooLong() {
+    m_replyTooLong = true;
+    m_lastReplyLine = "a reply longer than " + std::to_string(kMaxReplyBytes) + " bytes";
+}
+
+CddbConnection::QueryStep CddbConnection::Query(const std::string& command) {
+    QueryStep step;
+    if (!Send(command))
+        return step;
+    step.end = Wait(CddbTickLimits::kQuery, [this] {
+        return m_reply.hasFirstLine() && (!IsQueryList(m_reply.code()) || m_reply.hasTerminator());
+    });
+    step.code = m_reply.code();
+    step.complete = step.end == WaitEnd::Done ||
+        ((step.end == WaitEnd::Timeout || step.end == WaitEnd::Closed) && m_reply.hasFirstLine() &&
+         !IsQueryList(step.code) && !m_reply.overflowed());
+    if (m_reply.overflowed())
+        NoteTooLong();
+    else if (m_reply.hasFirstLine())
+        m_lastReplyLine = std::string(m_reply.firstLine());
+    return step;
+}
+
+bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline) {
+    if (!Send(ReadCommand(FoundCategory, FoundDiscID)))
+        return false;
+    // Complete at the "." line; a reply other than 210 is one line.
+    const WaitEnd readEnd = Wait(CddbTickLimits::kRead, [this] {
+        return m_reply.hasTerminator() || (m_reply.hasFirstLine() && m_reply.code() != 210);
+    });
+    if (readEnd == WaitEnd::Offline) {
+        offline = true;
+        return false;
+    }
+    if (m_reply.overflowed()) {
+        // What went wrong, not the line of the query before it.
+        NoteTooLong();
+        m_lookupEnd = LookupEnd::BadReply;
+        return false;
+    }
+    if (m_reply.empty()) {
+        m_lookupEnd = LookupEnd::NoAnswer;
+        return false;
+    }
+    m_lastReplyLine = std::string(m_reply.firstLine());
+    // A record is whole only at its "." line: a server that closes or falls
+    // silent mid-record gives no album.
+    if (m_reply.code() == 210 && !m_reply.hasTerminator()) {
+        m_lookupEnd = LookupEnd::NoAnswer;
+        return false;
+    }
+    AlbumRecord readAlbum = album;
+    TrackList readTracks = tracks;
+    if (!ParseXmcdRecord(m_reply.text(), readAlbum, readTracks)) {
+        m_lookupEnd = LookupEnd::BadReply;
+        return false;
+    }
+    CompleteAlbumFromCategory(readAlbum, FoundCategory);
+    album = readAlbum;
+    tracks = std::move(readTracks);
+    m_lookupEnd = LookupEnd::Found;
+    return true;
+}
+
+bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode) {
+    BusyGuard guard(m_busy);
+    if (!guard.entered())
+        return false;
+    FoundDiscID = 0;
+    FoundCategory.clear();
+    ChooserDone = false;
+    m_lookupEnd = LookupEnd::NoAnswer;
+    m_lastReplyLine.clear();
+    m_replyTooLong = false;
+    bool ok = false;
+
+    const WaitEnd protoEnd = AskForUtf8();
+    if (protoEnd == WaitEnd::Offline) {
+        Abort(true);
+        return false;
+    }
+    const auto query = QueryCommand(album, tracks);
+    if (protoEnd == WaitEnd::Done && query) {
+        QueryStep step = Query(*query);
+        // Servers of today key records by the standard identifier alone; a
+        // disc they know answers 202 under DiscID.
+        const auto standard = StandardDiscID(album, tracks);
+        if (step.end != WaitEnd::Offline && step.complete && step.code == 202 && standard &&
+            *standard != uint32_t(album.DiscID)) {
+            if (const auto again = QueryCommand(album, tracks, *standard))
+                step = Query(*again);
+        }
+        if (step.end == WaitEnd::Offline) {
+            Abort(true);
+            return false;
+        }
+        QueryResult found;
+        if (step.complete) {
+            found = ParseQueryReply(m_reply.text(), readMode, m_chooser);
+            ChooserDone = found.chooserShown;
+            FoundDiscID = found.FoundDiscID;
+            FoundCategory = found.FoundCategory;
+            if (!found.found())
+                m_lookupEnd = found.chooserShown                 ? LookupEnd::Cancelled
+                    : step.code == 202 || IsQueryList(step.code) ? LookupEnd::NotFound
+                                                                 : LookupEnd::BadReply;
+        } else if (m_reply.overflowed()) {
+            m_lookupEnd = LookupEnd::BadReply;
+        }
+        if (found.found() && readMode == 0) {
+            m_lookupEnd = LookupEnd::Found;
+            ok = true;
+        } else if (found.found()) {
+            bool offline = false;
+            ok = ReadRecord(album, tracks, offline);
+            if (offline) {
+                Abort(true);
+                return false;
+            }
+        }
+    }
+    Close();
+    Finish();
+    return ok;
+}
+
+bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter) {
+    BusyGuard guard(m_busy);
+    if (!guard.entered())
+        return false;
+    bool ok = false;
+    const auto write = WriteCommand(album);
+    if (!write || !Send(*write)) {
+        Close();
+        Finish();
+        return false;
+    }
+    WaitEnd end = WaitLine(CddbTickLimits::kWrite);
+    if (end == WaitEnd::Offline) {
+        Abort(false); // the callers hang up after a submission
+        return false;
+    }
+    if (m_reply.code() != 320 || m_reply.overflowed()) {
+        Close();
+        Finish();
+        return false;
+    }
+
+    const std::vector<std::string> lines = XmcdRecordLines(album, tracks);
+    bool sent = true;
+    for (std::size_t i = 0; i + 1 < lines.size() && sent; ++i)
+        sent = Send(SjisToEuc(lines[i], kWireBufferLen) + "\n", false);
+    if (sent)
+        sent = Send(".\n");
+    if (sent) {
+        end = WaitLine(CddbTickLimits::kRecord);
+        if (end == WaitEnd::Offline) {
+            Abort(false);
+            return false;
+        }
+        ok = m_reply.code() == 200 && !m_reply.overflowed();
+        // Without an answer the state of the conversation is unknown: a late
+        // answer must not be taken for the reply to the next album.
+        if (end != WaitEnd::Done)
+            Close();
+    } else {
+        Close();
+    }
+
+    if (quitAfter)
+        CddbQuitLocked();
+    Finish();
+    return ok;
+}
+
+void CddbConnection::CddbQuit() {
+    BusyGuard guard(m_busy);
+    if (!guard.entered())
+        return;
+    CddbQuitLocked();
+    Finish();
+}
+
+void CddbConnection::CddbQuitLocked() {
+    if (isOpen())
+        Send(kQuitCommand);
+    TCPCDataArrive(); // whatever has already arrived is taken and dropped
+    Close();
+}
 
 } // namespace dm

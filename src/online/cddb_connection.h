@@ -7,7 +7,7 @@
 #include "core/records.h"
 #include "online/format/reply_buffer.h"
 #include "online/net_cancel.h"
-#include "online/online_link.h"
+#include "online/network_link.h"
 
 #include <QObject>
 #include <QTcpSocket>
@@ -51,7 +51,7 @@ class CddbConnection : public QObject {
 public:
     // `tickIntervalMs` is one second in the program; tests pass a few ms.
     // `chooser` may be null: several matches then count as cancelled.
-    CddbConnection(OnlineLink& link, MatchChooser* chooser, int tickIntervalMs = 1000, QObject* parent = nullptr);
+    CddbConnection(NetworkLink& link, MatchChooser* chooser, int tickIntervalMs = 1000, QObject* parent = nullptr);
     ~CddbConnection() override;
 
     // Once `cancel` is set, every wait ends at once and the operation fails
@@ -122,7 +122,7 @@ private:
     void Abort(bool hangUp);
     void Finish();
 
-    OnlineLink& m_link;
+    NetworkLink& m_link;
     const NetCancel* m_cancel = nullptr;
     MatchChooser* m_chooser;
     QTimer TmrTCP;

@@ -6,7 +6,7 @@
 #include "player/ui/player_window_harness.h"
 
 #include "core/collection_store.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/lookup/cddb_server_lookup.h"
 #include "online/scripted_cddb_server.h"
 #include "online/servers/server_list.h"

@@ -5,7 +5,7 @@
 #include "core/collection_store.h"
 #include "fakes/fake_message_box.h"
 #include "online/album_fixture.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/link/scripted_dial_system.h"
 #include "online/scripted_cddb_server.h"
 #include "online/ui/net_animation.h"

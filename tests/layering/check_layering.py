@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks that src/ keeps its layering table (README, Layout).
+"""Checks that src/ keeps its layering table (src/layers.txt).
 
 Every folder under src/ belongs to the layer named by its first path
 component; a layer may use itself and the layers its row names. The check
@@ -8,36 +8,80 @@ CMake files, so folders added later fit without touching this script.
 
   check_layering.py SRC_DIR      exit 1 and print each crossing found
   check_layering.py --self-test  the rules against small made-up trees
+  check_layering.py --readme README.md        exit 1 if its table is not the file's
+  check_layering.py --write-readme README.md  rewrite that table from the file
 """
 import os
 import re
 import sys
 import tempfile
 
-# Who may use whom, in link order. A layer not named here is an error, so a
-# new top folder gets a row before it gets code.
-LOGIC = ["core", "config", "desktop", "device", "media", "online", "player"]
-MAY_USE = {
-    "core": [],
-    "config": ["core"],
-    "desktop": ["core", "config"],
-    "device": ["core", "config", "desktop"],
-    "media": ["core", "config", "desktop", "device"],
-    "online": ["core", "config", "desktop", "device", "media"],
-    "player": ["core", "config", "desktop", "device", "media", "online"],
-    "collection": LOGIC,
-    "printing": LOGIC,
-    "options": LOGIC,
-    # Implements the interfaces of device and media.
-    "platform": ["core", "config", "desktop", "device", "media"],
-    "app": None,  # everything
-}
-# Folders that use no Qt at all (prefixes of paths under src/).
-NO_QT = ["core/", "config/", "device/", "online/format/"]
-# Within a layer, a folder that may use only itself and the layers below.
-SEALED = ["online/format/"]
-# Qt modules only ui/ libraries and app may link.
-WIDGET_QT = {"Widgets", "Gui", "PrintSupport", "OpenGL", "Svg"}
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLE = os.path.join(HERE, "..", "..", "src", "layers.txt")
+
+
+def read_table(path):
+    """The rows (folder, [may use] or None for all, qt, note) and the rules of src/layers.txt."""
+    rows, rules = [], {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            key, colon, rest = line.partition(":")
+            if colon and "|" not in line:
+                rules[key.strip()] = rest.split()
+                continue
+            cells = [c.strip() for c in line.split("|")] + ["", "", ""]
+            uses = None if cells[1] == "*" else cells[1].split()
+            rows.append((cells[0], uses, cells[2], cells[3]))
+    return rows, rules
+
+
+ROWS, RULES = read_table(TABLE)
+# Who may use whom, in link order (None: everything).
+MAY_USE = {folder: uses for folder, uses, _, _ in ROWS}
+NO_QT = RULES.get("no-qt", [])
+SEALED = RULES.get("sealed", [])
+WIDGET_QT = set(RULES.get("widget-qt", []))
+
+README_BEGIN = "<!-- layers: src/layers.txt, written by tests/layering/check_layering.py --write-readme -->"
+README_END = "<!-- /layers -->"
+
+
+def readme_table(rows):
+    """README's Layout table as markdown, rows with the same uses merged."""
+    order = [folder for folder, _, _, _ in rows]
+
+    def uses_text(uses, note):
+        if uses is None:
+            text = "everything"
+        elif not uses:
+            text = "-"
+        elif len(uses) >= 4 and uses == order[: len(uses)]:
+            text = f"{uses[0]} ... {uses[-1]}"
+        else:
+            text = ", ".join(uses)
+        return f"{text} ({note})" if note else text
+
+    lines = ["| folder | may use | Qt |", "|---|---|---|"]
+    merged = []
+    for folder, uses, qt, note in rows:
+        if merged and merged[-1][1:] == (uses, qt, note):
+            merged[-1] = (merged[-1][0] + [folder], uses, qt, note)
+        else:
+            merged.append(([folder], uses, qt, note))
+    for folders, uses, qt, note in merged:
+        lines.append(f"| {', '.join(folders)} | {uses_text(uses, note)} | {qt} |")
+    return "\n".join(lines) + "\n"
+
+
+def readme_with_table(text):
+    begin, end = text.find(README_BEGIN), text.find(README_END)
+    if begin < 0 or end < begin:
+        return None
+    return text[: begin + len(README_BEGIN)] + "\n" + readme_table(ROWS) + text[end:]
+
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 ADD_TARGET = re.compile(r'\badd_(?:library|executable)\s*\(\s*([A-Za-z0-9_.-]+)', re.I)
@@ -195,6 +239,21 @@ def self_test():
 def main(argv):
     if argv[1:] == ["--self-test"]:
         return self_test()
+    if len(argv) == 3 and argv[1] in ("--readme", "--write-readme"):
+        with open(argv[2], encoding="utf-8") as f:
+            text = f.read()
+        wanted = readme_with_table(text)
+        if wanted is None:
+            print(f"{argv[2]}: no table between {README_BEGIN} and {README_END}")
+            return 1
+        if argv[1] == "--write-readme":
+            with open(argv[2], "w", encoding="utf-8") as f:
+                f.write(wanted)
+            return 0
+        if wanted != text:
+            print(f"{argv[2]}: the layering table differs from src/layers.txt; run --write-readme")
+            return 1
+        return 0
     if len(argv) != 2:
         print(__doc__)
         return 2

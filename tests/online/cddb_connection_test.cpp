@@ -29,12 +29,14 @@ using dmtest::ServerReply;
 constexpr int kFastTickMs = 5; // for waits that run out
 constexpr int kSlowTickMs = 100; // for talks that must not run out
 
-class FakeLink : public OnlineLink {
+class FakeLink : public NetworkLink {
 public:
     bool online = true;
     int hangUps = 0;
     bool IsOnline() override { return online; }
     void HangUp() override { ++hangUps; }
+    int DialUp() override { return kDialOk; }
+    void FillDialEntries(std::vector<std::string>& list) override { list.clear(); }
 };
 
 template <class P>

@@ -41,10 +41,12 @@ Toc TocOfRecord(const std::string& reply) {
     return toc;
 }
 
-class FakeLink : public OnlineLink {
+class FakeLink : public NetworkLink {
 public:
     bool IsOnline() override { return true; }
     void HangUp() override {}
+    int DialUp() override { return kDialOk; }
+    void FillDialEntries(std::vector<std::string>& list) override { list.clear(); }
 };
 
 // The album of the disc in the drive, as the player holds it before a lookup.

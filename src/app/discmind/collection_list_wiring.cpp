@@ -5,7 +5,7 @@
 #include "app/discmind/online_services.h"
 #include "collection/export/ui/list_rows_commands.h"
 #include "collection/list/list_table.h"
-#include "online/link/mail_and_hp.h"
+#include "online/link/mail_and_home_page.h"
 #include "online/servers/server_list.h"
 #include "online/ui/batch_send_dialog.h"
 #include "player/engine/player_engine.h"

@@ -14,7 +14,7 @@ OnlineServices::OnlineServices(AppState& state, MessageBox& messages, Options op
     m_servers = ServerListFile(options.serverListPath).Load(ClockSeededDraw());
     m_link = std::make_unique<SystemNetworkLink>(m_state.settings.option, std::move(options.dialSystem), &m_cancel,
                                                  std::move(options.noDialUp));
-    m_launcher = std::make_unique<MailAndHP>(*m_link, m_opener, m_messages);
+    m_launcher = std::make_unique<MailAndHomePage>(*m_link, m_opener, m_messages);
     m_chooser = std::make_unique<ResultChooser>(m_messages);
     m_lookup = std::make_unique<CddbServerLookup>(Context(), m_playerView);
 }

@@ -6,7 +6,7 @@
 // once, before the player window, and hands its parts to the engine, the
 // player window, the options dialog and the album editor.
 #include "desktop/ui/desktop_url_opener.h"
-#include "online/link/mail_and_hp.h"
+#include "online/link/mail_and_home_page.h"
 #include "online/link/system_network_link.h"
 #include "online/lookup/cddb_album_sender.h"
 #include "online/lookup/cddb_server_lookup.h"
@@ -57,7 +57,7 @@ public:
 
     const ServerConfig& servers() const { return m_servers; }
     NetworkLink& link() { return *m_link; }
-    MailAndHP& launcher() { return *m_launcher; }
+    MailAndHomePage& launcher() { return *m_launcher; }
     // For the engine's automatic lookup, the menu strip's connect zone and
     // the editor's new-album question.
     ServerLookup& lookup() { return *m_lookup; }
@@ -84,7 +84,7 @@ private:
     ServerConfig m_servers;
     std::unique_ptr<SystemNetworkLink> m_link;
     DesktopUrlOpener m_opener;
-    std::unique_ptr<MailAndHP> m_launcher;
+    std::unique_ptr<MailAndHomePage> m_launcher;
     std::unique_ptr<ResultChooser> m_chooser;
     WidgetActionView m_playerView;
     std::unique_ptr<CddbServerLookup> m_lookup;

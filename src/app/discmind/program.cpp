@@ -4,7 +4,7 @@
 #include "app/discmind/options_wiring.h"
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/player_startup.h"
-#include "app/discmind/standard_dialogs.h"
+#include "app/discmind/qt_startup_dialogs.h"
 #include "collection/ui/album_editor_window.h"
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
@@ -73,12 +73,12 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_labels(m_state, m_window, m_messages), m_lyrics(m_state, &m_window),
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
-      m_host(m_state, m_device.get(), m_clock, m_window, m_window.timers(), m_messages, m_online.lookup()),
+      m_host(m_state, m_device.get(), m_clock, m_window.display(), m_window.timers(), m_messages, m_online.lookup()),
       m_editorSender(m_online, [this]() -> QWidget* { return m_editor.slot().window(); }),
       // A send from the editor shows in the open collection list.
       m_editor(
-          m_state, m_host.engine(), m_window, m_messages, &m_online.lookup(), [this] { m_list.Refresh(); }, {},
-          &m_editorSender),
+          m_state, m_host.engine(), m_window.display(), m_messages, &m_online.lookup(), [this] { m_list.Refresh(); },
+          {}, &m_editorSender),
       m_properties(m_state, m_messages, m_host.engine(), m_labels, &m_window, m_helpFile),
       m_thumbs(m_state, m_host.engine()), m_search(MakeSearchEnv()),
       m_list(m_state, m_messages, m_online, &m_window, m_host.engine(), &m_editor.slot(), m_helpFile) {
@@ -172,7 +172,7 @@ SearchEnv Program::MakeSearchEnv() {
 }
 
 bool Program::Start() {
-    StandardStartupDialogs dialogs(&m_window);
+    QtStartupDialogs dialogs(&m_window);
     StartupParts parts;
     parts.view = &m_window;
     parts.dialogs = &dialogs;

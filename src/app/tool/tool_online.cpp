@@ -16,7 +16,7 @@
 #include "online/format/cddb_commands.h"
 #include "online/format/match_chooser.h"
 #include "online/format/xmcd_writer.h"
-#include "online/online_link.h"
+#include "online/network_link.h"
 
 #include <QCoreApplication>
 
@@ -119,7 +119,7 @@ int CmdLookup(Args& args) {
     char name[] = "discmind-tool";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    dm::DirectLink link;
+    dm::DirectNetworkLink link;
     ToolChooser chooser(choice);
     dm::CddbConnection web(link, &chooser);
     if (!web.CddbConnect(server, mail.user, mail.host))

@@ -5,7 +5,7 @@
 #include "core/text_rules.h"
 #include "online/format/category_codes.h"
 #include "online/format/query_reply.h"
-#include "online/format/xmcd_parser.h"
+#include "online/format/reply_code.h"
 #include "online/format/xmcd_writer.h"
 
 namespace dm {

@@ -4,6 +4,7 @@
 #include "core/sjis.h"
 #include "core/text_rules.h"
 #include "online/format/category_codes.h"
+#include "online/format/reply_code.h"
 #include "online/format/xmcd_parser.h"
 
 #include <unordered_set>

@@ -2,7 +2,7 @@
 #include "online/format/reply_buffer.h"
 
 #include "online/format/utf8_reply.h"
-#include "online/format/xmcd_parser.h"
+#include "online/format/reply_code.h"
 
 namespace dm {
 

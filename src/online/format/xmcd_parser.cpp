@@ -4,6 +4,7 @@
 #include "core/sjis.h"
 #include "core/text_rules.h"
 #include "online/format/category_codes.h"
+#include "online/format/reply_code.h"
 
 #include <charconv>
 #include <vector>
@@ -125,18 +126,6 @@ DtitleParts SplitDtitle(std::string_view value) {
         p.artist.clear();
     }
     return p;
-}
-
-int ReplyCode(std::string_view reply) {
-    if (reply.size() < 3)
-        return 0;
-    int code = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (reply[i] < '0' || reply[i] > '9')
-            return 0;
-        code = code * 10 + (reply[i] - '0');
-    }
-    return code;
 }
 
 bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& tracks) {

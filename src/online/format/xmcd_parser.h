@@ -22,9 +22,6 @@ struct DtitleParts {
 };
 DtitleParts SplitDtitle(std::string_view value);
 
-// A reply's code: its first three characters as a decimal number, or 0.
-int ReplyCode(std::string_view reply);
-
 // Fills the album and its tracks from a reply text that went through
 // EucToSjis (lines end in CR LF). False, with nothing changed, unless the
 // reply begins with 210. Track numbers outside the album are ignored. A

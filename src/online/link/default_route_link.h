@@ -3,7 +3,7 @@
 // The network layer of a machine without NetworkManager: online while the
 // kernel has a default route (IPv4 or IPv6, up, not a reject route, not on
 // the loopback interface). Nothing to dial, nothing to hang up.
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 
 #include <chrono>
 #include <functional>

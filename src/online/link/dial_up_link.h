@@ -3,7 +3,7 @@
 // The dial-up layer over a DialSystem, honouring the connection settings
 // at the moment of each call (the options dialog may change them).
 #include "online/link/dial_system.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 #pragma once
 // Getting online before a network action, and the messages when that
 // failed. Also the messages texts of the dial-up layer.
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 
 #include <functional>
 

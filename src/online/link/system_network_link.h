@@ -4,7 +4,7 @@
 // NetworkManager runs at start-up, otherwise the kernel's default route
 // tells whether the machine is online (there is nothing to dial).
 #include "online/link/dial_system.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/net_cancel.h"
 
 #include <memory>

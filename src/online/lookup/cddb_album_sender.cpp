@@ -7,7 +7,7 @@
 #include "desktop/message_box.h"
 #include "online/cddb_connection.h"
 #include "online/link/get_online.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/lookup/mail_check.h"
 #include "online/lookup/western_rule.h"
 #include "online/net_cancel.h"

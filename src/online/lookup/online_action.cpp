@@ -2,7 +2,7 @@
 #include "online/lookup/online_action.h"
 
 #include "online/cddb_connection.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/lookup/net_action_view.h"
 
 #include <filesystem>

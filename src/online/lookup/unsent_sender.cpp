@@ -9,7 +9,7 @@
 #include "online/cddb_connection.h"
 #include "online/net_cancel.h"
 #include "online/link/get_online.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/lookup/western_rule.h"
 #include "online/net_cancel.h"
 #include "online/servers/server_order.h"
@@ -23,11 +23,13 @@ namespace {
 // The line as the protocol module sees it: offline once the dialog is
 // closed, so the wait under way ends at once instead of at its tick limit.
 // The program closing ends it the same way (NetCancel).
-class CancellableLink final : public OnlineLink {
+class CancellableLink final : public NetworkLink {
 public:
     CancellableLink(NetworkLink& link, const BatchSendView& view) : m_link(link), m_view(view) {}
     bool IsOnline() override { return !m_view.Cancelled() && m_link.IsOnline(); }
     void HangUp() override { m_link.HangUp(); }
+    int DialUp() override { return m_link.DialUp(); }
+    void FillDialEntries(std::vector<std::string>& list) override { m_link.FillDialEntries(list); }
 
 private:
     NetworkLink& m_link;

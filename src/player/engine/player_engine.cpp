@@ -1,29 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The engine's frame: construction, the TmrBar tick with its playing step,
-// the end of a play range, readiness.
+// The engine's frame: its parts, the TmrBar tick with its playing step, and
+// the mode and shutdown commands that guard the drive.
 #include "player/engine/player_engine.h"
 
 #include "config/settings.h"
 #include "device/cd_device.h"
-#include "player/engine/album_observer.h"
-#include "player/engine/player_display.h"
+#include "player/engine/device_guard.h"
 #include "player/engine/player_timers.h"
 #include "player/engine/thumb_sequencer.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace dm {
 
 PlayerEngine::PlayerEngine(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display,
                            PlayerTimers& timers, MessageBox& messages, ServerLookup& lookup, ThumbWave& wave)
     : m_state(state), m_device(device), m_settings(settings), m_display(display), m_timers(timers),
-      m_messages(messages), m_lookup(lookup), m_wave(wave),
+      m_view(state, device, settings, display), m_drive(device),
       m_sequencer(std::make_unique<ThumbSequencer>(state, wave, display)),
-      m_random(uint32_t(std::chrono::steady_clock::now().time_since_epoch().count())) {
-    m_looks.fill(ButtonLook::Disabled);
-    m_looks[std::size_t(PlayerButton::Eject)] = ButtonLook::Normal;
-}
+      m_recorder(state, settings, wave, display, messages, m_view, m_observers),
+      m_modes(state, device, settings, display, messages, *m_sequencer, m_view, m_drive, m_recorder),
+      m_identifier(state, device, settings, display, lookup, *m_sequencer, m_observers, m_view, m_drive, m_recorder,
+                   m_modes),
+      m_transport(state, device, display, timers, m_view, m_drive, m_recorder, m_modes, m_identifier) {}
 
 PlayerEngine::~PlayerEngine() = default;
 
@@ -35,8 +34,6 @@ void PlayerEngine::AddObserver(AlbumObserver* observer) {
 void PlayerEngine::RemoveObserver(AlbumObserver* observer) {
     m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
 }
-
-void PlayerEngine::SeedShuffle(uint32_t seed) { m_random.seed(seed); }
 
 // ---- tick ---------------------------------------------------------------
 
@@ -52,14 +49,14 @@ void PlayerEngine::Tick() {
     Guarded([&] {
         switch (m_state.discState) {
         case DiscState::NoDisc:
-            if (NoDiscTransport() && m_device.IsReady())
-                IdentifyDisc();
+            if (m_view.NoDiscTransport() && m_device.IsReady())
+                m_identifier.IdentifyDisc();
             break;
         case DiscState::Present:
             if (m_state.transportState == TransportState::Playing) {
                 PlayingStep();
-            } else if (!NoDiscTransport()) {
-                CheckDiscReady();
+            } else if (!m_view.NoDiscTransport()) {
+                m_identifier.CheckDiscReady();
             }
             break;
         case DiscState::Unavailable: break;
@@ -67,25 +64,22 @@ void PlayerEngine::Tick() {
     });
 }
 
-bool PlayerEngine::NoDiscTransport() const {
-    return m_state.transportState == TransportState::Initial || m_state.transportState == TransportState::NoDisc;
-}
-
 void PlayerEngine::PlayingStep() {
-    m_markerLook = m_markerLook == MarkerLook::Blink1 ? MarkerLook::Blink2 : MarkerLook::Blink1;
-    m_display.SetMarkerLook(m_markerLook);
-    if (!CheckDiscReady())
+    const MarkerLook blink = m_view.markerLook() == MarkerLook::Blink1 ? MarkerLook::Blink2 : MarkerLook::Blink1;
+    m_view.SetMarkerState(blink);
+    m_display.SetMarkerLook(blink);
+    if (!m_identifier.CheckDiscReady())
         return;
     const int32_t p = m_device.Position();
     const bool normal = m_state.playMode == PlayMode::Normal;
     if (p != m_state.WatchPosition || normal) {
         if (!normal || p < m_state.WatchPosition) {
-            ShowTime(p);
+            m_view.ShowTime(p);
             if (!normal)
                 m_state.WatchPosition = p;
             return;
         }
-        NormalTrackChange();
+        m_modes.NormalTrackChange();
         m_display.ScrollToSelected();
         return;
     }
@@ -93,182 +87,30 @@ void PlayerEngine::PlayingStep() {
     // that fell behind (spin-up, retries), not the end of the range.
     if (m_device.Mode() == DeviceMode::Playing)
         return;
-    RangeEnded();
+    m_modes.RangeEnded();
 }
 
-// Normal mode: the position reached the last millisecond of the track.
-void PlayerEngine::NormalTrackChange() {
-    // The audio ends with the last row or before a data row.
-    if (m_state.CurrentTrack >= m_state.RowCount() || !m_state.Playable(m_state.TrackOfRow(m_state.CurrentTrack + 1))) {
-        EndOfDisc();
+// ---- modes and shutdown ------------------------------------------------------------
+
+void PlayerEngine::EnterMode(PlayMode mode) {
+    Guarded([&] { m_modes.Enter(mode); });
+}
+
+void PlayerEngine::ModeIndicatorClick(PlayMode mode) {
+    if (!m_state.HasDisc() || mode != m_state.playMode || mode == PlayMode::Normal)
         return;
-    }
-    ++m_state.CurrentTrack;
-    Select(m_state.CurrentTrack);
-    const int t = m_state.TrackOfRow(m_state.CurrentTrack);
-    m_state.WatchPosition = m_state.PlayEnd(t) - 1;
-    if (m_settings.option.AttachAuto)
-        OpenAttachment(t);
-    ShowTrackName();
-    ShowPoints();
-    RecomputeRestLength();
+    Guarded([&] { m_modes.Leave(int(mode)); });
 }
 
-// Normal mode past the last music: back to the first row, and again from
-// there with Repeat.
-void PlayerEngine::EndOfDisc() {
-    m_state.CurrentTrack = FirstPlayableRow();
-    if (m_state.RepeatOn) {
-        PlayCurrent();
-    } else {
-        m_state.transportState = TransportState::Stopped;
-        ShowStopped();
-        ShowTrack();
-    }
-}
+bool PlayerEngine::RecordingThumbs() const { return m_state.playMode == PlayMode::Thumb; }
 
-// A data row holds no music: its range ends at once, as the disc's end does
-// in Normal mode and as a range's end does in the other modes. Repeat over
-// rows that hold no music at all stops instead of going round for ever.
-void PlayerEngine::SkipUnplayableRow() {
-    PlayerState& s = m_state;
-    struct Depth {
-        int& n;
-        ~Depth() { --n; }
-    } depth{++m_skipDepth};
-    if (!HasAudio(s.toc) || m_skipDepth > s.RowCount() + 1) {
-        s.transportState = TransportState::Stopped;
-        ShowStopped();
-        ShowTrack();
-        return;
-    }
-    s.transportState = TransportState::Playing;
-    if (s.playMode == PlayMode::Normal)
-        EndOfDisc();
-    else
-        RangeEnded();
-}
-
-int PlayerEngine::FirstPlayableRow() const {
-    for (int r = 1; r <= m_state.RowCount(); ++r)
-        if (m_state.Playable(m_state.TrackOfRow(r)))
-            return r;
-    return 1;
-}
-
-// The position stood still for a tick in a mode other than Normal.
-void PlayerEngine::RangeEnded() {
-    PlayerState& s = m_state;
-    const bool lastRow = [&] {
-        switch (s.playMode) {
-        case PlayMode::Random:
-        case PlayMode::Intro:
-        case PlayMode::Thumb: return s.CurrentTrack >= s.TrackCount();
-        case PlayMode::Point: return s.CurrentTrack >= s.OutTrack;
-        default: return s.CurrentTrack >= s.RowCount();
-        }
-    }();
-    auto stopUnlessRepeat = [&] {
-        if (!s.RepeatOn)
-            s.transportState = TransportState::Stopped;
-    };
-    switch (s.playMode) {
-    case PlayMode::Random:
-        if (lastRow) {
-            s.CurrentTrack = 1;
-            if (s.RepeatOn)
-                Shuffle();
-            else
-                s.transportState = TransportState::Stopped;
-        } else {
-            ++s.CurrentTrack;
-        }
-        break;
-    case PlayMode::Intro:
-    case PlayMode::Program:
-        if (lastRow) {
-            s.CurrentTrack = 1;
-            stopUnlessRepeat();
-        } else {
-            ++s.CurrentTrack;
-        }
-        break;
-    case PlayMode::Point:
-        if (lastRow) {
-            s.CurrentTrack = s.InTrack;
-            stopUnlessRepeat();
-        } else {
-            ++s.CurrentTrack;
-        }
-        break;
-    case PlayMode::Once: stopUnlessRepeat(); break;
-    case PlayMode::Thumb:
-        FinishThumb(/*save=*/true);
-        if (lastRow) {
-            s.transportState = TransportState::Stopped;
-            s.CurrentTrack = 1;
-            LeaveMode(int(PlayMode::Thumb));
-        } else {
-            ++s.CurrentTrack;
-        }
-        break;
-    case PlayMode::Normal: break;
-    }
-    if (s.transportState == TransportState::Playing) {
-        PlayCurrent();
-    } else {
-        ShowStopped();
-        ShowTrack();
-    }
-    m_display.ScrollToSelected();
-}
-
-bool PlayerEngine::CheckDiscReady() {
-    if (m_device.IsReady())
-        return true;
-    ResetNoDisc();
-    return false;
-}
-
-void PlayerEngine::Guarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const DeviceError&) {
-        // A device that fails in the background leaves the state as it was;
-        // the next tick sees what the drive says then.
-    }
-}
-
-// ---- small helpers -----------------------------------------------------------
-
-void PlayerEngine::SetLook(PlayerButton button, ButtonLook look) {
-    m_looks[std::size_t(button)] = look;
-    m_display.SetButton(button, look);
-}
-
-bool PlayerEngine::Usable(PlayerButton button) const { return m_looks[std::size_t(button)] != ButtonLook::Disabled; }
-
-void PlayerEngine::Select(int row) {
-    m_state.selectedRow = row;
-    m_display.SelectRow(row);
-}
-
-int PlayerEngine::SelectedTrack() const {
-    const int row = m_state.selectedRow >= 1 ? m_state.selectedRow : m_state.CurrentTrack;
-    return m_state.TrackOfRow(row);
-}
-
-void PlayerEngine::IssuePlay(int32_t from, int32_t to) {
-    m_pendingEnd = to;
-    m_device.SetStart(from);
-    m_device.SetEnd(to);
-    m_device.Play();
-}
-
-void PlayerEngine::PlayOnTo(int32_t to) {
-    m_pendingEnd = to;
-    m_device.SetEnd(to);
-    m_device.Play();
+void PlayerEngine::StopThumbnailRecording() {
+    Guarded([&] {
+        if (m_state.playMode == PlayMode::Thumb)
+            m_recorder.Abort();
+        if (m_recorder.recording())
+            m_recorder.Finish(/*save=*/false);
+    });
 }
 
 } // namespace dm

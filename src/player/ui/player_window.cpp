@@ -6,13 +6,18 @@
 #include "desktop/ui/japanese_fonts.h"
 #include "media/ui/avi_frames.h"
 #include "player/engine/display_math.h"
+#include "desktop/ui/qt_sjis.h"
 #include "player/ui/art/player_art.h"
 #include "player/ui/player_tray.h"
+#include "player/ui/player_window_display.h"
 #include "player/ui/qt_player_timers.h"
 #include "player/ui/widgets/banner_menu.h"
+#include "player/ui/widgets/control_panel.h"
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
 #include "player/ui/widgets/mini_title_bar.h"
+#include "player/ui/widgets/picture_widget.h"
+#include "player/ui/widgets/player_track_list.h"
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
@@ -26,7 +31,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <array>
 
@@ -42,23 +46,6 @@ QColor PlainBackground() { return QColor(0x1a, 0x1d, 0x24); }
 
 } // namespace
 
-PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
-
-void PictureWidget::setPicture(std::function<QPixmap(qreal)> paint) {
-    m_paint = std::move(paint);
-    m_cache = QPixmap();
-    update();
-}
-
-void PictureWidget::paintEvent(QPaintEvent*) {
-    if (!m_paint)
-        return;
-    const qreal dpr = devicePixelRatioF();
-    if (m_cache.isNull() || m_cache.devicePixelRatio() != dpr)
-        m_cache = m_paint(dpr);
-    QPainter(this).drawPixmap(0, 0, m_cache);
-}
-
 PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent)
     : QMainWindow(parent), m_state(state), m_msg(msg), m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("FrmCD_Player"));
@@ -71,9 +58,10 @@ PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHoo
     m_top->setObjectName(QStringLiteral("TopArea"));
     m_top->installEventFilter(this);
 
-    BuildControlPanel(m_top);
+    m_controls = new ControlPanel(m_top, m_state.colorDepth > 8, windowTitle());
     BuildPanels(m_top);
-    BuildTrackList();
+    m_trackList = new PlayerTrackList(m_central);
+    m_trackList->installEventFilter(this);
 
     m_barTimer = new QTimer(this);
     m_barTimer->setObjectName(QStringLiteral("TmrBar"));
@@ -83,6 +71,11 @@ PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHoo
     connect(m_barTimer, &QTimer::timeout, this, &PlayerWindow::TmrBarTimer);
 
     m_tray = new PlayerTray(this);
+    m_display = std::make_unique<PlayerWindowDisplay>(*this,
+                                                      PlayerWindowDisplay::Panels{m_timePanel, m_trackNoPanel,
+                                                                                  m_modePanel, m_albumTitlePanel,
+                                                                                  m_trackTitlePanel, m_artistPanel},
+                                                      *m_controls, *m_trackList, *m_tray);
     BuildMenus();
     ConnectControls();
     ApplyFonts();
@@ -99,71 +92,6 @@ PlayerWindow::~PlayerWindow() {
     delete m_timers;
 }
 
-void PlayerWindow::SetHint(QWidget* w, MiniHint hint) {
-    if (hint != MiniHint::None)
-        m_hinted.emplace_back(w, hint);
-}
-
-void PlayerWindow::BuildControlPanel(QWidget* top) {
-    m_controlBack = new QWidget(top);
-    m_controlBack->setObjectName(QStringLiteral("ImgControlBack"));
-    m_controlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
-    auto* picture = new PictureWidget(m_controlBack);
-    picture->setGeometry(0, 0, 256, 80);
-    picture->setPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
-    m_controlPicture = picture;
-
-    QWidget* cp = m_controlBack;
-    auto make = [&](art::Glyph g, const char* name, const char* tip, int x, int y, int w) {
-        auto* b = new ImageButton(g, QSize(w, 16), cp);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromUtf8(tip));
-        b->move(x, y);
-        b->setLook(ButtonLook::Disabled);
-        SetHint(b, MiniHint::Down11);
-        return b;
-    };
-    m_ejectButton = make(art::Glyph::Eject, "BtnEject", "ｲｼﾞｪｸﾄ", 6, 4, 32);
-    m_stopButton = make(art::Glyph::Stop, "BtnStop", "停止", 38, 4, 32);
-    m_playButton = make(art::Glyph::Play, "BtnPlay", "再生", 70, 4, 32);
-    m_pauseButton = make(art::Glyph::Pause, "BtnPause", "一時停止", 102, 4, 32);
-    m_prevButton = make(art::Glyph::Prev, "BtnPrev", "前の曲へ", 134, 4, 32);
-    m_nextButton = make(art::Glyph::Next, "BtnNext", "次の曲へ", 166, 4, 32);
-    m_repeatButton = make(art::Glyph::Repeat, "BtnRepeat", "ﾘﾋﾟｰﾄ", 202, 4, 48);
-    m_pointInButton = make(art::Glyph::In, "BtnIn", "In", 6, 23, 32);
-    m_pointOutButton = make(art::Glyph::Out, "BtnOut", "Out", 218, 23, 32);
-    m_backButton = make(art::Glyph::Back, "BtnBack", "戻る", 6, 39, 32);
-    m_stepButton = make(art::Glyph::Step, "BtnStep", "進む", 218, 39, 32);
-    m_ejectButton->setLook(ButtonLook::Normal);
-
-    m_pointMarks = new PointMarkStrip(cp);
-    m_pointMarks->setObjectName(QStringLiteral("ImgPoints"));
-    m_pointMarks->move(38, 23);
-    SetHint(m_pointMarks, MiniHint::Hidden);
-
-    m_positionBar = new PositionBar(cp);
-    m_positionBar->setObjectName(QStringLiteral("PnlIndiBack"));
-    m_positionBar->move(38, 39);
-    m_positionBar->setMarker(0, MarkerLook::Disabled);
-    m_positionBar->lower();
-    m_controlPicture->lower();
-    SetHint(m_positionBar, MiniHint::Hidden);
-
-    m_stripArea = new StripArea(cp);
-    m_stripArea->setObjectName(QStringLiteral("PnlStrip"));
-    m_stripArea->move(6, 58);
-    m_stripArea->setAnimationEnabled(m_state.colorDepth > 8);
-    SetHint(m_stripArea, MiniHint::Down12);
-
-    // Mini mode only: the title strip and the two mini panels between the
-    // buttons, where the point marks and the position bar were.
-    m_miniTitleBar = new MiniTitleBar(cp);
-    m_miniTitleBar->setObjectName(QStringLiteral("ImgMiniBackOn"));
-    m_miniTitleBar->move(0, 0);
-    m_miniTitleBar->setCaption(windowTitle());
-    m_miniTitleBar->hide();
-}
-
 void PlayerWindow::BuildPanels(QWidget* top) {
     auto make = [&](QWidget* parent, const char* name, const char* text, Qt::Alignment align) {
         auto* p = new InfoPanel(align, parent);
@@ -177,32 +105,7 @@ void PlayerWindow::BuildPanels(QWidget* top) {
     m_albumTitlePanel = make(top, "PnlCDTitle", "", Qt::AlignLeft);
     m_trackTitlePanel = make(top, "PnlMusicName", "", Qt::AlignLeft);
     m_artistPanel = make(top, "PnlArtist", "", Qt::AlignLeft);
-    m_miniTitlePanel = make(m_controlBack, "PnlMiniTitle", "", Qt::AlignLeft);
-    m_miniTrackPanel = make(m_controlBack, "PnlMiniMusic", "", Qt::AlignLeft);
-    m_miniTitlePanel->setGeometry(38, 34, 180, 16);
-    m_miniTrackPanel->setGeometry(38, 50, 180, 16);
-    m_miniTitlePanel->hide();
-    m_miniTrackPanel->hide();
     m_timePanel->setToolTip(FromSjis(TimeModeName(1)));
-}
-
-void PlayerWindow::BuildTrackList() {
-    m_trackList = new QTreeWidget(m_central);
-    m_trackList->setObjectName(QStringLiteral("LsvCDData"));
-    m_trackList->setColumnCount(4);
-    m_trackList->setHeaderLabels(
-        {QStringLiteral("曲名"), QStringLiteral("Tr"), QStringLiteral("長さ"), QStringLiteral("ｻﾌﾞｱｰﾃｨｽﾄ/備考")});
-    m_trackList->setRootIsDecorated(false);
-    m_trackList->setUniformRowHeights(true);
-    m_trackList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_trackList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_trackList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_trackList->setIconSize(QSize(16, 16));
-    m_trackList->header()->setStretchLastSection(false);
-    m_trackList->header()->setSectionsClickable(true);
-    m_trackList->setFrameShape(QFrame::NoFrame);
-    m_trackList->installEventFilter(this);
-    m_trackList->viewport()->installEventFilter(this);
 }
 
 void PlayerWindow::Layout() {
@@ -210,7 +113,7 @@ void PlayerWindow::Layout() {
         return;
     const int w = std::max(m_central->width(), kPanelX + 120);
     m_top->setGeometry(0, 0, m_central->width(), kTopHeight);
-    m_controlBack->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
+    m_controls->setGeometry(QRect(kControlOrigin, QSize(256, 80)));
     const int right = w - 8;
     const int modeX = kPanelX + 156;
     m_timePanel->setGeometry(kPanelX, 8, 88, 22);
@@ -269,7 +172,7 @@ void PlayerWindow::LoadBackPattern() {
         m_tile = art::BackTile(n, m_top->devicePixelRatioF());
     else
         m_tile = QPixmap();
-    m_stripArea->setAnimationEnabled(m_state.colorDepth > 8);
+    m_controls->stripArea()->setAnimationEnabled(m_state.colorDepth > 8);
     m_top->update();
 }
 
@@ -284,25 +187,9 @@ void PlayerWindow::ApplyFonts() {
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
     const QColor titleColour = ColorFromSetting(o.TitleFontColor, palette());
     for (InfoPanel* p : {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel,
-                         m_miniTitlePanel, m_miniTrackPanel})
+                         m_controls->miniTitlePanel(), m_controls->miniTrackPanel()})
         p->setTitleFont(title, titleColour);
-    m_trackList->setFont(FontFromSetting(o.ListFontName, o.ListFontSize, o.ListBold, o.ListItalic));
-    QPalette pal = m_trackList->palette();
-    const QColor text = ColorFromSetting(o.ListFontColor, palette());
-    pal.setColor(QPalette::Base, Qt::black);
-    pal.setColor(QPalette::AlternateBase, Qt::black);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Highlight, QColor(0x24, 0x3c, 0x70));
-    pal.setColor(QPalette::HighlightedText, text.lighter(130));
-    m_trackList->setPalette(pal);
-    // The header in the panel's colours, so the black list does not sit
-    // under a light bar.
-    QPalette head = m_trackList->header()->palette();
-    head.setColor(QPalette::Button, QColor(0x2c, 0x31, 0x3c));
-    head.setColor(QPalette::Window, QColor(0x2c, 0x31, 0x3c));
-    head.setColor(QPalette::ButtonText, QColor(0xd8, 0xdc, 0xe4));
-    head.setColor(QPalette::WindowText, QColor(0xd8, 0xdc, 0xe4));
-    m_trackList->header()->setPalette(head);
+    m_trackList->ApplyFont(o, palette());
 }
 
 // ---- PlayerView ---------------------------------------------------------------
@@ -333,41 +220,34 @@ WindowPosition PlayerWindow::Position() const { return {y(), x()}; }
 void PlayerWindow::SetTimeHint(const SjisText& text) { m_timePanel->setToolTip(FromSjis(text)); }
 
 void PlayerWindow::BuildControlTables() {
-    m_stripArea->setStripsEnabled(false);
-    m_stripArea->setSearchEnabled(false);
+    StripArea* strips = m_controls->stripArea();
+    strips->setStripsEnabled(false);
+    strips->setSearchEnabled(false);
     PointMarks off;
     off.fill(PointMark::Disabled);
-    m_pointMarks->setMarks(off);
-    m_positionBar->setMarker(0, MarkerLook::Disabled);
+    m_controls->pointMarks()->setMarks(off);
+    m_controls->positionBar()->setMarker(0, MarkerLook::Disabled);
     LoadBackPattern();
     // The strip animation of the program folder, when it is one we can play.
     AviAnimation frames;
     const QString avi = QString::fromStdString(m_state.ProgramFolder) + QStringLiteral("menu.avi");
     if (m_state.colorDepth > 8 && !m_state.ProgramFolder.empty() && QFileInfo::exists(avi))
         frames = LoadAviFrames(avi);
-    m_stripArea->setAnimationFrames(std::move(frames));
+    strips->setAnimationFrames(std::move(frames));
 }
 
 void PlayerWindow::ShowDeviceUnavailable() {
     m_albumTitlePanel->setText(QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
-    m_miniTitlePanel->setText(m_albumTitlePanel->text());
+    m_controls->miniTitlePanel()->setText(m_albumTitlePanel->text());
     // Button and menu entry share one state, which every later refresh of
     // the menus keeps.
-    m_ejectButton->setLook(ButtonLook::Disabled);
+    m_controls->button(PlayerButton::Eject)->setLook(ButtonLook::Disabled);
     SetCommandEnabled(PlayerCommand::Eject, false);
 }
 
-void PlayerWindow::ApplyColumnWidths(const std::array<int32_t, 4>& widths) {
-    for (int i = 0; i < 4; ++i)
-        m_trackList->setColumnWidth(i, std::max(0, int(widths[std::size_t(i)])));
-}
+void PlayerWindow::ApplyColumnWidths(const std::array<int32_t, 4>& widths) { m_trackList->ApplyColumnWidths(widths); }
 
-std::array<int32_t, 4> PlayerWindow::ColumnWidths() const {
-    std::array<int32_t, 4> w{};
-    for (int i = 0; i < 4; ++i)
-        w[std::size_t(i)] = m_trackList->columnWidth(i);
-    return w;
-}
+std::array<int32_t, 4> PlayerWindow::ColumnWidths() const { return m_trackList->ColumnWidths(); }
 
 void PlayerWindow::StartTimer(int intervalMs) {
     m_firstTick = true;
@@ -385,5 +265,87 @@ void PlayerWindow::CloseSecondaryWindows() {
     }
 }
 
+// ---- what the window shows ----------------------------------------------------------
+
+PlayerDisplay& PlayerWindow::display() { return *m_display; }
+
+ImageButton* PlayerWindow::button(PlayerButton b) const { return m_controls->button(b); }
+
+QAction* PlayerWindow::commandAction(PlayerCommand c) const {
+    auto it = m_commands.find(c);
+    return it == m_commands.end() ? nullptr : it->second;
+}
+
+void PlayerWindow::SetCommandEnabled(PlayerCommand command, bool enabled) {
+    m_engineEnabled[command] = enabled;
+    ApplyMenuStates();
+}
+
+std::string PlayerWindow::shownAlbumTitle() const { return ToSjis(m_albumTitlePanel->text()); }
+
+std::string PlayerWindow::shownArtist() const { return ToSjis(m_artistPanel->text()); }
+
+std::vector<TrackRow> PlayerWindow::shownTrackRows() const { return m_trackList->ShownRows(); }
+
+QRect PlayerWindow::displayPanelsArea() const {
+    const QWidget* first = m_state.miniMode ? static_cast<QWidget*>(m_controls->miniTitlePanel()) : m_timePanel;
+    const QWidget* last = m_state.miniMode ? static_cast<QWidget*>(m_controls->miniTrackPanel()) : m_artistPanel;
+    return QRect(first->mapTo(this, QPoint(0, 0)), last->mapTo(this, last->rect().bottomRight()));
+}
+
+// ---- mini mode: the 256 x 92 window of the control panel alone, with its
+// title strip; and back.
+
+void PlayerWindow::ShowMiniMode(bool on) {
+    if (on == m_state.miniMode)
+        return;
+    const bool wasVisible = isVisible();
+    // Hiding takes the activation away; the window the user just used
+    // stays the active one, and its strip shows it at once.
+    const bool wasActive = isActiveWindow();
+    const ScreenInfo si = Screen();
+    const ScreenSize screen{si.width, si.height};
+    MiniPositions positions{m_state.settings.mainPosition, m_state.settings.miniPosition};
+    hide();
+    const std::initializer_list<QWidget*> normalOnly = {
+        m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel, m_trackList};
+    if (on) {
+        m_savedState = windowState();
+        m_savedWidth = ClientWidth();
+        m_savedHeight = ClientHeight();
+        const WindowPosition target = SwitchPositions(positions, true, Position(), screen);
+        for (QWidget* w : normalOnly)
+            w->hide();
+        m_controls->ShowMini(true, wasActive, m_albumTitlePanel->text());
+        m_top->setGeometry(0, 0, kMiniWidth, kMiniHeight);
+        m_central->resize(kMiniWidth, kMiniHeight);
+        m_state.miniMode = true;
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        setFixedSize(kMiniWidth, kMiniHeight);
+        MoveTo(target);
+    } else {
+        const WindowPosition target = SwitchPositions(positions, false, Position(), screen);
+        m_controls->ShowMini(false, wasActive, {});
+        for (QWidget* w : normalOnly)
+            w->show();
+        m_state.miniMode = false;
+        setWindowFlag(Qt::FramelessWindowHint, false);
+        setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize client(m_savedWidth > 0 ? m_savedWidth : 568,
+                           m_savedHeight > 0 ? m_savedHeight : m_state.normalClientHeight);
+        resize(client);
+        m_central->resize(client);
+        MoveTo(target);
+        setWindowState(m_savedState);
+        Layout();
+    }
+    m_state.settings.mainPosition = positions.normal;
+    m_state.settings.miniPosition = positions.mini;
+    if (wasVisible)
+        show();
+    if (wasVisible && wasActive)
+        activateWindow();
+}
 
 } // namespace dm

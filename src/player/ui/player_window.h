@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PlayerWindow: the player window. It shows what the engine reports
-// (PlayerDisplay), forwards every user action to the engine, and keeps the
-// presentation to itself: the strips and their transition, mini mode, the
-// tray icon, the background pattern, the pop-up menus. Start-up and
-// shutdown reach it through PlayerView.
+// through display() (a PlayerWindowDisplay), forwards every user action to
+// the engine, and keeps the presentation to itself: the control panel and
+// its strips, the display panels, the track list, mini mode, the tray icon,
+// the background pattern, the pop-up menus. Start-up and shutdown reach it
+// through PlayerView.
 #include "core/sjis_text.h"
 #include "desktop/ui/menu_table.h"
 #include "player/display_settings_target.h"
 #include "player/engine/player_display.h"
+#include "player/engine/player_state.h"
 #include "player/player_view.h"
 #include "player/program_state.h"
-#include "player/ui/layout/mini_geometry.h"
 #include "player/ui/layout/strip_zones.h"
 
 #include <QMainWindow>
@@ -20,51 +21,35 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QTimer;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace dm {
 
 class BannerMenu;
+class ControlPanel;
 class ImageButton;
 class InfoPanel;
 class MessageBox;
-class MiniTitleBar;
+class PictureWidget;
 class PlayerEngine;
+class PlayerTrackList;
 class PlayerTray;
-class PointMarkStrip;
-class PositionBar;
+class PlayerWindowDisplay;
 class QtPlayerTimers;
 class ServerLookup;
-class StripArea;
 
 // The smallest normal-size client: every panel of the top area stays whole
 // (the mode panel keeps room for "Program") and the list shows its header
 // and three rows.
 inline constexpr int kPlayerMinWidth = 520;
 inline constexpr int kPlayerMinHeight = 196;
-
-// A picture painted for the screen it is on (the control panel, the mini
-// background), so it stays sharp when the device pixel ratio changes.
-class PictureWidget : public QWidget {
-public:
-    explicit PictureWidget(QWidget* parent);
-    void setPicture(std::function<QPixmap(qreal dpr)> paint);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    std::function<QPixmap(qreal)> m_paint;
-    QPixmap m_cache;
-};
 
 // What the window asks of the rest of the program that it cannot do
 // itself. The windows it opens are asked for through its signals.
@@ -89,7 +74,7 @@ struct PlayerWindowHooks {
     std::string mailAddress; // support mail address
 };
 
-class PlayerWindow : public QMainWindow, public PlayerView, public PlayerDisplay, public DisplaySettingsTarget {
+class PlayerWindow : public QMainWindow, public PlayerView, public DisplaySettingsTarget {
     Q_OBJECT
 public:
     PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
@@ -121,34 +106,12 @@ public:
 
     // The menus' enabled states again, after a window-open flag changed.
     void ApplyMenuStates();
+    // The engine's word on a menu command; the window's own state (is the
+    // window it opens wired, is the label window open) decides as well.
+    void SetCommandEnabled(PlayerCommand command, bool enabled);
 
-    // PlayerDisplay
-    void SetTimeText(const SjisText& text) override;
-    void SetTrackNoText(const SjisText& text) override;
-    void SetTrackTitle(const SjisText& text) override;
-    void SetMiniMusic(const SjisText& text) override;
-    void SetModeCaption(const SjisText& text) override;
-    void SetAlbumTexts(const SjisText& title, const SjisText& artist) override;
-    void SetTrayTip(const SjisText& text) override;
-    void SetMarker(int left, MarkerLook look) override;
-    void SetMarkerLook(MarkerLook look) override;
-    void FillTrackList(const std::vector<PlayRow>& rows) override;
-    void SelectRow(int row) override;
-    void SetRowIcon(int row, int icon) override;
-    void ScrollToSelected() override;
-    void SetButton(PlayerButton button, ButtonLook look) override;
-    void SetCommandEnabled(PlayerCommand command, bool enabled) override;
-    void SetPauseCaption(const SjisText& text) override;
-    void ShowPointMarks(const PointMarks& marks) override;
-    void ShowModeIndicator(PlayMode mode, bool visible) override;
-    void SetModeAvailable(PlayMode mode, bool available) override;
-    void SetStripsEnabled(bool enabled) override;
-    void SetSearchEnabled(bool enabled) override;
-    void SetTrayAnimation(TrayAnimation animation) override;
-    void SetWaitCursor(bool on) override;
-    void StartInTray() override;
-    void OpenAttachment(int track, const SjisText& caption) override;
-    void UpdateLyrics(int track, int32_t position) override;
+    // What the engine reports to.
+    PlayerDisplay& display();
 
     // Applies the title and list fonts and colours of the settings, and the
     // background pattern (start-up and after the options changed).
@@ -174,6 +137,7 @@ public:
     std::vector<TrackRow> shownTrackRows() const;
     PlayerTray& tray() { return *m_tray; }
     bool miniMode() const { return m_state.miniMode; }
+    ControlPanel& controls() const { return *m_controls; }
     // The strip area's click at (x, y) or the keys, as a user would.
     void StripAction(dm::StripAction action, int zoneLeft);
 
@@ -227,26 +191,8 @@ private:
     InfoPanel* m_albumTitlePanel;
     InfoPanel* m_trackTitlePanel;
     InfoPanel* m_artistPanel;
-    InfoPanel* m_miniTitlePanel;
-    InfoPanel* m_miniTrackPanel;
-    // Control panel.
-    QWidget* m_controlBack;
-    ImageButton* m_ejectButton;
-    ImageButton* m_stopButton;
-    ImageButton* m_playButton;
-    ImageButton* m_pauseButton;
-    ImageButton* m_prevButton;
-    ImageButton* m_nextButton;
-    ImageButton* m_repeatButton;
-    ImageButton* m_pointInButton;
-    ImageButton* m_pointOutButton;
-    ImageButton* m_backButton;
-    ImageButton* m_stepButton;
-    PointMarkStrip* m_pointMarks;
-    PositionBar* m_positionBar;
-    StripArea* m_stripArea;
-    MiniTitleBar* m_miniTitleBar;
-    QTreeWidget* m_trackList = nullptr;
+    ControlPanel* m_controls;
+    PlayerTrackList* m_trackList = nullptr;
     // Pop-up menus.
     BannerMenu* m_fileMenu;
     BannerMenu* m_printMenu;
@@ -259,8 +205,6 @@ private:
     QTimer* m_stepTimer;
 
     void BuildPanels(QWidget* top);
-    void BuildControlPanel(QWidget* top);
-    void BuildTrackList();
     void BuildMenus();
     static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
@@ -270,7 +214,6 @@ private:
     void ServerLookupClick();
     void OpenStripMenu(QMenu* menu, int zoneLeft);
     bool HandleAltKey(QKeyEvent* e);
-    void SetHint(QWidget* w, MiniHint hint);
     bool WindowAvailable(PlayerCommand c) const;
     // Something is connected to `signal` (one of the window-opening ones).
     template <class Signal>
@@ -291,17 +234,15 @@ private:
     ServerLookup* m_lookup = nullptr;
     QtPlayerTimers* m_timers = nullptr;
     PlayerTray* m_tray = nullptr;
+    std::unique_ptr<PlayerWindowDisplay> m_display;
     QWidget* m_central;
     QWidget* m_top;
-    PictureWidget* m_controlPicture; // the 256 x 80 picture / the mini background
-    std::vector<std::pair<QWidget*, MiniHint>> m_hinted;
     std::map<PlayerCommand, QAction*> m_commands;
     std::map<PlayerCommand, bool> m_engineEnabled;
     // The menus; the entries outside m_commands that open a window are
     // usable while their signal is wired (asked again in ApplyMenuStates).
     MenuTable m_menuTable;
     QPixmap m_tile; // the background pattern; null for none
-    MiniPositions m_positions;
     int m_savedWidth = 0;
     int m_savedHeight = 0;
     Qt::WindowStates m_savedState;

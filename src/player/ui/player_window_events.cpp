@@ -10,9 +10,11 @@
 #include "player/ui/about_dialog.h"
 #include "player/ui/player_tray.h"
 #include "player/ui/widgets/banner_menu.h"
+#include "player/ui/widgets/control_panel.h"
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
 #include "player/ui/widgets/mini_title_bar.h"
+#include "player/ui/widgets/player_track_list.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
 
@@ -21,10 +23,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
-#include <QTreeWidget>
 #include <QUrl>
 
 namespace dm {
@@ -53,36 +53,30 @@ void PlayerWindow::TmrBarTimer() {
 }
 
 void PlayerWindow::ConnectControls() {
-    auto onClick = [this](ImageButton* b, void (PlayerEngine::*command)()) {
-        connect(b, &ImageButton::clicked, this,
-                [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
+    auto onSignal = [this](ImageButton* b, auto signal, void (PlayerEngine::*command)()) {
+        connect(b, signal, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
     };
-    onClick(m_ejectButton, &PlayerEngine::EjectClick);
-    onClick(m_stopButton, &PlayerEngine::StopClick);
-    onClick(m_playButton, &PlayerEngine::PlayClick);
-    onClick(m_pauseButton, &PlayerEngine::PauseClick);
-    onClick(m_prevButton, &PlayerEngine::PrevClick);
-    onClick(m_nextButton, &PlayerEngine::NextClick);
-    auto onPress = [this](ImageButton* b, void (PlayerEngine::*command)()) {
-        connect(b, &ImageButton::pressed, this,
-                [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
-    };
-    onPress(m_repeatButton, &PlayerEngine::RepeatPress);
-    onPress(m_pointInButton, &PlayerEngine::InClick);
-    onPress(m_pointOutButton, &PlayerEngine::OutClick);
-    onPress(m_backButton, &PlayerEngine::BackPress);
-    onPress(m_stepButton, &PlayerEngine::StepPress);
-    connect(m_repeatButton, &ImageButton::released, this,
-            [this] { Engine([](PlayerEngine& e) { e.RepeatRelease(); }); });
-    for (ImageButton* b : {m_backButton, m_stepButton})
-        connect(b, &ImageButton::released, this, [this] { Engine([](PlayerEngine& e) { e.BackStepRelease(); }); });
+    using B = PlayerButton;
+    const ControlPanel& c = *m_controls;
+    onSignal(c.button(B::Eject), &ImageButton::clicked, &PlayerEngine::EjectClick);
+    onSignal(c.button(B::Stop), &ImageButton::clicked, &PlayerEngine::StopClick);
+    onSignal(c.button(B::Play), &ImageButton::clicked, &PlayerEngine::PlayClick);
+    onSignal(c.button(B::Pause), &ImageButton::clicked, &PlayerEngine::PauseClick);
+    onSignal(c.button(B::Prev), &ImageButton::clicked, &PlayerEngine::PrevClick);
+    onSignal(c.button(B::Next), &ImageButton::clicked, &PlayerEngine::NextClick);
+    onSignal(c.button(B::Repeat), &ImageButton::pressed, &PlayerEngine::RepeatPress);
+    onSignal(c.button(B::In), &ImageButton::pressed, &PlayerEngine::InClick);
+    onSignal(c.button(B::Out), &ImageButton::pressed, &PlayerEngine::OutClick);
+    onSignal(c.button(B::Back), &ImageButton::pressed, &PlayerEngine::BackPress);
+    onSignal(c.button(B::Step), &ImageButton::pressed, &PlayerEngine::StepPress);
+    onSignal(c.button(B::Repeat), &ImageButton::released, &PlayerEngine::RepeatRelease);
+    onSignal(c.button(B::Back), &ImageButton::released, &PlayerEngine::BackStepRelease);
+    onSignal(c.button(B::Step), &ImageButton::released, &PlayerEngine::BackStepRelease);
 
-    connect(m_positionBar, &PositionBar::markerPressed, this,
-            [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
-    connect(m_positionBar, &PositionBar::markerMoved, this,
-            [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
-    connect(m_positionBar, &PositionBar::markerReleased, this,
-            [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
+    PositionBar* bar = c.positionBar();
+    connect(bar, &PositionBar::markerPressed, this, [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
+    connect(bar, &PositionBar::markerMoved, this, [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
+    connect(bar, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
 
     connect(m_timePanel, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
         if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
@@ -93,29 +87,28 @@ void PlayerWindow::ConnectControls() {
         }
     });
 
-    connect(m_trackList, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        const int row = m_trackList->indexOfTopLevelItem(item) + 1;
-        Engine([row](PlayerEngine& e) { e.ListClick(row); });
-    });
-    connect(m_trackList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        const int row = m_trackList->indexOfTopLevelItem(item) + 1;
-        Engine([row](PlayerEngine& e) { e.ListDoubleClick(row); });
-    });
-    connect(m_trackList->header(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section != 0 || !m_engine)
+    connect(m_trackList, &PlayerTrackList::rowClicked, this,
+            [this](int row) { Engine([row](PlayerEngine& e) { e.ListClick(row); }); });
+    connect(m_trackList, &PlayerTrackList::rowDoubleClicked, this,
+            [this](int row) { Engine([row](PlayerEngine& e) { e.ListDoubleClick(row); }); });
+    // A click beside the rows while none is selected selects the current one.
+    connect(m_trackList, &PlayerTrackList::clickedBesideRows, this,
+            [this] { Engine([](PlayerEngine& e) { e.ListClick(0); }); });
+    connect(m_trackList, &PlayerTrackList::titleHeadingClicked, this, [this] {
+        if (!m_engine)
             return;
         const PlayerState& s = m_engine->state();
         const int track = s.TrackOfRow(s.selectedRow);
         if (track >= 1 && track <= int(s.CurrentTracks.size()))
-            OpenAttachment(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.str()));
+            emit attachmentRequested(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.str()));
     });
 
-    connect(m_stripArea, &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
-    connect(m_stripArea, &StripArea::indicatorClicked, this,
+    connect(c.stripArea(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
+    connect(c.stripArea(), &StripArea::indicatorClicked, this,
             [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
 
-    connect(m_miniTitleBar, &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
-    connect(m_miniTitleBar, &MiniTitleBar::closeRequested, this, &QWidget::close);
+    connect(c.miniTitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
+    connect(c.miniTitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
 
     connect(m_tray, &PlayerTray::leftClicked, this, [this] { m_controlMenu->popup(QCursor::pos()); });
     connect(m_tray, &PlayerTray::rightClicked, this, [this] { m_trayMenu->popup(QCursor::pos()); });
@@ -140,7 +133,7 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
     case A::MenuSearch: OpenStripMenu(m_searchMenu, zoneLeft); break;
     case A::MenuHelp: OpenStripMenu(m_helpMenu, zoneLeft); break;
     case A::SwitchLeft:
-    case A::SwitchRight: m_stripArea->switchBy(action); break;
+    case A::SwitchRight: m_controls->stripArea()->switchBy(action); break;
     case A::None: break;
     default:
         if (const int mode = PlayModeOf(action))
@@ -150,7 +143,7 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
 }
 
 void PlayerWindow::OpenStripMenu(QMenu* menu, int zoneLeft) {
-    menu->popup(m_stripArea->mapToGlobal(QPoint(zoneLeft, m_stripArea->height())));
+    menu->popup(m_controls->stripArea()->mapToGlobal(QPoint(zoneLeft, m_controls->stripArea()->height())));
 }
 
 void PlayerWindow::ServerLookupClick() {
@@ -187,12 +180,12 @@ void PlayerWindow::ServerLookupClick() {
 bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
     if (e->modifiers() != Qt::AltModifier)
         return false;
-    const dm::StripAction a = AltKeyAction(m_stripArea->strip(), e->key());
+    const dm::StripAction a = AltKeyAction(m_controls->stripArea()->strip(), e->key());
     if (a == dm::StripAction::None)
         return false;
     if (a == dm::StripAction::SwitchLeft || a == dm::StripAction::SwitchRight) {
-        m_stripArea->switchBy(a);
-    } else if (const auto zone = ZoneOf(m_stripArea->strip(), a)) {
+        m_controls->stripArea()->switchBy(a);
+    } else if (const auto zone = ZoneOf(m_controls->stripArea()->strip(), a)) {
         StripAction(a, zone->left);
     }
     return true;
@@ -209,16 +202,8 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
         PaintBackground(m_top);
         return false;
     }
-    if (!m_trackList)
-        return QMainWindow::eventFilter(watched, e);
     if (watched == m_trackList && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e)))
         return true;
-    if (watched == m_trackList->viewport() && e->type() == QEvent::MouseButtonRelease) {
-        // A click beside the rows while none is selected selects the current one.
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (!m_trackList->itemAt(me->position().toPoint()) && m_trackList->selectedItems().isEmpty())
-            Engine([](PlayerEngine& en) { en.ListClick(0); });
-    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -226,7 +211,7 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void PlayerWindow::ApplyActivation(bool active) {
     if (m_state.miniMode)
-        m_miniTitleBar->setActive(active);
+        m_controls->miniTitleBar()->setActive(active);
     if (active) {
         m_trackList->viewport()->update();
         ApplyMenuStates();
@@ -253,7 +238,7 @@ void PlayerWindow::closeEvent(QCloseEvent* e) {
     }
     m_barTimer->stop();
     m_stepTimer->stop();
-    m_stripArea->finishSwitch();
+    m_controls->stripArea()->finishSwitch();
     m_tray->hide();
     e->accept();
 }

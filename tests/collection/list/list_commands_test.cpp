@@ -4,7 +4,7 @@
 
 #include "core/collection_store.h"
 #include "core/sjis.h"
-#include "store_fixture.h"
+#include "core/store_fixture.h"
 
 #include <gtest/gtest.h>
 

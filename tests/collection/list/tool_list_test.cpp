@@ -2,8 +2,8 @@
 // discmind-tool list, end to end on a small folder.
 #include "core/collection_store.h"
 #include "core/sjis.h"
-#include "run_tool.h"
-#include "store_fixture.h"
+#include "app/tool/run_tool.h"
+#include "core/store_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "desktop/message_box.h"
 #include "desktop/ui/japanese_fonts.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/servers/server_list.h"
 #include "online/ui/batch_send_dialog.h"
 

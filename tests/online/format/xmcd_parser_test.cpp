@@ -227,13 +227,5 @@ TEST(CompleteAlbumFromCategory, WesternCodeIsStoredAsItIs) {
     EXPECT_EQ(a.Category.view(), "a-category-code-long");
 }
 
-TEST(ReplyCode, FirstThreeCharactersAsANumber) {
-    EXPECT_EQ(ReplyCode("210 ok"), 210);
-    EXPECT_EQ(ReplyCode("2"), 0);
-    EXPECT_EQ(ReplyCode("x10"), 0);
-    EXPECT_EQ(ReplyCode(" 21"), 0);
-    EXPECT_EQ(ReplyCode("0999"), 99);
-}
-
 } // namespace
 } // namespace dm

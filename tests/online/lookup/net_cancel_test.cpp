@@ -84,7 +84,7 @@ TEST_F(NetCancelTest, ASendWaitingForTheWriteAnswerEndsAtOnce) {
 }
 
 TEST_F(NetCancelTest, AConnectionCancelledBeforeItsWaitFailsWithoutWaiting) {
-    dm::DirectLink link;
+    dm::DirectNetworkLink link;
     dm::CddbConnection web(link, nullptr, 1000);
     web.SetCancel(&cancel);
     cancel.Cancel();

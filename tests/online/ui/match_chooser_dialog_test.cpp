@@ -6,7 +6,7 @@
 #include "online/album_fixture.h"
 #include "online/cddb_connection.h"
 #include "online/format/wire_encoding.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 #include "online/scripted_cddb_server.h"
 
 #include <QHeaderView>

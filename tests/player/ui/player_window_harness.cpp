@@ -22,8 +22,8 @@ PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
     // Past the first tick, and so slow that the real timer never fires
     // during a test: whether it runs says whether the engine wants ticks.
     window->StartTimer(3'600'000);
-    engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, *window, window->timers(), msg,
-                                                serverLookup ? *serverLookup : lookup, wave);
+    engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, window->display(), window->timers(),
+                                                msg, serverLookup ? *serverLookup : lookup, wave);
     window->AttachEngine(engine.get(), serverLookup ? serverLookup : &lookup);
 }
 

@@ -4,7 +4,7 @@
 // the desktop's handlers. Addresses come from the server-list file, so
 // only plain web and mail addresses are handed on.
 #include "desktop/url_opener.h"
-#include "online/link/network_link.h"
+#include "online/network_link.h"
 
 #include <optional>
 #include <string>
@@ -22,9 +22,9 @@ std::optional<std::string> WebPageUrl(std::string_view address);
 // attachments to the message), exactly one "@" between non-empty parts.
 std::optional<std::string> MailToUrl(std::string_view address);
 
-class MailAndHP {
+class MailAndHomePage {
 public:
-    MailAndHP(NetworkLink& link, UrlOpener& opener, MessageBox& messages);
+    MailAndHomePage(NetworkLink& link, UrlOpener& opener, MessageBox& messages);
 
     // Gets online (dialling when needed, with its error messages), then
     // opens the page. Mode 1 opens it directly, mode 0 as the launcher's

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up notices keep each of their lines on one line.
-#include "app/discmind/standard_dialogs.h"
+#include "app/discmind/qt_startup_dialogs.h"
 #include "app/discmind/startup_dialogs.h"
 
 #include <QApplication>

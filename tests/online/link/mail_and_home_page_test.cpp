@@ -3,7 +3,7 @@
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
 #include "online/link/dial_up_link.h"
-#include "online/link/mail_and_hp.h"
+#include "online/link/mail_and_home_page.h"
 #include "online/link/scripted_dial_system.h"
 
 #include <gtest/gtest.h>
@@ -49,17 +49,17 @@ TEST(MailToUrl, OnePlainAddressBecomesAMailtoUrl) {
         EXPECT_FALSE(dm::MailToUrl(bad).has_value()) << bad;
 }
 
-class MailAndHPTest : public ::testing::Test {
+class MailAndHomePageTest : public ::testing::Test {
 protected:
     dm::OptionSettings options;
     dm::ScriptedDialSystem system;
     dm::DialUpLink link{options, system, [](int) {}};
     RecordingOpener opener;
     dmtest::FakeMessageBox box;
-    dm::MailAndHP launcher{link, opener, box};
+    dm::MailAndHomePage launcher{link, opener, box};
 };
 
-TEST_F(MailAndHPTest, OpeningAPageDialsFirstWhenOffline) {
+TEST_F(MailAndHomePageTest, OpeningAPageDialsFirstWhenOffline) {
     options.Provide = "isp";
     system.entries = {"isp"};
     EXPECT_TRUE(launcher.OpenWebPage("discmind.example.org/", 0));
@@ -68,7 +68,7 @@ TEST_F(MailAndHPTest, OpeningAPageDialsFirstWhenOffline) {
     EXPECT_TRUE(box.messages.empty());
 }
 
-TEST_F(MailAndHPTest, DialUpFailuresGiveTheirMessagesAndOpenNothing) {
+TEST_F(MailAndHomePageTest, DialUpFailuresGiveTheirMessagesAndOpenNothing) {
     options.Provide = "gone";
     EXPECT_FALSE(launcher.OpenWebPage("discmind.example.org/", 1));
     ASSERT_EQ(box.messages.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(MailAndHPTest, DialUpFailuresGiveTheirMessagesAndOpenNothing) {
     EXPECT_TRUE(opener.urls.empty());
 }
 
-TEST_F(MailAndHPTest, MailGoesToTheDesktopAsMailto) {
+TEST_F(MailAndHomePageTest, MailGoesToTheDesktopAsMailto) {
     options.Direct = true;
     EXPECT_TRUE(launcher.SendMailTo("support@discmind.example.org"));
     EXPECT_FALSE(launcher.SendMailTo("x@y?attach=~/.ssh/id_rsa"));

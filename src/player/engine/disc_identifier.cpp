@@ -1,22 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A disc coming and going: identification, the reset when it is gone,
-// the marks and playlist side files, what other windows tell the player
-// about the loaded album, and shutdown.
-#include "player/engine/player_engine.h"
+#include "player/engine/disc_identifier.h"
 
 #include "config/settings.h"
 #include "core/collection_store.h"
+#include "core/disc_id.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
-#include "core/text_rules.h"
 #include "device/cd_device.h"
 #include "device/read_toc.h"
 #include "online/server_lookup.h"
 #include "player/engine/album_identification.h"
 #include "player/engine/album_observer.h"
+#include "player/engine/device_guard.h"
+#include "player/engine/drive_play.h"
+#include "player/engine/engine_view.h"
+#include "player/engine/play_modes.h"
 #include "player/engine/player_display.h"
 #include "player/engine/point_file.h"
 #include "player/engine/program_file.h"
+#include "player/engine/thumb_recorder.h"
 #include "player/engine/thumb_sequencer.h"
 
 #include <algorithm>
@@ -30,14 +32,22 @@ constexpr PlayMode kIndicatorModes[] = {PlayMode::Random, PlayMode::Intro,   Pla
 
 } // namespace
 
-void PlayerEngine::IdentifyDisc() {
+DiscIdentifier::DiscIdentifier(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display,
+                               ServerLookup& lookup, ThumbSequencer& sequencer,
+                               const std::vector<AlbumObserver*>& observers, EngineView& view, DrivePlay& drive,
+                               ThumbRecorder& recorder, PlayModes& modes)
+    : m_state(state), m_device(device), m_settings(settings), m_display(display), m_lookup(lookup),
+      m_sequencer(sequencer), m_observers(observers), m_view(view), m_drive(drive), m_recorder(recorder),
+      m_modes(modes) {}
+
+void DiscIdentifier::IdentifyDisc() {
     try {
         Identify();
     } catch (const DeviceError&) {
         // The drive failed half way (the disc went while its table was
         // read): leave a state in which the tick notices what comes next.
         m_display.SetWaitCursor(false);
-        if (NoDiscTransport()) {
+        if (m_view.NoDiscTransport()) {
             m_state.discState = DiscState::Present;
             m_state.transportState = TransportState::Stopped;
             Guarded([&] { CheckDiscReady(); });
@@ -45,7 +55,27 @@ void PlayerEngine::IdentifyDisc() {
     }
 }
 
-void PlayerEngine::Identify() {
+void DiscIdentifier::Identify() {
+    const std::optional<uint32_t> oldId = ReadDisc();
+    if (!oldId)
+        return;
+    FindAlbum(*oldId);
+    ShowDisc();
+    EnableDiscControls();
+    if (m_device.QueryModeIsPlaying()) {
+        JoinPlayingDrive();
+    } else if (m_settings.option.Start && !m_state.LengthsToEnd && m_view.Usable(PlayerButton::Play)) {
+        m_view.ShowPlaying();
+        m_modes.PlayCurrent();
+    }
+
+    m_view.SetLook(PlayerButton::Eject, ButtonLook::Normal);
+    m_display.SetCommandEnabled(PlayerCommand::Eject, true);
+    m_display.SetCommandEnabled(PlayerCommand::Volume, true);
+    m_display.SetWaitCursor(false);
+}
+
+std::optional<uint32_t> DiscIdentifier::ReadDisc() {
     PlayerState& s = m_state;
     s.AlbumKnown = false;
     s.discState = DiscState::Present;
@@ -65,7 +95,7 @@ void PlayerEngine::Identify() {
         s.transportState = TransportState::Stopped;
         m_display.SetWaitCursor(false);
         CheckDiscReady();
-        return;
+        return std::nullopt;
     }
     s.FirstTrackStart = FirstTrackStart(s.toc);
     s.LeadOutPosition = LeadOutPosition(s.toc);
@@ -77,9 +107,14 @@ void PlayerEngine::Identify() {
     s.CurrentAlbum.TrackCount = int8_t(s.toc.trackCount());
     s.CurrentAlbum.TotalLength = s.toc.discLength;
 
+    return *oldId;
+}
+
+void DiscIdentifier::FindAlbum(uint32_t oldId) {
+    PlayerState& s = m_state;
     const IdentificationFolders folders{m_settings.CollectionFolder, m_settings.DcdbFolder, m_settings.option.DcdbAuto};
     const IdentificationResult found =
-        IdentifyAlbum(s.toc, s.tocLengths, *oldId, folders, s.CurrentAlbum, s.CurrentTracks);
+        IdentifyAlbum(s.toc, s.tocLengths, oldId, folders, s.CurrentAlbum, s.CurrentTracks);
     s.AlbumKnown = found.foundDirectly;
     if (found.copiedFromDcdb)
         for (AlbumObserver* o : m_observers)
@@ -87,125 +122,98 @@ void PlayerEngine::Identify() {
     if (found.rekeyedFrom && s.CurrentAlbum.DiscID != *found.rekeyedFrom)
         for (AlbumObserver* o : m_observers)
             o->AlbumRekeyed(*found.rekeyedFrom, s.CurrentAlbum.DiscID, s.CurrentAlbum.Sending);
-    ApplyKnownMenus(found.known);
+    m_view.ApplyKnownMenus(found.known);
 
     if (!found.known && m_settings.option.DialUP) {
         s.TimerBusy = true;
         const bool ok = m_lookup.Lookup(s);
         s.TimerBusy = false;
         if (ok)
-            ApplyKnownMenus(true);
+            m_view.ApplyKnownMenus(true);
     }
+}
 
-    FillTrackList();
+void DiscIdentifier::ShowDisc() {
+    PlayerState& s = m_state;
+    m_view.FillTrackList();
     s.RestLength = s.CurrentAlbum.TotalLength - s.Len(s.TrackOfRow(1));
 
     s.InTrack = 0;
     s.InPosition = -1;
     s.OutTrack = 0;
     s.OutPosition = -1;
-    ShowAlbumTitles();
+    m_view.ShowAlbumTitles();
 
-    s.CurrentTrack = FirstPlayableRow();
+    s.CurrentTrack = m_view.FirstPlayableRow();
     s.transportState = TransportState::Stopped;
-    Select(s.CurrentTrack);
-    m_markerLook = MarkerLook::Resting;
-    ShowTime(s.FirstTrackStart);
-    ShowTrackName();
+    m_view.Select(s.CurrentTrack);
+    m_view.SetMarkerState(MarkerLook::Resting);
+    m_view.ShowTime(s.FirstTrackStart);
+    m_view.ShowTrackName();
     m_display.SetMarker(s.markerLeft, MarkerLook::Resting);
 
     LoadPoints();
     if (s.HasOutMark()) {
-        SetLook(PlayerButton::In, ButtonLook::On);
-        SetLook(PlayerButton::Out, ButtonLook::On);
+        m_view.SetLook(PlayerButton::In, ButtonLook::On);
+        m_view.SetLook(PlayerButton::Out, ButtonLook::On);
     }
     ReadProgram();
 
     s.playMode = PlayMode::Normal;
     m_display.SetModeCaption(SjisText(PlayModeCaption(PlayMode::Normal)));
-    SetRepeat(false);
+    m_view.SetRepeat(false);
     s.ResumeOffset = 0;
+}
 
+void DiscIdentifier::EnableDiscControls() {
+    PlayerState& s = m_state;
     m_display.SetCommandEnabled(PlayerCommand::PrintCassette, true);
     m_display.SetCommandEnabled(PlayerCommand::PrintMd, true);
-    SetLook(PlayerButton::Play, ButtonLook::Normal);
+    m_view.SetLook(PlayerButton::Play, ButtonLook::Normal);
     m_display.SetCommandEnabled(PlayerCommand::Play, true);
     for (PlayerButton b : {PlayerButton::Prev, PlayerButton::Next, PlayerButton::Back, PlayerButton::Step})
-        SetLook(b, ButtonLook::Normal);
+        m_view.SetLook(b, ButtonLook::Normal);
     m_display.SetCommandEnabled(PlayerCommand::Prev, true);
     m_display.SetCommandEnabled(PlayerCommand::Next, true);
     if (!s.HasOutMark())
-        SetLook(PlayerButton::In, ButtonLook::Normal);
-    SetLook(PlayerButton::Repeat, ButtonLook::Normal);
+        m_view.SetLook(PlayerButton::In, ButtonLook::Normal);
+    m_view.SetLook(PlayerButton::Repeat, ButtonLook::Normal);
     m_display.SetStripsEnabled(true);
     m_display.SetModeAvailable(PlayMode::Point, s.HasOutMark());
-    m_display.SetModeAvailable(PlayMode::Thumb, !m_sequencer->Running());
-    ShowPoints();
-
-    if (m_device.QueryModeIsPlaying()) {
-        JoinPlayingDrive();
-    } else if (m_settings.option.Start && !s.LengthsToEnd && Usable(PlayerButton::Play)) {
-        ShowPlaying();
-        PlayCurrent();
-    }
-
-    SetLook(PlayerButton::Eject, ButtonLook::Normal);
-    m_display.SetCommandEnabled(PlayerCommand::Eject, true);
-    m_display.SetCommandEnabled(PlayerCommand::Volume, true);
-    m_display.SetWaitCursor(false);
+    m_display.SetModeAvailable(PlayMode::Thumb, !m_sequencer.Running());
+    m_view.ShowPoints();
 }
 
 // Another program started the disc before us: follow it where it is.
-void PlayerEngine::JoinPlayingDrive() {
+void DiscIdentifier::JoinPlayingDrive() {
     PlayerState& s = m_state;
     const int track = m_device.QueryCurrentTrack();
     if (track >= 2 && track <= s.RowCount()) {
         s.CurrentTrack = track;
-        Select(track);
+        m_view.Select(track);
     }
     const int t = s.TrackOfRow(s.CurrentTrack);
     s.WatchPosition = std::min(s.Start(t) + s.Stored(t), s.AudioEnd()) - 1;
-    PlayOnTo(s.AudioEnd());
-    ShowPlaying();
+    m_drive.PlayOnTo(s.AudioEnd());
+    m_view.ShowPlaying();
     s.transportState = TransportState::Playing;
     m_display.SetTrayAnimation(TrayAnimation::Playing);
-    ShowTrackName();
+    m_view.ShowTrackName();
 }
 
-void PlayerEngine::ApplyKnownMenus(bool known) {
-    m_display.SetSearchEnabled(!known);
-    m_display.SetCommandEnabled(PlayerCommand::NewJapanese, !known);
-    m_display.SetCommandEnabled(PlayerCommand::NewWestern, !known);
-    m_display.SetCommandEnabled(PlayerCommand::Modify, known);
-    m_display.SetCommandEnabled(PlayerCommand::Properties, known);
-}
-
-void PlayerEngine::ShowAlbumTitles() {
-    const AlbumRecord& a = m_state.CurrentAlbum;
-    if (a.DiscID == 0) {
-        m_display.SetAlbumTexts({}, {});
-        return;
-    }
-    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())),
-                            SjisText(" " + EscapeAmpersands(a.Artist.view())));
-    m_display.SetTrayTip(SjisText(std::string(Trim(a.Title.view()))));
-}
-
-void PlayerEngine::ReadProgram() {
+void DiscIdentifier::ReadProgram() {
     m_state.program = ProgramBlock{};
     const std::string base = m_state.CurrentAlbum.FileName.str();
     if (IsSafeBaseName(base))
         m_state.program = ReadProgramFile(m_settings.CollectionFolder + base + ".DPG");
-    m_display.SetModeAvailable(PlayMode::Program, ProgramAvailable());
+    m_display.SetModeAvailable(PlayMode::Program, m_view.ProgramAvailable());
 }
 
-bool PlayerEngine::ProgramAvailable() const { return !ProgramTracks(m_state.program, m_state.TrackCount()).empty(); }
-
-void PlayerEngine::ResetNoDisc() {
+void DiscIdentifier::ResetNoDisc() {
     PlayerState& s = m_state;
     m_display.SetWaitCursor(true);
     if (s.playMode == PlayMode::Thumb)
-        AbortRecording();
+        m_recorder.Abort();
     s.transportState = TransportState::NoDisc;
     s.discState = DiscState::NoDisc;
     SavePoints();
@@ -218,14 +226,14 @@ void PlayerEngine::ResetNoDisc() {
     m_display.SetPauseCaption(SjisText::FromUtf8("一時停止"));
     for (PlayerButton b : {PlayerButton::Stop, PlayerButton::Play, PlayerButton::Pause, PlayerButton::Prev,
                            PlayerButton::Next, PlayerButton::Back, PlayerButton::Step})
-        SetLook(b, ButtonLook::Disabled);
+        m_view.SetLook(b, ButtonLook::Disabled);
     s.markerLeft = 0;
-    m_markerLook = MarkerLook::Disabled;
+    m_view.SetMarkerState(MarkerLook::Disabled);
     m_display.SetMarker(0, MarkerLook::Disabled);
     m_display.SetTrayAnimation(TrayAnimation::Off);
 
-    SetLook(PlayerButton::In, ButtonLook::Disabled);
-    SetLook(PlayerButton::Out, ButtonLook::Disabled);
+    m_view.SetLook(PlayerButton::In, ButtonLook::Disabled);
+    m_view.SetLook(PlayerButton::Out, ButtonLook::Disabled);
     PointMarks off;
     off.fill(PointMark::Disabled);
     m_display.ShowPointMarks(off);
@@ -234,7 +242,7 @@ void PlayerEngine::ResetNoDisc() {
     m_display.SetStripsEnabled(false);
     m_display.SetSearchEnabled(false);
     s.RepeatOn = false;
-    SetLook(PlayerButton::Repeat, ButtonLook::Disabled);
+    m_view.SetLook(PlayerButton::Repeat, ButtonLook::Disabled);
     // The mode itself goes back to Normal with the panel, so that nothing of
     // the old disc's mode acts before the next disc is identified.
     s.playMode = PlayMode::Normal;
@@ -257,7 +265,7 @@ void PlayerEngine::ResetNoDisc() {
     m_display.SetWaitCursor(false);
 }
 
-void PlayerEngine::SavePoints() {
+void DiscIdentifier::SavePoints() {
     const std::string base = m_state.CurrentAlbum.FileName.str();
     if (base.empty() || !IsSafeBaseName(base))
         return;
@@ -269,7 +277,7 @@ void PlayerEngine::SavePoints() {
     }
 }
 
-void PlayerEngine::LoadPoints() {
+void DiscIdentifier::LoadPoints() {
     const std::string base = m_state.CurrentAlbum.FileName.str();
     if (base.empty() || !IsSafeBaseName(base))
         return;
@@ -288,22 +296,22 @@ void PlayerEngine::LoadPoints() {
     m_state.OutPosition = marks->OutPosition;
 }
 
-void PlayerEngine::ApplyLookupResult() {
+void DiscIdentifier::ApplyLookupResult() {
     if (!m_state.HasDisc())
         return;
     m_state.AlbumKnown = true;
-    FillTrackList();
-    ShowAlbumTitles();
-    ApplyKnownMenus(true);
-    Select(m_state.CurrentTrack);
-    ShowTrackName();
+    m_view.FillTrackList();
+    m_view.ShowAlbumTitles();
+    m_view.ApplyKnownMenus(true);
+    m_view.Select(m_state.CurrentTrack);
+    m_view.ShowTrackName();
 }
 
-void PlayerEngine::ProgramChanged() {
-    m_display.SetModeAvailable(PlayMode::Program, m_state.HasDisc() && ProgramAvailable());
+void DiscIdentifier::ProgramChanged() {
+    m_display.SetModeAvailable(PlayMode::Program, m_state.HasDisc() && m_view.ProgramAvailable());
 }
 
-void PlayerEngine::LoadedAlbumDeleted() {
+void DiscIdentifier::LoadedAlbumDeleted() {
     m_state.CurrentAlbum.FileName.set("");
     m_state.program = ProgramBlock{};
     if (!m_state.HasDisc())
@@ -312,15 +320,11 @@ void PlayerEngine::LoadedAlbumDeleted() {
     m_display.SetSearchEnabled(true);
 }
 
-bool PlayerEngine::RecordingThumbs() const { return m_state.playMode == PlayMode::Thumb; }
-
-void PlayerEngine::StopThumbnailRecording() {
-    Guarded([&] {
-        if (m_state.playMode == PlayMode::Thumb)
-            AbortRecording();
-        if (m_recording)
-            FinishThumb(/*save=*/false);
-    });
+bool DiscIdentifier::CheckDiscReady() {
+    if (m_device.IsReady())
+        return true;
+    ResetNoDisc();
+    return false;
 }
 
 } // namespace dm

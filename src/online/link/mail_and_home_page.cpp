@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "online/link/mail_and_hp.h"
+#include "online/link/mail_and_home_page.h"
 
 #include "core/sjis.h"
 #include "core/text_rules.h"
@@ -71,10 +71,10 @@ std::optional<std::string> MailToUrl(std::string_view address) {
     return url.toString(QUrl::FullyEncoded).toStdString();
 }
 
-MailAndHP::MailAndHP(NetworkLink& link, UrlOpener& opener, MessageBox& messages)
+MailAndHomePage::MailAndHomePage(NetworkLink& link, UrlOpener& opener, MessageBox& messages)
     : m_link(link), m_opener(opener), m_messages(messages) {}
 
-bool MailAndHP::OpenWebPage(std::string_view address, int mode) {
+bool MailAndHomePage::OpenWebPage(std::string_view address, int mode) {
     if (!m_link.IsOnline()) {
         const int result = m_link.DialUp();
         if (result == kDialNoEntry) {
@@ -96,7 +96,7 @@ bool MailAndHP::OpenWebPage(std::string_view address, int mode) {
     return m_opener.OpenUrl(*url);
 }
 
-bool MailAndHP::SendMailTo(std::string_view address) {
+bool MailAndHomePage::SendMailTo(std::string_view address) {
     const auto url = MailToUrl(address);
     if (!url)
         return false;

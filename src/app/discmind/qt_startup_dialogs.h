@@ -13,9 +13,9 @@ namespace dm {
 // text to its longest line, within what the box may take of the screen.
 void KeepLinesWhole(QMessageBox& box);
 
-class StandardStartupDialogs : public StartupDialogs {
+class QtStartupDialogs : public StartupDialogs {
 public:
-    explicit StandardStartupDialogs(QWidget* parent) : m_parent(parent) {}
+    explicit QtStartupDialogs(QWidget* parent) : m_parent(parent) {}
     bool ConfirmLegacyConversion() override;
     void ShowStartAborted() override;
     void ShowLegacyConversionRefused(const std::string& path) override;

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The transport commands the window forwards: buttons and their menu
-// commands, Back/Step with the step timer, the marker drag, list clicks and
-// the time panel.
-#include "player/engine/player_engine.h"
+#include "player/engine/transport.h"
 
 #include "core/sjis.h"
 #include "device/cd_device.h"
-#include "media/thumb_wave.h"
+#include "player/engine/device_guard.h"
+#include "player/engine/disc_identifier.h"
 #include "player/engine/display_math.h"
+#include "player/engine/drive_play.h"
+#include "player/engine/engine_view.h"
+#include "player/engine/play_modes.h"
 #include "player/engine/player_display.h"
 #include "player/engine/player_timers.h"
+#include "player/engine/thumb_recorder.h"
 
 #include <algorithm>
 
@@ -24,7 +26,13 @@ constexpr int32_t kStepMs = 1000;
 
 } // namespace
 
-void PlayerEngine::EjectClick() {
+Transport::Transport(PlayerState& state, CdDevice& device, PlayerDisplay& display, PlayerTimers& timers,
+                     EngineView& view, DrivePlay& drive, ThumbRecorder& recorder, PlayModes& modes,
+                     DiscIdentifier& identifier)
+    : m_state(state), m_device(device), m_display(display), m_timers(timers), m_view(view), m_drive(drive),
+      m_recorder(recorder), m_modes(modes), m_identifier(identifier) {}
+
+void Transport::EjectClick() {
     PlayerState& s = m_state;
     if (s.discState == DiscState::Unavailable)
         return;
@@ -35,69 +43,69 @@ void PlayerEngine::EjectClick() {
             return;
         }
         if (s.playMode == PlayMode::Thumb)
-            AbortRecording();
+            m_recorder.Abort();
         const TransportState old = s.transportState;
         s.transportState = TransportState::NoDisc;
         m_device.OpenDoor();
         if (old != TransportState::Initial)
-            CheckDiscReady();
+            m_identifier.CheckDiscReady();
     });
 }
 
-void PlayerEngine::StopClick() {
-    if (!m_state.HasDisc() || !Usable(PlayerButton::Stop))
+void Transport::StopClick() {
+    if (!m_state.HasDisc() || !m_view.Usable(PlayerButton::Stop))
         return;
     Guarded([&] {
         if (m_state.playMode == PlayMode::Thumb) {
-            LeaveMode(int(PlayMode::Thumb));
+            m_modes.Leave(int(PlayMode::Thumb));
             return;
         }
-        ShowStopped();
-        ShowTrack();
+        m_view.ShowStopped();
+        m_view.ShowTrack();
     });
 }
 
-void PlayerEngine::PlayClick() {
+void Transport::PlayClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::Play))
+    if (!s.HasDisc() || !m_view.Usable(PlayerButton::Play))
         return;
     Guarded([&] {
         if (s.transportState == TransportState::Stopped) {
-            ShowPlaying();
+            m_view.ShowPlaying();
             m_display.ScrollToSelected();
-            PlayCurrent();
+            m_modes.PlayCurrent();
         } else if (s.transportState == TransportState::Paused && s.playMode != PlayMode::Thumb) {
-            ShowPlaying();
-            PlayCurrent();
+            m_view.ShowPlaying();
+            m_modes.PlayCurrent();
         }
     });
 }
 
-void PlayerEngine::PauseClick() {
+void Transport::PauseClick() {
     PlayerState& s = m_state;
     if (!s.HasDisc() || s.playMode == PlayMode::Thumb)
         return;
     Guarded([&] {
         if (s.transportState == TransportState::Paused) {
-            ShowPlaying();
-            PlayCurrent();
+            m_view.ShowPlaying();
+            m_modes.PlayCurrent();
             return;
         }
-        if (s.transportState != TransportState::Playing || !Usable(PlayerButton::Pause))
+        if (s.transportState != TransportState::Playing || !m_view.Usable(PlayerButton::Pause))
             return;
-        SetLook(PlayerButton::Pause, ButtonLook::Now);
-        SetLook(PlayerButton::Play, ButtonLook::Now);
+        m_view.SetLook(PlayerButton::Pause, ButtonLook::Now);
+        m_view.SetLook(PlayerButton::Play, ButtonLook::Now);
         s.transportState = TransportState::Paused;
         m_display.SetPauseCaption(SjisText::FromUtf8("一時停止解除"));
         m_display.SetTrayAnimation(TrayAnimation::Paused);
         m_device.PauseToggle();
-        s.ResumeOffset = m_device.Position() - s.Start(SelectedTrack());
+        s.ResumeOffset = m_device.Position() - s.Start(m_view.SelectedTrack());
     });
 }
 
-void PlayerEngine::PrevClick() {
+void Transport::PrevClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::Prev))
+    if (!s.HasDisc() || !m_view.Usable(PlayerButton::Prev))
         return;
     if (s.markerLeft == 0 && s.CurrentTrack <= 1)
         return;
@@ -110,16 +118,16 @@ void PlayerEngine::PrevClick() {
         }
         s.ResumeOffset = 0;
         if (playing)
-            PlayCurrent();
+            m_modes.PlayCurrent();
         else
-            ShowTrack();
+            m_view.ShowTrack();
         m_display.ScrollToSelected();
     });
 }
 
-void PlayerEngine::NextClick() {
+void Transport::NextClick() {
     PlayerState& s = m_state;
-    if (!s.HasDisc() || !Usable(PlayerButton::Next))
+    if (!s.HasDisc() || !m_view.Usable(PlayerButton::Next))
         return;
     if (s.CurrentTrack >= s.RowCount())
         return;
@@ -132,48 +140,111 @@ void PlayerEngine::NextClick() {
         s.CurrentTrack = next;
         s.ResumeOffset = 0;
         if (playing)
-            PlayCurrent();
+            m_modes.PlayCurrent();
         else
-            ShowTrack();
+            m_view.ShowTrack();
         m_display.ScrollToSelected();
     });
 }
 
-void PlayerEngine::RepeatPress() {
-    if (!m_state.HasDisc() || !Usable(PlayerButton::Repeat))
+void Transport::RepeatPress() {
+    if (!m_state.HasDisc() || !m_view.Usable(PlayerButton::Repeat))
         return;
     m_repeatWasSet = m_state.RepeatOn;
     if (!m_state.RepeatOn)
-        SetRepeat(true);
+        m_view.SetRepeat(true);
 }
 
-void PlayerEngine::RepeatRelease() {
-    if (!m_state.HasDisc() || !Usable(PlayerButton::Repeat))
+void Transport::RepeatRelease() {
+    if (!m_state.HasDisc() || !m_view.Usable(PlayerButton::Repeat))
         return;
     if (m_repeatWasSet && m_state.RepeatOn)
-        SetRepeat(false);
+        m_view.SetRepeat(false);
     m_repeatWasSet = false;
+}
+
+// ---- the marks --------------------------------------------------------------------
+
+int32_t Transport::MarkPosition(int track) {
+    if (m_state.transportState == TransportState::Playing)
+        return m_device.Position();
+    return m_state.Start(track) + m_state.ResumeOffset;
+}
+
+void Transport::InClick() {
+    PlayerState& s = m_state;
+    if (!s.HasDisc() || !m_view.Usable(PlayerButton::In))
+        return;
+    Guarded([&] {
+        if (m_view.Look(PlayerButton::In) != ButtonLook::On) {
+            m_view.SetLook(PlayerButton::In, ButtonLook::On);
+            m_view.SetLook(PlayerButton::Out, ButtonLook::Normal);
+            s.InTrack = m_view.SelectedTrack();
+            s.InPosition = MarkPosition(s.InTrack);
+            m_view.ShowPoints();
+            return;
+        }
+        m_view.SetLook(PlayerButton::In, ButtonLook::Normal);
+        m_view.SetLook(PlayerButton::Out, ButtonLook::Disabled);
+        if (s.HasOutMark()) {
+            s.OutTrack = 0;
+            s.OutPosition = -1;
+            if (s.playMode == PlayMode::Point)
+                m_modes.Leave(int(PlayMode::Point));
+        }
+        s.InTrack = 0;
+        s.InPosition = -1;
+        m_display.SetModeAvailable(PlayMode::Point, false);
+        m_view.ShowPoints();
+    });
+}
+
+void Transport::OutClick() {
+    PlayerState& s = m_state;
+    if (!s.HasDisc() || !m_view.Usable(PlayerButton::Out))
+        return;
+    Guarded([&] {
+        if (m_view.Look(PlayerButton::Out) != ButtonLook::On) {
+            const int track = m_view.SelectedTrack();
+            const int32_t c = MarkPosition(track);
+            if (track != s.InTrack || !(s.InPosition < c))
+                return;
+            m_view.SetLook(PlayerButton::Out, ButtonLook::On);
+            m_display.SetModeAvailable(PlayMode::Point, true);
+            s.OutPosition = c;
+            s.OutTrack = track;
+            m_view.ShowPoints();
+            return;
+        }
+        s.OutTrack = 0;
+        s.OutPosition = -1;
+        m_view.SetLook(PlayerButton::Out, ButtonLook::Normal);
+        m_display.SetModeAvailable(PlayMode::Point, false);
+        if (s.playMode == PlayMode::Point)
+            m_modes.Leave(int(PlayMode::Point));
+        m_view.ShowPoints();
+    });
 }
 
 // ---- Back and Step ------------------------------------------------------------
 
-void PlayerEngine::BackPress() { StepButtonPress(-1); }
-void PlayerEngine::StepPress() { StepButtonPress(+1); }
+void Transport::BackPress() { StepButtonPress(-1); }
+void Transport::StepPress() { StepButtonPress(+1); }
 
-void PlayerEngine::StepButtonPress(int direction) {
+void Transport::StepButtonPress(int direction) {
     PlayerState& s = m_state;
     const PlayerButton button = direction < 0 ? PlayerButton::Back : PlayerButton::Step;
-    if (!s.HasDisc() || !Usable(button) || m_stepDirection != 0 || s.rows.empty())
+    if (!s.HasDisc() || !m_view.Usable(button) || m_stepDirection != 0 || s.rows.empty())
         return;
     Guarded([&] {
-        SetLook(button, ButtonLook::On);
+        m_view.SetLook(button, ButtonLook::On);
         m_timers.SetBarEnabled(false);
         if (s.selectedRow < 1)
-            Select(s.CurrentTrack);
+            m_view.Select(s.CurrentTrack);
         if (s.transportState == TransportState::Playing) {
             const int32_t position = m_device.Position();
             m_device.Stop();
-            s.ResumeOffset = position - s.Start(SelectedTrack());
+            s.ResumeOffset = position - s.Start(m_view.SelectedTrack());
         } else {
             m_device.Stop();
         }
@@ -183,7 +254,7 @@ void PlayerEngine::StepButtonPress(int direction) {
     });
 }
 
-void PlayerEngine::StepTimerTick() {
+void Transport::StepTimerTick() {
     if (m_stepDirection == 0) {
         m_timers.StopStepTimer();
         return;
@@ -195,35 +266,35 @@ void PlayerEngine::StepTimerTick() {
     m_timers.StartStepTimer(m_stepInterval);
 }
 
-void PlayerEngine::BackStepRelease() {
+void Transport::BackStepRelease() {
     if (m_stepDirection == 0)
         return;
     const PlayerButton button = m_stepDirection < 0 ? PlayerButton::Back : PlayerButton::Step;
     Guarded([&] {
         DoStep();
-        if (Usable(button))
-            SetLook(button, ButtonLook::Normal);
+        if (m_view.Usable(button))
+            m_view.SetLook(button, ButtonLook::Normal);
         if (m_state.transportState == TransportState::Playing)
-            PlayCurrent();
+            m_modes.PlayCurrent();
     });
     EndStepping();
 }
 
-void PlayerEngine::EndStepping() {
+void Transport::EndStepping() {
     m_stepDirection = 0;
     m_timers.StopStepTimer();
     m_timers.SetBarEnabled(true);
 }
 
-void PlayerEngine::DoStep() {
+void Transport::DoStep() {
     PlayerState& s = m_state;
     if (m_stepDirection == 0)
         return;
-    if (!CheckDiscReady()) {
+    if (!m_identifier.CheckDiscReady()) {
         EndStepping();
         return;
     }
-    const int t = SelectedTrack();
+    const int t = m_view.SelectedTrack();
     const bool pointPlay = s.playMode == PlayMode::Point && s.transportState != TransportState::Stopped;
     if (m_stepDirection < 0) {
         int32_t lowest = 0;
@@ -236,23 +307,23 @@ void PlayerEngine::DoStep() {
             highest = std::min(highest, s.OutPosition - s.Start(t));
         s.ResumeOffset = std::min(s.ResumeOffset + kStepMs, highest);
     }
-    ShowTime(s.Start(t) + s.ResumeOffset);
+    m_view.ShowTime(s.Start(t) + s.ResumeOffset);
 }
 
 // ---- the position marker ------------------------------------------------------------
 
-bool PlayerEngine::MarkerDraggable() const {
+bool Transport::MarkerDraggable() const {
     const PlayMode m = m_state.playMode;
     return m_state.HasDisc() && !m_state.rows.empty() && m != PlayMode::Intro && m != PlayMode::Point &&
-        m != PlayMode::Thumb && m_markerLook != MarkerLook::Disabled;
+        m != PlayMode::Thumb && m_view.markerLook() != MarkerLook::Disabled;
 }
 
-void PlayerEngine::MarkerPress() {
+void Transport::MarkerPress() {
     if (!MarkerDraggable() || m_dragging)
         return;
     Guarded([&] {
         m_dragging = true;
-        m_markerLook = MarkerLook::Pressed;
+        m_view.SetMarkerState(MarkerLook::Pressed);
         m_display.SetMarkerLook(MarkerLook::Pressed);
         if (m_state.transportState == TransportState::Playing) {
             m_timers.SetBarEnabled(false);
@@ -261,7 +332,7 @@ void PlayerEngine::MarkerPress() {
     });
 }
 
-void PlayerEngine::MarkerMove(int mouseX) {
+void Transport::MarkerMove(int mouseX) {
     if (!m_dragging)
         return;
     const int left = m_state.markerLeft + mouseX - 4;
@@ -271,24 +342,24 @@ void PlayerEngine::MarkerMove(int mouseX) {
     m_display.SetMarker(left, MarkerLook::Pressed);
 }
 
-void PlayerEngine::MarkerRelease() {
+void Transport::MarkerRelease() {
     if (!m_dragging)
         return;
     m_dragging = false;
     PlayerState& s = m_state;
     Guarded([&] {
-        const int t = SelectedTrack();
+        const int t = m_view.SelectedTrack();
         const int32_t start = s.Start(t);
         const int32_t length = s.Stored(t);
         const int32_t offset = std::min<int32_t>((length / kMarkerDragMax) * s.markerLeft, length);
-        m_markerLook = MarkerLook::Resting;
+        m_view.SetMarkerState(MarkerLook::Resting);
         if (s.transportState == TransportState::Playing) {
-            IssuePlay(start + offset, m_pendingEnd);
-            ShowTime(start + offset);
+            m_drive.Issue(start + offset, m_drive.pendingEnd());
+            m_view.ShowTime(start + offset);
             m_timers.SetBarEnabled(true);
         } else {
             s.ResumeOffset = offset;
-            ShowTime(start + offset);
+            m_view.ShowTime(start + offset);
         }
         m_display.SetMarkerLook(MarkerLook::Resting);
     });
@@ -297,35 +368,35 @@ void PlayerEngine::MarkerRelease() {
 
 // ---- track list ----------------------------------------------------------------------
 
-void PlayerEngine::ListClick(int row) {
+void Transport::ListClick(int row) {
     PlayerState& s = m_state;
     if (!s.HasDisc() || s.rows.empty())
         return;
     if (s.playMode == PlayMode::Thumb || row < 1 || row > s.RowCount()) {
-        Select(s.CurrentTrack);
+        m_view.Select(s.CurrentTrack);
         return;
     }
-    Select(row);
+    m_view.Select(row);
     if (row == s.CurrentTrack)
         return;
     Guarded([&] {
         s.CurrentTrack = row;
-        RecomputeRestLength();
+        m_view.RecomputeRestLength();
         if (s.playMode == PlayMode::Intro || s.playMode == PlayMode::Point)
-            LeaveMode(int(s.playMode));
+            m_modes.Leave(int(s.playMode));
         if (s.transportState == TransportState::Playing)
-            PlayCurrent();
+            m_modes.PlayCurrent();
         else
-            ShowTrack();
+            m_view.ShowTrack();
     });
 }
 
-void PlayerEngine::ListDoubleClick(int row) {
+void Transport::ListDoubleClick(int row) {
     PlayerState& s = m_state;
     if (!s.HasDisc() || s.rows.empty())
         return;
     if (s.playMode == PlayMode::Thumb) {
-        Select(s.CurrentTrack);
+        m_view.Select(s.CurrentTrack);
         return;
     }
     if (row >= 1 && row <= s.RowCount() && row != s.CurrentTrack)
@@ -333,14 +404,14 @@ void PlayerEngine::ListDoubleClick(int row) {
     if (s.transportState != TransportState::Stopped && s.transportState != TransportState::Paused)
         return;
     Guarded([&] {
-        ShowPlaying();
-        PlayCurrent();
+        m_view.ShowPlaying();
+        m_modes.PlayCurrent();
     });
 }
 
 // ---- time panel ------------------------------------------------------------------------
 
-void PlayerEngine::TimePanelClick(bool left) {
+void Transport::TimePanelClick(bool left) {
     int& mode = m_state.TimeMode;
     if (mode < 1 || mode > 5)
         mode = 1;
@@ -349,7 +420,7 @@ void PlayerEngine::TimePanelClick(bool left) {
     else
         mode = mode == 1 ? 5 : mode - 1;
     m_display.SetTimeHint(TimeModeName(mode));
-    Guarded([&] { ShowTimeNow(); });
+    Guarded([&] { m_view.ShowTimeNow(); });
 }
 
 } // namespace dm

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/discmind/standard_dialogs.h"
+#include "app/discmind/qt_startup_dialogs.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -33,7 +33,7 @@ void KeepLinesWhole(QMessageBox& box) {
     label->setMinimumWidth(std::min(widest + 2, std::max(limit, 300)));
 }
 
-bool StandardStartupDialogs::ConfirmLegacyConversion() {
+bool QtStartupDialogs::ConfirmLegacyConversion() {
     QMessageBox box(QMessageBox::Question, Title(), QString::fromUtf8(LegacyOfferText()),
                     QMessageBox::Ok | QMessageBox::Cancel, m_parent);
     box.setTextFormat(Qt::PlainText);
@@ -41,7 +41,7 @@ bool StandardStartupDialogs::ConfirmLegacyConversion() {
     return box.exec() == QMessageBox::Ok;
 }
 
-void StandardStartupDialogs::ShowStartAborted() {
+void QtStartupDialogs::ShowStartAborted() {
     QMessageBox box(QMessageBox::Warning, Title(), QString::fromUtf8(StartAbortedText()), QMessageBox::Ok, m_parent);
     box.exec();
 }
@@ -58,15 +58,15 @@ void ShowFileWarning(QWidget* parent, const std::string& text) {
 
 } // namespace
 
-void StandardStartupDialogs::ShowLegacyConversionRefused(const std::string& path) {
+void QtStartupDialogs::ShowLegacyConversionRefused(const std::string& path) {
     ShowFileWarning(m_parent, LegacyRefusedText(path));
 }
 
-void StandardStartupDialogs::ShowSettingsUnreadable(const std::string& path) {
+void QtStartupDialogs::ShowSettingsUnreadable(const std::string& path) {
     ShowFileWarning(m_parent, SettingsUnreadableText(path));
 }
 
-void StandardStartupDialogs::ShowColourDepthWarning() {
+void QtStartupDialogs::ShowColourDepthWarning() {
     QMessageBox box(QMessageBox::Warning, Title(), QString::fromUtf8(ColourDepthWarningText()), QMessageBox::Ok,
                     m_parent);
     box.setTextFormat(Qt::PlainText);
@@ -74,7 +74,7 @@ void StandardStartupDialogs::ShowColourDepthWarning() {
     box.exec();
 }
 
-void StandardStartupDialogs::BeginBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-void StandardStartupDialogs::EndBusy() { QApplication::restoreOverrideCursor(); }
+void QtStartupDialogs::BeginBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void QtStartupDialogs::EndBusy() { QApplication::restoreOverrideCursor(); }
 
 } // namespace dm

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the engine shows: time and marker, track name, point marks, the
-// track list, and the stopped and playing looks.
-#include "player/engine/player_engine.h"
+#include "player/engine/engine_view.h"
 
 #include "config/settings.h"
 #include "core/collection_store.h"
@@ -10,13 +8,111 @@
 #include "core/text_rules.h"
 #include "device/cd_device.h"
 #include "player/engine/display_math.h"
-#include "player/engine/player_display.h"
+#include "player/engine/program_file.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace dm {
 
-void PlayerEngine::ShowTime(int32_t position) {
+EngineView::EngineView(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display)
+    : m_state(state), m_device(device), m_settings(settings), m_display(display) {
+    m_looks.fill(ButtonLook::Disabled);
+    m_looks[std::size_t(PlayerButton::Eject)] = ButtonLook::Normal;
+}
+
+// ---- buttons and marker -------------------------------------------------------------
+
+void EngineView::SetLook(PlayerButton button, ButtonLook look) {
+    m_looks[std::size_t(button)] = look;
+    m_display.SetButton(button, look);
+}
+
+void EngineView::SetRepeat(bool on) {
+    m_state.RepeatOn = on;
+    SetLook(PlayerButton::Repeat, on ? ButtonLook::On : ButtonLook::Normal);
+}
+
+void EngineView::SetPrevNext(bool enabled) {
+    SetLook(PlayerButton::Prev, enabled ? ButtonLook::Normal : ButtonLook::Disabled);
+    SetLook(PlayerButton::Next, enabled ? ButtonLook::Normal : ButtonLook::Disabled);
+    m_display.SetCommandEnabled(PlayerCommand::Prev, enabled);
+    m_display.SetCommandEnabled(PlayerCommand::Next, enabled);
+}
+
+void EngineView::EnableInOut() {
+    const bool hasIn = m_state.InTrack != 0;
+    SetLook(PlayerButton::In, hasIn ? ButtonLook::On : ButtonLook::Normal);
+    if (hasIn)
+        SetLook(PlayerButton::Out, m_state.HasOutMark() ? ButtonLook::On : ButtonLook::Normal);
+    else
+        SetLook(PlayerButton::Out, ButtonLook::Disabled);
+}
+
+void EngineView::ApplyKnownMenus(bool known) {
+    m_display.SetSearchEnabled(!known);
+    m_display.SetCommandEnabled(PlayerCommand::NewJapanese, !known);
+    m_display.SetCommandEnabled(PlayerCommand::NewWestern, !known);
+    m_display.SetCommandEnabled(PlayerCommand::Modify, known);
+    m_display.SetCommandEnabled(PlayerCommand::Properties, known);
+}
+
+// ---- rows -------------------------------------------------------------------------------
+
+void EngineView::Select(int row) {
+    m_state.selectedRow = row;
+    m_display.SelectRow(row);
+}
+
+int EngineView::SelectedTrack() const {
+    const int row = m_state.selectedRow >= 1 ? m_state.selectedRow : m_state.CurrentTrack;
+    return m_state.TrackOfRow(row);
+}
+
+int EngineView::FirstPlayableRow() const {
+    for (int r = 1; r <= m_state.RowCount(); ++r)
+        if (m_state.Playable(m_state.TrackOfRow(r)))
+            return r;
+    return 1;
+}
+
+void EngineView::FillProgramList() {
+    PlayerState& s = m_state;
+    s.rows.clear();
+    for (int t : ProgramTracks(s.program, s.TrackCount()))
+        s.rows.push_back(MakeRow(t));
+    m_display.FillTrackList(s.rows);
+}
+
+bool EngineView::ProgramAvailable() const { return !ProgramTracks(m_state.program, m_state.TrackCount()).empty(); }
+
+bool EngineView::NoDiscTransport() const {
+    return m_state.transportState == TransportState::Initial || m_state.transportState == TransportState::NoDisc;
+}
+
+// ---- displays -----------------------------------------------------------------------------
+
+void EngineView::ShowAlbumTitles() {
+    const AlbumRecord& a = m_state.CurrentAlbum;
+    if (a.DiscID == 0) {
+        m_display.SetAlbumTexts({}, {});
+        return;
+    }
+    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())),
+                            SjisText(" " + EscapeAmpersands(a.Artist.view())));
+    m_display.SetTrayTip(SjisText(std::string(Trim(a.Title.view()))));
+}
+
+void EngineView::OpenAttachment(int track) {
+    if (track < 1 || track > int(m_state.CurrentTracks.size()))
+        return;
+    if (m_state.selectedRow < 1)
+        Select(m_state.CurrentTrack);
+    m_display.OpenAttachment(track, SjisText(m_state.CurrentTracks[std::size_t(track - 1)].Title.str()));
+}
+
+
+void EngineView::ShowTime(int32_t position) {
     PlayerState& s = m_state;
     if (s.rows.empty())
         return;
@@ -40,7 +136,7 @@ void PlayerEngine::ShowTime(int32_t position) {
 }
 
 // The time again at once, as after a time-mode change.
-void PlayerEngine::ShowTimeNow() {
+void EngineView::ShowTimeNow() {
     PlayerState& s = m_state;
     if (!s.HasDisc() || s.rows.empty())
         return;
@@ -51,7 +147,7 @@ void PlayerEngine::ShowTimeNow() {
     }
 }
 
-void PlayerEngine::ShowTrackName() {
+void EngineView::ShowTrackName() {
     PlayerState& s = m_state;
     const int t = s.TrackOfRow(s.CurrentTrack);
     char number[16];
@@ -71,7 +167,7 @@ void PlayerEngine::ShowTrackName() {
     m_display.SetTrayTip(SjisText(tip));
 }
 
-void PlayerEngine::ShowTrack() {
+void EngineView::ShowTrack() {
     PlayerState& s = m_state;
     if (s.rows.empty())
         return;
@@ -91,7 +187,7 @@ void PlayerEngine::ShowTrack() {
     m_display.UpdateLyrics(0, 0);
 }
 
-void PlayerEngine::ShowPoints() {
+void EngineView::ShowPoints() {
     PlayerState& s = m_state;
     PointMarks marks;
     if (!Usable(PlayerButton::In) || s.rows.empty()) {
@@ -103,7 +199,7 @@ void PlayerEngine::ShowPoints() {
     m_display.ShowPointMarks(marks);
 }
 
-void PlayerEngine::ShowStopped() {
+void EngineView::ShowStopped() {
     m_state.transportState = TransportState::Stopped;
     m_device.Stop();
     SetLook(PlayerButton::Stop, ButtonLook::Disabled);
@@ -116,7 +212,7 @@ void PlayerEngine::ShowStopped() {
     m_display.SetTrayAnimation(TrayAnimation::Off);
 }
 
-void PlayerEngine::ShowPlaying() {
+void EngineView::ShowPlaying() {
     if (m_state.transportState == TransportState::Paused) {
         SetLook(PlayerButton::Pause, ButtonLook::Normal);
         m_display.SetCommandEnabled(PlayerCommand::Pause, true);
@@ -133,7 +229,7 @@ void PlayerEngine::ShowPlaying() {
     }
 }
 
-PlayRow PlayerEngine::MakeRow(int track) const {
+PlayRow EngineView::MakeRow(int track) const {
     PlayRow row;
     row.track = track;
     if (track >= 1 && track <= int(m_state.CurrentTracks.size()))
@@ -145,7 +241,7 @@ PlayRow PlayerEngine::MakeRow(int track) const {
     return row;
 }
 
-int PlayerEngine::RowIcon(int track) const {
+int EngineView::RowIcon(int track) const {
     const std::string base = m_state.CurrentAlbum.FileName.str();
     if (base.empty() || !IsSafeBaseName(base))
         return 0;
@@ -155,7 +251,7 @@ int PlayerEngine::RowIcon(int track) const {
 }
 
 // The list in disc order; each record's Length becomes the corrected length.
-void PlayerEngine::FillTrackList() {
+void EngineView::FillTrackList() {
     PlayerState& s = m_state;
     s.rows.clear();
     for (int t = 1; t <= int(s.CurrentTracks.size()); ++t) {
@@ -167,6 +263,6 @@ void PlayerEngine::FillTrackList() {
     m_display.FillTrackList(s.rows);
 }
 
-void PlayerEngine::RecomputeRestLength() { m_state.RestLength = ComputeRestLength(m_state); }
+void EngineView::RecomputeRestLength() { m_state.RestLength = ComputeRestLength(m_state); }
 
 } // namespace dm
