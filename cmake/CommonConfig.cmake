@@ -42,7 +42,8 @@ function(discmind_add_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE discmind_test_common ${T_LIBS})
   # Leaks inside system libraries (libcdio, libfontconfig) are not ours:
-  # a sanitizer run reads the same suppressions as the fuzzers.
+  # ctest in the sanitizer build reads the suppressions scripts/fuzz uses,
+  # also when run by hand.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_prepend:suppressions=${PROJECT_SOURCE_DIR}/fuzz/lsan.supp:")
