@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/xdg_paths.h"
 
+#include "core/file_io.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <fstream>
+#include <sstream>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,8 +99,10 @@ std::string XdgRuntimeDir() {
 }
 
 std::string XdgDesktopDir() {
-    // Lines look like: XDG_DESKTOP_DIR="$HOME/Desktop"
-    std::ifstream in(XdgConfigHome() + "user-dirs.dirs");
+    // Lines look like: XDG_DESKTOP_DIR="$HOME/Desktop". Read at start-up:
+    // never waited on (a FIFO) and bounded.
+    const auto text = fileio::ReadWholeFile(XdgConfigHome() + "user-dirs.dirs", 64 * 1024);
+    std::istringstream in(text.value_or(std::string()));
     std::string line;
     while (std::getline(in, line)) {
         const std::string key = "XDG_DESKTOP_DIR=";
