@@ -82,7 +82,7 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_properties(m_state, m_messages, m_host.engine(), m_labels, &m_window, m_helpFile),
       m_thumbs(m_state, m_host.engine()), m_search(MakeSearchEnv()),
       m_list(m_state, m_messages, m_online, &m_window, m_host.engine(), &m_editor.slot(), m_helpFile) {
-    m_window.AttachEngine(&m_host.engine(), &m_online.lookup());
+    m_window.AttachEngine(&m_host.engine());
     m_host.engine().AddObserver(&m_editor);
     m_editor.slot().SetHelp([this](int topic) {
         QUrl page = HelpPage(m_helpFile);
@@ -103,8 +103,6 @@ PlayerWindowHooks Program::MakeWindowHooks() {
     hooks.mailAddress = m_online.servers().MailAddress;
     hooks.openWebPage = [this](const std::string& address) { return OpenWebPage(address); };
     hooks.sendMailTo = [this](const std::string& address) { return m_online.launcher().SendMailTo(address); };
-    // The home page is refused while Thumb mode records.
-    hooks.makingThumbnail = [this] { return m_host.engine().RecordingThumbs(); };
     hooks.closeQuery = [this] { return CloseQuery(); };
     hooks.openVolume = [] { return !StartFirstMixer(UsualMixerCommands()).empty(); };
     for (const std::string& c : UsualMixerCommands())

@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool COMMAND [options]
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_core.h"
+#include "app/tool/tool_device.h"
+#include "app/tool/tool_export.h"
+#include "app/tool/tool_import.h"
+#include "app/tool/tool_label.h"
+#include "app/tool/tool_list.h"
+#include "app/tool/tool_lookup.h"
+#include "app/tool/tool_online.h"
+#include "app/tool/tool_search.h"
+#include "app/tool/tool_shell.h"
 
 #include <cstdio>
 #include <cstring>

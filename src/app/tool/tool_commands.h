@@ -17,16 +17,6 @@ struct Command {
     CommandFn run;
 };
 
-// Command tables of each module; main.cpp lists the tables it links.
-std::vector<Command> CoreCommands();
-std::vector<Command> DeviceCommands();
-std::vector<Command> OnlineCommands();
-std::vector<Command> ShellCommands();
-std::vector<Command> LookupCommands();
-std::vector<Command> ListCommands();
-std::vector<Command> ImportCommands();
-std::vector<Command> ExportCommands();
-std::vector<Command> SearchCommands();
-std::vector<Command> LabelCommands();
+// Each module declares its table in tool_<module>.h; main.cpp lists them.
 
 } // namespace dmtool

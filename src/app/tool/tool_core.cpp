@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue commands: discid, find, show, delete.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_core.h"
 
 #include "app/tool/tool_album.h"
 #include "app/tool/tool_text.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Device commands: toc, make-image, extract.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_device.h"
 
 #include "core/disc_id.h"
 #include "device/cd_time.h"

@@ -2,7 +2,7 @@
 // The export command: the list and album writers and the list print of
 // the windows, into a file a script names. An existing file is replaced without a question;
 // the file is written whole or not at all.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_export.h"
 
 #include "app/tool/tool_album.h"
 #include "app/tool/tool_export_print.h"

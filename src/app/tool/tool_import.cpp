@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // import: xmcd record files stored as albums (restoring a backup, loading
 // a database dump; also the writer of the crash-consistency check).
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_import.h"
 
 #include "app/tool/xmcd_import.h"
 #include "core/collection_store.h"

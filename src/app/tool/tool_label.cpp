@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Label commands: label (a stored album's cassette or MD label as PDF or
 // as its element list).
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_label.h"
 
 #include "app/tool/tool_album.h"
 #include "core/collection_store.h"

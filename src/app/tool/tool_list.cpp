@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The list command: the rows of a collection list in the window's order.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_list.h"
 
 #include "app/tool/tool_list_rows.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Connection set-up commands: servers (the server list as start-up reads
 // it) and dial-entries (the dial-up layer of this machine).
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_lookup.h"
 
 #include "config/settings.h"
 #include "core/sjis.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Protocol commands: xmcd (the submission record of a stored album) and
 // lookup (a disc looked up on a CDDB server).
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_online.h"
 
 #include "app/tool/tool_album.h"
 #include "app/tool/tool_text.h"

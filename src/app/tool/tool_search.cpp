@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search command: RunSearch over a folder, printed as the result
 // window lists it.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_search.h"
 
 #include "collection/search/search_run.h"
 #include "collection/search/search_term.h"

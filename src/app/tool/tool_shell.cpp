@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings and old-collection commands: settings, convert-legacy.
-#include "app/tool/tool_commands.h"
+#include "app/tool/tool_shell.h"
 
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"

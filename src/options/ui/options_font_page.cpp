@@ -8,7 +8,7 @@
 #include "desktop/ui/japanese_fonts.h"
 #include "options/display_defaults.h"
 #include "player/program_state.h"
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/panel_art.h"
 #include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>

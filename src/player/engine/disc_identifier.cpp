@@ -6,6 +6,7 @@
 #include "core/disc_id.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
+#include "desktop/message_box.h"
 #include "device/cd_device.h"
 #include "device/read_toc.h"
 #include "online/server_lookup.h"
@@ -33,12 +34,12 @@ constexpr PlayMode kIndicatorModes[] = {PlayMode::Random, PlayMode::Intro,   Pla
 } // namespace
 
 DiscIdentifier::DiscIdentifier(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display,
-                               ServerLookup& lookup, ThumbSequencer& sequencer,
+                               MessageBox& messages, ServerLookup& lookup, ThumbSequencer& sequencer,
                                const std::vector<AlbumObserver*>& observers, EngineView& view, DrivePlay& drive,
                                ThumbRecorder& recorder, PlayModes& modes)
-    : m_state(state), m_device(device), m_settings(settings), m_display(display), m_lookup(lookup),
-      m_sequencer(sequencer), m_observers(observers), m_view(view), m_drive(drive), m_recorder(recorder),
-      m_modes(modes) {}
+    : m_state(state), m_device(device), m_settings(settings), m_display(display), m_messages(messages),
+      m_lookup(lookup), m_sequencer(sequencer), m_observers(observers), m_view(view), m_drive(drive),
+      m_recorder(recorder), m_modes(modes) {}
 
 void DiscIdentifier::IdentifyDisc() {
     try {
@@ -305,6 +306,34 @@ void DiscIdentifier::ApplyLookupResult() {
     m_view.ApplyKnownMenus(true);
     m_view.Select(m_state.CurrentTrack);
     m_view.ShowTrackName();
+}
+
+void DiscIdentifier::LookUpOnServer(const std::function<void()>& beforeWait) {
+    PlayerState& s = m_state;
+    if (s.TimerBusy)
+        return;
+    // The player's ticks wait until the lookup has ended, whichever way.
+    s.TimerBusy = true;
+    if (s.playMode == PlayMode::Thumb) {
+        m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はサーバー接続できません。"),
+                          Sjis("作成終了までお待ち下さい。"), "", mkWarning, MsgButtons::OkCancel);
+        s.TimerBusy = false;
+        return;
+    }
+    if (m_messages.MsgBox(Sjis("サーバーへ接続し、ＣＤ情報を検索します。"), "", "", mkConfirm, MsgButtons::OkCancel) !=
+        MsgAnswer::Ok) {
+        s.TimerBusy = false;
+        return;
+    }
+    // The track list in disc order before the found titles fill it.
+    if ((s.playMode == PlayMode::Random || s.playMode == PlayMode::Program) && s.HasDisc())
+        Guarded([&] { m_modes.Leave(int(s.playMode)); });
+    if (beforeWait)
+        beforeWait();
+    const bool found = m_lookup.Lookup(s);
+    s.TimerBusy = false;
+    if (found)
+        ApplyLookupResult();
 }
 
 void DiscIdentifier::ProgramChanged() {

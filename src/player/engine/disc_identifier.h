@@ -6,6 +6,7 @@
 // and playlist side files, and what other windows tell the player about the
 // loaded album, are handled here too.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ class AlbumObserver;
 class CdDevice;
 class DrivePlay;
 class EngineView;
+class MessageBox;
 class PlayerDisplay;
 class PlayModes;
 class ServerLookup;
@@ -26,8 +28,9 @@ struct Settings;
 class DiscIdentifier {
 public:
     DiscIdentifier(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display,
-                   ServerLookup& lookup, ThumbSequencer& sequencer, const std::vector<AlbumObserver*>& observers,
-                   EngineView& view, DrivePlay& drive, ThumbRecorder& recorder, PlayModes& modes);
+                   MessageBox& messages, ServerLookup& lookup, ThumbSequencer& sequencer,
+                   const std::vector<AlbumObserver*>& observers, EngineView& view, DrivePlay& drive,
+                   ThumbRecorder& recorder, PlayModes& modes);
 
     // The drive became ready with a disc: identify and show it. A drive
     // that fails half way leaves a state in which the tick notices what
@@ -43,6 +46,11 @@ public:
     // The server lookup of the menu strip or the new-album commands found
     // the album: refill the list, titles and menus from CurrentAlbum.
     void ApplyLookupResult();
+    // The menu strip's connect zone: asks first (refused while Thumb mode
+    // records), shows the list in disc order, looks the disc up on a server
+    // and shows what was found. `beforeWait` runs just before the lookup
+    // waits (the window repaints). The ticks wait meanwhile.
+    void LookUpOnServer(const std::function<void()>& beforeWait);
     // The playlist editor saved state.program.
     void ProgramChanged();
     // The collection list deleted the loaded album from the collection.
@@ -65,6 +73,7 @@ private:
     CdDevice& m_device;
     const Settings& m_settings;
     PlayerDisplay& m_display;
+    MessageBox& m_messages;
     ServerLookup& m_lookup;
     ThumbSequencer& m_sequencer;
     const std::vector<AlbumObserver*>& m_observers;

@@ -245,23 +245,30 @@ void PlayModes::RangeEnded() {
 
 // ---- entering and leaving ---------------------------------------------------------
 
-void PlayModes::Enter(PlayMode mode) {
-    PlayerState& s = m_state;
+bool PlayModes::MayEnter(PlayMode mode) {
+    const PlayerState& s = m_state;
     if (!s.HasDisc() || m_view.NoDiscTransport() || mode == PlayMode::Normal)
-        return;
+        return false;
     if (mode == PlayMode::Program && !m_view.ProgramAvailable())
-        return;
+        return false;
     if (mode == PlayMode::Point && !s.HasOutMark())
-        return;
+        return false;
     if (mode == PlayMode::Thumb) {
         if (m_sequencer.Running())
-            return;
+            return false;
         if (s.CurrentAlbum.FileName.empty()) {
             m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成するには、先に蔵書登録が必要です。"), {}, {}, mkWarning,
                               MsgButtons::OkCancel);
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void PlayModes::Enter(PlayMode mode) {
+    if (!MayEnter(mode))
+        return;
+    PlayerState& s = m_state;
     const PlayMode previous = s.playMode;
     if (previous != PlayMode::Normal)
         Leave(0);
@@ -272,64 +279,59 @@ void PlayModes::Enter(PlayMode mode) {
 
     switch (mode) {
     case PlayMode::Random:
-        m_view.SetLook(PlayerButton::In, ButtonLook::Disabled);
-        m_view.SetLook(PlayerButton::Out, ButtonLook::Disabled);
+        DisableInOut();
         m_view.Select(0);
         Shuffle();
         s.CurrentTrack = 1;
-        if (playing)
-            PlayCurrent();
-        else
-            m_view.ShowTrack();
+        PlayOrShow(playing);
         break;
     case PlayMode::Intro:
         m_view.SetPrevNext(false);
-        m_view.SetLook(PlayerButton::In, ButtonLook::Disabled);
-        m_view.SetLook(PlayerButton::Out, ButtonLook::Disabled);
+        DisableInOut();
         m_view.SetRepeat(false);
         s.CurrentTrack = 1;
-        if (playing)
-            PlayCurrent();
-        else
-            m_view.ShowTrack();
+        PlayOrShow(playing);
         break;
     case PlayMode::Program:
         s.CurrentTrack = 1;
         m_view.FillProgramList();
-        m_view.SetLook(PlayerButton::In, ButtonLook::Disabled);
-        m_view.SetLook(PlayerButton::Out, ButtonLook::Disabled);
-        if (playing)
-            PlayCurrent();
-        else
-            m_view.ShowTrack();
+        DisableInOut();
+        PlayOrShow(playing);
         break;
     case PlayMode::Point:
         m_view.SetPrevNext(false);
         m_view.SetRepeat(true);
         s.ResumeOffset = 0;
-        if (playing) {
+        if (playing)
             m_device.Stop();
-            PlayCurrent();
-        } else {
-            m_view.ShowTrack();
-        }
+        PlayOrShow(playing);
         break;
     case PlayMode::Once:
         m_view.SetPrevNext(false);
-        if (playing && (previous == PlayMode::Intro || previous == PlayMode::Point || previous == PlayMode::Normal)) {
+        if (playing && (previous == PlayMode::Intro || previous == PlayMode::Point || previous == PlayMode::Normal))
             m_drive.PlayOnTo(s.PlayEnd(s.TrackOfRow(s.CurrentTrack)));
-        }
         break;
     case PlayMode::Thumb: EnterThumb(); break;
     case PlayMode::Normal: break;
     }
 }
 
+void PlayModes::PlayOrShow(bool playing) {
+    if (playing)
+        PlayCurrent();
+    else
+        m_view.ShowTrack();
+}
+
+void PlayModes::DisableInOut() {
+    m_view.SetLook(PlayerButton::In, ButtonLook::Disabled);
+    m_view.SetLook(PlayerButton::Out, ButtonLook::Disabled);
+}
+
 void PlayModes::EnterThumb() {
     PlayerState& s = m_state;
     m_view.SetPrevNext(false);
-    m_view.SetLook(PlayerButton::In, ButtonLook::Disabled);
-    m_view.SetLook(PlayerButton::Out, ButtonLook::Disabled);
+    DisableInOut();
     m_view.SetRepeat(false);
     m_view.SetLook(PlayerButton::Repeat, ButtonLook::Disabled);
     s.CurrentTrack = 1;

@@ -51,6 +51,10 @@ public:
     void Leave(int mode);
 
 private:
+    // The mode can be entered now (says why not where the user must know).
+    bool MayEnter(PlayMode mode);
+    void PlayOrShow(bool playing);
+    void DisableInOut();
     void EndOfDisc();
     void SkipUnplayableRow();
     void EnterThumb();

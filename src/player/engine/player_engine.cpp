@@ -20,8 +20,8 @@ PlayerEngine::PlayerEngine(PlayerState& state, CdDevice& device, const Settings&
       m_sequencer(std::make_unique<ThumbSequencer>(state, wave, display)),
       m_recorder(state, settings, wave, display, messages, m_view, m_observers),
       m_modes(state, device, settings, display, messages, *m_sequencer, m_view, m_drive, m_recorder),
-      m_identifier(state, device, settings, display, lookup, *m_sequencer, m_observers, m_view, m_drive, m_recorder,
-                   m_modes),
+      m_identifier(state, device, settings, display, messages, lookup, *m_sequencer, m_observers, m_view, m_drive,
+                   m_recorder, m_modes),
       m_transport(state, device, display, timers, m_view, m_drive, m_recorder, m_modes, m_identifier) {}
 
 PlayerEngine::~PlayerEngine() = default;

@@ -18,6 +18,7 @@
 #include "player/engine/transport.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,7 @@ public:
 
     // ---- calls from other windows (see DiscIdentifier) ------------------
     void ApplyLookupResult() { m_identifier.ApplyLookupResult(); }
+    void LookUpOnServer(const std::function<void()>& beforeWait) { m_identifier.LookUpOnServer(beforeWait); }
     void ProgramChanged() { m_identifier.ProgramChanged(); }
     void LoadedAlbumDeleted() { m_identifier.LoadedAlbumDeleted(); }
     // True while Thumb mode records (lookups and tray are refused then).

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/player_tray.h"
 
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/tray_art.h"
 
 #include <QTimer>
 

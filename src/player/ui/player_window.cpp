@@ -3,11 +3,14 @@
 
 #include "config/settings_file.h"
 #include "core/sjis.h"
+#include "desktop/message_box.h"
 #include "desktop/ui/japanese_fonts.h"
+#include "desktop/ui/qt_sjis.h"
 #include "media/ui/avi_frames.h"
 #include "player/engine/display_math.h"
-#include "desktop/ui/qt_sjis.h"
-#include "player/ui/art/player_art.h"
+#include "player/engine/player_engine.h"
+#include "player/ui/about_dialog.h"
+#include "player/ui/art/tray_art.h"
 #include "player/ui/player_tray.h"
 #include "player/ui/player_window_display.h"
 #include "player/ui/qt_player_timers.h"
@@ -16,21 +19,23 @@
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
 #include "player/ui/widgets/mini_title_bar.h"
-#include "player/ui/widgets/picture_widget.h"
 #include "player/ui/widgets/player_track_list.h"
 #include "player/ui/widgets/point_mark_strip.h"
 #include "player/ui/widgets/position_bar.h"
 #include "player/ui/widgets/strip_area.h"
-#include "desktop/ui/qt_sjis.h"
+#include "player/ui/widgets/top_area.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QLabel>
-#include <QPainter>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
 
@@ -38,11 +43,9 @@ namespace dm {
 namespace {
 
 constexpr int kClientWidth = 568;
-constexpr int kTopHeight = 96;
-constexpr int kPanelX = 272; // information panels start here
+constexpr int kTopHeight = TopArea::kHeight;
+constexpr int kPanelX = TopArea::kPanelX;
 constexpr QPoint kControlOrigin(8, 8);
-
-QColor PlainBackground() { return QColor(0x1a, 0x1d, 0x24); }
 
 } // namespace
 
@@ -54,9 +57,7 @@ PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHoo
 
     m_central = new QWidget(this);
     setCentralWidget(m_central);
-    m_top = new QWidget(m_central);
-    m_top->setObjectName(QStringLiteral("TopArea"));
-    m_top->installEventFilter(this);
+    m_top = new TopArea(m_central);
 
     m_controls = new ControlPanel(m_top, m_state.colorDepth > 8, windowTitle());
     BuildPanels(m_top);
@@ -130,51 +131,12 @@ void PlayerWindow::resizeEvent(QResizeEvent* e) {
     Layout();
 }
 
-// The eight border images around and between the panels carry the
-// background pattern, tiled from each image's origin.
-void PlayerWindow::PaintBackground(QWidget* top) {
-    QPainter p(top);
-    p.fillRect(top->rect(), PlainBackground()); // behind the panels' rounded corners
-    if (!m_tile.isNull() && m_tile.devicePixelRatio() != top->devicePixelRatioF())
-        LoadBackPattern();
-    const int w = top->width();
-    const int right = std::max(w - 8, kPanelX + 120);
-    const std::array<QRect, 8> borders{{
-        QRect(0, 0, w, 8), // ImgBkTP0: along the top
-        QRect(264, 8, 8, 80), // ImgBkTP1: between control panel and panels
-        QRect(kPanelX, 30, right - kPanelX, 4), // ImgBkTP2: under the time row
-        QRect(kPanelX + 88, 8, 4, 22), // ImgBkTP4: between time and track number
-        QRect(kPanelX + 152, 8, 4, 22), // ImgBkTP5: between track number and mode
-        QRect(0, 8, 8, 80), // ImgBkLeft
-        QRect(right, 8, w - right, 80), // ImgBkRight
-        QRect(0, 88, w, 8), // ImgBkBottom
-    }};
-    for (const QRect& r : borders) {
-        if (r.isEmpty())
-            continue;
-        if (m_tile.isNull()) {
-            p.fillRect(r, PlainBackground());
-            continue;
-        }
-        p.save();
-        p.setClipRect(r);
-        const int tile = art::kBackTileSize;
-        for (int ty = 0; ty <= r.height() / tile; ++ty)
-            for (int tx = 0; tx <= r.width() / tile; ++tx)
-                p.drawPixmap(r.left() + tx * tile, r.top() + ty * tile, m_tile);
-        p.restore();
-    }
+void PlayerWindow::LoadBackPattern() {
+    m_top->SetPattern(m_state.colorDepth > 8 ? m_state.settings.option.BackPattern : 0);
+    m_controls->stripArea()->setAnimationEnabled(m_state.colorDepth > 8);
 }
 
-void PlayerWindow::LoadBackPattern() {
-    const int n = m_state.settings.option.BackPattern;
-    if (m_state.colorDepth > 8 && n >= 1 && n <= 4)
-        m_tile = art::BackTile(n, m_top->devicePixelRatioF());
-    else
-        m_tile = QPixmap();
-    m_controls->stripArea()->setAnimationEnabled(m_state.colorDepth > 8);
-    m_top->update();
-}
+bool PlayerWindow::backPatternShown() const { return m_top->patternShown(); }
 
 void PlayerWindow::ApplyDisplaySettings() {
     ApplyFonts();
@@ -346,6 +308,272 @@ void PlayerWindow::ShowMiniMode(bool on) {
         show();
     if (wasVisible && wasActive)
         activateWindow();
+}
+
+// ---- the user's side: controls forwarded to the engine, the strips, the
+// menus, the keys and the tray.
+
+
+void PlayerWindow::AttachEngine(PlayerEngine* engine) {
+    m_engine = engine;
+    disconnect(m_stepTimer, nullptr, this, nullptr);
+    connect(m_stepTimer, &QTimer::timeout, this, [this] { Engine([](PlayerEngine& e) { e.StepTimerTick(); }); });
+}
+
+void PlayerWindow::TmrBarTimer() {
+    // While a modal box waits for the user (a message, the chooser, an
+    // editor's question) the tick waits too: nothing of the player may
+    // act, or ask, behind it.
+    if (QApplication::activeModalWidget())
+        return;
+    if (m_engine) {
+        m_engine->Tick(); // the engine sets the interval after its first tick
+        return;
+    }
+    if (m_firstTick) {
+        m_firstTick = false;
+        m_barTimer->setInterval(500);
+    }
+}
+
+void PlayerWindow::ConnectControls() {
+    auto onSignal = [this](ImageButton* b, auto signal, void (PlayerEngine::*command)()) {
+        connect(b, signal, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
+    };
+    using B = PlayerButton;
+    const ControlPanel& c = *m_controls;
+    onSignal(c.button(B::Eject), &ImageButton::clicked, &PlayerEngine::EjectClick);
+    onSignal(c.button(B::Stop), &ImageButton::clicked, &PlayerEngine::StopClick);
+    onSignal(c.button(B::Play), &ImageButton::clicked, &PlayerEngine::PlayClick);
+    onSignal(c.button(B::Pause), &ImageButton::clicked, &PlayerEngine::PauseClick);
+    onSignal(c.button(B::Prev), &ImageButton::clicked, &PlayerEngine::PrevClick);
+    onSignal(c.button(B::Next), &ImageButton::clicked, &PlayerEngine::NextClick);
+    onSignal(c.button(B::Repeat), &ImageButton::pressed, &PlayerEngine::RepeatPress);
+    onSignal(c.button(B::In), &ImageButton::pressed, &PlayerEngine::InClick);
+    onSignal(c.button(B::Out), &ImageButton::pressed, &PlayerEngine::OutClick);
+    onSignal(c.button(B::Back), &ImageButton::pressed, &PlayerEngine::BackPress);
+    onSignal(c.button(B::Step), &ImageButton::pressed, &PlayerEngine::StepPress);
+    onSignal(c.button(B::Repeat), &ImageButton::released, &PlayerEngine::RepeatRelease);
+    onSignal(c.button(B::Back), &ImageButton::released, &PlayerEngine::BackStepRelease);
+    onSignal(c.button(B::Step), &ImageButton::released, &PlayerEngine::BackStepRelease);
+
+    PositionBar* bar = c.positionBar();
+    connect(bar, &PositionBar::markerPressed, this, [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
+    connect(bar, &PositionBar::markerMoved, this, [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
+    connect(bar, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
+
+    connect(m_timePanel, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+        if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return;
+        if (button == Qt::LeftButton || button == Qt::RightButton) {
+            const bool left = button == Qt::LeftButton;
+            Engine([left](PlayerEngine& e) { e.TimePanelClick(left); });
+        }
+    });
+
+    connect(m_trackList, &PlayerTrackList::rowClicked, this,
+            [this](int row) { Engine([row](PlayerEngine& e) { e.ListClick(row); }); });
+    connect(m_trackList, &PlayerTrackList::rowDoubleClicked, this,
+            [this](int row) { Engine([row](PlayerEngine& e) { e.ListDoubleClick(row); }); });
+    // A click beside the rows while none is selected selects the current one.
+    connect(m_trackList, &PlayerTrackList::clickedBesideRows, this,
+            [this] { Engine([](PlayerEngine& e) { e.ListClick(0); }); });
+    connect(m_trackList, &PlayerTrackList::titleHeadingClicked, this, [this] {
+        if (!m_engine)
+            return;
+        const PlayerState& s = m_engine->state();
+        const int track = s.TrackOfRow(s.selectedRow);
+        if (track >= 1 && track <= int(s.CurrentTracks.size()))
+            emit attachmentRequested(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.str()));
+    });
+
+    connect(c.stripArea(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
+    connect(c.stripArea(), &StripArea::indicatorClicked, this,
+            [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
+
+    connect(c.miniTitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
+    connect(c.miniTitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
+
+    connect(m_tray, &PlayerTray::leftClicked, this, [this] { m_controlMenu->popup(QCursor::pos()); });
+    connect(m_tray, &PlayerTray::rightClicked, this, [this] { m_trayMenu->popup(QCursor::pos()); });
+    connect(m_tray, &PlayerTray::doubleClicked, this, [this] { ShowFromTray(m_state.miniMode); });
+}
+
+// ---- strips --------------------------------------------------------------------
+
+void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
+    using A = dm::StripAction;
+    switch (action) {
+    case A::ToggleMini: ShowMiniMode(!m_state.miniMode); break;
+    case A::Lookup: ServerLookupClick(); break;
+    case A::Tray:
+        if (m_state.player.playMode != PlayMode::Thumb)
+            HideToTray();
+        break;
+    case A::MenuFile: OpenStripMenu(m_fileMenu, zoneLeft); break;
+    case A::MenuPrint: OpenStripMenu(m_printMenu, zoneLeft); break;
+    case A::MenuControl: OpenStripMenu(m_controlMenu, zoneLeft); break;
+    case A::MenuOption: OpenStripMenu(m_optionMenu, zoneLeft); break;
+    case A::MenuSearch: OpenStripMenu(m_searchMenu, zoneLeft); break;
+    case A::MenuHelp: OpenStripMenu(m_helpMenu, zoneLeft); break;
+    case A::SwitchLeft:
+    case A::SwitchRight: m_controls->stripArea()->switchBy(action); break;
+    case A::None: break;
+    default:
+        if (const int mode = PlayModeOf(action))
+            Engine([mode](PlayerEngine& e) { e.EnterMode(PlayMode(mode)); });
+        break;
+    }
+}
+
+void PlayerWindow::OpenStripMenu(QMenu* menu, int zoneLeft) {
+    menu->popup(m_controls->stripArea()->mapToGlobal(QPoint(zoneLeft, m_controls->stripArea()->height())));
+}
+
+void PlayerWindow::ServerLookupClick() {
+    Engine([this](PlayerEngine& e) { e.LookUpOnServer([this] { repaint(); }); });
+}
+
+// ---- keys ------------------------------------------------------------------------
+
+bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
+    if (e->modifiers() != Qt::AltModifier)
+        return false;
+    const dm::StripAction a = AltKeyAction(m_controls->stripArea()->strip(), e->key());
+    if (a == dm::StripAction::None)
+        return false;
+    if (a == dm::StripAction::SwitchLeft || a == dm::StripAction::SwitchRight) {
+        m_controls->stripArea()->switchBy(a);
+    } else if (const auto zone = ZoneOf(m_controls->stripArea()->strip(), a)) {
+        StripAction(a, zone->left);
+    }
+    return true;
+}
+
+void PlayerWindow::keyPressEvent(QKeyEvent* e) {
+    if (HandleAltKey(e))
+        return;
+    QMainWindow::keyPressEvent(e);
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_trackList && e->type() == QEvent::KeyPress && HandleAltKey(static_cast<QKeyEvent*>(e)))
+        return true;
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// ---- activation and closing -------------------------------------------------------------
+
+void PlayerWindow::ApplyActivation(bool active) {
+    if (m_state.miniMode)
+        m_controls->miniTitleBar()->setActive(active);
+    if (active) {
+        m_trackList->viewport()->update();
+        ApplyMenuStates();
+        m_top->update();
+    }
+}
+
+void PlayerWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange)
+        return;
+    ApplyActivation(isActiveWindow());
+}
+
+void PlayerWindow::connectNotify(const QMetaMethod& signal) {
+    QMainWindow::connectNotify(signal);
+    ApplyMenuStates();
+}
+
+void PlayerWindow::closeEvent(QCloseEvent* e) {
+    if (m_hooks.closeQuery && !m_hooks.closeQuery()) {
+        e->ignore();
+        return;
+    }
+    m_barTimer->stop();
+    m_stepTimer->stop();
+    m_controls->stripArea()->finishSwitch();
+    m_tray->hide();
+    e->accept();
+}
+
+// ---- tray --------------------------------------------------------------------------------
+
+void PlayerWindow::HideToTray() {
+    if (!m_tray->available()) {
+        // No tray on this desktop: a hidden window could never come back.
+        showMinimized();
+        return;
+    }
+    m_tray->show();
+    hide();
+}
+
+void PlayerWindow::ShowFromTray(bool mini) {
+    m_tray->hide();
+    if (mini != m_state.miniMode)
+        ShowMiniMode(mini);
+    show();
+    raise();
+    activateWindow();
+}
+
+// ---- help menu ------------------------------------------------------------------------
+
+void PlayerWindow::PopHelpContentsClick() {
+    if (m_hooks.helpFile.empty())
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(m_hooks.helpFile))))
+        m_msg.MsgBox(Sjis("ヘルプを表示できませんでした。"),
+                     Sjis("ページを開くプログラム（xdg-open）が見つからないか、起動できません。"), "", mkWarning,
+                     MsgButtons::OkCancel);
+}
+
+void PlayerWindow::PopVolumeClick() {
+    const bool started = m_hooks.openVolume ? m_hooks.openVolume() : false;
+    if (started)
+        return;
+    const std::string tried = m_hooks.volumeCommands.empty() ? "pavucontrol" : m_hooks.volumeCommands;
+    m_msg.MsgBox(Sjis("ボリュームコントロールを起動できませんでした。"), Sjis("試したコマンド：") + Sjis(tried), "",
+                 mkWarning, MsgButtons::OkCancel);
+}
+
+void PlayerWindow::PopHelpVersionClick() {
+    AboutDialog title(m_state.ProgramFolder, this);
+    title.exec();
+}
+
+void PlayerWindow::PopHelpHomePageClick() {
+    if (m_state.NetBusy)
+        return;
+    // A sound thumbnail is being made.
+    if (m_state.player.playMode == PlayMode::Thumb) {
+        m_msg.MsgBox(Sjis("ＳＯＵＮＤサムネイル作成中はホームページへ接続できません。"),
+                     Sjis("作成終了までお待ち下さい。"), "", mkWarning, MsgButtons::OkCancel);
+        return;
+    }
+    if (m_msg.MsgBox(Sjis("「ディスクマインド」ホームページへ接続します。"), "", "", mkConfirm, MsgButtons::OkCancel) !=
+        MsgAnswer::Ok)
+        return;
+    repaint();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = m_hooks.openWebPage
+        ? m_hooks.openWebPage(m_hooks.homePageAddress)
+        : QDesktopServices::openUrl(QUrl(QString::fromStdString(m_hooks.homePageAddress)));
+    QApplication::restoreOverrideCursor();
+    if (!opened)
+        m_msg.MsgBox(Sjis("ホームページを開けませんでした。"), m_hooks.homePageAddress, "", mkWarning,
+                     MsgButtons::OkCancel);
+}
+
+void PlayerWindow::PopHelpMailClick() {
+    const bool opened = m_hooks.sendMailTo
+        ? m_hooks.sendMailTo(m_hooks.mailAddress)
+        : QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromStdString(m_hooks.mailAddress)));
+    if (!opened)
+        m_msg.MsgBox(Sjis("メールソフトを起動できませんでした。"), m_hooks.mailAddress, "", mkWarning,
+                     MsgButtons::OkCancel);
 }
 
 } // namespace dm

@@ -43,7 +43,7 @@ class PlayerTrackList;
 class PlayerTray;
 class PlayerWindowDisplay;
 class QtPlayerTimers;
-class ServerLookup;
+class TopArea;
 
 // The smallest normal-size client: every panel of the top area stays whole
 // (the mode panel keeps room for "Program") and the list shows its header
@@ -56,8 +56,6 @@ inline constexpr int kPlayerMinHeight = 196;
 struct PlayerWindowHooks {
     // Shutdown; false keeps the window open.
     std::function<bool()> closeQuery;
-    // A sound thumbnail is being made (play mode Thumb).
-    std::function<bool()> makingThumbnail;
     // Opens a web page through the dial-up layer (mode 0); default: the
     // desktop's handler. False when it failed without saying so (the
     // window then warns).
@@ -80,9 +78,9 @@ public:
     PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
     ~PlayerWindow() override;
 
-    // The engine and the lookup, made after the window (the engine reports
-    // here); until then the controls do nothing.
-    void AttachEngine(PlayerEngine* engine, ServerLookup* lookup);
+    // The engine, made after the window (it reports to display()); until
+    // then the controls do nothing.
+    void AttachEngine(PlayerEngine* engine);
     // m_barTimer and m_stepTimer, for the engine.
     QtPlayerTimers& timers() { return *m_timers; }
 
@@ -119,7 +117,7 @@ public:
     void LoadBackPattern();
     // DisplaySettingsTarget: both of the above, after the options changed.
     void ApplyDisplaySettings() override;
-    bool backPatternShown() const { return !m_tile.isNull(); }
+    bool backPatternShown() const;
 
     // Hides the window into the task tray / brings it back.
     void HideToTray();
@@ -209,7 +207,6 @@ private:
     static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
     void Layout();
-    void PaintBackground(QWidget* top);
     void ApplyActivation(bool active);
     void ServerLookupClick();
     void OpenStripMenu(QMenu* menu, int zoneLeft);
@@ -231,18 +228,16 @@ private:
     MessageBox& m_msg;
     PlayerWindowHooks m_hooks;
     PlayerEngine* m_engine = nullptr;
-    ServerLookup* m_lookup = nullptr;
     QtPlayerTimers* m_timers = nullptr;
     PlayerTray* m_tray = nullptr;
     std::unique_ptr<PlayerWindowDisplay> m_display;
     QWidget* m_central;
-    QWidget* m_top;
+    TopArea* m_top;
     std::map<PlayerCommand, QAction*> m_commands;
     std::map<PlayerCommand, bool> m_engineEnabled;
     // The menus; the entries outside m_commands that open a window are
     // usable while their signal is wired (asked again in ApplyMenuStates).
     MenuTable m_menuTable;
-    QPixmap m_tile; // the background pattern; null for none
     int m_savedWidth = 0;
     int m_savedHeight = 0;
     Qt::WindowStates m_savedState;

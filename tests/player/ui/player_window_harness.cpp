@@ -24,12 +24,12 @@ PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
     window->StartTimer(3'600'000);
     engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, window->display(), window->timers(),
                                                 msg, serverLookup ? *serverLookup : lookup, wave);
-    window->AttachEngine(engine.get(), serverLookup ? serverLookup : &lookup);
+    window->AttachEngine(engine.get());
 }
 
 PlayerWindowHarness::~PlayerWindowHarness() {
     window->findChild<QTimer*>("TmrBar")->stop();
-    window->AttachEngine(nullptr, nullptr);
+    window->AttachEngine(nullptr);
 }
 
 void PlayerWindowHarness::Insert(const std::vector<int32_t>& lengthsMs) {

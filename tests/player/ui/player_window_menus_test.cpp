@@ -124,8 +124,7 @@ TEST_F(PlayerWindowTest, RefusedCloseKeepsTheWindowAndTheTimer) {
 
 TEST_F(PlayerWindowTest, HomePageAsksFirstAndRefusesWhileAThumbnailIsMade) {
     std::vector<std::string> opened;
-    bool thumb = true;
-    hooks.makingThumbnail = [&] { return thumb; };
+    state.player.playMode = dm::PlayMode::Thumb;
     hooks.openWebPage = [&](const std::string& url) {
         opened.push_back(url);
         return true;
@@ -139,7 +138,7 @@ TEST_F(PlayerWindowTest, HomePageAsksFirstAndRefusesWhileAThumbnailIsMade) {
     EXPECT_EQ(msg.messages[0].kind, dm::mkWarning);
     EXPECT_TRUE(opened.empty());
 
-    thumb = false;
+    state.player.playMode = dm::PlayMode::Normal;
     msg.answers = {-1, 1};
     QMetaObject::invokeMethod(&w, "PopHelpHomePageClick");
     EXPECT_TRUE(opened.empty());

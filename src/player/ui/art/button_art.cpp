@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/button_art.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/tray_art.h"
+
+#include "player/ui/art/glyphs.h"
 
 #include <QPainter>
 #include <QRadialGradient>

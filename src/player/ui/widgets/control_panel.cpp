@@ -2,7 +2,7 @@
 #include "player/ui/widgets/control_panel.h"
 
 #include "player/ui/art/glyphs.h"
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/panel_art.h"
 #include "player/ui/widgets/image_button.h"
 #include "player/ui/widgets/info_panel.h"
 #include "player/ui/widgets/mini_title_bar.h"

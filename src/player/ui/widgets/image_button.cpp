@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/image_button.h"
 
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/button_art.h"
 
 #include <QMouseEvent>
 #include <QPainter>

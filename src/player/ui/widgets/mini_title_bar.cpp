@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/mini_title_bar.h"
 
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/panel_art.h"
 
 #include <QMouseEvent>
 #include <QPainter>

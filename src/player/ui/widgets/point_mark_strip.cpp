@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/ui/widgets/point_mark_strip.h"
 
-#include "player/ui/art/player_art.h"
+#include "player/ui/art/panel_art.h"
 
 #include <QPaintEvent>
 #include <QPainter>

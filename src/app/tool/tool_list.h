@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds without the Qt-based modules have no export command.
+#pragma once
+// discmind-tool: The collection list.
 #include "app/tool/tool_commands.h"
+
+#include <vector>
 
 namespace dmtool {
 
-std::vector<Command> ExportCommands() { return {}; }
+std::vector<Command> ListCommands();
 
 } // namespace dmtool

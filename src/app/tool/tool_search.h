@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds without the Qt-based modules have no device commands.
+#pragma once
+// discmind-tool: The search engine.
 #include "app/tool/tool_commands.h"
+
+#include <vector>
 
 namespace dmtool {
 
-std::vector<Command> DeviceCommands() { return {}; }
+std::vector<Command> SearchCommands();
 
 } // namespace dmtool
