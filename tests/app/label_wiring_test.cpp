@@ -37,8 +37,8 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     QObject::connect(&player, &PlayerWindow::labelRequested, &player,
                      [&](int kind) { labels.OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); });
 
-    player.display().SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
-    player.display().FillTrackList(
+    player.Display().SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
+    player.Display().FillTrackList(
         {{1, {Sjis("ひまわり"), "01", Sjis("03：25"), "Guest"}, 0}, {2, {"Rain", "02", Sjis("04：00"), ""}, 3}});
     QAction* md = player.commandAction(PlayerCommand::PrintMd);
     player.SetCommandEnabled(PlayerCommand::PrintMd, true);

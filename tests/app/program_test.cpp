@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ protected:
 
 TEST_F(ProgramTest, EveryEntryThatOpensAWindowIsWired) {
     dm::Program program(CommandLine(), dir.str());
-    dm::PlayerWindow& w = program.window();
+    dm::PlayerWindow& w = program.Window();
     for (const char* name :
          {"PopOpenJ", "PopOpenW", "PopOpenA", "PopDcdb", "PopFJ", "PopFW", "PopFK", "PopProgram", "PopOptions"}) {
         auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
@@ -78,14 +80,40 @@ TEST_F(ProgramTest, EveryEntryThatOpensAWindowIsWired) {
 TEST_F(ProgramTest, ClosingThePlayerWritesTheSettingsBack) {
     dm::Program program(CommandLine(), dir.str());
     ASSERT_TRUE(program.Start());
-    program.state().player.TimeMode = 2;
-    program.window().show();
-    EXPECT_TRUE(program.window().close());
-    EXPECT_TRUE(std::filesystem::exists(program.state().settingsPath)) << program.state().settingsPath;
-    EXPECT_EQ(program.state().settingsPath.rfind(dir.str() + "config/", 0), 0u);
-    EXPECT_FALSE(program.window().isVisible());
-    const std::string ini = dmtest::TempDir::Read(program.state().settingsPath);
+    program.State().player.TimeMode = 2;
+    program.Window().show();
+    EXPECT_TRUE(program.Window().close());
+    EXPECT_TRUE(std::filesystem::exists(program.State().settingsPath)) << program.State().settingsPath;
+    EXPECT_EQ(program.State().settingsPath.rfind(dir.str() + "config/", 0), 0u);
+    EXPECT_FALSE(program.Window().isVisible());
+    const std::string ini = dmtest::TempDir::Read(program.State().settingsPath);
     EXPECT_NE(ini.find("Time=2"), std::string::npos) << ini;
+}
+
+// The list and search entries reach the windows the program built for them
+// (the empty collection's message is answered as it comes).
+TEST_F(ProgramTest, TheFileAndSearchEntriesOpenTheirWindows) {
+    dm::Program program(CommandLine(), dir.str());
+    ASSERT_TRUE(program.Start());
+    program.Window().show();
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* ok = modal ? modal->findChild<QPushButton*>(QStringLiteral("BBtnOK")) : nullptr)
+            ok->click();
+    });
+    dismiss.start(20);
+    program.Window().findChild<QAction*>(QStringLiteral("PopOpenA"))->trigger();
+    QWidget* list = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FrmZosho"))
+            list = w;
+    // Made for the entry; with nothing in the collection it says so and closes.
+    EXPECT_NE(list, nullptr);
+    program.Window().findChild<QAction*>(QStringLiteral("PopFJ"))->trigger();
+    EXPECT_TRUE(program.State().windowOpen[dm::wfSearch]);
+    EXPECT_TRUE(program.Window().close());
+    EXPECT_FALSE(program.State().windowOpen[dm::wfSearch]);
 }
 
 } // namespace

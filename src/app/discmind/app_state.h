@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The process-wide state of the program: one object, owned by main() and
+// The process-wide state of the program: one object, owned by Program and
 // handed to the windows that read or change it. Start-up fills it; the
 // engine, the windows and shutdown work on it. What the windows read is
 // ProgramState; what only start-up needs lives here.

@@ -2,7 +2,11 @@
 #include "app/discmind/collection_list_wiring.h"
 
 #include "app/discmind/app_state.h"
+#include "app/discmind/label_wiring.h"
 #include "app/discmind/online_services.h"
+#include "app/discmind/property_wiring.h"
+#include "app/discmind/thumb_playback_wiring.h"
+#include "collection/ui/search_controller.h"
 #include "collection/export/ui/list_rows_commands.h"
 #include "collection/list/list_table.h"
 #include "online/link/mail_and_home_page.h"
@@ -11,16 +15,14 @@
 #include "player/engine/player_engine.h"
 #include "player/ui/about_dialog.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QUrl>
 
 namespace dm {
 
 CollectionListWiring::CollectionListWiring(AppState& state, MessageBox& messages, OnlineServices& online,
-                                           QWidget* player, PlayerEngine& engine, AlbumEditorSlot* editor,
-                                           std::string helpFile)
-    : m_state(state), m_messages(messages), m_online(online), m_player(player), m_engine(engine), m_editor(editor),
+                                           QWidget* player, PlayerEngine& engine, Windows windows, std::string helpFile)
+    : m_state(state), m_messages(messages), m_online(online), m_player(player), m_engine(engine), m_windows(windows),
       m_helpFile(std::move(helpFile)) {}
 
 CollectionListWiring::~CollectionListWiring() { delete m_window.data(); }
@@ -38,7 +40,7 @@ void CollectionListWiring::Refresh() {
 
 CollectionListEnv CollectionListWiring::MakeEnv() {
     CollectionListEnv env{m_state, m_messages};
-    env.editor = m_editor;
+    env.editor = &m_windows.editor;
     env.setPlayerEnabled = [this](bool on) {
         if (m_player)
             m_player->setEnabled(on);
@@ -60,12 +62,13 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         AboutDialog about(m_state.ProgramFolder, m_window);
         about.exec();
     };
-    env.openSearch = m_openSearch;
-    env.openProperties = m_openProperties;
-    if (m_playThumbnails)
-        env.playThumbnails = [this](const std::string& fileName, int trackCount) {
-            m_playThumbnails(m_window, fileName, trackCount);
-        };
+    env.openSearch = [this](int tag) { m_windows.search.openFindDialog(SearchScope(tag)); };
+    env.openProperties = [this](const AlbumRecord& album, const std::string& folder) {
+        m_windows.properties.Open(album, folder);
+    };
+    env.playThumbnails = [this](const std::string& fileName, int trackCount) {
+        m_windows.thumbs.PlayFromList(m_window, fileName, trackCount);
+    };
     env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
         BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
         dialog.exec();
@@ -84,16 +87,7 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
     };
     env.copyRow = [](const ListTable& rows, std::size_t row) { CopyListRow(rows, row); };
     // "全部閉じる": every secondary window, the message form excepted.
-    env.closeAllWindows = [this] {
-        if (m_closeAll) {
-            m_closeAll();
-            return;
-        }
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w != m_player && w->isVisible() && !w->inherits("dm::MessageDialog"))
-                w->close();
-        }
-    };
+    env.closeAllWindows = [this] { CloseAllSecondaryWindows(m_player, m_windows.labels); };
     return env;
 }
 

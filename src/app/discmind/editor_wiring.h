@@ -2,7 +2,7 @@
 #pragma once
 // The album editor as the program uses it, built once next to the player:
 //
-//   dm::EditorWiring editor(state, engine, playerWindow /*PlayerDisplay*/, messageDialog,
+//   dm::EditorWiring editor(state, engine, playerWindow.Display(), messageDialog,
 //                           &serverLookup /*or nullptr: no servers*/);
 //   engine.AddObserver(&editor);
 //   "邦盤" / "洋盤" / "修正":  editor.slot().OpenFromPlayer(dm::EditorMode(menuTag));

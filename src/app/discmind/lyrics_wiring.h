@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // LyricsWiring: the attachments of the player's disc and of album property
-// windows, through the one lyrics window. The player window's hooks call
+// windows, through the one lyrics window. The player window's requests call
 // Open and Update; a property window calls OpenForAlbum.
 #include "core/records.h"
 #include "core/sjis_text.h"

@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     dm::Program program(cl, exeFolder);
     if (!program.Start())
         return 0;
-    CloseOnTerminate(&program.window());
-    program.window().show();
+    CloseOnTerminate(&program.Window());
+    program.Window().show();
     const int rc = app.exec();
     guard.Release();
     return rc;

@@ -3,8 +3,8 @@
 // The playback engine with the parts the program gives it: the CD device
 // (its PCM tapped by the thumbnail recorder), the wave device on the
 // desktop's audio output, the window's display and timers, the message box
-// and the server lookup. Made after start-up has opened the device and
-// before the message loop delivers the first tick.
+// and the server lookup. Made with the player window, before start-up
+// opens the device and starts the timer, so the first tick finds it.
 #include "app/discmind/app_state.h"
 #include "app/discmind/player_shutdown.h"
 #include "device/sim_drive.h"

@@ -73,15 +73,16 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_labels(m_state, m_window, m_messages), m_lyrics(m_state, &m_window),
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
-      m_host(m_state, m_device.get(), m_clock, m_window.display(), m_window.timers(), m_messages, m_online.lookup()),
+      m_host(m_state, m_device.get(), m_clock, m_window.Display(), m_window.timers(), m_messages, m_online.lookup()),
       m_editorSender(m_online, [this]() -> QWidget* { return m_editor.slot().window(); }),
       // A send from the editor shows in the open collection list.
       m_editor(
-          m_state, m_host.engine(), m_window.display(), m_messages, &m_online.lookup(), [this] { m_list.Refresh(); },
+          m_state, m_host.engine(), m_window.Display(), m_messages, &m_online.lookup(), [this] { m_list.Refresh(); },
           {}, &m_editorSender),
-      m_properties(m_state, m_messages, m_host.engine(), m_labels, &m_window, m_helpFile),
+      m_properties(m_state, m_messages, m_host.engine(), m_online, m_labels, m_lyrics, m_window, m_helpFile),
       m_thumbs(m_state, m_host.engine()), m_search(MakeSearchEnv()),
-      m_list(m_state, m_messages, m_online, &m_window, m_host.engine(), &m_editor.slot(), m_helpFile) {
+      m_list(m_state, m_messages, m_online, &m_window, m_host.engine(),
+             {m_editor.slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile) {
     m_window.AttachEngine(&m_host.engine());
     m_host.engine().AddObserver(&m_editor);
     m_editor.slot().SetHelp([this](int topic) {
@@ -90,7 +91,6 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
         QDesktopServices::openUrl(page);
     });
     m_host.engine().AddObserver(&m_properties);
-    ConnectCollectionWindows();
     ConnectWindow();
 }
 
@@ -127,27 +127,6 @@ void Program::ConnectWindow() {
                      [this](int tag) { m_search.openFindDialog(SearchScope(tag)); });
     QObject::connect(w, &PlayerWindow::optionsRequested, w,
                      [this] { OpenOptionsDialog(m_state, m_messages, m_desktop, m_online, &m_window); });
-}
-
-void Program::ConnectCollectionWindows() {
-    auto openProperties = [this](const AlbumRecord& album, const std::string& folder) {
-        m_properties.Open(album, folder);
-    };
-    m_properties.SetLauncher([this](const std::string& address) { OpenWebPage(address); },
-                             m_online.servers().HomePageAddress, [this](QWidget* parent) { ShowVersion(parent); });
-    m_properties.SetAttachments([this](const AlbumRecord& album, int track, const std::string& title) {
-        m_lyrics.OpenForAlbum(album, track, title);
-    });
-    m_properties.SetTrackColumnWidths([this] {
-        const auto widths = m_window.ColumnWidths();
-        return std::vector<int>(widths.begin(), widths.end());
-    });
-    m_list.SetProperties(openProperties);
-    m_list.SetThumbnails([this](CollectionListWindow* w, const std::string& fileName, int tracks) {
-        m_thumbs.PlayFromList(w, fileName, tracks);
-    });
-    m_list.SetSearch([this](int tag) { m_search.openFindDialog(SearchScope(tag)); });
-    m_list.SetCloseAll([this] { CloseAllSecondaryWindows(&m_window, m_labels); });
 }
 
 SearchEnv Program::MakeSearchEnv() {

@@ -45,14 +45,13 @@ public:
     // False when the user refused it (the program then ends).
     bool Start();
 
-    PlayerWindow& window() { return m_window; }
-    AppState& state() { return m_state; }
+    PlayerWindow& Window() { return m_window; }
+    AppState& State() { return m_state; }
 
 private:
     PlayerWindowHooks MakeWindowHooks();
     SearchEnv MakeSearchEnv();
     void ConnectWindow();
-    void ConnectCollectionWindows();
     bool CloseQuery();
     bool OpenWebPage(const std::string& address);
     void OpenProgramEditor();

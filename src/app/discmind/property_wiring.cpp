@@ -3,7 +3,11 @@
 
 #include "app/discmind/app_state.h"
 #include "app/discmind/label_wiring.h"
+#include "app/discmind/lyrics_wiring.h"
+#include "app/discmind/online_services.h"
 #include "player/engine/player_engine.h"
+#include "player/ui/about_dialog.h"
+#include "player/ui/player_window.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -13,8 +17,8 @@
 
 namespace dm {
 
-PropertyWiring::PropertyWiring(AppState& state, MessageBox& messages, PlayerEngine& engine, LabelWiring& labels,
-                               QWidget* player, std::string helpFile)
+PropertyWiring::PropertyWiring(AppState& state, MessageBox& messages, PlayerEngine& engine, OnlineServices& online,
+                               LabelWiring& labels, LyricsWiring& lyrics, PlayerWindow& player, std::string helpFile)
     : m_state(state), m_labels(labels), m_player(player) {
     AlbumPropertiesEnv env{state, messages};
     env.sequencer = &engine.sequencer();
@@ -26,25 +30,23 @@ PropertyWiring::PropertyWiring(AppState& state, MessageBox& messages, PlayerEngi
     env.closeOtherWindows = [this] { CloseOtherWindows(); };
     if (!helpFile.empty())
         env.showHelp = [helpFile] { QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile))); };
+    env.openWebPage = [&online](const std::string& address) { online.launcher().OpenWebPage(address, 0); };
+    env.productHomePage = online.servers().HomePageAddress;
+    env.showVersion = [&state](QWidget* parent) {
+        AboutDialog about(state.ProgramFolder, parent);
+        about.exec();
+    };
+    env.openAttachment = [&lyrics](const AlbumRecord& album, int track, const std::string& title) {
+        lyrics.OpenForAlbum(album, track, title);
+    };
+    env.trackColumnWidths = [this] {
+        const auto widths = m_player.ColumnWidths();
+        return std::vector<int>(widths.begin(), widths.end());
+    };
     m_windows = std::make_unique<PropertyWindows>(std::move(env));
 }
 
 PropertyWiring::~PropertyWiring() = default;
-
-void PropertyWiring::SetLauncher(std::function<void(const std::string&)> openWebPage, std::string address,
-                                 std::function<void(QWidget*)> showVersion) {
-    m_windows->env().openWebPage = std::move(openWebPage);
-    m_windows->env().productHomePage = std::move(address);
-    m_windows->env().showVersion = std::move(showVersion);
-}
-
-void PropertyWiring::SetAttachments(std::function<void(const AlbumRecord&, int track, const std::string& title)> open) {
-    m_windows->env().openAttachment = std::move(open);
-}
-
-void PropertyWiring::SetTrackColumnWidths(std::function<std::vector<int>()> widths) {
-    m_windows->env().trackColumnWidths = std::move(widths);
-}
 
 void PropertyWiring::Open(const AlbumRecord& album, const std::string& folder) { m_windows->Open(folder, album); }
 
@@ -57,7 +59,7 @@ void PropertyWiring::ThumbnailSaved(uint32_t discId, int) { m_windows->Thumbnail
 
 void PropertyWiring::CloseOtherWindows() {
     // The label window stays, with its warning, while its preview is open.
-    CloseAllSecondaryWindows(m_player, m_labels);
+    CloseAllSecondaryWindows(&m_player, m_labels);
 }
 
 } // namespace dm

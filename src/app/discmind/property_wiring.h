@@ -8,7 +8,6 @@
 #include "collection/ui/property_windows.h"
 #include "player/engine/album_observer.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,26 +17,25 @@ namespace dm {
 
 struct AppState;
 class LabelWiring;
+class LyricsWiring;
 class MessageBox;
+class OnlineServices;
 class PlayerEngine;
+class PlayerWindow;
 
 class PropertyWiring : public AlbumObserver {
 public:
-    PropertyWiring(AppState& state, MessageBox& messages, PlayerEngine& engine, LabelWiring& labels, QWidget* player,
-                   std::string helpFile);
+    // The home page goes through the dial-up layer of `online`; a track's
+    // attachment opens in `lyrics`; the track list takes the player's
+    // column widths.
+    PropertyWiring(AppState& state, MessageBox& messages, PlayerEngine& engine, OnlineServices& online,
+                   LabelWiring& labels, LyricsWiring& lyrics, PlayerWindow& player, std::string helpFile);
     ~PropertyWiring() override;
 
     // A window on an album as read from `folder`.
     void Open(const AlbumRecord& album, const std::string& folder);
     // "このCDのﾌﾟﾛﾊﾟﾃｨを開く".
     void OpenCurrentDisc();
-    // The home page and the version window, as the other windows have them.
-    void SetLauncher(std::function<void(const std::string&)> openWebPage, std::string address,
-                     std::function<void(QWidget*)> showVersion);
-    // The "曲名" heading: a track's attachment in the lyrics window.
-    void SetAttachments(std::function<void(const AlbumRecord&, int track, const std::string& title)> open);
-    // Widths of the player's track list columns.
-    void SetTrackColumnWidths(std::function<std::vector<int>()> widths);
     PropertyWindows& windows() { return *m_windows; }
 
     void AlbumRekeyed(uint32_t, uint32_t, int32_t) override {}
@@ -50,7 +48,7 @@ private:
 
     AppState& m_state;
     LabelWiring& m_labels;
-    QWidget* m_player;
+    PlayerWindow& m_player;
     std::unique_ptr<PropertyWindows> m_windows;
 };
 

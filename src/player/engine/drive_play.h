@@ -15,7 +15,7 @@ public:
     void Issue(int32_t from, int32_t to);
     // Continues from where the device is.
     void PlayOnTo(int32_t to);
-    int32_t pendingEnd() const { return m_pendingEnd; }
+    int32_t PendingEnd() const { return m_pendingEnd; }
 
 private:
     CdDevice& m_device;

@@ -24,7 +24,7 @@ public:
     ButtonLook Look(PlayerButton button) const { return m_looks[std::size_t(button)]; }
     bool Usable(PlayerButton button) const { return Look(button) != ButtonLook::Disabled; }
     // The marker's look as the engine last chose it (shown or not).
-    MarkerLook markerLook() const { return m_markerLook; }
+    MarkerLook MarkerState() const { return m_markerLook; }
     void SetMarkerState(MarkerLook look) { m_markerLook = look; }
     void SetRepeat(bool on);
     void SetPrevNext(bool enabled);

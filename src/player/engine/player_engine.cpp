@@ -65,7 +65,7 @@ void PlayerEngine::Tick() {
 }
 
 void PlayerEngine::PlayingStep() {
-    const MarkerLook blink = m_view.markerLook() == MarkerLook::Blink1 ? MarkerLook::Blink2 : MarkerLook::Blink1;
+    const MarkerLook blink = m_view.MarkerState() == MarkerLook::Blink1 ? MarkerLook::Blink2 : MarkerLook::Blink1;
     m_view.SetMarkerState(blink);
     m_display.SetMarkerLook(blink);
     if (!m_identifier.CheckDiscReady())
@@ -108,7 +108,7 @@ void PlayerEngine::StopThumbnailRecording() {
     Guarded([&] {
         if (m_state.playMode == PlayMode::Thumb)
             m_recorder.Abort();
-        if (m_recorder.recording())
+        if (m_recorder.Recording())
             m_recorder.Finish(/*save=*/false);
     });
 }

@@ -26,7 +26,7 @@ public:
     // The disc went or the mode was left while a row played: stops, drops
     // the row's recording and says how far the making got.
     void Abort();
-    bool recording() const { return m_recording; }
+    bool Recording() const { return m_recording; }
 
 private:
     PlayerState& m_state;

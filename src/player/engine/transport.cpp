@@ -315,7 +315,7 @@ void Transport::DoStep() {
 bool Transport::MarkerDraggable() const {
     const PlayMode m = m_state.playMode;
     return m_state.HasDisc() && !m_state.rows.empty() && m != PlayMode::Intro && m != PlayMode::Point &&
-        m != PlayMode::Thumb && m_view.markerLook() != MarkerLook::Disabled;
+        m != PlayMode::Thumb && m_view.MarkerState() != MarkerLook::Disabled;
 }
 
 void Transport::MarkerPress() {
@@ -354,7 +354,7 @@ void Transport::MarkerRelease() {
         const int32_t offset = std::min<int32_t>((length / kMarkerDragMax) * s.markerLeft, length);
         m_view.SetMarkerState(MarkerLook::Resting);
         if (s.transportState == TransportState::Playing) {
-            m_drive.Issue(start + offset, m_drive.pendingEnd());
+            m_drive.Issue(start + offset, m_drive.PendingEnd());
             m_view.ShowTime(start + offset);
             m_timers.SetBarEnabled(true);
         } else {

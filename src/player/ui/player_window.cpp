@@ -133,10 +133,10 @@ void PlayerWindow::resizeEvent(QResizeEvent* e) {
 
 void PlayerWindow::LoadBackPattern() {
     m_top->SetPattern(m_state.colorDepth > 8 ? m_state.settings.option.BackPattern : 0);
-    m_controls->stripArea()->setAnimationEnabled(m_state.colorDepth > 8);
+    m_controls->Strips()->setAnimationEnabled(m_state.colorDepth > 8);
 }
 
-bool PlayerWindow::backPatternShown() const { return m_top->patternShown(); }
+bool PlayerWindow::backPatternShown() const { return m_top->PatternShown(); }
 
 void PlayerWindow::ApplyDisplaySettings() {
     ApplyFonts();
@@ -149,7 +149,7 @@ void PlayerWindow::ApplyFonts() {
     const QFont title = FontFromSetting(o.TitleFontName, o.TitleFontSize, o.TitleBold, o.TitleItalic);
     const QColor titleColour = ColorFromSetting(o.TitleFontColor, palette());
     for (InfoPanel* p : {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel,
-                         m_controls->miniTitlePanel(), m_controls->miniTrackPanel()})
+                         m_controls->MiniTitle(), m_controls->MiniTrack()})
         p->setTitleFont(title, titleColour);
     m_trackList->ApplyFont(o, palette());
 }
@@ -182,13 +182,13 @@ WindowPosition PlayerWindow::Position() const { return {y(), x()}; }
 void PlayerWindow::SetTimeHint(const SjisText& text) { m_timePanel->setToolTip(FromSjis(text)); }
 
 void PlayerWindow::BuildControlTables() {
-    StripArea* strips = m_controls->stripArea();
+    StripArea* strips = m_controls->Strips();
     strips->setStripsEnabled(false);
     strips->setSearchEnabled(false);
     PointMarks off;
     off.fill(PointMark::Disabled);
-    m_controls->pointMarks()->setMarks(off);
-    m_controls->positionBar()->setMarker(0, MarkerLook::Disabled);
+    m_controls->Marks()->setMarks(off);
+    m_controls->Bar()->setMarker(0, MarkerLook::Disabled);
     LoadBackPattern();
     // The strip animation of the program folder, when it is one we can play.
     AviAnimation frames;
@@ -200,10 +200,10 @@ void PlayerWindow::BuildControlTables() {
 
 void PlayerWindow::ShowDeviceUnavailable() {
     m_albumTitlePanel->setText(QStringLiteral("ﾃﾞﾊﾞｲｽにｱｸｾｽできません"));
-    m_controls->miniTitlePanel()->setText(m_albumTitlePanel->text());
+    m_controls->MiniTitle()->setText(m_albumTitlePanel->text());
     // Button and menu entry share one state, which every later refresh of
     // the menus keeps.
-    m_controls->button(PlayerButton::Eject)->setLook(ButtonLook::Disabled);
+    m_controls->Button(PlayerButton::Eject)->setLook(ButtonLook::Disabled);
     SetCommandEnabled(PlayerCommand::Eject, false);
 }
 
@@ -229,9 +229,9 @@ void PlayerWindow::CloseSecondaryWindows() {
 
 // ---- what the window shows ----------------------------------------------------------
 
-PlayerDisplay& PlayerWindow::display() { return *m_display; }
+PlayerDisplay& PlayerWindow::Display() { return *m_display; }
 
-ImageButton* PlayerWindow::button(PlayerButton b) const { return m_controls->button(b); }
+ImageButton* PlayerWindow::button(PlayerButton b) const { return m_controls->Button(b); }
 
 QAction* PlayerWindow::commandAction(PlayerCommand c) const {
     auto it = m_commands.find(c);
@@ -250,8 +250,8 @@ std::string PlayerWindow::shownArtist() const { return ToSjis(m_artistPanel->tex
 std::vector<TrackRow> PlayerWindow::shownTrackRows() const { return m_trackList->ShownRows(); }
 
 QRect PlayerWindow::displayPanelsArea() const {
-    const QWidget* first = m_state.miniMode ? static_cast<QWidget*>(m_controls->miniTitlePanel()) : m_timePanel;
-    const QWidget* last = m_state.miniMode ? static_cast<QWidget*>(m_controls->miniTrackPanel()) : m_artistPanel;
+    const QWidget* first = m_state.miniMode ? static_cast<QWidget*>(m_controls->MiniTitle()) : m_timePanel;
+    const QWidget* last = m_state.miniMode ? static_cast<QWidget*>(m_controls->MiniTrack()) : m_artistPanel;
     return QRect(first->mapTo(this, QPoint(0, 0)), last->mapTo(this, last->rect().bottomRight()));
 }
 
@@ -342,22 +342,22 @@ void PlayerWindow::ConnectControls() {
     };
     using B = PlayerButton;
     const ControlPanel& c = *m_controls;
-    onSignal(c.button(B::Eject), &ImageButton::clicked, &PlayerEngine::EjectClick);
-    onSignal(c.button(B::Stop), &ImageButton::clicked, &PlayerEngine::StopClick);
-    onSignal(c.button(B::Play), &ImageButton::clicked, &PlayerEngine::PlayClick);
-    onSignal(c.button(B::Pause), &ImageButton::clicked, &PlayerEngine::PauseClick);
-    onSignal(c.button(B::Prev), &ImageButton::clicked, &PlayerEngine::PrevClick);
-    onSignal(c.button(B::Next), &ImageButton::clicked, &PlayerEngine::NextClick);
-    onSignal(c.button(B::Repeat), &ImageButton::pressed, &PlayerEngine::RepeatPress);
-    onSignal(c.button(B::In), &ImageButton::pressed, &PlayerEngine::InClick);
-    onSignal(c.button(B::Out), &ImageButton::pressed, &PlayerEngine::OutClick);
-    onSignal(c.button(B::Back), &ImageButton::pressed, &PlayerEngine::BackPress);
-    onSignal(c.button(B::Step), &ImageButton::pressed, &PlayerEngine::StepPress);
-    onSignal(c.button(B::Repeat), &ImageButton::released, &PlayerEngine::RepeatRelease);
-    onSignal(c.button(B::Back), &ImageButton::released, &PlayerEngine::BackStepRelease);
-    onSignal(c.button(B::Step), &ImageButton::released, &PlayerEngine::BackStepRelease);
+    onSignal(c.Button(B::Eject), &ImageButton::clicked, &PlayerEngine::EjectClick);
+    onSignal(c.Button(B::Stop), &ImageButton::clicked, &PlayerEngine::StopClick);
+    onSignal(c.Button(B::Play), &ImageButton::clicked, &PlayerEngine::PlayClick);
+    onSignal(c.Button(B::Pause), &ImageButton::clicked, &PlayerEngine::PauseClick);
+    onSignal(c.Button(B::Prev), &ImageButton::clicked, &PlayerEngine::PrevClick);
+    onSignal(c.Button(B::Next), &ImageButton::clicked, &PlayerEngine::NextClick);
+    onSignal(c.Button(B::Repeat), &ImageButton::pressed, &PlayerEngine::RepeatPress);
+    onSignal(c.Button(B::In), &ImageButton::pressed, &PlayerEngine::InClick);
+    onSignal(c.Button(B::Out), &ImageButton::pressed, &PlayerEngine::OutClick);
+    onSignal(c.Button(B::Back), &ImageButton::pressed, &PlayerEngine::BackPress);
+    onSignal(c.Button(B::Step), &ImageButton::pressed, &PlayerEngine::StepPress);
+    onSignal(c.Button(B::Repeat), &ImageButton::released, &PlayerEngine::RepeatRelease);
+    onSignal(c.Button(B::Back), &ImageButton::released, &PlayerEngine::BackStepRelease);
+    onSignal(c.Button(B::Step), &ImageButton::released, &PlayerEngine::BackStepRelease);
 
-    PositionBar* bar = c.positionBar();
+    PositionBar* bar = c.Bar();
     connect(bar, &PositionBar::markerPressed, this, [this] { Engine([](PlayerEngine& e) { e.MarkerPress(); }); });
     connect(bar, &PositionBar::markerMoved, this, [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
     connect(bar, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
@@ -376,7 +376,7 @@ void PlayerWindow::ConnectControls() {
     connect(m_trackList, &PlayerTrackList::rowDoubleClicked, this,
             [this](int row) { Engine([row](PlayerEngine& e) { e.ListDoubleClick(row); }); });
     // A click beside the rows while none is selected selects the current one.
-    connect(m_trackList, &PlayerTrackList::clickedBesideRows, this,
+    connect(m_trackList, &PlayerTrackList::besideRowsClicked, this,
             [this] { Engine([](PlayerEngine& e) { e.ListClick(0); }); });
     connect(m_trackList, &PlayerTrackList::titleHeadingClicked, this, [this] {
         if (!m_engine)
@@ -387,12 +387,12 @@ void PlayerWindow::ConnectControls() {
             emit attachmentRequested(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.str()));
     });
 
-    connect(c.stripArea(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
-    connect(c.stripArea(), &StripArea::indicatorClicked, this,
+    connect(c.Strips(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
+    connect(c.Strips(), &StripArea::indicatorClicked, this,
             [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
 
-    connect(c.miniTitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
-    connect(c.miniTitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
+    connect(c.TitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
+    connect(c.TitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
 
     connect(m_tray, &PlayerTray::leftClicked, this, [this] { m_controlMenu->popup(QCursor::pos()); });
     connect(m_tray, &PlayerTray::rightClicked, this, [this] { m_trayMenu->popup(QCursor::pos()); });
@@ -417,7 +417,7 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
     case A::MenuSearch: OpenStripMenu(m_searchMenu, zoneLeft); break;
     case A::MenuHelp: OpenStripMenu(m_helpMenu, zoneLeft); break;
     case A::SwitchLeft:
-    case A::SwitchRight: m_controls->stripArea()->switchBy(action); break;
+    case A::SwitchRight: m_controls->Strips()->switchBy(action); break;
     case A::None: break;
     default:
         if (const int mode = PlayModeOf(action))
@@ -427,7 +427,7 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
 }
 
 void PlayerWindow::OpenStripMenu(QMenu* menu, int zoneLeft) {
-    menu->popup(m_controls->stripArea()->mapToGlobal(QPoint(zoneLeft, m_controls->stripArea()->height())));
+    menu->popup(m_controls->Strips()->mapToGlobal(QPoint(zoneLeft, m_controls->Strips()->height())));
 }
 
 void PlayerWindow::ServerLookupClick() {
@@ -439,12 +439,12 @@ void PlayerWindow::ServerLookupClick() {
 bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
     if (e->modifiers() != Qt::AltModifier)
         return false;
-    const dm::StripAction a = AltKeyAction(m_controls->stripArea()->strip(), e->key());
+    const dm::StripAction a = AltKeyAction(m_controls->Strips()->strip(), e->key());
     if (a == dm::StripAction::None)
         return false;
     if (a == dm::StripAction::SwitchLeft || a == dm::StripAction::SwitchRight) {
-        m_controls->stripArea()->switchBy(a);
-    } else if (const auto zone = ZoneOf(m_controls->stripArea()->strip(), a)) {
+        m_controls->Strips()->switchBy(a);
+    } else if (const auto zone = ZoneOf(m_controls->Strips()->strip(), a)) {
         StripAction(a, zone->left);
     }
     return true;
@@ -466,7 +466,7 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void PlayerWindow::ApplyActivation(bool active) {
     if (m_state.miniMode)
-        m_controls->miniTitleBar()->setActive(active);
+        m_controls->TitleBar()->setActive(active);
     if (active) {
         m_trackList->viewport()->update();
         ApplyMenuStates();
@@ -493,7 +493,7 @@ void PlayerWindow::closeEvent(QCloseEvent* e) {
     }
     m_barTimer->stop();
     m_stepTimer->stop();
-    m_controls->stripArea()->finishSwitch();
+    m_controls->Strips()->finishSwitch();
     m_tray->hide();
     e->accept();
 }

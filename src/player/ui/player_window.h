@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PlayerWindow: the player window. It shows what the engine reports
-// through display() (a PlayerWindowDisplay), forwards every user action to
+// through Display() (a PlayerWindowDisplay), forwards every user action to
 // the engine, and keeps the presentation to itself: the control panel and
 // its strips, the display panels, the track list, mini mode, the tray icon,
 // the background pattern, the pop-up menus. Start-up and shutdown reach it
@@ -78,7 +78,7 @@ public:
     PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHooks hooks, QWidget* parent = nullptr);
     ~PlayerWindow() override;
 
-    // The engine, made after the window (it reports to display()); until
+    // The engine, made after the window (it reports to Display()); until
     // then the controls do nothing.
     void AttachEngine(PlayerEngine* engine);
     // m_barTimer and m_stepTimer, for the engine.
@@ -109,7 +109,7 @@ public:
     void SetCommandEnabled(PlayerCommand command, bool enabled);
 
     // What the engine reports to.
-    PlayerDisplay& display();
+    PlayerDisplay& Display();
 
     // Applies the title and list fonts and colours of the settings, and the
     // background pattern (start-up and after the options changed).
@@ -135,7 +135,7 @@ public:
     std::vector<TrackRow> shownTrackRows() const;
     PlayerTray& tray() { return *m_tray; }
     bool miniMode() const { return m_state.miniMode; }
-    ControlPanel& controls() const { return *m_controls; }
+    ControlPanel& Controls() const { return *m_controls; }
     // The strip area's click at (x, y) or the keys, as a user would.
     void StripAction(dm::StripAction action, int zoneLeft);
 

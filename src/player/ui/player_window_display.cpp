@@ -34,7 +34,7 @@ void PlayerWindowDisplay::SetTrackNoText(const SjisText& text) { m_panels.trackN
 
 void PlayerWindowDisplay::SetTrackTitle(const SjisText& text) { m_panels.trackTitle->setText(Caption(text)); }
 
-void PlayerWindowDisplay::SetMiniMusic(const SjisText& text) { m_controls.miniTrackPanel()->setText(Caption(text)); }
+void PlayerWindowDisplay::SetMiniMusic(const SjisText& text) { m_controls.MiniTrack()->setText(Caption(text)); }
 
 void PlayerWindowDisplay::SetModeCaption(const SjisText& text) { m_panels.mode->setText(FromSjis(text)); }
 
@@ -43,14 +43,14 @@ void PlayerWindowDisplay::SetTimeHint(const SjisText& text) { m_window.SetTimeHi
 void PlayerWindowDisplay::SetAlbumTexts(const SjisText& title, const SjisText& artist) {
     m_panels.albumTitle->setText(Caption(title));
     m_panels.artist->setText(Caption(artist));
-    m_controls.miniTitlePanel()->setText(m_panels.albumTitle->text());
+    m_controls.MiniTitle()->setText(m_panels.albumTitle->text());
 }
 
 void PlayerWindowDisplay::SetTrayTip(const SjisText& text) { m_tray.setTip(Caption(text)); }
 
-void PlayerWindowDisplay::SetMarker(int left, MarkerLook look) { m_controls.positionBar()->setMarker(left, look); }
+void PlayerWindowDisplay::SetMarker(int left, MarkerLook look) { m_controls.Bar()->setMarker(left, look); }
 
-void PlayerWindowDisplay::SetMarkerLook(MarkerLook look) { m_controls.positionBar()->setMarkerLook(look); }
+void PlayerWindowDisplay::SetMarkerLook(MarkerLook look) { m_controls.Bar()->setMarkerLook(look); }
 
 void PlayerWindowDisplay::FillTrackList(const std::vector<PlayRow>& rows) { m_list.Fill(rows); }
 
@@ -61,7 +61,7 @@ void PlayerWindowDisplay::SetRowIcon(int row, int icon) { m_list.SetRowIcon(row,
 void PlayerWindowDisplay::ScrollToSelected() { m_list.ScrollToSelected(); }
 
 void PlayerWindowDisplay::SetButton(PlayerButton b, ButtonLook look) {
-    if (ImageButton* w = m_controls.button(b))
+    if (ImageButton* w = m_controls.Button(b))
         w->setLook(look);
 }
 
@@ -74,19 +74,19 @@ void PlayerWindowDisplay::SetPauseCaption(const SjisText& text) {
         a->setText(FromSjis(text));
 }
 
-void PlayerWindowDisplay::ShowPointMarks(const PointMarks& marks) { m_controls.pointMarks()->setMarks(marks); }
+void PlayerWindowDisplay::ShowPointMarks(const PointMarks& marks) { m_controls.Marks()->setMarks(marks); }
 
 void PlayerWindowDisplay::ShowModeIndicator(PlayMode mode, bool visible) {
-    m_controls.stripArea()->setIndicator(int(mode), visible);
+    m_controls.Strips()->setIndicator(int(mode), visible);
 }
 
 void PlayerWindowDisplay::SetModeAvailable(PlayMode mode, bool available) {
-    m_controls.stripArea()->setModeAvailable(int(mode), available);
+    m_controls.Strips()->setModeAvailable(int(mode), available);
 }
 
-void PlayerWindowDisplay::SetStripsEnabled(bool enabled) { m_controls.stripArea()->setStripsEnabled(enabled); }
+void PlayerWindowDisplay::SetStripsEnabled(bool enabled) { m_controls.Strips()->setStripsEnabled(enabled); }
 
-void PlayerWindowDisplay::SetSearchEnabled(bool enabled) { m_controls.stripArea()->setSearchEnabled(enabled); }
+void PlayerWindowDisplay::SetSearchEnabled(bool enabled) { m_controls.Strips()->setSearchEnabled(enabled); }
 
 void PlayerWindowDisplay::SetTrayAnimation(TrayAnimation animation) { m_tray.setAnimation(animation); }
 

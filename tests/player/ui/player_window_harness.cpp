@@ -22,7 +22,7 @@ PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
     // Past the first tick, and so slow that the real timer never fires
     // during a test: whether it runs says whether the engine wants ticks.
     window->StartTimer(3'600'000);
-    engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, window->display(), window->timers(),
+    engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, window->Display(), window->timers(),
                                                 msg, serverLookup ? *serverLookup : lookup, wave);
     window->AttachEngine(engine.get());
 }

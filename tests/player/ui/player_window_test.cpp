@@ -331,7 +331,7 @@ TEST(PlayerTrayTip, OutsideTextShowsItsOwnCharacters) {
 // Titles line up: a row without the thumbnail mark keeps the mark's space.
 TEST_F(PlayerWindowScenario, RowsWithAndWithoutTheThumbnailMarkLineUp) {
     h.Insert({30'000, 30'000});
-    h.window->display().SetRowIcon(1, 3);
+    h.window->Display().SetRowIcon(1, 3);
     auto* list = h.window->findChild<QTreeWidget*>("LsvCDData");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     const QIcon marked = list->topLevelItem(0)->icon(0), plain = list->topLevelItem(1)->icon(0);

@@ -18,7 +18,7 @@ ControlPanel::ControlPanel(QWidget* parent, bool animateStrips, const QString& c
     setGeometry(QRect(QPoint(8, 8), QSize(256, 80)));
     m_picture = new PictureWidget(this);
     m_picture->setGeometry(0, 0, 256, 80);
-    m_picture->setPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
+    m_picture->SetPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
 
     using art::Glyph;
     m_ejectButton = MakeButton(Glyph::Eject, "BtnEject", "ｲｼﾞｪｸﾄ", 6, 4, 32);
@@ -86,7 +86,7 @@ void ControlPanel::SetHint(QWidget* w, MiniHint hint) {
         m_hinted.emplace_back(w, hint);
 }
 
-ImageButton* ControlPanel::button(PlayerButton b) const {
+ImageButton* ControlPanel::Button(PlayerButton b) const {
     switch (b) {
     case PlayerButton::Eject: return m_ejectButton;
     case PlayerButton::Stop: return m_stopButton;
@@ -105,7 +105,7 @@ ImageButton* ControlPanel::button(PlayerButton b) const {
 
 void ControlPanel::ShowMini(bool on, bool active, const QString& albumTitle) {
     if (on) {
-        m_picture->setPicture([](qreal dpr) { return art::MiniBackPicture(dpr); });
+        m_picture->SetPicture([](qreal dpr) { return art::MiniBackPicture(dpr); });
         m_picture->setGeometry(0, 0, kMiniWidth, kMiniHeight);
         setGeometry(0, 0, kMiniWidth, kMiniHeight);
         for (auto& [w, hint] : m_hinted) {
@@ -124,7 +124,7 @@ void ControlPanel::ShowMini(bool on, bool active, const QString& albumTitle) {
     m_miniTitleBar->hide();
     m_miniTitlePanel->hide();
     m_miniTrackPanel->hide();
-    m_picture->setPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
+    m_picture->SetPicture([](qreal dpr) { return art::ControlBackPicture(dpr); });
     m_picture->setGeometry(0, 0, 256, 80);
     for (auto& [w, hint] : m_hinted) {
         w->move(w->x(), w->y() - MiniShift(hint));

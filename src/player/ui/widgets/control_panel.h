@@ -32,13 +32,13 @@ public:
     // colours). `caption`: the mini title strip's.
     ControlPanel(QWidget* parent, bool animateStrips, const QString& caption);
 
-    ImageButton* button(PlayerButton b) const;
-    PointMarkStrip* pointMarks() const { return m_pointMarks; }
-    PositionBar* positionBar() const { return m_positionBar; }
-    StripArea* stripArea() const { return m_stripArea; }
-    MiniTitleBar* miniTitleBar() const { return m_miniTitleBar; }
-    InfoPanel* miniTitlePanel() const { return m_miniTitlePanel; }
-    InfoPanel* miniTrackPanel() const { return m_miniTrackPanel; }
+    ImageButton* Button(PlayerButton b) const;
+    PointMarkStrip* Marks() const { return m_pointMarks; }
+    PositionBar* Bar() const { return m_positionBar; }
+    StripArea* Strips() const { return m_stripArea; }
+    MiniTitleBar* TitleBar() const { return m_miniTitleBar; }
+    InfoPanel* MiniTitle() const { return m_miniTitlePanel; }
+    InfoPanel* MiniTrack() const { return m_miniTrackPanel; }
 
     // Into mini mode (`active`: the window is the active one; `albumTitle`
     // goes to the mini title panel) or back.

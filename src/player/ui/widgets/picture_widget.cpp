@@ -7,7 +7,7 @@ namespace dm {
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {}
 
-void PictureWidget::setPicture(std::function<QPixmap(qreal)> paint) {
+void PictureWidget::SetPicture(std::function<QPixmap(qreal)> paint) {
     m_paint = std::move(paint);
     m_cache = QPixmap();
     update();

@@ -12,7 +12,7 @@ namespace dm {
 class PictureWidget : public QWidget {
 public:
     explicit PictureWidget(QWidget* parent);
-    void setPicture(std::function<QPixmap(qreal dpr)> paint);
+    void SetPicture(std::function<QPixmap(qreal dpr)> paint);
 
 protected:
     void paintEvent(QPaintEvent*) override;

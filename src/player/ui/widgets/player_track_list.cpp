@@ -73,7 +73,7 @@ bool PlayerTrackList::viewportEvent(QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (!itemAt(me->position().toPoint()) && selectedItems().isEmpty())
-            emit clickedBesideRows();
+            emit besideRowsClicked();
     }
     return QTreeWidget::viewportEvent(e);
 }

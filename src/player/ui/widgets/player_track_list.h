@@ -40,7 +40,7 @@ signals:
     // The "曲名" heading was clicked.
     void titleHeadingClicked();
     // A click beside the rows while none is selected.
-    void clickedBesideRows();
+    void besideRowsClicked();
 
 protected:
     bool viewportEvent(QEvent* e) override;

@@ -18,7 +18,7 @@ public:
 
     // Background pattern "BACKPNL1".."BACKPNL4" (1..4); anything else: none.
     void SetPattern(int n);
-    bool patternShown() const { return !m_tile.isNull(); }
+    bool PatternShown() const { return !m_tile.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -25,24 +25,24 @@ TEST(ControlPanelTest, MiniModeAndBackKeepEveryControlInPlace) {
     std::map<QWidget*, QPoint> before;
     for (QWidget* w : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         before[w] = w->pos();
-    ImageButton* play = panel.button(PlayerButton::Play);
+    ImageButton* play = panel.Button(PlayerButton::Play);
 
     panel.ShowMini(true, true, QStringLiteral("Album"));
     EXPECT_EQ(panel.size(), QSize(kMiniWidth, kMiniHeight));
     EXPECT_EQ(play->pos(), before[play] + QPoint(0, 11));
-    EXPECT_EQ(panel.stripArea()->pos(), before[panel.stripArea()] + QPoint(0, 12));
-    EXPECT_TRUE(panel.pointMarks()->isHidden());
-    EXPECT_TRUE(panel.positionBar()->isHidden());
-    EXPECT_FALSE(panel.miniTitleBar()->isHidden());
-    EXPECT_FALSE(panel.miniTitlePanel()->isHidden());
-    EXPECT_EQ(panel.miniTitlePanel()->text(), QStringLiteral("Album"));
+    EXPECT_EQ(panel.Strips()->pos(), before[panel.Strips()] + QPoint(0, 12));
+    EXPECT_TRUE(panel.Marks()->isHidden());
+    EXPECT_TRUE(panel.Bar()->isHidden());
+    EXPECT_FALSE(panel.TitleBar()->isHidden());
+    EXPECT_FALSE(panel.MiniTitle()->isHidden());
+    EXPECT_EQ(panel.MiniTitle()->text(), QStringLiteral("Album"));
 
     panel.ShowMini(false, true, {});
     for (const auto& [w, pos] : before)
         EXPECT_EQ(w->pos(), pos) << w->objectName().toStdString();
-    EXPECT_FALSE(panel.pointMarks()->isHidden());
-    EXPECT_TRUE(panel.miniTitleBar()->isHidden());
-    EXPECT_TRUE(panel.miniTrackPanel()->isHidden());
+    EXPECT_FALSE(panel.Marks()->isHidden());
+    EXPECT_TRUE(panel.TitleBar()->isHidden());
+    EXPECT_TRUE(panel.MiniTrack()->isHidden());
 }
 
 TEST(ControlPanelTest, EveryButtonHasItsControlName) {
@@ -54,12 +54,12 @@ TEST(ControlPanelTest, EveryButtonHasItsControlName) {
         {PlayerButton::Back, "BtnBack"},     {PlayerButton::Step, "BtnStep"},
     };
     for (const auto& [b, name] : names) {
-        ASSERT_NE(panel.button(b), nullptr) << name;
-        EXPECT_EQ(panel.button(b)->objectName(), QString::fromLatin1(name));
+        ASSERT_NE(panel.Button(b), nullptr) << name;
+        EXPECT_EQ(panel.Button(b)->objectName(), QString::fromLatin1(name));
     }
     // Only eject is usable before the first disc.
-    EXPECT_EQ(panel.button(PlayerButton::Eject)->look(), ButtonLook::Normal);
-    EXPECT_EQ(panel.button(PlayerButton::Play)->look(), ButtonLook::Disabled);
+    EXPECT_EQ(panel.Button(PlayerButton::Eject)->look(), ButtonLook::Normal);
+    EXPECT_EQ(panel.Button(PlayerButton::Play)->look(), ButtonLook::Disabled);
 }
 
 } // namespace

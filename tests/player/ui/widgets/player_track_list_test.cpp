@@ -40,7 +40,7 @@ TEST_F(PlayerTrackListTest, ClicksReportTheirRowFromOne) {
 }
 
 TEST_F(PlayerTrackListTest, AClickBesideTheRowsCountsOnlyWhileNoneIsSelected) {
-    QSignalSpy beside(&list, &PlayerTrackList::clickedBesideRows);
+    QSignalSpy beside(&list, &PlayerTrackList::besideRowsClicked);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, BelowTheRows());
     EXPECT_EQ(beside.count(), 1);
     list.SelectRow(1);
