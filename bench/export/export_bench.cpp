@@ -52,14 +52,14 @@ void ListTextExport(benchmark::State& state) {
     std::size_t bytes = 0, rows = 0;
     for (auto _ : state) {
         dm::CollectionList list;
-        if (list.load(folder, dm::kAllList) != dm::CollectionList::Load::Loaded)
+        if (list.Load(folder, dm::kAllList) != dm::CollectionList::LoadResult::Loaded)
             state.SkipWithError("nothing loaded");
-        list.sortBy(dm::kDefaultSortOrder);
+        list.SortBy(dm::kDefaultSortOrder);
         const std::string text = dm::ListTextOf(dm::Sjis("全て"), list);
         if (!dm::WriteWholeFile(out, text))
             state.SkipWithError("cannot write");
         bytes = text.size();
-        rows = list.rowCount();
+        rows = list.RowCount();
     }
     std::remove(out.c_str());
     state.counters["albums"] = double(rows);
@@ -76,8 +76,8 @@ void ListTextStages(benchmark::State& state) {
     for (auto _ : state) {
         auto a = now();
         dm::CollectionList list;
-        list.load(folder, dm::kAllList);
-        list.sortBy(dm::kDefaultSortOrder);
+        list.Load(folder, dm::kAllList);
+        list.SortBy(dm::kDefaultSortOrder);
         auto b = now();
         const std::string text = dm::ListTextOf(dm::Sjis("全て"), list);
         auto d = now();

@@ -29,10 +29,10 @@ void LoadSort(benchmark::State& state) {
     std::size_t rows = 0;
     for (auto _ : state) {
         dm::CollectionList list;
-        if (list.load(folder, dm::kAllList) != dm::CollectionList::Load::Loaded)
+        if (list.Load(folder, dm::kAllList) != dm::CollectionList::LoadResult::Loaded)
             state.SkipWithError("nothing loaded");
-        list.sortBy(dm::kDefaultSortOrder);
-        rows = list.rowCount();
+        list.SortBy(dm::kDefaultSortOrder);
+        rows = list.RowCount();
         benchmark::DoNotOptimize(rows);
     }
     state.counters["albums"] = double(rows);
@@ -50,14 +50,14 @@ BENCHMARK(BareHeaders)->Unit(benchmark::kMillisecond);
 
 void Resort(benchmark::State& state) {
     dm::CollectionList list;
-    list.load(Folder(), dm::kAllList);
+    list.Load(Folder(), dm::kAllList);
     int order = 3;
     for (auto _ : state) {
         order = order == 3 ? 4 : 3;
-        list.sortBy(order);
-        benchmark::DoNotOptimize(list.album(0));
+        list.SortBy(order);
+        benchmark::DoNotOptimize(list.Album(0));
     }
-    state.counters["albums"] = double(list.rowCount());
+    state.counters["albums"] = double(list.RowCount());
 }
 BENCHMARK(Resort)->Unit(benchmark::kMillisecond);
 

@@ -5,7 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen DISCMIND_BENCH_FOLDER=DIR list_window_bench
 #include "../store/bare_headers.h"
 #include "../store/bench_env.h"
-#include "collection/ui/collection_list_window.h"
+#include "collection/list/ui/collection_list_window.h"
 
 #include "desktop/message_box.h"
 #include "desktop/ui/japanese_fonts.h"
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     const double scrollMs = double(t.nsecsElapsed()) / 1e6;
 
     std::printf("{\"rows\": %zu, \"shown_ms\": %.1f, \"scroll_ms\": %.1f, \"rss_kb\": %ld, \"rss_growth_kb\": %ld}\n",
-                w->list().rowCount(), shownMs, scrollMs, dmbench::MaxRssKb(), dmbench::MaxRssKb() - startRss);
+                w->List().RowCount(), shownMs, scrollMs, dmbench::MaxRssKb(), dmbench::MaxRssKb() - startRss);
     delete w;
     return 0;
 }

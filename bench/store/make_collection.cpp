@@ -70,17 +70,17 @@ int main(int argc, char** argv) {
         a.DiscID = id;
         a.TrackCount = int8_t(tracks);
         a.Foreign = japanese ? 0 : 1;
-        a.Title.set(Words(rng, japanese, 2 + int(rng() % 3)));
-        a.Artist.set(Words(rng, japanese, 1 + int(rng() % 2)));
+        a.Title.Set(Words(rng, japanese, 2 + int(rng() % 3)));
+        a.Artist.Set(Words(rng, japanese, 1 + int(rng() % 2)));
         if (japanese) {
-            a.TitleReading.set(dm::Sjis(kReadings[rng() % std::size(kReadings)]));
-            a.ArtistReading.set(dm::Sjis(kReadings[rng() % std::size(kReadings)]));
-            a.Category.set(dm::Sjis("ﾎﾟｯﾌﾟｽ"));
+            a.TitleReading.Set(dm::Sjis(kReadings[rng() % std::size(kReadings)]));
+            a.ArtistReading.Set(dm::Sjis(kReadings[rng() % std::size(kReadings)]));
+            a.Category.Set(dm::Sjis("ﾎﾟｯﾌﾟｽ"));
         } else {
-            a.Category.set("rock");
+            a.Category.Set("rock");
         }
-        a.Location.set("Shelf " + std::to_string(rng() % 40));
-        a.ReleaseYear.set(std::to_string(1970 + rng() % 55));
+        a.Location.Set("Shelf " + std::to_string(rng() % 40));
+        a.ReleaseYear.Set(std::to_string(1970 + rng() % 55));
         dm::TrackList t;
         int32_t total = 0;
         for (int i = 0; i < tracks; ++i) {
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
             r.TrackNo = uint8_t(i + 1);
             r.Length = 120000 + int32_t(rng() % 240000);
             r.StartFrame = 150 + total * 75 / 1000;
-            r.Title.set(Words(rng, japanese, 1 + int(rng() % 4)));
+            r.Title.Set(Words(rng, japanese, 1 + int(rng() % 4)));
             total += r.Length;
             t.push_back(r);
         }
@@ -98,9 +98,9 @@ int main(int argc, char** argv) {
         std::string base = dm::DiscIdText(id);
         for (int s = 2; ::access((folder + base + ".DIX").c_str(), F_OK) == 0 && s <= 99; ++s)
             base = dm::DiscIdText(id) + "_" + std::to_string(s);
-        a.FileName.set(base);
+        a.FileName.Set(base);
         const dm::AlbumRecord h = dm::Normalized(a);
-        if (!WriteRaw(folder + base + ".DIX", h.bytes(), dm::AlbumRecord::kSize) ||
+        if (!WriteRaw(folder + base + ".DIX", h.Bytes(), dm::AlbumRecord::kSize) ||
             !WriteRaw(folder + base + ".DCD", t.data(), t.size() * dm::TrackRecord::kSize)) {
             std::fprintf(stderr, "make_collection: cannot write %s\n", (folder + base).c_str());
             return 1;

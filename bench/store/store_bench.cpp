@@ -66,7 +66,7 @@ void FindAlbum(benchmark::State& state) {
     // Look up an album that exists: the first one listed.
     auto names = dm::ListAlbumFiles(folder);
     dm::AlbumRecord probe = dm::EmptyAlbum();
-    probe.FileName.set(dm::BaseNameOf(names.at(names.size() / 2)));
+    probe.FileName.Set(dm::BaseNameOf(names.at(names.size() / 2)));
     dm::ReadAlbumHeader(folder, probe);
     dm::TrackList tracks;
     dm::ReadTracks(folder, probe, tracks);

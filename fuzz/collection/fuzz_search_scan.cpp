@@ -48,14 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
 
     dm::SearchResult result = dm::ScanForSearch(folder, request);
-    const std::size_t rows = result.rowCount();
+    const std::size_t rows = result.RowCount();
     for (std::size_t r = 0; r < rows; ++r)
-        for (int c = 0; c < result.columnCount(); ++c)
-            (void)result.cell(r, c);
-    (void)result.countText();
+        for (int c = 0; c < result.ColumnCount(); ++c)
+            (void)result.Cell(r, c);
+    (void)result.CountText();
     for (int order = 1; order <= 8; ++order) {
-        result.sortBy(order);
-        if (result.rowCount() != rows)
+        result.SortBy(order);
+        if (result.RowCount() != rows)
             std::abort();
     }
     return 0;

@@ -11,20 +11,20 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     dm::IniFile ini;
-    ini.setText(bytes);
-    const int32_t before = ini.readInteger("Option", "Stop", 7);
-    (void)ini.readBool("Option", "Mini", true);
-    (void)ini.readString("Dir", "MyZosho", "");
-    for (const auto& k : ini.keys("Option"))
-        (void)ini.value("Option", k);
+    ini.SetText(bytes);
+    const int32_t before = ini.ReadInteger("Option", "Stop", 7);
+    (void)ini.ReadBool("Option", "Mini", true);
+    (void)ini.ReadString("Dir", "MyZosho", "");
+    for (const auto& k : ini.Keys("Option"))
+        (void)ini.Value("Option", k);
 
-    ini.writeString("Option", "Provide", bytes.substr(0, 40));
-    ini.writeInteger("Sort", "Zosho", int32_t(size));
+    ini.WriteString("Option", "Provide", bytes.substr(0, 40));
+    ini.WriteInteger("Sort", "Zosho", int32_t(size));
     dm::IniFile again;
-    again.setText(ini.text());
-    if (again.readInteger("Sort", "Zosho", -1) != int32_t(size))
+    again.SetText(ini.Text());
+    if (again.ReadInteger("Sort", "Zosho", -1) != int32_t(size))
         std::abort();
-    if (again.readInteger("Option", "Stop", 7) != before)
+    if (again.ReadInteger("Option", "Stop", 7) != before)
         std::abort();
     return 0;
 }

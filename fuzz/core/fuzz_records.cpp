@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     dm::AlbumRecord a = dm::AlbumFromBytes({data, dix});
     (void)dm::Normalized(a);
-    for (auto v : {a.Title.view(), a.Artist.view(), a.FileName.view(), a.Remarks.view()})
+    for (auto v : {a.Title.View(), a.Artist.View(), a.FileName.View(), a.Remarks.View()})
         if (v.size() > 64)
             std::abort();
 

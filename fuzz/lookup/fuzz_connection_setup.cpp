@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string nm = bytes.substr(size / 2);
 
     dm::IniFile ini;
-    ini.setText(list);
+    ini.SetText(list);
     std::mt19937 engine{uint32_t(size)};
     bool changed = false;
     const dm::ServerConfig c = dm::ReadServerList(

@@ -35,15 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     dm::ReplyBuffer buffer;
     for (std::size_t i = 0; i < raw.size(); i += piece)
-        buffer.append(raw.substr(i, piece));
+        buffer.Append(raw.substr(i, piece));
     const std::string whole = dm::EucToSjis(raw);
-    if (buffer.text() != whole.substr(0, buffer.text().size()))
+    if (buffer.Text() != whole.substr(0, buffer.Text().size()))
         std::abort();
 
     for (int mode : {0, 1}) {
         PickChooser chooser(pick);
         const dm::QueryResult r = dm::ParseQueryReply(whole, mode, &chooser);
-        if (r.found()) {
+        if (r.Found()) {
             if (!dm::IsSafeCategoryWord(r.FoundCategory) || r.FoundCategory.size() > 20)
                 std::abort();
         }

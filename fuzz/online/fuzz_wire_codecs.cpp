@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::size_t cut = size ? data[0] % (size + 1) : 0;
     dm::EucDecoder d;
     std::string pieces;
-    d.feed(in.substr(0, cut), pieces);
-    d.feed(in.substr(cut), pieces);
+    d.Feed(in.substr(0, cut), pieces);
+    d.Feed(in.substr(cut), pieces);
     if (pieces != whole)
         std::abort();
 

@@ -28,13 +28,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
     if (ok)
         dm::CompleteAlbumFromCategory(a, reply.substr(0, 24));
-    for (auto v : {a.Title.view(), a.Artist.view(), a.Url.view(), a.Remarks.view()})
+    for (auto v : {a.Title.View(), a.Artist.View(), a.Url.View(), a.Remarks.View()})
         if (v.size() > 64)
             std::abort();
-    if (a.TitleReading.view().size() > 10 || a.ArtistReading.view().size() > 10 || a.Category.view().size() > 20)
+    if (a.TitleReading.View().size() > 10 || a.ArtistReading.View().size() > 10 || a.Category.View().size() > 20)
         std::abort();
     for (const auto& t : tracks)
-        if (t.Title.view().size() > 64 || t.SubArtist.view().size() > 64)
+        if (t.Title.View().size() > 64 || t.SubArtist.View().size() > 64)
             std::abort();
     return 0;
 }

@@ -95,13 +95,13 @@ struct Stage {
         const dm::Toc toc = dm::ReadToc(drive);
         dm::AlbumRecord album = dm::EmptyAlbum();
         album.DiscID = *dm::CurrentDiscID(toc);
-        album.TrackCount = int8_t(toc.trackCount());
+        album.TrackCount = int8_t(toc.TrackCount());
         album.TotalLength = toc.discLength;
-        album.Title.set("Fuzz");
+        album.Title.Set("Fuzz");
         dm::TrackList tracks;
         dm::FillTrackGeometry(toc, tracks);
         dm::WriteAlbum(settings.CollectionFolder, album, tracks, true, true);
-        base = settings.CollectionFolder + album.FileName.str();
+        base = settings.CollectionFolder + album.FileName.Str();
     }
     ~Stage() {
         std::error_code ec;

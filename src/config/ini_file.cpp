@@ -72,7 +72,7 @@ IniFile::Line IniFile::ParseLine(std::string raw) {
     return line;
 }
 
-void IniFile::setText(std::string_view bytes) {
+void IniFile::SetText(std::string_view bytes) {
     m_lines.clear();
     bool sawCrLf = false, sawBareLf = false;
     std::size_t pos = 0;
@@ -97,7 +97,7 @@ void IniFile::setText(std::string_view bytes) {
     m_eol = (sawBareLf && !sawCrLf) ? "\n" : "\r\n";
 }
 
-std::string IniFile::text() const {
+std::string IniFile::Text() const {
     std::string out;
     for (const auto& l : m_lines) {
         out += l.raw;
@@ -106,18 +106,18 @@ std::string IniFile::text() const {
     return out;
 }
 
-bool IniFile::load() {
+bool IniFile::Load() {
     m_lines.clear();
     fileio::ReadStatus status;
     const auto bytes = fileio::ReadWholeFile(m_path, kMaxBytes, &status);
     m_unreadable = !bytes && status != fileio::ReadStatus::Missing;
     if (!bytes)
         return false;
-    setText(*bytes);
+    SetText(*bytes);
     return true;
 }
 
-bool IniFile::save() const {
+bool IniFile::Save() const {
     if (m_unreadable)
         return false;
     namespace fs = std::filesystem;
@@ -134,58 +134,58 @@ bool IniFile::save() const {
     if (target.has_parent_path())
         fs::create_directories(target.parent_path(), ec);
     fileio::RemoveStaleTemps(target.string());
-    const std::string bytes = text();
+    const std::string bytes = Text();
     return fileio::ReplaceFileKeepingMode(target.string(), bytes.data(), bytes.size(), 0600);
 }
 
-int IniFile::findSection(std::string_view section) const {
+int IniFile::FindSection(std::string_view section) const {
     for (std::size_t i = 0; i < m_lines.size(); ++i)
         if (m_lines[i].kind == Line::Section && SameName(m_lines[i].name, section))
             return int(i);
     return -1;
 }
 
-int IniFile::sectionEnd(int s) const {
+int IniFile::SectionEnd(int s) const {
     std::size_t i = std::size_t(s) + 1;
     while (i < m_lines.size() && m_lines[i].kind != Line::Section)
         ++i;
     return int(i);
 }
 
-int IniFile::findKey(std::string_view section, std::string_view key) const {
-    const int s = findSection(section);
+int IniFile::FindKey(std::string_view section, std::string_view key) const {
+    const int s = FindSection(section);
     if (s < 0)
         return -1;
-    const int end = sectionEnd(s);
+    const int end = SectionEnd(s);
     for (int i = s + 1; i < end; ++i)
         if (m_lines[std::size_t(i)].kind == Line::Key && SameName(m_lines[std::size_t(i)].name, key))
             return i;
     return -1;
 }
 
-std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
-    const int i = findKey(section, key);
+std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
+    const int i = FindKey(section, key);
     if (i < 0)
         return std::nullopt;
     return m_lines[std::size_t(i)].value;
 }
 
-bool IniFile::hasSection(std::string_view section) const { return findSection(section) >= 0; }
+bool IniFile::HasSection(std::string_view section) const { return FindSection(section) >= 0; }
 
-std::vector<std::string> IniFile::keys(std::string_view section) const {
+std::vector<std::string> IniFile::Keys(std::string_view section) const {
     std::vector<std::string> out;
-    const int s = findSection(section);
+    const int s = FindSection(section);
     if (s < 0)
         return out;
-    const int end = sectionEnd(s);
+    const int end = SectionEnd(s);
     for (int i = s + 1; i < end; ++i)
         if (m_lines[std::size_t(i)].kind == Line::Key)
             out.push_back(m_lines[std::size_t(i)].name);
     return out;
 }
 
-std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const {
-    auto v = value(section, key);
+std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
+    auto v = Value(section, key);
     return v ? *v : std::string(def);
 }
 
@@ -237,30 +237,30 @@ std::optional<int32_t> IniFile::ParseInteger(std::string_view text) {
     return int32_t(v);
 }
 
-int32_t IniFile::readInteger(std::string_view section, std::string_view key, int32_t def) const {
-    auto v = value(section, key);
+int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, int32_t def) const {
+    auto v = Value(section, key);
     if (!v)
         return def;
     return ParseInteger(*v).value_or(def);
 }
 
-bool IniFile::readBool(std::string_view section, std::string_view key, bool def) const {
-    return readInteger(section, key, def ? 1 : 0) != 0;
+bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     // A line break inside a value would start a line of its own.
     std::string v(value);
     for (char& c : v)
         if (c == '\r' || c == '\n')
             c = ' ';
     Line line = ParseLine(std::string(TrimBlanks(key)) + "=" + v);
-    const int k = findKey(section, key);
+    const int k = FindKey(section, key);
     if (k >= 0) {
         m_lines[std::size_t(k)] = std::move(line);
         return;
     }
-    int s = findSection(section);
+    int s = FindSection(section);
     if (s < 0) {
         m_lines.push_back(ParseLine("[" + std::string(TrimBlanks(section)) + "]"));
         m_lines.push_back(std::move(line));
@@ -269,30 +269,30 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     // After the section's last key line, so blank lines and comments that
     // separate it from the next section stay where they were.
     int at = s + 1;
-    const int end = sectionEnd(s);
+    const int end = SectionEnd(s);
     for (int i = s + 1; i < end; ++i)
         if (m_lines[std::size_t(i)].kind == Line::Key)
             at = i + 1;
     m_lines.insert(m_lines.begin() + at, std::move(line));
 }
 
-void IniFile::writeInteger(std::string_view section, std::string_view key, int32_t value) {
-    writeString(section, key, std::to_string(value));
+void IniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+    WriteString(section, key, std::to_string(value));
 }
 
-void IniFile::writeBool(std::string_view section, std::string_view key, bool value) {
-    writeString(section, key, value ? "1" : "0");
+void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
 }
 
-void IniFile::eraseKey(std::string_view section, std::string_view key) {
-    const int k = findKey(section, key);
+void IniFile::EraseKey(std::string_view section, std::string_view key) {
+    const int k = FindKey(section, key);
     if (k >= 0)
         m_lines.erase(m_lines.begin() + k);
 }
 
-void IniFile::eraseSection(std::string_view section) {
-    for (int s = findSection(section); s >= 0; s = findSection(section))
-        m_lines.erase(m_lines.begin() + s, m_lines.begin() + sectionEnd(s));
+void IniFile::EraseSection(std::string_view section) {
+    for (int s = FindSection(section); s >= 0; s = FindSection(section))
+        m_lines.erase(m_lines.begin() + s, m_lines.begin() + SectionEnd(s));
 }
 
 } // namespace dm

@@ -22,7 +22,7 @@ std::string ColumnKey(int i) { return "Column" + std::to_string(i); }
 // A folder value: an empty one falls back to the default; "/" is appended
 // so that folder + name always forms a path inside it.
 std::string ReadFolder(const IniFile& ini, const char* key, const std::string& def) {
-    std::string v = ini.readString(kDir, key, def);
+    std::string v = ini.ReadString(kDir, key, def);
     if (v.empty())
         return def;
     return WithTrailingSlash(std::move(v));
@@ -42,120 +42,120 @@ const char* FolderKey(SettingsFile::Folder f) {
 // the two can never disagree on a name.
 template <class Ini, class S>
 void VisitOptionTail(Ini& io, S& o) {
-    io.integer("Search", o.Search);
-    io.boolean("DcdbAuto", o.DcdbAuto);
-    io.integer("ThumbTime", o.ThumbTime);
-    io.integer("ThumbPos", o.ThumbPos);
-    io.integer("AttachType", o.AttachType);
-    io.boolean("AttachBmp", o.AttachBmp);
-    io.boolean("AttachAuto", o.AttachAuto);
-    io.boolean("Next", o.Next);
-    io.boolean("Normal", o.Normal);
-    io.boolean("Mini", o.Mini);
-    io.boolean("Tray", o.Tray);
-    io.boolean("Stop", o.Stop);
-    io.boolean("Start", o.Start);
+    io.Integer("Search", o.Search);
+    io.Boolean("DcdbAuto", o.DcdbAuto);
+    io.Integer("ThumbTime", o.ThumbTime);
+    io.Integer("ThumbPos", o.ThumbPos);
+    io.Integer("AttachType", o.AttachType);
+    io.Boolean("AttachBmp", o.AttachBmp);
+    io.Boolean("AttachAuto", o.AttachAuto);
+    io.Boolean("Next", o.Next);
+    io.Boolean("Normal", o.Normal);
+    io.Boolean("Mini", o.Mini);
+    io.Boolean("Tray", o.Tray);
+    io.Boolean("Stop", o.Stop);
+    io.Boolean("Start", o.Start);
 }
 
 template <class Ini, class S>
 void VisitConnection(Ini& io, S& o) {
-    io.boolean("DialUP", o.DialUP);
-    io.boolean("NoAuto", o.NoAuto);
-    io.boolean("Phone", o.Phone);
-    io.boolean("Direct", o.Direct);
-    io.string("Provide", o.Provide);
-    io.string("Mail1", o.Mail1);
-    io.string("Mail2", o.Mail2);
+    io.Boolean("DialUP", o.DialUP);
+    io.Boolean("NoAuto", o.NoAuto);
+    io.Boolean("Phone", o.Phone);
+    io.Boolean("Direct", o.Direct);
+    io.String("Provide", o.Provide);
+    io.String("Mail1", o.Mail1);
+    io.String("Mail2", o.Mail2);
 }
 
 template <class Ini, class S>
 void VisitFonts(Ini& io, S& o) {
-    io.integer("TitleFontColor", o.TitleFontColor);
-    io.string("TitleFontName", o.TitleFontName);
-    io.integer("TitleFontSize", o.TitleFontSize);
-    io.boolean("TitleBold", o.TitleBold);
-    io.boolean("TitleItalic", o.TitleItalic);
-    io.integer("ListFontColor", o.ListFontColor);
-    io.string("ListFontName", o.ListFontName);
-    io.integer("ListFontSize", o.ListFontSize);
-    io.boolean("ListBold", o.ListBold);
-    io.boolean("ListItalic", o.ListItalic);
-    io.integer("ZoshoFontColor", o.ZoshoFontColor);
-    io.string("ZoshoFontName", o.ZoshoFontName);
-    io.integer("ZoshoFontSize", o.ZoshoFontSize);
-    io.boolean("ZoshoBold", o.ZoshoBold);
-    io.boolean("ZoshoItalic", o.ZoshoItalic);
-    io.integer("ZoshoBackColor", o.ZoshoBackColor);
+    io.Integer("TitleFontColor", o.TitleFontColor);
+    io.String("TitleFontName", o.TitleFontName);
+    io.Integer("TitleFontSize", o.TitleFontSize);
+    io.Boolean("TitleBold", o.TitleBold);
+    io.Boolean("TitleItalic", o.TitleItalic);
+    io.Integer("ListFontColor", o.ListFontColor);
+    io.String("ListFontName", o.ListFontName);
+    io.Integer("ListFontSize", o.ListFontSize);
+    io.Boolean("ListBold", o.ListBold);
+    io.Boolean("ListItalic", o.ListItalic);
+    io.Integer("ZoshoFontColor", o.ZoshoFontColor);
+    io.String("ZoshoFontName", o.ZoshoFontName);
+    io.Integer("ZoshoFontSize", o.ZoshoFontSize);
+    io.Boolean("ZoshoBold", o.ZoshoBold);
+    io.Boolean("ZoshoItalic", o.ZoshoItalic);
+    io.Integer("ZoshoBackColor", o.ZoshoBackColor);
 }
 
 template <class Ini, class S>
 void VisitCassette(Ini& io, S& c) {
-    io.boolean("Track", c.Track);
-    io.boolean("Date", c.Date);
-    io.boolean("NRCheck", c.NRCheck);
-    io.string("NRType", c.NRType);
-    io.boolean("TapeCheck", c.TapeCheck);
-    io.string("TapeType", c.TapeType);
-    io.integer("CaseType", c.CaseType);
-    io.string("TitleFontName", c.TitleFontName);
-    io.integer("TitleFontSize", c.TitleFontSize);
-    io.boolean("TitleBold", c.TitleBold);
-    io.boolean("TitleItalic", c.TitleItalic);
-    io.integer("TitleMark", c.TitleMark);
-    io.string("MusicFontName", c.MusicFontName);
-    io.integer("MusicFontSize", c.MusicFontSize);
-    io.boolean("MusicBold", c.MusicBold);
-    io.boolean("MusicItalic", c.MusicItalic);
-    io.integer("OffsetY", c.OffsetY);
-    io.integer("LastPosition", c.LastPosition);
+    io.Boolean("Track", c.Track);
+    io.Boolean("Date", c.Date);
+    io.Boolean("NRCheck", c.NRCheck);
+    io.String("NRType", c.NRType);
+    io.Boolean("TapeCheck", c.TapeCheck);
+    io.String("TapeType", c.TapeType);
+    io.Integer("CaseType", c.CaseType);
+    io.String("TitleFontName", c.TitleFontName);
+    io.Integer("TitleFontSize", c.TitleFontSize);
+    io.Boolean("TitleBold", c.TitleBold);
+    io.Boolean("TitleItalic", c.TitleItalic);
+    io.Integer("TitleMark", c.TitleMark);
+    io.String("MusicFontName", c.MusicFontName);
+    io.Integer("MusicFontSize", c.MusicFontSize);
+    io.Boolean("MusicBold", c.MusicBold);
+    io.Boolean("MusicItalic", c.MusicItalic);
+    io.Integer("OffsetY", c.OffsetY);
+    io.Integer("LastPosition", c.LastPosition);
 }
 
 template <class Ini, class S>
 void VisitMd(Ini& io, S& m) {
-    io.boolean("Track", m.Track);
-    io.boolean("Date", m.Date);
-    io.string("TitleFontName", m.TitleFontName);
-    io.integer("TitleFontSize", m.TitleFontSize);
-    io.boolean("TitleBold", m.TitleBold);
-    io.boolean("TitleItalic", m.TitleItalic);
-    io.integer("TitleMark", m.TitleMark);
-    io.string("ArtistFontName", m.ArtistFontName);
-    io.integer("ArtistFontSize", m.ArtistFontSize);
-    io.boolean("ArtistBold", m.ArtistBold);
-    io.boolean("ArtistItalic", m.ArtistItalic);
-    io.string("MusicFontName", m.MusicFontName);
-    io.integer("MusicFontSize", m.MusicFontSize);
-    io.boolean("MusicBold", m.MusicBold);
-    io.boolean("MusicItalic", m.MusicItalic);
-    io.integer("OffsetY", m.OffsetY);
-    io.integer("LastPosition", m.LastPosition);
+    io.Boolean("Track", m.Track);
+    io.Boolean("Date", m.Date);
+    io.String("TitleFontName", m.TitleFontName);
+    io.Integer("TitleFontSize", m.TitleFontSize);
+    io.Boolean("TitleBold", m.TitleBold);
+    io.Boolean("TitleItalic", m.TitleItalic);
+    io.Integer("TitleMark", m.TitleMark);
+    io.String("ArtistFontName", m.ArtistFontName);
+    io.Integer("ArtistFontSize", m.ArtistFontSize);
+    io.Boolean("ArtistBold", m.ArtistBold);
+    io.Boolean("ArtistItalic", m.ArtistItalic);
+    io.String("MusicFontName", m.MusicFontName);
+    io.Integer("MusicFontSize", m.MusicFontSize);
+    io.Boolean("MusicBold", m.MusicBold);
+    io.Boolean("MusicItalic", m.MusicItalic);
+    io.Integer("OffsetY", m.OffsetY);
+    io.Integer("LastPosition", m.LastPosition);
 }
 
 // Reads each visited key into its member; the member's value is the default.
 struct Reader {
     const IniFile& ini;
     const char* section;
-    void integer(const char* key, int32_t& v) { v = ini.readInteger(section, key, v); }
-    void boolean(const char* key, bool& v) { v = ini.readBool(section, key, v); }
-    void string(const char* key, std::string& v) { v = ini.readString(section, key, v); }
+    void Integer(const char* key, int32_t& v) { v = ini.ReadInteger(section, key, v); }
+    void Boolean(const char* key, bool& v) { v = ini.ReadBool(section, key, v); }
+    void String(const char* key, std::string& v) { v = ini.ReadString(section, key, v); }
 };
 
 struct Writer {
     IniFile& ini;
     const char* section;
-    void integer(const char* key, const int32_t& v) { ini.writeInteger(section, key, v); }
-    void boolean(const char* key, const bool& v) { ini.writeBool(section, key, v); }
-    void string(const char* key, const std::string& v) { ini.writeString(section, key, v); }
+    void Integer(const char* key, const int32_t& v) { ini.WriteInteger(section, key, v); }
+    void Boolean(const char* key, const bool& v) { ini.WriteBool(section, key, v); }
+    void String(const char* key, const std::string& v) { ini.WriteString(section, key, v); }
 };
 
 // Collects each visited key as text.
 struct Lister {
     std::vector<SettingEntry>& out;
     const char* section;
-    void integer(const char* key, const int32_t& v) { out.push_back({section, key, std::to_string(v)}); }
-    void boolean(const char* key, const bool& v) { out.push_back({section, key, v ? "1" : "0"}); }
-    void string(const char* key, const std::string& v) { out.push_back({section, key, v}); }
-    void folder(const char* key, const std::string& v) { out.push_back({section, key, v, true}); }
+    void Integer(const char* key, const int32_t& v) { out.push_back({section, key, std::to_string(v)}); }
+    void Boolean(const char* key, const bool& v) { out.push_back({section, key, v ? "1" : "0"}); }
+    void String(const char* key, const std::string& v) { out.push_back({section, key, v}); }
+    void Folder(const char* key, const std::string& v) { out.push_back({section, key, v, true}); }
 };
 
 } // namespace
@@ -163,57 +163,57 @@ struct Lister {
 std::vector<SettingEntry> SettingEntries(const Settings& s) {
     std::vector<SettingEntry> out;
     Lister top{out, kTop}, left{out, kLeft}, width{out, kWidth}, dir{out, kDir}, mode{out, kMode};
-    top.integer("Main", s.mainPosition.top);
-    left.integer("Main", s.mainPosition.left);
-    top.integer("Mini", s.miniPosition.top);
-    left.integer("Mini", s.miniPosition.left);
+    top.Integer("Main", s.mainPosition.top);
+    left.Integer("Main", s.mainPosition.left);
+    top.Integer("Mini", s.miniPosition.top);
+    left.Integer("Mini", s.miniPosition.left);
     for (int i = 0; i < 4; ++i)
-        width.integer(ColumnKey(i).c_str(), s.columnWidths[std::size_t(i)]);
-    dir.folder("MyZosho", s.CollectionFolder);
-    dir.folder("MyDcdb", s.DcdbFolder);
-    dir.folder("MyRecord", s.RecordFolder);
-    dir.folder("MyAttach", s.AttachFolder);
-    mode.integer("Time", s.TimeMode);
+        width.Integer(ColumnKey(i).c_str(), s.columnWidths[std::size_t(i)]);
+    dir.Folder("MyZosho", s.CollectionFolder);
+    dir.Folder("MyDcdb", s.DcdbFolder);
+    dir.Folder("MyRecord", s.RecordFolder);
+    dir.Folder("MyAttach", s.AttachFolder);
+    mode.Integer("Time", s.TimeMode);
     Lister option{out, kOption};
     VisitConnection(option, s.option);
     VisitOptionTail(option, s.option);
-    option.boolean("Default", s.option.Default);
-    option.integer("BackPattern", s.option.BackPattern);
+    option.Boolean("Default", s.option.Default);
+    option.Integer("BackPattern", s.option.BackPattern);
     VisitFonts(option, s.option);
     Lister cst{out, kCst};
     VisitCassette(cst, s.cstPrint);
     Lister md{out, kMd};
     VisitMd(md, s.mdPrint);
     Lister sort{out, kSort};
-    sort.integer("Zosho", s.SortZosho);
-    sort.integer("Find", s.SortFind);
+    sort.Integer("Zosho", s.SortZosho);
+    sort.Integer("Find", s.SortFind);
     return out;
 }
 
 std::string SettingsFile::DefaultPath() { return DiscMindConfigFolder() + kSettingsFileName; }
 
-IniFile SettingsFile::open() const {
+IniFile SettingsFile::Open() const {
     IniFile ini(m_path);
-    ini.load();
+    ini.Load();
     return ini;
 }
 
-Settings SettingsFile::load(const std::string& dataFolder, bool* unreadable) const {
-    const IniFile ini = open();
+Settings SettingsFile::Load(const std::string& dataFolder, bool* unreadable) const {
+    const IniFile ini = Open();
     if (unreadable)
-        *unreadable = ini.unreadable();
+        *unreadable = ini.Unreadable();
     Settings s = DefaultSettings(dataFolder);
 
-    s.mainPosition.top = ini.readInteger(kTop, "Main", 0);
-    s.mainPosition.left = ini.readInteger(kLeft, "Main", 0);
-    s.miniPosition.top = ini.readInteger(kTop, "Mini", 0);
-    s.miniPosition.left = ini.readInteger(kLeft, "Mini", 0);
+    s.mainPosition.top = ini.ReadInteger(kTop, "Main", 0);
+    s.mainPosition.left = ini.ReadInteger(kLeft, "Main", 0);
+    s.miniPosition.top = ini.ReadInteger(kTop, "Mini", 0);
+    s.miniPosition.left = ini.ReadInteger(kLeft, "Mini", 0);
 
     // A negative width is no width at all: the list would hide the column
     // and write 0 back for good, so it counts as garbage.
     for (int i = 0; i < 4; ++i) {
         const int def = kDefaultColumnWidths[std::size_t(i)];
-        const int w = ini.readInteger(kWidth, ColumnKey(i), def);
+        const int w = ini.ReadInteger(kWidth, ColumnKey(i), def);
         s.columnWidths[std::size_t(i)] = w < 0 ? def : w;
     }
 
@@ -222,13 +222,13 @@ Settings SettingsFile::load(const std::string& dataFolder, bool* unreadable) con
     s.RecordFolder = ReadFolder(ini, "MyRecord", s.RecordFolder);
     s.AttachFolder = ReadFolder(ini, "MyAttach", s.AttachFolder);
 
-    s.TimeMode = ini.readInteger(kMode, "Time", 1);
+    s.TimeMode = ini.ReadInteger(kMode, "Time", 1);
 
     Reader option{ini, kOption};
     VisitConnection(option, s.option);
     VisitOptionTail(option, s.option);
-    s.option.Default = ini.readBool(kOption, "Default", s.option.Default);
-    s.option.BackPattern = ini.readInteger(kOption, "BackPattern", s.option.BackPattern);
+    s.option.Default = ini.ReadBool(kOption, "Default", s.option.Default);
+    s.option.BackPattern = ini.ReadInteger(kOption, "BackPattern", s.option.BackPattern);
     VisitFonts(option, s.option);
 
     Reader cst{ini, kCst};
@@ -236,63 +236,63 @@ Settings SettingsFile::load(const std::string& dataFolder, bool* unreadable) con
     Reader md{ini, kMd};
     VisitMd(md, s.mdPrint);
 
-    s.SortZosho = ini.readInteger(kSort, "Zosho", 3);
-    s.SortFind = ini.readInteger(kSort, "Find", 3);
+    s.SortZosho = ini.ReadInteger(kSort, "Zosho", 3);
+    s.SortFind = ini.ReadInteger(kSort, "Find", 3);
     return s;
 }
 
-bool SettingsFile::saveOnShutdown(const Settings& s) const {
-    IniFile ini = open();
-    ini.writeInteger(kMode, "Time", s.TimeMode);
-    ini.writeInteger(kTop, "Main", s.mainPosition.top);
-    ini.writeInteger(kLeft, "Main", s.mainPosition.left);
-    ini.writeInteger(kTop, "Mini", s.miniPosition.top);
-    ini.writeInteger(kLeft, "Mini", s.miniPosition.left);
+bool SettingsFile::SaveOnShutdown(const Settings& s) const {
+    IniFile ini = Open();
+    ini.WriteInteger(kMode, "Time", s.TimeMode);
+    ini.WriteInteger(kTop, "Main", s.mainPosition.top);
+    ini.WriteInteger(kLeft, "Main", s.mainPosition.left);
+    ini.WriteInteger(kTop, "Mini", s.miniPosition.top);
+    ini.WriteInteger(kLeft, "Mini", s.miniPosition.left);
     for (int i = 0; i < 4; ++i)
-        ini.writeInteger(kWidth, ColumnKey(i), s.columnWidths[std::size_t(i)]);
-    ini.writeInteger(kSort, "Zosho", s.SortZosho);
-    ini.writeInteger(kSort, "Find", s.SortFind);
-    return ini.save();
+        ini.WriteInteger(kWidth, ColumnKey(i), s.columnWidths[std::size_t(i)]);
+    ini.WriteInteger(kSort, "Zosho", s.SortZosho);
+    ini.WriteInteger(kSort, "Find", s.SortFind);
+    return ini.Save();
 }
 
-bool SettingsFile::saveOptions(const Settings& s, int colorDepth) const {
-    IniFile ini = open();
+bool SettingsFile::SaveOptions(const Settings& s, int colorDepth) const {
+    IniFile ini = Open();
     Writer w{ini, kOption};
     if (s.option.Next)
         VisitConnection(w, s.option);
     VisitOptionTail(w, s.option);
-    ini.eraseSection(kColor);
+    ini.EraseSection(kColor);
     if (colorDepth > 8)
-        ini.writeInteger(kOption, "BackPattern", s.option.BackPattern);
+        ini.WriteInteger(kOption, "BackPattern", s.option.BackPattern);
     VisitFonts(w, s.option);
-    ini.writeBool(kOption, "Default", s.option.Default);
-    return ini.save();
+    ini.WriteBool(kOption, "Default", s.option.Default);
+    return ini.Save();
 }
 
-bool SettingsFile::saveDefault(bool on) const {
-    IniFile ini = open();
-    ini.writeBool(kOption, "Default", on);
-    return ini.save();
+bool SettingsFile::SaveDefault(bool on) const {
+    IniFile ini = Open();
+    ini.WriteBool(kOption, "Default", on);
+    return ini.Save();
 }
 
-bool SettingsFile::saveFolder(Folder which, const std::string& folder) const {
-    IniFile ini = open();
-    ini.writeString(kDir, FolderKey(which), folder);
-    return ini.save();
+bool SettingsFile::SaveFolder(Folder which, const std::string& folder) const {
+    IniFile ini = Open();
+    ini.WriteString(kDir, FolderKey(which), folder);
+    return ini.Save();
 }
 
-bool SettingsFile::saveCassetteLabel(const CstPrintSettings& c) const {
-    IniFile ini = open();
+bool SettingsFile::SaveCassetteLabel(const CstPrintSettings& c) const {
+    IniFile ini = Open();
     Writer w{ini, kCst};
     VisitCassette(w, c);
-    return ini.save();
+    return ini.Save();
 }
 
-bool SettingsFile::saveMdLabel(const MdPrintSettings& m) const {
-    IniFile ini = open();
+bool SettingsFile::SaveMdLabel(const MdPrintSettings& m) const {
+    IniFile ini = Open();
     Writer w{ini, kMd};
     VisitMd(w, m);
-    return ini.save();
+    return ini.Save();
 }
 
 WindowPosition ClampWindowPosition(WindowPosition p, int screenWidth, int screenHeight) {

@@ -19,39 +19,39 @@ public:
     // DiscMindConfigFolder() + "DiscMind.INI".
     static std::string DefaultPath();
 
-    const std::string& path() const { return m_path; }
+    const std::string& Path() const { return m_path; }
 
     // Every key with its default where the file, the key or its value is
     // missing or unusable. Order: positions, column widths, folders, time
     // mode, Option, CstPrint, MDPrint, Sort.
     // `unreadable` tells a file that exists but could not be read: the
     // defaults apply and no save will replace that file.
-    Settings load(const std::string& dataFolder, bool* unreadable = nullptr) const;
+    Settings Load(const std::string& dataFolder, bool* unreadable = nullptr) const;
 
     // At shutdown: Mode/Time, both position pairs, the four column widths,
     // Sort/Zosho and Sort/Find.
-    bool saveOnShutdown(const Settings& s) const;
+    bool SaveOnShutdown(const Settings& s) const;
 
     // The options dialog's apply: the Option keys (the seven connection
     // keys only while Next is on), the erasure of section Color,
     // BackPattern only when colorDepth > 8, the font keys, ZoshoBackColor
-    // and Default. The folders are written on their own (saveFolder).
-    bool saveOptions(const Settings& s, int colorDepth) const;
+    // and Default. The folders are written on their own (SaveFolder).
+    bool SaveOptions(const Settings& s, int colorDepth) const;
 
     // Option/Default alone: the options dialog writes it after the
     // default-player association changed (or failed to).
-    bool saveDefault(bool on) const;
+    bool SaveDefault(bool on) const;
 
     enum class Folder { Collection, Dcdb, Record, Attach };
     // One key of section Dir.
-    bool saveFolder(Folder which, const std::string& folder) const;
+    bool SaveFolder(Folder which, const std::string& folder) const;
 
     // One label kind's section.
-    bool saveCassetteLabel(const CstPrintSettings& c) const;
-    bool saveMdLabel(const MdPrintSettings& m) const;
+    bool SaveCassetteLabel(const CstPrintSettings& c) const;
+    bool SaveMdLabel(const MdPrintSettings& m) const;
 
 private:
-    IniFile open() const;
+    IniFile Open() const;
 
     std::string m_path;
 };

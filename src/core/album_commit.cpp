@@ -188,24 +188,24 @@ bool CommitAlbumFiles(const std::string& folder, const std::string& base, std::v
         if (!Replaceable(folder + f.target))
             return false;
     if (files.size() == 1) {
-        if (!files[0].temp.renameTo(folder + files[0].target))
+        if (!files[0].temp.RenameTo(folder + files[0].target))
             return false;
         fio::SyncFolder(folder);
         return true;
     }
     std::string text(kMarkerHead);
     for (const StagedFile& f : files)
-        text += f.temp.name() + "\t" + f.target + "\n";
+        text += f.temp.Name() + "\t" + f.target + "\n";
     const std::string marker = folder + base + std::string(kCommitExt);
     fio::TempFile staged;
-    if (!staged.write(marker, text.data(), text.size()) || !staged.renameTo(marker))
+    if (!staged.Write(marker, text.data(), text.size()) || !staged.RenameTo(marker))
         return false;
     // From here on the new version is the album: the marker must be on
     // disk before any rename is.
     fio::SyncFolder(folder);
     std::size_t renamed = 0;
     for (StagedFile& f : files) {
-        if (!f.temp.renameTo(folder + f.target))
+        if (!f.temp.RenameTo(folder + f.target))
             break;
         ++renamed;
     }
@@ -219,7 +219,7 @@ bool CommitAlbumFiles(const std::string& folder, const std::string& base, std::v
         // Half renamed: the marker and the rest stay for the next store
         // operation to complete.
         for (StagedFile& f : files)
-            f.temp.keep();
+            f.temp.Keep();
         return false;
     }
     fio::RemoveFile(marker);
@@ -246,8 +246,8 @@ bool DeleteAlbumFiles(const std::string& folder, const std::string& recordFolder
     const std::string text = std::string(kDeleteHead) + record + "\n";
     const std::string marker = folder + base + std::string(kCommitExt);
     fio::TempFile staged;
-    if (record.find('\n') != std::string::npos || !staged.write(marker, text.data(), text.size()) ||
-        !staged.renameTo(marker))
+    if (record.find('\n') != std::string::npos || !staged.Write(marker, text.data(), text.size()) ||
+        !staged.RenameTo(marker))
         return false;
     fio::SyncFolder(folder);
     RemoveAlbumFiles(folder, record, base);

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kLockFileName = ".DiscMind.lock";
 
-struct Held {
+struct Hold {
     dev_t dev = 0;
     ino_t ino = 0;
     int folderFd = -1;
@@ -26,7 +26,7 @@ struct Held {
 };
 
 // Slots are never erased while in use, so an index stays valid.
-thread_local std::vector<Held> t_held;
+thread_local std::vector<Hold> t_held;
 
 enum class Got { Yes, Busy, Refused };
 
@@ -78,7 +78,7 @@ CollectionLock::CollectionLock(const std::string& folder, Mode mode, int waitMs)
         return;
     }
     for (std::size_t i = 0; i < t_held.size(); ++i) {
-        Held& h = t_held[i];
+        Hold& h = t_held[i];
         if (h.count == 0 || h.dev != st.st_dev || h.ino != st.st_ino)
             continue;
         ::close(dir);
@@ -108,16 +108,16 @@ CollectionLock::CollectionLock(const std::string& folder, Mode mode, int waitMs)
         ++slot;
     if (slot == t_held.size())
         t_held.emplace_back();
-    t_held[slot] = Held{st.st_dev, st.st_ino, dir, lockFd, 1, exclusive};
+    t_held[slot] = Hold{st.st_dev, st.st_ino, dir, lockFd, 1, exclusive};
     m_slot = int(slot);
 }
 
-CollectionLock::~CollectionLock() { release(); }
+CollectionLock::~CollectionLock() { Release(); }
 
-void CollectionLock::release() {
+void CollectionLock::Release() {
     if (m_slot < 0)
         return;
-    Held& h = t_held[std::size_t(m_slot)];
+    Hold& h = t_held[std::size_t(m_slot)];
     m_slot = -1;
     if (--h.count > 0)
         return;
@@ -125,7 +125,7 @@ void CollectionLock::release() {
     if (h.lockFd != h.folderFd)
         ::close(h.lockFd);
     ::close(h.folderFd);
-    h = Held{};
+    h = Hold{};
 }
 
 } // namespace dm

@@ -24,15 +24,15 @@ public:
     static constexpr int kWaitMs = 30000;
 
     // Waits (up to kWaitMs) for the lock of `folder` (a path, "/" at the
-    // end or not). held() tells whether it was had.
+    // end or not). Held() tells whether it was had.
     explicit CollectionLock(const std::string& folder, Mode mode = Mode::Exclusive, int waitMs = kWaitMs);
     ~CollectionLock();
     CollectionLock(const CollectionLock&) = delete;
     CollectionLock& operator=(const CollectionLock&) = delete;
 
-    bool held() const { return m_slot >= 0; }
+    bool Held() const { return m_slot >= 0; }
     // Gives the lock up early (the destructor then does nothing).
-    void release();
+    void Release();
 
 private:
     int m_slot = -1; // index into this thread's table of held folders

@@ -36,10 +36,10 @@ std::string ResolveName(const std::string& folder, const std::string& base, std:
 // Reads a header file; false when it cannot be opened or yields nothing.
 bool ReadHeaderFile(const std::string& path, AlbumRecord& out) {
     out = EmptyAlbum();
-    return fio::ReadPrefix(path, out.bytes(), AlbumRecord::kSize) > 0;
+    return fio::ReadPrefix(path, out.Bytes(), AlbumRecord::kSize) > 0;
 }
 
-void SetFileName(AlbumRecord& a, std::string_view fileName) { a.FileName.set(BaseNameOf(fileName)); }
+void SetFileName(AlbumRecord& a, std::string_view fileName) { a.FileName.Set(BaseNameOf(fileName)); }
 
 } // namespace
 
@@ -81,7 +81,7 @@ std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::st
     std::vector<fio::ListedName> entries = list();
     if (leftovers && use == FolderUse::Collection) {
         const CollectionLock lock(folder);
-        if (lock.held()) {
+        if (lock.Held()) {
             // What is still there now that no writer runs is a dead one's.
             entries = list();
             if (!found.empty()) {
@@ -112,7 +112,7 @@ void RecoverIfMarked(const std::string& folder, const std::string& base, FolderU
     if (use != FolderUse::Collection || !fio::Exists(marker))
         return;
     const CollectionLock lock(folder);
-    if (lock.held() && fio::Exists(marker))
+    if (lock.Held() && fio::Exists(marker))
         RecoverAlbum(folder, base);
 }
 
@@ -123,7 +123,7 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
     const int n = album.TrackCount;
     if (n <= 0)
         return 0;
-    const std::string base = album.FileName.str();
+    const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return -1;
     RecoverIfMarked(folder, base, use);
@@ -144,7 +144,7 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
 }
 
 bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album, FolderUse use) {
-    const std::string base = album.FileName.str();
+    const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return false;
     RecoverIfMarked(folder, base, use);
@@ -227,7 +227,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     // Held from the name choice to the commit: two writers never pick the
     // same free name, and no listing takes this write's files for leftovers.
     const CollectionLock lock(folder);
-    if (!lock.held())
+    if (!lock.Held())
         return false;
     if (newName || album.FileName.empty()) {
         const std::string h = DiscIdText(album.DiscID);
@@ -246,9 +246,9 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
         }
         if (chosen.empty())
             return false; // every name is taken: never overwrite another album
-        album.FileName.set(chosen);
+        album.FileName.Set(chosen);
     }
-    const std::string base = album.FileName.str();
+    const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return false;
 
@@ -259,7 +259,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     std::vector<StagedFile> staged(writeTracks ? 2 : 1);
     const AlbumRecord header = Normalized(album);
     staged[0].target = ResolveName(folder, base, kDix);
-    if (!staged[0].temp.write(folder + staged[0].target, header.bytes(), AlbumRecord::kSize))
+    if (!staged[0].temp.Write(folder + staged[0].target, header.Bytes(), AlbumRecord::kSize))
         return false;
     if (writeTracks) {
         const std::size_t n = std::size_t(TrackCountOf(album));
@@ -268,7 +268,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
         for (std::size_t i = 0; i < n; ++i)
             out.push_back(i < tracks.size() ? Normalized(tracks[i]) : EmptyTrack());
         staged[1].target = ResolveName(folder, base, kDcd);
-        if (!staged[1].temp.write(folder + staged[1].target, out.data(), n * TrackRecord::kSize))
+        if (!staged[1].temp.Write(folder + staged[1].target, out.data(), n * TrackRecord::kSize))
             return false;
     }
     return CommitAlbumFiles(folder, base, staged);
@@ -278,7 +278,7 @@ bool DeleteAlbum(const std::string& collectionFolder, const std::string& recordF
     if (!IsSafeBaseName(fileName))
         return false;
     const CollectionLock lock(collectionFolder);
-    if (!lock.held())
+    if (!lock.Held())
         return false;
     // A half-done replacement would bring the album back after the delete.
     RecoverIfMarked(collectionFolder, fileName, FolderUse::Collection);
@@ -298,11 +298,11 @@ std::size_t ReadHeaders(const std::string& folder, const std::vector<fio::Listed
         if (filled >= capacity)
             break;
         AlbumRecord& slot = out[filled];
-        const long got = dir.readListed(entry, slot.bytes(), AlbumRecord::kSize);
+        const long got = dir.ReadListed(entry, slot.Bytes(), AlbumRecord::kSize);
         if (got <= 0)
             continue;
         if (std::size_t(got) < AlbumRecord::kSize)
-            std::memset(slot.bytes() + got, 0, AlbumRecord::kSize - std::size_t(got));
+            std::memset(slot.Bytes() + got, 0, AlbumRecord::kSize - std::size_t(got));
         SetFileName(slot, entry.name);
         ++filled;
     }
@@ -333,8 +333,8 @@ int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<Art
         const fio::Folder dir(folder);
         for (const fio::ListedName& entry : ListAlbumEntries(folder, {}, FolderUse::Collection)) {
             AlbumRecord r = EmptyAlbum();
-            if (dir.readListed(entry, r.bytes(), AlbumRecord::kSize) > 0)
-                collector.Add(r.Foreign, r.Artist.view(), r.ArtistReading.view(), r.Category.view(), r.Location.view());
+            if (dir.ReadListed(entry, r.Bytes(), AlbumRecord::kSize) > 0)
+                collector.Add(r.Foreign, r.Artist.View(), r.ArtistReading.View(), r.Category.View(), r.Location.View());
         }
         collector.Finish(artists, locations);
     } catch (const std::bad_alloc&) {
@@ -346,23 +346,23 @@ int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<Art
 }
 
 bool IsReadyForSending(const AlbumRecord& album, const TrackList& tracks) {
-    if (Trim(album.Category.view()).empty() || Trim(album.Title.view()).empty() || Trim(album.Artist.view()).empty())
+    if (Trim(album.Category.View()).empty() || Trim(album.Title.View()).empty() || Trim(album.Artist.View()).empty())
         return false;
     const bool western = album.Foreign != 0;
     for (const TrackRecord& t : tracks) {
-        const std::string_view title = Trim(t.Title.view());
+        const std::string_view title = Trim(t.Title.View());
         if (title.empty())
             return false;
         if (western && HasNonAscii(title))
             return false;
     }
     if (western)
-        return !HasNonAscii(Trim(album.Title.view())) && !HasNonAscii(Trim(album.Artist.view()));
-    const std::string_view tr = Trim(album.TitleReading.view());
-    const std::string_view ar = Trim(album.ArtistReading.view());
+        return !HasNonAscii(Trim(album.Title.View())) && !HasNonAscii(Trim(album.Artist.View()));
+    const std::string_view tr = Trim(album.TitleReading.View());
+    const std::string_view ar = Trim(album.ArtistReading.View());
     if (tr.empty() || ar.empty() || !IsReadingText(tr) || !IsReadingText(ar))
         return false;
-    const std::string_view url = Trim(album.Url.view());
+    const std::string_view url = Trim(album.Url.View());
     return url.empty() || !HasNonAscii(url);
 }
 

@@ -70,11 +70,11 @@ int64_t RoundMilli(int64_t x) { return RoundExtendedProduct(x, kMilliMantissa, k
 int64_t RoundCenti(int64_t x) { return RoundExtendedProduct(x, kCentiMantissa, kCentiExp); }
 
 bool LengthsToEnd(const Toc& toc) {
-    return toc.trackCount() >= 2 && !toc.lengths.empty() && toc.lengths[0] == toc.discLength;
+    return toc.TrackCount() >= 2 && !toc.lengths.empty() && toc.lengths[0] == toc.discLength;
 }
 
 int32_t TrackLength(const Toc& toc, int i) {
-    const int n = toc.trackCount();
+    const int n = toc.TrackCount();
     if (i < 1 || i > n || std::size_t(i) > toc.lengths.size())
         return 0;
     if (LengthsToEnd(toc) && i < n && std::size_t(i) < toc.lengths.size())
@@ -96,7 +96,7 @@ int32_t AudioEndPosition(const Toc& toc) {
         return toc.audioEnd < leadOut ? toc.audioEnd : leadOut;
     // Without the device's word: the first data track after music.
     bool audio = false;
-    for (int i = 1; i <= toc.trackCount(); ++i) {
+    for (int i = 1; i <= toc.TrackCount(); ++i) {
         if (!IsDataTrack(toc, i))
             audio = true;
         else if (audio)
@@ -106,20 +106,20 @@ int32_t AudioEndPosition(const Toc& toc) {
 }
 
 bool IsAudioTrack(const Toc& toc, int i) {
-    if (i < 1 || i > toc.trackCount() || IsDataTrack(toc, i))
+    if (i < 1 || i > toc.TrackCount() || IsDataTrack(toc, i))
         return false;
     return toc.starts[std::size_t(i - 1)] < AudioEndPosition(toc);
 }
 
 bool HasAudio(const Toc& toc) {
-    for (int i = 1; i <= toc.trackCount(); ++i)
+    for (int i = 1; i <= toc.TrackCount(); ++i)
         if (IsAudioTrack(toc, i))
             return true;
     return false;
 }
 
 int32_t StartFrame(const Toc& toc, int i) {
-    if (i < 1 || i > toc.trackCount())
+    if (i < 1 || i > toc.TrackCount())
         return 0;
     return int32_t(RoundMilli(int64_t(toc.starts[std::size_t(i - 1)]) * 75));
 }
@@ -143,7 +143,7 @@ uint32_t DigitChecksum(const Toc& toc) {
 }
 
 std::optional<uint32_t> Assemble(const Toc& toc, int64_t t) {
-    const int n = toc.trackCount();
+    const int n = toc.TrackCount();
     if (n < -128 || n > 127)
         return std::nullopt;
     return (DigitChecksum(toc) << 24) | ((uint32_t(t) & 0xFFFFu) << 8) | (uint32_t(n) & 0xFFu);
@@ -210,13 +210,13 @@ std::optional<uint32_t> ParseDiscIdText(std::string_view text) {
 }
 
 void FillTocLengths(const Toc& toc, TocLengths& out) {
-    const int n = toc.trackCount() < 10 ? toc.trackCount() : 10;
+    const int n = toc.TrackCount() < 10 ? toc.TrackCount() : 10;
     for (int i = 1; i <= n; ++i)
         out[std::size_t(i - 1)] = TrackLength(toc, i);
 }
 
 void FillTrackGeometry(const Toc& toc, TrackList& tracks) {
-    const int n = toc.trackCount() > 0 ? toc.trackCount() : 0;
+    const int n = toc.TrackCount() > 0 ? toc.TrackCount() : 0;
     const std::size_t old = tracks.size();
     tracks.resize(std::size_t(n), EmptyTrack());
     for (std::size_t k = old; k < tracks.size(); ++k)

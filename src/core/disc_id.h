@@ -22,7 +22,7 @@ struct Toc {
     // Absolute ms where the disc's audio ends (an enhanced CD's data
     // session lies beyond it); 0 when the device did not say: the lead-out.
     int32_t audioEnd = 0;
-    int trackCount() const { return int(starts.size()); }
+    int TrackCount() const { return int(starts.size()); }
 };
 
 // Lengths of tracks 1..10 compared by the collection store; slots past the

@@ -28,8 +28,8 @@ public:
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() {
+    int Get() const { return m_fd; }
+    int Release() {
         const int f = m_fd;
         m_fd = -1;
         return f;
@@ -182,9 +182,9 @@ int OpenRegularAt(int dirFd, const char* name) {
 
 long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
     Fd fd(OpenRegular(path));
-    if (fd.get() < 0)
+    if (fd.Get() < 0)
         return -1;
-    return ReadUpTo(fd.get(), buf, n);
+    return ReadUpTo(fd.Get(), buf, n);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status,
@@ -193,14 +193,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     ReadStatus& why = status ? *status : dummy;
     const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
     Fd fd(KeepRegular(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow)));
-    if (fd.get() < 0) {
+    if (fd.Get() < 0) {
         why = errno == ENOENT                   ? ReadStatus::Missing
             : errno == EINVAL || errno == ELOOP ? ReadStatus::NotRegular
                                                 : ReadStatus::Unreadable;
         return std::nullopt;
     }
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0) {
+    if (::fstat(fd.Get(), &st) != 0) {
         why = ReadStatus::Unreadable;
         return std::nullopt;
     }
@@ -210,7 +210,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     }
     // One byte more than allowed tells a file that grew since fstat.
     std::string bytes(std::size_t(st.st_size) + 1, '\0');
-    long got = ReadUpTo(fd.get(), bytes.data(), bytes.size());
+    long got = ReadUpTo(fd.Get(), bytes.data(), bytes.size());
     if (got < 0) {
         why = ReadStatus::Unreadable;
         return std::nullopt;
@@ -218,7 +218,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     if (std::size_t(got) == bytes.size()) {
         char more[4096];
         while (std::size_t(got) <= maxBytes) {
-            const long r = ReadUpTo(fd.get(), more, sizeof more);
+            const long r = ReadUpTo(fd.Get(), more, sizeof more);
             if (r <= 0)
                 break;
             bytes.append(more, std::size_t(r));
@@ -242,24 +242,24 @@ Folder::~Folder() {
         ::close(m_fd);
 }
 
-long Folder::readPrefix(const char* name, void* buf, std::size_t n) const {
+long Folder::ReadPrefix(const char* name, void* buf, std::size_t n) const {
     if (m_fd < 0)
         return -1;
     Fd fd(OpenRegularAt(m_fd, name));
-    if (fd.get() < 0)
+    if (fd.Get() < 0)
         return -1;
-    return ReadUpTo(fd.get(), buf, n);
+    return ReadUpTo(fd.Get(), buf, n);
 }
 
-long Folder::readListed(const ListedName& entry, void* buf, std::size_t n) const {
+long Folder::ReadListed(const ListedName& entry, void* buf, std::size_t n) const {
     if (!entry.regular)
-        return readPrefix(entry.name.c_str(), buf, n);
+        return ReadPrefix(entry.name.c_str(), buf, n);
     if (m_fd < 0)
         return -1;
     Fd fd(::openat(m_fd, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
+    if (fd.Get() < 0)
         return -1;
-    const long got = ReadUpTo(fd.get(), buf, n);
+    const long got = ReadUpTo(fd.Get(), buf, n);
     // A FIFO put in the file's place since the listing has no writer.
     return got < 0 && errno == EAGAIN ? 0 : got;
 }
@@ -271,7 +271,7 @@ std::string FolderOf(const std::string& path) {
 
 bool SyncFolder(const std::string& folder) {
     Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+    return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
 }
 
 TempFile::~TempFile() {
@@ -296,7 +296,7 @@ TempFile& TempFile::operator=(TempFile&& other) noexcept {
     return *this;
 }
 
-bool TempFile::write(const std::string& path, const void* data, std::size_t n, mode_t mode, bool exact) {
+bool TempFile::Write(const std::string& path, const void* data, std::size_t n, mode_t mode, bool exact) {
     *this = TempFile();
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string candidate = path + "." + RandomToken() + std::string(kTempSuffix);
@@ -309,8 +309,8 @@ bool TempFile::write(const std::string& path, const void* data, std::size_t n, m
         Fd fd(raw);
         m_path = candidate;
         m_name = candidate.substr(FolderOf(candidate).size());
-        if ((exact && ::fchmod(fd.get(), mode) != 0) || !WriteAll(fd.get(), data, n) || ::fsync(fd.get()) != 0 ||
-            ::close(fd.release()) != 0) {
+        if ((exact && ::fchmod(fd.Get(), mode) != 0) || !WriteAll(fd.Get(), data, n) || ::fsync(fd.Get()) != 0 ||
+            ::close(fd.Release()) != 0) {
             *this = TempFile();
             return false;
         }
@@ -319,7 +319,7 @@ bool TempFile::write(const std::string& path, const void* data, std::size_t n, m
     return false;
 }
 
-bool TempFile::renameTo(const std::string& target) {
+bool TempFile::RenameTo(const std::string& target) {
     if (m_path.empty() || ::rename(m_path.c_str(), target.c_str()) != 0)
         return false;
     m_path.clear();
@@ -357,7 +357,7 @@ bool Replace(const std::string& path, const void* data, std::size_t n, mode_t mo
     if (!Replaceable(path))
         return false;
     TempFile tmp;
-    if (!tmp.write(path, data, n, mode, exact) || !tmp.renameTo(path))
+    if (!tmp.Write(path, data, n, mode, exact) || !tmp.RenameTo(path))
         return false;
     SyncFolder(FolderOf(path));
     return true;

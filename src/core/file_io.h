@@ -48,13 +48,13 @@ public:
     ~Folder();
     Folder(const Folder&) = delete;
     Folder& operator=(const Folder&) = delete;
-    bool ok() const { return m_fd >= 0; }
+    bool Ok() const { return m_fd >= 0; }
     // As ReadPrefix, for a name inside the folder.
-    long readPrefix(const char* name, void* buf, std::size_t n) const;
+    long ReadPrefix(const char* name, void* buf, std::size_t n) const;
     // The same for a listed name. One the listing called a regular file is
     // opened without following a link and without a status call; should it
     // have become a FIFO since, the read yields nothing instead of waiting.
-    long readListed(const ListedName& entry, void* buf, std::size_t n) const;
+    long ReadListed(const ListedName& entry, void* buf, std::size_t n) const;
 
 private:
     int m_fd;
@@ -88,14 +88,14 @@ public:
 
     // Creates, writes and flushes; false (nothing left behind) on failure.
     // The file gets `mode` less the umask, or exactly `mode` with `exact`.
-    bool write(const std::string& path, const void* data, std::size_t n, mode_t mode = 0644, bool exact = false);
+    bool Write(const std::string& path, const void* data, std::size_t n, mode_t mode = 0644, bool exact = false);
     // The temporary file's name within its folder, and its full path.
-    const std::string& name() const { return m_name; }
-    const std::string& path() const { return m_path; }
+    const std::string& Name() const { return m_name; }
+    const std::string& Path() const { return m_path; }
     // Renames it over `target` (in the same folder).
-    bool renameTo(const std::string& target);
+    bool RenameTo(const std::string& target);
     // Leaves the file in place for a later recovery to rename.
-    void keep() {
+    void Keep() {
         m_path.clear();
         m_name.clear();
     }

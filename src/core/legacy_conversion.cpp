@@ -94,7 +94,7 @@ std::size_t ReadRecord(int fd, std::vector<uint8_t>& rec) {
 void ConvertAlbum(const std::string& folder, const AlbumRecord& album, LegacyConversionResult& result) {
     // One album at a time, so a player started meanwhile waits little.
     const CollectionLock lock(folder);
-    if (!lock.held()) {
+    if (!lock.Held()) {
         ++result.skipped;
         return;
     }
@@ -111,7 +111,7 @@ void ConvertAlbum(const std::string& folder, const AlbumRecord& album, LegacyCon
     const uint8_t idBytes[4] = {uint8_t(id), uint8_t(id >> 8), uint8_t(id >> 16), uint8_t(id >> 24)};
     const bool marker = fio::ReplaceFile(folder + OnDisk(folder, h + ".DXC"), idBytes, 4);
     const AlbumRecord stored = Normalized(album);
-    const bool header = fio::ReplaceFile(folder + OnDisk(folder, h + ".DIX"), stored.bytes(), AlbumRecord::kSize);
+    const bool header = fio::ReplaceFile(folder + OnDisk(folder, h + ".DIX"), stored.Bytes(), AlbumRecord::kSize);
     if (marker && header)
         ++result.converted;
     ConvertPointFile(folder, h);

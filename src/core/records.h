@@ -45,8 +45,8 @@ struct AlbumRecord {
 
     static constexpr std::size_t kSize = 412;
 
-    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(this); }
-    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(this); }
+    const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(this); }
+    uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(this); }
 };
 
 struct TrackRecord {
@@ -60,8 +60,8 @@ struct TrackRecord {
 
     static constexpr std::size_t kSize = 144;
 
-    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(this); }
-    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(this); }
+    const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(this); }
+    uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(this); }
 };
 
 static_assert(sizeof(AlbumRecord) == 412 && alignof(AlbumRecord) == 1);

@@ -20,8 +20,8 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() {
+    bool Ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr); // reset shift state
         return m_cd;
     }
@@ -81,7 +81,7 @@ std::string SjisToUtf8(std::string_view sjis) {
     thread_local Converter conv("UTF-8", "CP932");
     std::string out;
     out.reserve(sjis.size() * 3 / 2 + 4);
-    if (!conv.ok()) {
+    if (!conv.Ok()) {
         // No CP932 module: keep ASCII, replace the rest.
         for (unsigned char c : sjis)
             out += c < 0x80 ? std::string(1, char(c)) : std::string(kReplacement);
@@ -89,7 +89,7 @@ std::string SjisToUtf8(std::string_view sjis) {
     }
     // An undecodable character becomes U+FFFD; a lead byte with a trail
     // byte in range is one character.
-    Convert(conv.get(), sjis, out, [&](std::string_view rest) -> std::size_t {
+    Convert(conv.Get(), sjis, out, [&](std::string_view rest) -> std::size_t {
         out += kReplacement;
         const auto c = static_cast<unsigned char>(rest[0]);
         if (IsSjisLead(c) && rest.size() >= 2) {
@@ -108,7 +108,7 @@ std::string Utf8ToSjis(std::string_view utf8, bool* lossy) {
         *lossy = false;
     std::string out;
     out.reserve(utf8.size());
-    if (!conv.ok()) {
+    if (!conv.Ok()) {
         for (unsigned char c : utf8) {
             if (c < 0x80)
                 out += char(c);
@@ -117,7 +117,7 @@ std::string Utf8ToSjis(std::string_view utf8, bool* lossy) {
         }
         return out;
     }
-    Convert(conv.get(), utf8, out, [&](std::string_view rest) {
+    Convert(conv.Get(), utf8, out, [&](std::string_view rest) {
         if (lossy)
             *lossy = true;
         return Utf8SeqLen(static_cast<unsigned char>(rest[0]));
@@ -162,7 +162,7 @@ std::string Utf8ToSjisGeta(std::string_view utf8) {
         const std::size_t n = WellFormedUtf8Len(rest);
         return n == 0 ? 1 : n;
     };
-    if (!conv.ok()) {
+    if (!conv.Ok()) {
         for (std::size_t i = 0; i < utf8.size();) {
             if (static_cast<unsigned char>(utf8[i]) < 0x80)
                 out += utf8[i++];
@@ -171,7 +171,7 @@ std::string Utf8ToSjisGeta(std::string_view utf8) {
         }
         return out;
     }
-    Convert(conv.get(), utf8, out, bad);
+    Convert(conv.Get(), utf8, out, bad);
     return out;
 }
 

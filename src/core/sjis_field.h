@@ -20,12 +20,12 @@ struct SjisField {
 
     // A stored length byte above the capacity (a damaged file) reads as the
     // whole capacity, never past the field.
-    std::string_view view() const { return {bytes, len <= N ? len : N}; }
-    std::string str() const { return std::string(view()); }
-    bool empty() const { return view().empty(); }
+    std::string_view View() const { return {bytes, len <= N ? len : N}; }
+    std::string Str() const { return std::string(View()); }
+    bool empty() const { return View().empty(); }
 
     // Stores `text` cut to the capacity in bytes; the unused tail is zeroed.
-    void set(std::string_view text) {
+    void Set(std::string_view text) {
         const std::size_t n = text.size() < N ? text.size() : N;
         if (n != 0)
             std::memcpy(bytes, text.data(), n); // data() may be null when empty
@@ -33,13 +33,13 @@ struct SjisField {
         len = uint8_t(n);
     }
     SjisField& operator=(std::string_view text) {
-        set(text);
+        Set(text);
         return *this;
     }
 
     // Zeroes the bytes after the meaningful ones (writers do this).
-    void clearTail() {
-        const std::size_t n = view().size();
+    void ClearTail() {
+        const std::size_t n = View().size();
         len = uint8_t(n);
         std::memset(bytes + n, 0, N - n);
     }

@@ -21,7 +21,7 @@ public:
     // Program text (a UTF-8 literal) in its stored form.
     static SjisText FromUtf8(std::string_view utf8) { return SjisText(Utf8ToSjis(utf8)); }
 
-    const std::string& bytes() const { return m_bytes; }
+    const std::string& Bytes() const { return m_bytes; }
     bool empty() const { return m_bytes.empty(); }
     // Undecodable bytes become U+FFFD.
     std::string Utf8() const { return SjisToUtf8(m_bytes); }

@@ -16,10 +16,10 @@ void SuggestionCollector::Add(int albumForeign, std::string_view artistText, std
             std::string key = AsciiLower(artist);
             if (!m_seenArtists.count(key) && m_artists.size() < std::size_t(kMaxArtistEntries)) {
                 ArtistEntry e{};
-                e.artist.set(artist);
+                e.artist.Set(artist);
                 const std::string_view reading = Trim(readingText);
-                e.reading.set(IsReadingText(reading) ? reading : std::string_view{});
-                e.category.set(category);
+                e.reading.Set(IsReadingText(reading) ? reading : std::string_view{});
+                e.category.Set(category);
                 m_seenArtists.insert(key);
                 m_artists.emplace_back(std::move(key), e);
             }
@@ -30,7 +30,7 @@ void SuggestionCollector::Add(int albumForeign, std::string_view artistText, std
         std::string key = AsciiLower(location);
         if (!m_seenLocations.count(key) && m_locations.size() < std::size_t(kMaxLocationEntries)) {
             LocationEntry e{};
-            e.location.set(location);
+            e.location.Set(location);
             m_seenLocations.insert(key);
             m_locations.emplace_back(std::move(key), e);
         }

@@ -30,7 +30,7 @@ std::string FormatMinSec(int seconds) {
 TrackRow MakeTrackRow(const TrackRecord& t) {
     char no[8];
     std::snprintf(no, sizeof no, "%.2d", int(t.TrackNo));
-    return TrackRow{t.Title.str(), no, FormatMinSec(int(RoundedSeconds(t.Length))), t.SubArtist.str()};
+    return TrackRow{t.Title.Str(), no, FormatMinSec(int(RoundedSeconds(t.Length))), t.SubArtist.Str()};
 }
 
 } // namespace dm

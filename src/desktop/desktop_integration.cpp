@@ -106,56 +106,56 @@ bool DesktopIntegration::RegisterDefaultPlayer() const {
         return false;
 
     IniFile mime(m_paths.mimeappsFile);
-    mime.load();
+    mime.Load();
     // An unreadable list would read as "no handler" and overwrite the
     // backup of the real one.
-    if (mime.unreadable())
+    if (mime.Unreadable())
         return false;
-    mime.setLineEnd("\n");
-    const std::string previous = mime.readString(kDefaultApps, kAudioCdMimeType, "");
+    mime.SetLineEnd("\n");
+    const std::string previous = mime.ReadString(kDefaultApps, kAudioCdMimeType, "");
     // Registering again must not store ourselves as the handler to restore.
     if (previous != kDesktopEntryId) {
         IniFile backup(m_paths.backupFile);
-        backup.load();
-        backup.writeString(kRegistry, "DefaultIcon", "");
-        backup.writeString(kRegistry, "Shell", kAudioCdMimeType);
-        backup.writeString(kRegistry, "Play", "");
-        backup.writeString(kRegistry, "Command", previous);
-        if (!backup.save())
+        backup.Load();
+        backup.WriteString(kRegistry, "DefaultIcon", "");
+        backup.WriteString(kRegistry, "Shell", kAudioCdMimeType);
+        backup.WriteString(kRegistry, "Play", "");
+        backup.WriteString(kRegistry, "Command", previous);
+        if (!backup.Save())
             return false;
     }
-    mime.writeString(kDefaultApps, kAudioCdMimeType, kDesktopEntryId);
-    return mime.save();
+    mime.WriteString(kDefaultApps, kAudioCdMimeType, kDesktopEntryId);
+    return mime.Save();
 }
 
 DesktopIntegration::RestoreResult DesktopIntegration::RestoreDefaultPlayer() const {
     IniFile backup(m_paths.backupFile);
-    backup.load();
+    backup.Load();
     const char* keys[] = {"DefaultIcon", "Shell", "Play", "Command"};
     bool any = false;
     for (const char* k : keys)
-        any = any || !backup.readString(kRegistry, k, "").empty();
+        any = any || !backup.ReadString(kRegistry, k, "").empty();
     if (!any)
         return RestoreResult::NoBackup;
-    const std::string previous = backup.readString(kRegistry, "Command", "");
+    const std::string previous = backup.ReadString(kRegistry, "Command", "");
 
     // Only the audio-CD type is ever restored, whatever the backup's
     // "Shell" holds: the file is outside input.
     IniFile mime(m_paths.mimeappsFile);
-    mime.load();
-    mime.setLineEnd("\n");
+    mime.Load();
+    mime.SetLineEnd("\n");
     if (previous.empty())
-        mime.eraseKey(kDefaultApps, kAudioCdMimeType);
+        mime.EraseKey(kDefaultApps, kAudioCdMimeType);
     else
-        mime.writeString(kDefaultApps, kAudioCdMimeType, previous);
+        mime.WriteString(kDefaultApps, kAudioCdMimeType, previous);
     // The backup is blanked only once the handler is back, so a failed
     // restore can be tried again.
-    if (!mime.save())
+    if (!mime.Save())
         return RestoreResult::Failed;
     for (const char* k : keys)
-        backup.writeString(kRegistry, k, "");
+        backup.WriteString(kRegistry, k, "");
     // A backup that keeps its values only restores the same handler again.
-    backup.save();
+    backup.Save();
     return RestoreResult::Restored;
 }
 

@@ -17,7 +17,7 @@ const char* MessageLayouter::TitleOf(uint8_t kind) {
     }
 }
 
-const MessageLayout& MessageLayouter::layout(const std::array<int, 3>& widths, bool emptyLine2, bool emptyLine3,
+const MessageLayout& MessageLayouter::Layout(const std::array<int, 3>& widths, bool emptyLine2, bool emptyLine3,
                                              uint8_t kind, uint8_t yesNo) {
     MessageLayout& l = m_layout;
     // Widest line; the three labels share its width.

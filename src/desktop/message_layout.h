@@ -39,9 +39,9 @@ class MessageLayouter {
 public:
     // widths: the three lines measured in the message font (0 for an empty
     // line); emptyLine2/3: whether those texts are empty.
-    const MessageLayout& layout(const std::array<int, 3>& widths, bool emptyLine2, bool emptyLine3, uint8_t kind,
+    const MessageLayout& Layout(const std::array<int, 3>& widths, bool emptyLine2, bool emptyLine3, uint8_t kind,
                                 uint8_t yesNo);
-    const MessageLayout& current() const { return m_layout; }
+    const MessageLayout& Current() const { return m_layout; }
 
     static const char* TitleOf(uint8_t kind);
 

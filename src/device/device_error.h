@@ -17,7 +17,7 @@ class DeviceError : public std::runtime_error {
 public:
     explicit DeviceError(const std::string& text)
         : std::runtime_error(text.empty() ? std::string(kUnknownDeviceErrorText) : text) {}
-    std::string text() const { return what(); }
+    std::string Text() const { return what(); }
 };
 
 } // namespace dm

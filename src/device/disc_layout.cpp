@@ -15,7 +15,7 @@ constexpr int64_t kSessionGapFrames = 6750 + 4500 + 150;
 
 int DiscLayout::TrackAt(int64_t frame) const {
     int found = -1;
-    for (int i = 0; i < trackCount(); ++i)
+    for (int i = 0; i < TrackCount(); ++i)
         if (tracks[std::size_t(i)].frame <= frame)
             found = i;
     return found;
@@ -27,7 +27,7 @@ int64_t DiscLayout::StartOf(int index) const {
 }
 
 int DiscLayout::FirstAudio() const {
-    for (int i = 0; i < trackCount(); ++i)
+    for (int i = 0; i < TrackCount(); ++i)
         if (tracks[std::size_t(i)].audio)
             return i;
     return -1;
@@ -41,13 +41,13 @@ int64_t DiscLayout::AudioEnd() const {
 }
 
 int64_t DiscLayout::RunEnd(int index) const {
-    if (index < 0 || index >= trackCount())
+    if (index < 0 || index >= TrackCount())
         return 0;
     const Track& track = tracks[std::size_t(index)];
     if (!track.audio)
         return track.frame;
     int64_t end = leadOut;
-    for (int j = index + 1; j < trackCount(); ++j)
+    for (int j = index + 1; j < TrackCount(); ++j)
         if (!tracks[std::size_t(j)].audio) {
             end = StartOf(j);
             break;
@@ -62,7 +62,7 @@ void DiscLayout::ApplyLastSession(int64_t lastSessionStart) {
     if (first < 0 || lastSessionStart <= tracks[std::size_t(first)].frame)
         return;
     int lastAudio = -1;
-    for (int i = first; i < trackCount() && tracks[std::size_t(i)].frame < lastSessionStart; ++i)
+    for (int i = first; i < TrackCount() && tracks[std::size_t(i)].frame < lastSessionStart; ++i)
         if (tracks[std::size_t(i)].audio)
             lastAudio = i;
     const int64_t end = lastSessionStart - kSessionGapFrames;
@@ -76,7 +76,7 @@ void DiscLayout::ApplyTrackSessions(const std::vector<int>& sessions) {
     if (first < 0 || sessions.size() != tracks.size())
         return;
     const int session = sessions[std::size_t(first)];
-    for (int j = first + 1; j < trackCount(); ++j)
+    for (int j = first + 1; j < TrackCount(); ++j)
         if (sessions[std::size_t(j)] > session) {
             sessionEnd = StartOf(j);
             return;

@@ -19,7 +19,7 @@ struct DiscLayout {
     // (an enhanced CD); 0 when there is none.
     int64_t sessionEnd = 0;
 
-    int trackCount() const { return int(tracks.size()); }
+    int TrackCount() const { return int(tracks.size()); }
     // 0-based index of the track holding `frame`; -1 before the first.
     int TrackAt(int64_t frame) const;
     // End of the disc's audio: the session's end when known, else the start

@@ -16,14 +16,14 @@ SimDisc SimDisc::FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firs
     return disc;
 }
 
-bool SimDisc::isData(int n) const { return std::find(dataTracks.begin(), dataTracks.end(), n) != dataTracks.end(); }
+bool SimDisc::IsData(int n) const { return std::find(dataTracks.begin(), dataTracks.end(), n) != dataTracks.end(); }
 
-int32_t SimDisc::playableEnd() const {
+int32_t SimDisc::PlayableEnd() const {
     if (sessionAudioEnd > 0)
         return sessionAudioEnd;
     bool audioSeen = false;
-    for (int n = 1; n <= trackCount(); ++n) {
-        if (!isData(n))
+    for (int n = 1; n <= TrackCount(); ++n) {
+        if (!IsData(n))
             audioSeen = true;
         else if (audioSeen)
             return starts[std::size_t(n - 1)];

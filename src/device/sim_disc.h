@@ -20,12 +20,12 @@ struct SimDisc {
     // Track 1 at `firstStart`, each following track where the previous ends.
     static SimDisc FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firstStart = 2000);
 
-    int trackCount() const { return int(starts.size()); }
-    int32_t trackEnd(int n) const { return n < trackCount() ? starts[n] : leadOut; } // n 1-based
-    bool isData(int n) const;
+    int TrackCount() const { return int(starts.size()); }
+    int32_t TrackEnd(int n) const { return n < TrackCount() ? starts[n] : leadOut; } // n 1-based
+    bool IsData(int n) const;
     // Where playback stops by itself at the latest: the session's end, else
     // the first data track after audio, else the lead-out.
-    int32_t playableEnd() const;
+    int32_t PlayableEnd() const;
 };
 
 } // namespace dm

@@ -47,7 +47,7 @@ void SimDrive::DoOpen() {
 
 void SimDrive::DoClose() {}
 
-int SimDrive::DoTrackCount() { return Ready() ? m_disc->trackCount() : 0; }
+int SimDrive::DoTrackCount() { return Ready() ? m_disc->TrackCount() : 0; }
 
 int32_t SimDrive::DoDiscLength() {
     if (!Ready() || m_disc->starts.empty())
@@ -56,19 +56,19 @@ int32_t SimDrive::DoDiscLength() {
 }
 
 int32_t SimDrive::DoTrackStart(int n) {
-    if (!Ready() || n < 1 || n > m_disc->trackCount())
+    if (!Ready() || n < 1 || n > m_disc->TrackCount())
         return 0;
     return m_disc->starts[n - 1];
 }
 
 int32_t SimDrive::DoTrackLength(int n) {
-    if (!Ready() || n < 1 || n > m_disc->trackCount())
+    if (!Ready() || n < 1 || n > m_disc->TrackCount())
         return 0;
     const int32_t start = m_disc->starts[n - 1];
-    return (m_disc->lengthsToEnd ? m_disc->leadOut : m_disc->trackEnd(n)) - start;
+    return (m_disc->lengthsToEnd ? m_disc->leadOut : m_disc->TrackEnd(n)) - start;
 }
 
-bool SimDrive::DoTrackIsAudio(int n) { return !Ready() || !m_disc->isData(n); }
+bool SimDrive::DoTrackIsAudio(int n) { return !Ready() || !m_disc->IsData(n); }
 
 int32_t SimDrive::DoAudioEnd() { return Ready() ? m_disc->sessionAudioEnd : 0; }
 
@@ -107,15 +107,15 @@ void SimDrive::BeginPlay(int32_t from, int32_t end) {
     from = std::clamp(from, first, m_disc->leadOut);
     end = std::clamp(end, first, m_disc->leadOut);
     // Audio only: a range stops at the end of audio and a data track plays nothing.
-    const int32_t audioEnd = m_disc->playableEnd();
+    const int32_t audioEnd = m_disc->PlayableEnd();
     end = std::min(end, audioEnd);
     m_position = from;
     m_emitted = MsToSample(from);
     int track = 0;
-    for (int i = 0; i < m_disc->trackCount(); ++i)
+    for (int i = 0; i < m_disc->TrackCount(); ++i)
         if (m_disc->starts[std::size_t(i)] <= from)
             track = i + 1;
-    if (from >= end || m_disc->isData(track)) {
+    if (from >= end || m_disc->IsData(track)) {
         m_transport = Transport::Stopped;
         return;
     }
@@ -162,7 +162,7 @@ int SimDrive::DoCurrentTrack() {
     if (!Ready() || m_disc->starts.empty())
         return 0;
     int track = 1;
-    for (int i = 0; i < m_disc->trackCount(); ++i)
+    for (int i = 0; i < m_disc->TrackCount(); ++i)
         if (m_disc->starts[i] <= pos)
             track = i + 1;
     return track;
@@ -208,11 +208,11 @@ void SimDrive::EmitAudio(int64_t toSample) {
     while (m_emitted < toSample) {
         // The track holding the next sample, and how far it reaches.
         int track = 1;
-        for (int i = 0; i < m_disc->trackCount(); ++i)
+        for (int i = 0; i < m_disc->TrackCount(); ++i)
             if (MsToSample(m_disc->starts[i]) <= m_emitted)
                 track = i + 1;
         const int64_t trackStart = MsToSample(m_disc->starts[track - 1]);
-        const int64_t trackEnd = MsToSample(m_disc->trackEnd(track));
+        const int64_t trackEnd = MsToSample(m_disc->TrackEnd(track));
         const int64_t count = std::min({kBlock, toSample - m_emitted, std::max<int64_t>(trackEnd - m_emitted, 1)});
         m_pcm.resize(size_t(count) * 2);
         FillTestTone(track, m_emitted - trackStart, trackEnd - trackStart, m_pcm.data(), count);

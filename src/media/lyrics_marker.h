@@ -37,8 +37,8 @@ public:
     // ClearLyricsMark.
     Change Clear();
 
-    int marked() const { return m_marked; }
-    bool showsText() const { return m_text; }
+    int Marked() const { return m_marked; }
+    bool ShowsText() const { return m_text; }
 
 private:
     bool m_text = false;

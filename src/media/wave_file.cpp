@@ -76,7 +76,7 @@ struct SndFile {
     }
     SndFile(const SndFile&) = delete;
     SndFile& operator=(const SndFile&) = delete;
-    bool ok() const {
+    bool Ok() const {
         return file && info.frames > 0 && info.samplerate > 0 && info.channels > 0 &&
             info.frames <= int64_t(kMaxWaveBytes) / 2 / info.channels;
     }
@@ -97,7 +97,7 @@ int OpenBounded(const std::string& path) {
 
 std::optional<WaveInfo> ReadWaveInfo(const std::string& path) {
     SndFile f(OpenBounded(path));
-    if (!f.ok())
+    if (!f.Ok())
         return std::nullopt;
     return WaveInfo{f.info.samplerate, f.info.channels, int64_t(f.info.frames)};
 }
@@ -107,7 +107,7 @@ std::optional<WaveData> LoadWave(const std::string& path) {
     if (!bytes)
         return std::nullopt;
     SndFile f(std::move(*bytes));
-    if (!f.ok())
+    if (!f.Ok())
         return std::nullopt;
     const int channels = f.info.channels;
     std::vector<int16_t> all(std::size_t(f.info.frames) * std::size_t(channels));

@@ -35,7 +35,7 @@ CddbConnection::~CddbConnection() {
     TCPC.abort();
 }
 
-bool CddbConnection::isOpen() const { return TCPC.state() == QAbstractSocket::ConnectedState; }
+bool CddbConnection::IsOpen() const { return TCPC.state() == QAbstractSocket::ConnectedState; }
 
 void CddbConnection::TCPCConnect() {
     // Commands and record lines are small writes; without this the record's
@@ -67,7 +67,7 @@ void CddbConnection::TCPCDataArrive() {
     if (chunk.isEmpty())
         return;
     ArrivedBytes = int32_t(chunk.size());
-    m_reply.append(std::string_view(chunk.constData(), std::size_t(chunk.size())));
+    m_reply.Append(std::string_view(chunk.constData(), std::size_t(chunk.size())));
 }
 
 void CddbConnection::TmrTCPTimer() {
@@ -80,7 +80,7 @@ CddbConnection::WaitEnd CddbConnection::Wait(int maxTicks, const std::function<b
     TmrTCP.start();
     WaitEnd end;
     for (;;) {
-        if (cancelled()) {
+        if (Cancelled()) {
             // The program is closing: no reply is waited for any more.
             TCPC.abort();
             end = WaitEnd::Error;
@@ -90,7 +90,7 @@ CddbConnection::WaitEnd CddbConnection::Wait(int maxTicks, const std::function<b
             end = WaitEnd::Done;
             break;
         }
-        if (m_reply.overflowed()) {
+        if (m_reply.Overflowed()) {
             end = WaitEnd::Error;
             break;
         }
@@ -119,12 +119,12 @@ CddbConnection::WaitEnd CddbConnection::Wait(int maxTicks, const std::function<b
 }
 
 CddbConnection::WaitEnd CddbConnection::WaitLine(int maxTicks) {
-    return Wait(maxTicks, [this] { return m_reply.hasFirstLine(); });
+    return Wait(maxTicks, [this] { return m_reply.HasFirstLine(); });
 }
 
 bool CddbConnection::Send(std::string_view bytes, bool startReply) {
     if (startReply) {
-        m_reply.clear();
+        m_reply.Clear();
         ArrivedBytes = 0;
     }
     if (TCPC.state() != QAbstractSocket::ConnectedState)
@@ -136,14 +136,14 @@ bool CddbConnection::Send(std::string_view bytes, bool startReply) {
 }
 
 void CddbConnection::Close() {
-    m_reply.clear();
+    m_reply.Clear();
     if (TCPC.state() != QAbstractSocket::UnconnectedState)
         TCPC.disconnectFromHost(); // sends what is queued, then closes
     ConnState = 0;
 }
 
 void CddbConnection::Abort(bool hangUp) {
-    m_reply.clear();
+    m_reply.Clear();
     TCPC.abort();
     ConnState = 0;
     TmrTCP.stop();
@@ -166,7 +166,7 @@ public:
         if (m_entered)
             m_busy = false;
     }
-    bool entered() const { return m_entered; }
+    bool Entered() const { return m_entered; }
 
 private:
     bool& m_busy;
@@ -177,13 +177,13 @@ private:
 
 bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, std::string_view mail2) {
     BusyGuard guard(m_busy);
-    if (!guard.entered())
+    if (!guard.Entered())
         return false;
     const auto target = ParseHostPort(host);
     const auto hello = HelloCommand(mail1, mail2);
     TCPC.abort();
-    m_reply.clear();
-    m_reply.setUtf8(false);
+    m_reply.Clear();
+    m_reply.SetUtf8(false);
     m_protoLevel = 1;
     m_peerClosed = false;
     ConnState = 0;
@@ -236,15 +236,15 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
 
 CddbConnection::WaitEnd CddbConnection::AskForUtf8() {
     m_protoLevel = 1;
-    m_reply.setUtf8(false);
+    m_reply.SetUtf8(false);
     if (!Send(kProtoCommand))
         return WaitEnd::Error;
     const WaitEnd end = WaitLine(CddbTickLimits::kHello);
     if (end == WaitEnd::Done) {
         // A server that refuses (501) or knows no "proto" (500) stays at
         // level 1, whose records are EUC-JP.
-        m_protoLevel = ProtoLevelFromReply(m_reply.firstLine()) >= 6 ? 6 : 1;
-        m_reply.setUtf8(m_protoLevel == 6);
+        m_protoLevel = ProtoLevelFromReply(m_reply.FirstLine()) >= 6 ? 6 : 1;
+        m_reply.SetUtf8(m_protoLevel == 6);
     }
     return end;
 }
@@ -259,16 +259,16 @@ CddbConnection::QueryStep CddbConnection::Query(const std::string& command) {
     if (!Send(command))
         return step;
     step.end = Wait(CddbTickLimits::kQuery, [this] {
-        return m_reply.hasFirstLine() && (!IsQueryList(m_reply.code()) || m_reply.hasTerminator());
+        return m_reply.HasFirstLine() && (!IsQueryList(m_reply.Code()) || m_reply.HasTerminator());
     });
-    step.code = m_reply.code();
+    step.code = m_reply.Code();
     step.complete = step.end == WaitEnd::Done ||
-        ((step.end == WaitEnd::Timeout || step.end == WaitEnd::Closed) && m_reply.hasFirstLine() &&
-         !IsQueryList(step.code) && !m_reply.overflowed());
-    if (m_reply.overflowed())
+        ((step.end == WaitEnd::Timeout || step.end == WaitEnd::Closed) && m_reply.HasFirstLine() &&
+         !IsQueryList(step.code) && !m_reply.Overflowed());
+    if (m_reply.Overflowed())
         NoteTooLong();
-    else if (m_reply.hasFirstLine())
-        m_lastReplyLine = std::string(m_reply.firstLine());
+    else if (m_reply.HasFirstLine())
+        m_lastReplyLine = std::string(m_reply.FirstLine());
     return step;
 }
 
@@ -277,13 +277,13 @@ bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& off
         return false;
     // Complete at the "." line; a reply other than 210 is one line.
     const WaitEnd readEnd = Wait(CddbTickLimits::kRead, [this] {
-        return m_reply.hasTerminator() || (m_reply.hasFirstLine() && m_reply.code() != 210);
+        return m_reply.HasTerminator() || (m_reply.HasFirstLine() && m_reply.Code() != 210);
     });
     if (readEnd == WaitEnd::Offline) {
         offline = true;
         return false;
     }
-    if (m_reply.overflowed()) {
+    if (m_reply.Overflowed()) {
         // What went wrong, not the line of the query before it.
         NoteTooLong();
         m_lookupEnd = LookupEnd::BadReply;
@@ -293,16 +293,16 @@ bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& off
         m_lookupEnd = LookupEnd::NoAnswer;
         return false;
     }
-    m_lastReplyLine = std::string(m_reply.firstLine());
+    m_lastReplyLine = std::string(m_reply.FirstLine());
     // A record is whole only at its "." line: a server that closes or falls
     // silent mid-record gives no album.
-    if (m_reply.code() == 210 && !m_reply.hasTerminator()) {
+    if (m_reply.Code() == 210 && !m_reply.HasTerminator()) {
         m_lookupEnd = LookupEnd::NoAnswer;
         return false;
     }
     AlbumRecord readAlbum = album;
     TrackList readTracks = tracks;
-    if (!ParseXmcdRecord(m_reply.text(), readAlbum, readTracks)) {
+    if (!ParseXmcdRecord(m_reply.Text(), readAlbum, readTracks)) {
         m_lookupEnd = LookupEnd::BadReply;
         return false;
     }
@@ -315,7 +315,7 @@ bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& off
 
 bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode) {
     BusyGuard guard(m_busy);
-    if (!guard.entered())
+    if (!guard.Entered())
         return false;
     FoundDiscID = 0;
     FoundCategory.clear();
@@ -347,21 +347,21 @@ bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readM
         }
         QueryResult found;
         if (step.complete) {
-            found = ParseQueryReply(m_reply.text(), readMode, m_chooser);
+            found = ParseQueryReply(m_reply.Text(), readMode, m_chooser);
             ChooserDone = found.chooserShown;
             FoundDiscID = found.FoundDiscID;
             FoundCategory = found.FoundCategory;
-            if (!found.found())
+            if (!found.Found())
                 m_lookupEnd = found.chooserShown                 ? LookupEnd::Cancelled
                     : step.code == 202 || IsQueryList(step.code) ? LookupEnd::NotFound
                                                                  : LookupEnd::BadReply;
-        } else if (m_reply.overflowed()) {
+        } else if (m_reply.Overflowed()) {
             m_lookupEnd = LookupEnd::BadReply;
         }
-        if (found.found() && readMode == 0) {
+        if (found.Found() && readMode == 0) {
             m_lookupEnd = LookupEnd::Found;
             ok = true;
-        } else if (found.found()) {
+        } else if (found.Found()) {
             bool offline = false;
             ok = ReadRecord(album, tracks, offline);
             if (offline) {
@@ -377,7 +377,7 @@ bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readM
 
 bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter) {
     BusyGuard guard(m_busy);
-    if (!guard.entered())
+    if (!guard.Entered())
         return false;
     bool ok = false;
     const auto write = WriteCommand(album);
@@ -391,7 +391,7 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
         Abort(false); // the callers hang up after a submission
         return false;
     }
-    if (m_reply.code() != 320 || m_reply.overflowed()) {
+    if (m_reply.Code() != 320 || m_reply.Overflowed()) {
         Close();
         Finish();
         return false;
@@ -409,7 +409,7 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
             Abort(false);
             return false;
         }
-        ok = m_reply.code() == 200 && !m_reply.overflowed();
+        ok = m_reply.Code() == 200 && !m_reply.Overflowed();
         // Without an answer the state of the conversation is unknown: a late
         // answer must not be taken for the reply to the next album.
         if (end != WaitEnd::Done)
@@ -426,14 +426,14 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
 
 void CddbConnection::CddbQuit() {
     BusyGuard guard(m_busy);
-    if (!guard.entered())
+    if (!guard.Entered())
         return;
     CddbQuitLocked();
     Finish();
 }
 
 void CddbConnection::CddbQuitLocked() {
-    if (isOpen())
+    if (IsOpen())
         Send(kQuitCommand);
     TCPCDataArrive(); // whatever has already arrived is taken and dropped
     Close();

@@ -57,7 +57,7 @@ public:
     // Once `cancel` is set, every wait ends at once and the operation fails
     // (the connection dropped, nothing hung up). May be null.
     void SetCancel(const NetCancel* cancel) { m_cancel = cancel; }
-    bool cancelled() const { return IsCancelled(m_cancel); }
+    bool Cancelled() const { return IsCancelled(m_cancel); }
 
     // Opens the connection to "host" or "host:port" (888 without a port),
     // takes the greeting and greets with the two halves of the mail address.
@@ -67,14 +67,14 @@ public:
     // the same table of contents; read mode 1 also reads and applies the
     // record. Always closes the connection.
     bool CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode);
-    LookupEnd lastLookupEnd() const { return m_lookupEnd; }
+    LookupEnd LastLookupEnd() const { return m_lookupEnd; }
     // The first line of the reply that ended the last lookup; for a reply
     // that ran past its bound, a note saying so.
-    const std::string& lastReplyLine() const { return m_lastReplyLine; }
+    const std::string& LastReplyLine() const { return m_lastReplyLine; }
     // The last lookup ended on a reply longer than the bound.
-    bool lastReplyTooLong() const { return m_replyTooLong; }
+    bool LastReplyTooLong() const { return m_replyTooLong; }
     // The protocol level of the conversation (1 or 6).
-    int protoLevel() const { return m_protoLevel; }
+    int ProtoLevel() const { return m_protoLevel; }
     bool CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter);
     void CddbQuit();
 
@@ -87,8 +87,8 @@ public:
     bool ChooserDone = false;
 
     // Ticks over the module's life, for checking the bounds of the waits.
-    int64_t totalTicks() const { return m_totalTicks; }
-    bool isOpen() const;
+    int64_t TotalTicks() const { return m_totalTicks; }
+    bool IsOpen() const;
 
 public slots:
     void TCPCConnect();

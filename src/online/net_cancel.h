@@ -10,13 +10,13 @@ namespace dm {
 class NetCancel {
 public:
     void Cancel() { m_cancelled = true; }
-    bool cancelled() const { return m_cancelled; }
+    bool Cancelled() const { return m_cancelled; }
 
 private:
     bool m_cancelled = false;
 };
 
 // True when `cancel` exists and is set.
-inline bool IsCancelled(const NetCancel* cancel) { return cancel && cancel->cancelled(); }
+inline bool IsCancelled(const NetCancel* cancel) { return cancel && cancel->Cancelled(); }
 
 } // namespace dm

@@ -18,7 +18,7 @@ OptionsApplier::OptionsApplier(Settings& settings, int colorDepth, const Setting
 
 void OptionsApplier::Apply(const OptionSettings& chosen, const FolderBoxes& boxes) {
     TakeChosen(chosen);
-    m_file.saveOptions(m_settings, m_colorDepth);
+    m_file.SaveOptions(m_settings, m_colorDepth);
     if (m_hooks.applyDisplay)
         m_hooks.applyDisplay();
     ApplyDefaultPlayer(chosen.Default);
@@ -34,7 +34,7 @@ void OptionsApplier::TakeChosen(const OptionSettings& chosen) {
     const bool wasDefault = o.Default;
     const int32_t pattern = o.BackPattern;
     // With Next off the connection keys change for this run only: they are
-    // taken here and left out of the file by saveOptions.
+    // taken here and left out of the file by SaveOptions.
     o = chosen;
     // Default follows the association in step 4.
     o.Default = wasDefault;
@@ -65,7 +65,7 @@ void OptionsApplier::ApplyDefaultPlayer(bool wanted) {
             }
         }
     }
-    m_file.saveDefault(o.Default);
+    m_file.SaveDefault(o.Default);
 }
 
 void OptionsApplier::ApplyFolder(SettingsFile::Folder which, std::string& folder, const std::string& box) {
@@ -86,7 +86,7 @@ void OptionsApplier::ApplyFolder(SettingsFile::Folder which, std::string& folder
             return;
     }
     folder = *target;
-    m_file.saveFolder(which, folder);
+    m_file.SaveFolder(which, folder);
 }
 
 } // namespace dm

@@ -20,7 +20,7 @@ bool SaveProgramFile(const std::string& path, const ProgramBlock& block) {
     // Beside the album's files: a listing must not take its temporary for
     // a dead writer's.
     const CollectionLock lock(fileio::FolderOf(path));
-    if (!lock.held())
+    if (!lock.Held())
         return false;
     if (block.bytes[0] == 0)
         return !fileio::Exists(path) || fileio::RemoveFile(path);

@@ -14,9 +14,9 @@ ProgramList::ProgramList(TrackList tracks) : m_tracks(std::move(tracks)) {}
 ProgramRow ProgramList::RowFor(int track) const {
     ProgramRow row;
     row.track = track;
-    if (track >= 1 && track <= trackCount()) {
+    if (track >= 1 && track <= TrackCount()) {
         const TrackRecord& t = m_tracks[std::size_t(track - 1)];
-        row.title = t.Title.str();
+        row.title = t.Title.Str();
         const int64_t seconds = RoundedSeconds(t.Length);
         row.seconds = int(seconds);
         row.length = FormatMinSec(row.seconds);
@@ -30,8 +30,8 @@ ProgramRow ProgramList::RowFor(int track) const {
 
 void ProgramList::Load(const ProgramBlock& block) {
     m_rows.clear();
-    for (int k = 1; k <= block.count(); ++k)
-        m_rows.push_back(RowFor(block.entry(k)));
+    for (int k = 1; k <= block.Count(); ++k)
+        m_rows.push_back(RowFor(block.Entry(k)));
     m_changed = false;
 }
 
@@ -39,13 +39,13 @@ bool ProgramList::Append(int track) { return Insert(track, size()); }
 
 bool ProgramList::AppendAll() {
     bool any = false;
-    for (int t = 1; t <= trackCount() && !full(); ++t)
+    for (int t = 1; t <= TrackCount() && !Full(); ++t)
         any = Append(t) || any;
     return any;
 }
 
 bool ProgramList::Insert(int track, int before) {
-    if (full() || track < 1 || track > trackCount())
+    if (Full() || track < 1 || track > TrackCount())
         return false;
     before = std::clamp(before, 0, size());
     m_rows.insert(m_rows.begin() + before, RowFor(track));

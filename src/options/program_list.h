@@ -32,14 +32,14 @@ public:
     // a playlist outlives a track count that is corrected later.
     void Load(const ProgramBlock& block);
 
-    const std::vector<ProgramRow>& rows() const { return m_rows; }
+    const std::vector<ProgramRow>& Rows() const { return m_rows; }
     int size() const { return int(m_rows.size()); }
-    bool full() const { return size() >= kMaxEntries; }
-    int trackCount() const { return int(m_tracks.size()); }
+    bool Full() const { return size() >= kMaxEntries; }
+    int TrackCount() const { return int(m_tracks.size()); }
     // A row for track t of the album (1..trackCount), or an unknown one.
     ProgramRow RowFor(int track) const;
 
-    bool changed() const { return m_changed; }
+    bool Changed() const { return m_changed; }
     void ClearChanged() { m_changed = false; }
 
     // Each returns false, changing nothing, when it does nothing.

@@ -62,7 +62,7 @@ int32_t DigitalDrive::LeadOutMs() const { return int32_t(FrameToMs(m_layout.lead
 
 int DigitalDrive::DoTrackCount() {
     Refresh();
-    return m_loaded ? std::min(m_layout.trackCount(), 99) : 0;
+    return m_loaded ? std::min(m_layout.TrackCount(), 99) : 0;
 }
 
 int32_t DigitalDrive::DoDiscLength() {
@@ -72,22 +72,22 @@ int32_t DigitalDrive::DoDiscLength() {
 
 int32_t DigitalDrive::DoTrackStart(int n) {
     Refresh();
-    if (!m_loaded || n < 1 || n > m_layout.trackCount())
+    if (!m_loaded || n < 1 || n > m_layout.TrackCount())
         return 0;
     return StartMs(n - 1);
 }
 
 int32_t DigitalDrive::DoTrackLength(int n) {
     Refresh();
-    if (!m_loaded || n < 1 || n > m_layout.trackCount())
+    if (!m_loaded || n < 1 || n > m_layout.TrackCount())
         return 0;
-    const int32_t end = n < m_layout.trackCount() ? StartMs(n) : LeadOutMs();
+    const int32_t end = n < m_layout.TrackCount() ? StartMs(n) : LeadOutMs();
     return end - StartMs(n - 1);
 }
 
 bool DigitalDrive::DoTrackIsAudio(int n) {
     Refresh();
-    return !m_loaded || n < 1 || n > m_layout.trackCount() || m_layout.tracks[size_t(n - 1)].audio;
+    return !m_loaded || n < 1 || n > m_layout.TrackCount() || m_layout.tracks[size_t(n - 1)].audio;
 }
 
 int32_t DigitalDrive::DoAudioEnd() {

@@ -17,7 +17,7 @@ bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32
         return false;
     CdioSectorReader reader(image->cdio);
     const std::optional<DiscLayout> layout = std::move(image->layout);
-    if (track < 1 || track > layout->trackCount()) {
+    if (track < 1 || track > layout->TrackCount()) {
         error = "no track " + std::to_string(track) + " on the image";
         return false;
     }
@@ -31,7 +31,7 @@ bool ReadImageRange(const std::string& cuePath, int track, int32_t fromMs, int32
     }
     const int64_t startMs = FrameToMs(layout->tracks[size_t(track - 1)].frame);
     const int64_t trackEnd = layout->RunEnd(track - 1) * kSamplesPerFrame;
-    const int64_t nextTrack = track < layout->trackCount() ? layout->tracks[size_t(track)].frame * kSamplesPerFrame
+    const int64_t nextTrack = track < layout->TrackCount() ? layout->tracks[size_t(track)].frame * kSamplesPerFrame
                                                            : layout->leadOut * kSamplesPerFrame;
     const int64_t end = std::min({MsToSample(startMs + toMs), trackEnd, nextTrack});
     int64_t at = MsToSample(startMs + fromMs);

@@ -10,8 +10,8 @@ namespace dm {
 
 LabelContent AlbumLabelContent(const AlbumRecord& album, const TrackList& tracks, LabelKind kind, int sideB) {
     LabelContent c;
-    c.title = std::string(Trim(album.Title.str()));
-    c.artist = std::string(Trim(album.Artist.str()));
+    c.title = std::string(Trim(album.Title.Str()));
+    c.artist = std::string(Trim(album.Artist.Str()));
     std::vector<TrackRow> rows;
     for (const auto& t : tracks)
         rows.push_back(MakeTrackRow(t));

@@ -30,29 +30,29 @@ int TwoDigits(const std::string& s, std::size_t at) {
 
 int LengthSeconds(const std::string& length) { return TwoDigits(length, 0) * 60 + TwoDigits(length, 4); }
 
-std::vector<LabelList> LabelLists::shown() const {
+std::vector<LabelList> LabelLists::Shown() const {
     if (m_kind == LabelKind::Md)
         return {LabelList::Md};
     return {LabelList::SideA, LabelList::SideB};
 }
 
-void LabelLists::openWith(LabelList list, std::vector<TrackRow> rows) {
-    mut(list) = std::move(rows);
+void LabelLists::OpenWith(LabelList list, std::vector<TrackRow> rows) {
+    Mut(list) = std::move(rows);
     m_pasteEnabled = false;
 }
 
-void LabelLists::editRow(LabelList list, int index, const std::string& title, const std::string& remarks) {
-    if (!valid(list, index))
+void LabelLists::EditRow(LabelList list, int index, const std::string& title, const std::string& remarks) {
+    if (!Valid(list, index))
         return;
-    auto& row = mut(list)[std::size_t(index)];
+    auto& row = Mut(list)[std::size_t(index)];
     row.title = title;
     row.subArtist = remarks;
 }
 
-int LabelLists::remove(LabelList list, int index) {
-    if (!valid(list, index))
+int LabelLists::Remove(LabelList list, int index) {
+    if (!Valid(list, index))
         return -1;
-    auto& v = mut(list);
+    auto& v = Mut(list);
     m_deleted = v[std::size_t(index)];
     m_pasteEnabled = true;
     v.erase(v.begin() + index);
@@ -61,42 +61,42 @@ int LabelLists::remove(LabelList list, int index) {
     return index < int(v.size()) ? index : int(v.size()) - 1;
 }
 
-bool LabelLists::pasteDeleted(LabelList list, int before) {
-    if (!canPaste() || full(list))
+bool LabelLists::PasteDeleted(LabelList list, int before) {
+    if (!CanPaste() || Full(list))
         return false;
-    auto& v = mut(list);
-    const int at = valid(list, before) ? before : int(v.size());
+    auto& v = Mut(list);
+    const int at = Valid(list, before) ? before : int(v.size());
     v.insert(v.begin() + at, *m_deleted);
     return true;
 }
 
-void LabelLists::clear(LabelList list) {
-    mut(list).clear();
+void LabelLists::Clear(LabelList list) {
+    Mut(list).clear();
     m_pasteEnabled = false;
 }
 
-bool LabelLists::moveToOtherSide(LabelList list, int index) {
-    if (list == LabelList::Md || !valid(list, index))
+bool LabelLists::MoveToOtherSide(LabelList list, int index) {
+    if (list == LabelList::Md || !Valid(list, index))
         return false;
     const LabelList other = list == LabelList::SideA ? LabelList::SideB : LabelList::SideA;
-    if (full(other))
+    if (Full(other))
         return false;
-    auto& v = mut(list);
-    mut(other).push_back(v[std::size_t(index)]);
+    auto& v = Mut(list);
+    Mut(other).push_back(v[std::size_t(index)]);
     v.erase(v.begin() + index);
     m_pasteEnabled = false;
     return true;
 }
 
-int LabelLists::moveRow(LabelList from, int index, LabelList to, int before) {
-    if (!valid(from, index))
+int LabelLists::MoveRow(LabelList from, int index, LabelList to, int before) {
+    if (!Valid(from, index))
         return -1;
-    if (from != to && full(to))
+    if (from != to && Full(to))
         return -1;
-    auto& src = mut(from);
+    auto& src = Mut(from);
     const TrackRow row = src[std::size_t(index)];
     src.erase(src.begin() + index);
-    auto& dst = mut(to);
+    auto& dst = Mut(to);
     int at = before < 0 || before > int(dst.size()) ? int(dst.size()) : before;
     // The row taken out above the target shifts it up by one.
     if (from == to && before >= 0 && index < before)
@@ -105,12 +105,12 @@ int LabelLists::moveRow(LabelList from, int index, LabelList to, int before) {
     return at;
 }
 
-int LabelLists::insertRows(LabelList list, int before, const std::vector<TrackRow>& rows) {
-    auto& v = mut(list);
+int LabelLists::InsertRows(LabelList list, int before, const std::vector<TrackRow>& rows) {
+    auto& v = Mut(list);
     int at = before < 0 || before > int(v.size()) ? int(v.size()) : before;
     int added = 0;
     for (const auto& row : rows) {
-        if (full(list))
+        if (Full(list))
             break;
         v.insert(v.begin() + at++, row);
         ++added;
@@ -132,13 +132,13 @@ std::string LabelLists::EditCaption(LabelList list, int index) {
     }
 }
 
-int LabelLists::totalSeconds(LabelList list) const {
+int LabelLists::TotalSeconds(LabelList list) const {
     int sum = 0;
-    for (const auto& r : rows(list))
+    for (const auto& r : Rows(list))
         sum += LengthSeconds(r.length);
     return sum;
 }
 
-std::string LabelLists::totalText(LabelList list) const { return FormatMinSec(totalSeconds(list)); }
+std::string LabelLists::TotalText(LabelList list) const { return FormatMinSec(TotalSeconds(list)); }
 
 } // namespace dm

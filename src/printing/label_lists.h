@@ -22,54 +22,54 @@ public:
 
     explicit LabelLists(LabelKind kind) : m_kind(kind) {}
 
-    LabelKind kind() const { return m_kind; }
+    LabelKind Kind() const { return m_kind; }
     // The lists the window shows: A and B, or MD.
-    std::vector<LabelList> shown() const;
+    std::vector<LabelList> Shown() const;
     static int Limit(LabelList list) { return list == LabelList::Md ? kMdLimit : kSideLimit; }
 
-    const std::vector<TrackRow>& rows(LabelList list) const { return m_rows[int(list)]; }
-    int count(LabelList list) const { return int(rows(list).size()); }
-    bool full(LabelList list) const { return count(list) >= Limit(list); }
+    const std::vector<TrackRow>& Rows(LabelList list) const { return m_rows[int(list)]; }
+    int Count(LabelList list) const { return int(Rows(list).size()); }
+    bool Full(LabelList list) const { return Count(list) >= Limit(list); }
 
     // Rows arriving as the window opens: appended, not limited.
-    void openWith(LabelList list, std::vector<TrackRow> rows);
+    void OpenWith(LabelList list, std::vector<TrackRow> rows);
 
     // "修正": title and remarks written back into the row.
-    void editRow(LabelList list, int index, const std::string& title, const std::string& remarks);
+    void EditRow(LabelList list, int index, const std::string& title, const std::string& remarks);
     // "削除": remembers the row and removes it; returns the row to select
     // (the one now at that place, else the new last row), -1 when empty.
-    int remove(LabelList list, int index);
-    bool canPaste() const { return m_pasteEnabled && m_deleted.has_value(); }
+    int Remove(LabelList list, int index);
+    bool CanPaste() const { return m_pasteEnabled && m_deleted.has_value(); }
     // "削除した曲の貼り付け": before `before`, or at the end for -1.
     // False when the list is full or nothing is remembered.
-    bool pasteDeleted(LabelList list, int before);
+    bool PasteDeleted(LabelList list, int before);
     // "全て削除".
-    void clear(LabelList list);
+    void Clear(LabelList list);
     // "Ｂ面へ移動" / "Ａ面へ移動": false when the other side is full.
-    bool moveToOtherSide(LabelList list, int index);
+    bool MoveToOtherSide(LabelList list, int index);
     // A row dragged within a list or between the sides: inserted before
     // `before` (-1: at the end) and removed from where it was. Returns
     // the row's new index, or -1 when the target list is full.
-    int moveRow(LabelList from, int index, LabelList to, int before);
+    int MoveRow(LabelList from, int index, LabelList to, int before);
     // Rows dragged in from another window's track list, inserted before
     // `before` (-1: at the end) while the list has room. Returns how many
     // went in; 0 when the list was full.
-    int insertRows(LabelList list, int before, const std::vector<TrackRow>& rows);
+    int InsertRows(LabelList list, int before, const std::vector<TrackRow>& rows);
 
     // Column 0: "%.2d" of index + 1.
     static std::string Position(int index);
     // The edit strip's number: "Ａ-", "Ｂ-" or nothing, then the position.
     static std::string EditCaption(LabelList list, int index);
     // Sum of the rows' lengths in seconds.
-    int totalSeconds(LabelList list) const;
+    int TotalSeconds(LabelList list) const;
     // "%.2d：%.2d" of the total, Shift-JIS.
-    std::string totalText(LabelList list) const;
+    std::string TotalText(LabelList list) const;
     // The MD total is drawn in red beyond 74 minutes.
     static bool OverMdLength(int seconds) { return seconds >= 4441; }
 
 private:
-    std::vector<TrackRow>& mut(LabelList list) { return m_rows[int(list)]; }
-    bool valid(LabelList list, int index) const { return index >= 0 && index < count(list); }
+    std::vector<TrackRow>& Mut(LabelList list) { return m_rows[int(list)]; }
+    bool Valid(LabelList list, int index) const { return index >= 0 && index < Count(list); }
 
     LabelKind m_kind;
     std::array<std::vector<TrackRow>, 3> m_rows;

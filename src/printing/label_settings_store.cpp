@@ -6,14 +6,14 @@
 
 namespace dm {
 
-LabelSettings SettingsLabelStore::get(LabelKind kind) const { return LabelSettingsOf(m_settings, kind); }
+LabelSettings SettingsLabelStore::Get(LabelKind kind) const { return LabelSettingsOf(m_settings, kind); }
 
-void SettingsLabelStore::set(const LabelSettings& s) { StoreLabelSettings(s, m_settings); }
+void SettingsLabelStore::Set(const LabelSettings& s) { StoreLabelSettings(s, m_settings); }
 
-bool SettingsLabelStore::save(LabelKind kind) {
+bool SettingsLabelStore::Save(LabelKind kind) {
     const SettingsFile file(m_path);
-    return kind == LabelKind::Cassette ? file.saveCassetteLabel(m_settings.cstPrint)
-                                       : file.saveMdLabel(m_settings.mdPrint);
+    return kind == LabelKind::Cassette ? file.SaveCassetteLabel(m_settings.cstPrint)
+                                       : file.SaveMdLabel(m_settings.mdPrint);
 }
 
 } // namespace dm

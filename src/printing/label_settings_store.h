@@ -14,19 +14,19 @@ struct Settings;
 class LabelSettingsStore {
 public:
     virtual ~LabelSettingsStore() = default;
-    virtual LabelSettings get(LabelKind kind) const = 0;
-    virtual void set(const LabelSettings& s) = 0;
+    virtual LabelSettings Get(LabelKind kind) const = 0;
+    virtual void Set(const LabelSettings& s) = 0;
     // Writes the section of `kind` (CstPrint or MDPrint) to the file.
-    virtual bool save(LabelKind kind) = 0;
+    virtual bool Save(LabelKind kind) = 0;
 };
 
 // The program's records in `settings`, written to the file at `path`.
 class SettingsLabelStore : public LabelSettingsStore {
 public:
     SettingsLabelStore(Settings& settings, std::string path) : m_settings(settings), m_path(std::move(path)) {}
-    LabelSettings get(LabelKind kind) const override;
-    void set(const LabelSettings& s) override;
-    bool save(LabelKind kind) override;
+    LabelSettings Get(LabelKind kind) const override;
+    void Set(const LabelSettings& s) override;
+    bool Save(LabelKind kind) override;
 
 private:
     Settings& m_settings;

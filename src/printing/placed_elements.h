@@ -14,17 +14,17 @@ class PlacedElements {
 public:
     explicit PlacedElements(LabelOrigin origin) : m_origin(origin) {}
 
-    void rect(double l, double t, double w, double h, int pen) {
+    void Rect(double l, double t, double w, double h, int pen) {
         m_out.push_back(LabelElement::Rect(l + m_origin.left, t + m_origin.top, w, h, pen));
     }
-    void line(double l, double t, double w) {
+    void Line(double l, double t, double w) {
         m_out.push_back(LabelElement::Line(l + m_origin.left, t + m_origin.top, w));
     }
-    void text(double l, double t, double w, double h, LabelAlign a, const LabelFont& f, std::string s) {
+    void Text(double l, double t, double w, double h, LabelAlign a, const LabelFont& f, std::string s) {
         m_out.push_back(LabelElement::Text(l + m_origin.left, t + m_origin.top, w, h, a, f, std::move(s)));
     }
 
-    std::vector<LabelElement> take() { return std::move(m_out); }
+    std::vector<LabelElement> Take() { return std::move(m_out); }
 
 private:
     LabelOrigin m_origin;

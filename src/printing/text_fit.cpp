@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/text_metrics.h"
+#include "printing/text_fit.h"
 
 #include "core/sjis.h"
 
@@ -23,7 +23,7 @@ std::size_t LastCharStart(const std::string& s) {
 
 std::string FitText(const std::string& sjis, double width, const LabelFont& font, const TextMetrics& metrics) {
     std::string s = sjis;
-    while (!s.empty() && metrics.widthMm(s, font) > width)
+    while (!s.empty() && metrics.WidthMm(s, font) > width)
         s.erase(LastCharStart(s));
     return s;
 }

@@ -13,12 +13,8 @@ class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
     // `sjis` is Shift-JIS bytes.
-    virtual double widthMm(const std::string& sjis, const LabelFont& font) const = 0;
-    virtual double heightMm(const std::string& sjis, const LabelFont& font) const = 0;
+    virtual double WidthMm(const std::string& sjis, const LabelFont& font) const = 0;
+    virtual double HeightMm(const std::string& sjis, const LabelFont& font) const = 0;
 };
-
-// Cuts `sjis` at its end until it is no wider than `width`. Whole
-// characters go, so no half of a double-byte character is left behind.
-std::string FitText(const std::string& sjis, double width, const LabelFont& font, const TextMetrics& metrics);
 
 } // namespace dm

@@ -69,9 +69,9 @@ TEST(EditorOnThePlayer, SavingTheDiscInTheDriveShowsItInThePlayer) {
     s.EnterAlbum();
 
     const PlayerState& st = s.h.state;
-    EXPECT_EQ(st.CurrentAlbum.FileName.str(), DiscIdText(CurrentIdOf(kDisc)));
+    EXPECT_EQ(st.CurrentAlbum.FileName.Str(), DiscIdText(CurrentIdOf(kDisc)));
     EXPECT_EQ(st.CurrentAlbum.Sending, ssUnsent);
-    EXPECT_EQ(SjisToUtf8(st.CurrentTracks[2].Title.view()), "曲3");
+    EXPECT_EQ(SjisToUtf8(st.CurrentTracks[2].Title.View()), "曲3");
     EXPECT_EQ(SjisToUtf8(s.h.display.albumTitle), " 青い空 && 海");
     EXPECT_EQ(SjisToUtf8(s.h.display.albumArtist), " 空色楽団");
     EXPECT_EQ(SjisToUtf8(s.h.display.trayTip), "曲1"); // the current track, as every redraw shows it
@@ -87,9 +87,9 @@ TEST(EditorOnThePlayer, SavingTheDiscInTheDriveShowsItInThePlayer) {
 
     // The stored album is what the player finds next time.
     AlbumRecord stored = EmptyAlbum();
-    stored.FileName = st.CurrentAlbum.FileName.view();
+    stored.FileName = st.CurrentAlbum.FileName.View();
     ASSERT_TRUE(ReadAlbumHeader(s.h.settings.CollectionFolder, stored));
-    EXPECT_EQ(stored.Title.str(), Sjis("青い空 & 海"));
+    EXPECT_EQ(stored.Title.Str(), Sjis("青い空 & 海"));
 }
 
 TEST(EditorOnThePlayer, ShuffledPlayOrderKeepsItsOrderAndTakesTheTitles) {

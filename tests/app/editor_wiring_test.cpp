@@ -3,7 +3,7 @@
 // settings, the player's engine, the not-yet-available server lookup.
 #include "app/discmind/app_state.h"
 #include "app/discmind/editor_wiring.h"
-#include "collection/ui/album_editor_window.h"
+#include "collection/editor/ui/album_editor_window.h"
 #include "player/engine/engine_harness.h"
 
 #include <QApplication>
@@ -40,25 +40,25 @@ TEST(EditorWiring, ServerQuestionSaysTheLookupIsNotAvailable) {
     Program p;
     ASSERT_FALSE(p.app.player.AlbumKnown);
     p.msg.answers = {1}; // はい
-    p.wiring->slot().OpenFromPlayer(EditorMode::AddJapanese);
+    p.wiring->Slot().OpenFromPlayer(EditorMode::AddJapanese);
     ASSERT_EQ(p.msg.messages.size(), 2u);
     EXPECT_NE(p.msg.messages[1].line1.find("利用できません"), std::string::npos);
-    EXPECT_FALSE(p.wiring->slot().IsOpen());
+    EXPECT_FALSE(p.wiring->Slot().IsOpen());
     EXPECT_FALSE(p.app.windowOpen[wfEditor]);
 }
 
 TEST(EditorWiring, KeepsTheApplicationsFlagsAndReadsTheFolderWhenOpening) {
     Program p;
     p.msg.answers = {-1}; // いいえ: open the editor
-    p.wiring->slot().OpenFromPlayer(EditorMode::AddWestern);
-    ASSERT_TRUE(p.wiring->slot().IsOpen());
+    p.wiring->Slot().OpenFromPlayer(EditorMode::AddWestern);
+    ASSERT_TRUE(p.wiring->Slot().IsOpen());
     EXPECT_TRUE(p.app.windowOpen[wfEditor]);
-    AlbumEditorWindow* w = p.wiring->slot().window();
+    AlbumEditorWindow* w = p.wiring->Slot().Window();
     QTest::keyClicks(w->findChild<QLineEdit*>("EdtAlbum"), "x");
     EXPECT_TRUE(p.app.editorModified);
     // Shutdown asked already: the window goes without a question.
     p.app.editorModified = false;
-    p.wiring->slot().CloseDiscarding();
+    p.wiring->Slot().CloseDiscarding();
     EXPECT_FALSE(p.app.windowOpen[wfEditor]);
     EXPECT_EQ(p.msg.messages.size(), 1u);
 
@@ -66,13 +66,13 @@ TEST(EditorWiring, KeepsTheApplicationsFlagsAndReadsTheFolderWhenOpening) {
     const std::string moved = p.h.dir.sub("moved");
     p.app.settings.CollectionFolder = moved;
     p.app.player.AlbumKnown = true;
-    p.wiring->slot().OpenFromPlayer(EditorMode::AddWestern);
-    w = p.wiring->slot().window();
+    p.wiring->Slot().OpenFromPlayer(EditorMode::AddWestern);
+    w = p.wiring->Slot().Window();
     ASSERT_NE(w, nullptr);
-    w->logic().SetText(Field::Title, "Album");
-    w->logic().SetText(Field::Artist, "Artist");
-    w->logic().SelectCategory(0);
-    ASSERT_EQ(w->logic().Save(false), SaveOutcome::Close);
+    w->Logic().SetText(Field::Title, "Album");
+    w->Logic().SetText(Field::Artist, "Artist");
+    w->Logic().SelectCategory(0);
+    ASSERT_EQ(w->Logic().Save(false), SaveOutcome::Close);
     EXPECT_EQ(CountAlbums(moved), 1);
     EXPECT_EQ(SjisToUtf8(p.h.display.albumTitle), " Album");
 }

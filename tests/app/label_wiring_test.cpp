@@ -40,29 +40,29 @@ TEST(LabelWiring, PlayersPrintEntryCopiesItsDisplayAndTrackList) {
     player.Display().SetAlbumTexts(SjisText(" " + Sjis("夏の歌 &&夜")), SjisText(" " + Sjis("青空")));
     player.Display().FillTrackList(
         {{1, {Sjis("ひまわり"), "01", Sjis("03：25"), "Guest"}, 0}, {2, {"Rain", "02", Sjis("04：00"), ""}, 3}});
-    QAction* md = player.commandAction(PlayerCommand::PrintMd);
+    QAction* md = player.CommandAction(PlayerCommand::PrintMd);
     player.SetCommandEnabled(PlayerCommand::PrintMd, true);
     player.SetCommandEnabled(PlayerCommand::PrintCassette, true);
     ASSERT_TRUE(md->isEnabled());
     md->trigger();
 
-    LabelWindow* w = labels.window();
+    LabelWindow* w = labels.Window();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->kind(), LabelKind::Md);
+    EXPECT_EQ(w->Kind(), LabelKind::Md);
     EXPECT_EQ(Child<QLineEdit>(*w, "EdtAlbum")->text(), QString::fromUtf8("夏の歌 &夜"));
     EXPECT_EQ(Child<QLineEdit>(*w, "EdtArtist")->text(), QString::fromUtf8("青空"));
-    ASSERT_EQ(w->lists().count(LabelList::Md), 2);
-    EXPECT_EQ(w->lists().rows(LabelList::Md)[0].title, Sjis("ひまわり"));
-    EXPECT_EQ(w->lists().rows(LabelList::Md)[0].length, Sjis("03：25"));
-    EXPECT_EQ(w->lists().rows(LabelList::Md)[0].subArtist, "Guest");
+    ASSERT_EQ(w->Lists().Count(LabelList::Md), 2);
+    EXPECT_EQ(w->Lists().Rows(LabelList::Md)[0].title, Sjis("ひまわり"));
+    EXPECT_EQ(w->Lists().Rows(LabelList::Md)[0].length, Sjis("03：25"));
+    EXPECT_EQ(w->Lists().Rows(LabelList::Md)[0].subArtist, "Guest");
     EXPECT_TRUE(state.windowOpen[wfLabel]);
     EXPECT_FALSE(md->isEnabled());
-    EXPECT_FALSE(player.commandAction(PlayerCommand::PrintCassette)->isEnabled());
+    EXPECT_FALSE(player.CommandAction(PlayerCommand::PrintCassette)->isEnabled());
 
     // Closing writes the MD section and gives the entries back.
     QTest::mouseClick(Child<QPushButton>(*w, "BtnClose"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(labels.window(), nullptr);
+    EXPECT_EQ(labels.Window(), nullptr);
     EXPECT_FALSE(state.windowOpen[wfLabel]);
     EXPECT_TRUE(md->isEnabled());
     const std::string ini = dmtest::TempDir::Read(state.settingsPath);
@@ -79,11 +79,11 @@ TEST(LabelWiring, CloseAllLeavesTheLabelWindowWhileItsPreviewIsOpen) {
     PlayerWindow player(state, msg, PlayerWindowHooks{});
     LabelWiring labels(state, player, msg);
     labels.OpenWithAlbum(LabelKind::Cassette, EmptyAlbum(), {}, false);
-    LabelWindow* w = labels.window();
+    LabelWindow* w = labels.Window();
     ASSERT_NE(w, nullptr);
     w->BtnOptionClick();
-    Child<QPushButton>(*w->optionsDialog(), "BtnPreview")->click();
-    ASSERT_TRUE(w->previewOpen());
+    Child<QPushButton>(*w->OptionsDialog(), "BtnPreview")->click();
+    ASSERT_TRUE(w->PreviewOpen());
     EXPECT_TRUE(state.windowOpen[wfPreview]);
     QWidget other;
     other.show();
@@ -91,14 +91,14 @@ TEST(LabelWiring, CloseAllLeavesTheLabelWindowWhileItsPreviewIsOpen) {
     CloseAllSecondaryWindows(&player, labels);
     EXPECT_FALSE(other.isVisible());
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->previewOpen());
+    EXPECT_TRUE(w->PreviewOpen());
     ASSERT_EQ(msg.messages.size(), 1u);
     EXPECT_EQ(msg.messages[0].line1, "「印刷プレビュー」中は印刷画面を閉じられません。");
 
-    w->previewWindow()->close();
+    w->PreviewWindow()->close();
     EXPECT_FALSE(state.windowOpen[wfPreview]);
     CloseAllSecondaryWindows(&player, labels);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(labels.window(), nullptr);
+    EXPECT_EQ(labels.Window(), nullptr);
     EXPECT_FALSE(state.windowOpen[wfLabel]);
 }

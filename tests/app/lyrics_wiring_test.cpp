@@ -42,12 +42,12 @@ TEST(LyricsWiring, PlayerTrackMarksByItsStoredLengthAndStart) {
     EXPECT_FALSE(state.windowOpen[wfLyrics]);
     ASSERT_TRUE(lyrics.Open(2, SjisText::FromUtf8("二")));
     EXPECT_TRUE(state.windowOpen[wfLyrics]);
-    auto* list = lyrics.viewer().window()->findChild<QListWidget*>("LsvWords");
+    auto* list = lyrics.Viewer().ShownWindow()->findChild<QListWidget*>("LsvWords");
     EXPECT_EQ(list->item(3)->text(), QString::fromUtf8("行3"));
     lyrics.Update(2, 102000 + 180000);
-    EXPECT_EQ(lyrics.viewer().window()->markedRow(), 18);
+    EXPECT_EQ(lyrics.Viewer().ShownWindow()->MarkedRow(), 18);
     lyrics.Update(0, 0);
-    EXPECT_EQ(lyrics.viewer().window()->markedRow(), -1);
+    EXPECT_EQ(lyrics.Viewer().ShownWindow()->MarkedRow(), -1);
 
     // A property window's album with the same disc but another base name.
     std::filesystem::create_directory(dir.file("0A1B2C03_2"));
@@ -57,10 +57,10 @@ TEST(LyricsWiring, PlayerTrackMarksByItsStoredLengthAndStart) {
     EXPECT_FALSE(lyrics.OpenForAlbum(other, 0, "x"));
     ASSERT_TRUE(lyrics.OpenForAlbum(other, 1, Sjis("別")));
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("other"));
-    EXPECT_EQ(lyrics.viewer().window()->windowTitle(), QString::fromUtf8("別"));
+    EXPECT_EQ(lyrics.Viewer().ShownWindow()->windowTitle(), QString::fromUtf8("別"));
 
-    lyrics.viewer().window()->resize(500, 350);
-    lyrics.viewer().Close();
+    lyrics.Viewer().ShownWindow()->resize(500, 350);
+    lyrics.Viewer().Close();
     QApplication::processEvents();
     EXPECT_FALSE(state.windowOpen[wfLyrics]);
     EXPECT_EQ(state.lyricsHeight, 350);

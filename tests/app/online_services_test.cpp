@@ -52,21 +52,21 @@ protected:
 };
 
 TEST_F(OnlineServicesTest, TheLookupHeldBeforeTheWindowExistsUsesTheWindowAfterwards) {
-    dm::ServerLookup& lookup = online->lookup(); // as the engine would keep it
-    EXPECT_EQ(online->servers().JapaneseServer[0], japan.hostText());
-    EXPECT_EQ(online->servers().HomePageAddress, dm::kDefaultHomePage);
+    dm::ServerLookup& lookup = online->Lookup(); // as the engine would keep it
+    EXPECT_EQ(online->Servers().JapaneseServer[0], japan.hostText());
+    EXPECT_EQ(online->Servers().HomePageAddress, dm::kDefaultHomePage);
 
     QWidget player;
     player.resize(400, 300);
     online->AttachPlayerWindow(&player, QRect(10, 10, 200, 40));
-    ASSERT_NE(online->playerAnimation(), nullptr);
-    EXPECT_EQ(online->playerAnimation()->geometry(), QRect(10, 10, 200, 40));
+    ASSERT_NE(online->PlayerAnimation(), nullptr);
+    EXPECT_EQ(online->PlayerAnimation()->geometry(), QRect(10, 10, 200, 40));
 
     dmtest::TempDir::Write(dir.file("search.avi"), "x");
     bool disabledDuringLookup = false;
     japan.onLine = [&](const std::string& line) {
         if (line.rfind("cddb query", 0) == 0)
-            disabledDuringLookup = !player.isEnabled() && online->playerAnimation()->playing() && state.NetBusy;
+            disabledDuringLookup = !player.isEnabled() && online->PlayerAnimation()->Playing() && state.NetBusy;
     };
     japan.script.query = dmtest::ServerReply{"200 jrock 7a0b1c09 A / B\r\n"};
     japan.script.read = dmtest::ServerReply{
@@ -78,7 +78,7 @@ TEST_F(OnlineServicesTest, TheLookupHeldBeforeTheWindowExistsUsesTheWindowAfterw
     ASSERT_TRUE(lookup.Lookup(state.player));
     EXPECT_TRUE(disabledDuringLookup);
     EXPECT_TRUE(player.isEnabled());
-    EXPECT_FALSE(online->playerAnimation()->playing());
+    EXPECT_FALSE(online->PlayerAnimation()->Playing());
     EXPECT_EQ(dm::CountAlbums(state.settings.CollectionFolder), 1);
 }
 
@@ -92,12 +92,12 @@ TEST_F(OnlineServicesTest, SendingDisablesThePlayerAndTheEditor) {
     };
     japan.script.write = dmtest::ServerReply{"320 OK\r\n"};
     dm::AlbumRecord album = dmtest::MakeAlbum(0x0A1B2C3D, 1, 100000);
-    album.Category.set("jazz");
+    album.Category.Set("jazz");
     album.Foreign = 1;
-    album.Title.set("T");
-    album.Artist.set("A");
+    album.Title.Set("T");
+    album.Artist.Set("A");
     dm::TrackList tracks = dmtest::MakeTracks({150});
-    tracks[0].Title.set("x");
+    tracks[0].Title.Set("x");
     EXPECT_TRUE(online->SendAlbum(album, tracks, &editor, nullptr));
     EXPECT_TRUE(bothDisabled);
     EXPECT_TRUE(player.isEnabled() && editor.isEnabled());

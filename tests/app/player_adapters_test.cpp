@@ -71,11 +71,11 @@ TEST_F(EditorTest, RekeyedAlbumTakesTheNewIdentifierAndName) {
     EXPECT_EQ(uint32_t(e.Album().DiscID), 0x0000ABCDu);
     e.Rekey(0x0000ABCD, kDiscId, ssBlocked);
     EXPECT_EQ(uint32_t(e.Album().DiscID), kDiscId);
-    EXPECT_EQ(e.Album().FileName.str(), "7A0C3E0C");
+    EXPECT_EQ(e.Album().FileName.Str(), "7A0C3E0C");
     EXPECT_EQ(e.Album().Sending, ssBlocked);
 
     e.ForgetFileName("7A0C3E0C_2");
-    EXPECT_EQ(e.Album().FileName.str(), "7A0C3E0C");
+    EXPECT_EQ(e.Album().FileName.Str(), "7A0C3E0C");
     e.ForgetFileName("7A0C3E0C");
     EXPECT_TRUE(e.Album().FileName.empty());
 }

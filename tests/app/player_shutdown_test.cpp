@@ -94,7 +94,7 @@ TEST_F(ShutdownTest, YesGoesOnStopsTheDiscEvenWhenPausedAndWritesTheWindowState)
     EXPECT_EQ(view.calls, (std::vector<std::string>{"discardEditor", "CloseSecondaryWindows"}));
     EXPECT_EQ(msg.messages.size(), 1u);
 
-    const dm::Settings back = dm::SettingsFile(ini).load("/d/");
+    const dm::Settings back = dm::SettingsFile(ini).Load("/d/");
     EXPECT_EQ(back.mainPosition, (dm::WindowPosition{120, 80}));
     EXPECT_EQ(back.columnWidths, (std::array<int32_t, 4>{300, 40, 60, 100}));
     EXPECT_EQ(back.TimeMode, 3);
@@ -105,7 +105,7 @@ TEST_F(ShutdownTest, InMiniModeThePositionGoesUnderMiniAndTheNormalOneKeepsItsVa
     state.miniMode = true;
     state.settings.mainPosition = {10, 20};
     EXPECT_EQ(Close(&drive), dm::ShutdownResult::Closed);
-    const dm::Settings back = dm::SettingsFile(ini).load("/d/");
+    const dm::Settings back = dm::SettingsFile(ini).Load("/d/");
     EXPECT_EQ(back.miniPosition, (dm::WindowPosition{120, 80}));
     EXPECT_EQ(back.mainPosition, (dm::WindowPosition{10, 20}));
 }

@@ -207,12 +207,12 @@ TEST_F(StartupTest, FirstRunMakesShortcutBeforeTheOfferThenRegistersAndRemembers
     EXPECT_TRUE(shortcutBeforeOffer);
     EXPECT_TRUE(std::filesystem::exists(paths.applicationsFolder + dm::kDesktopEntryId));
     dm::IniFile mime(paths.mimeappsFile);
-    mime.load();
-    EXPECT_EQ(mime.value("Default Applications", dm::kAudioCdMimeType), dm::kDesktopEntryId);
+    mime.Load();
+    EXPECT_EQ(mime.Value("Default Applications", dm::kAudioCdMimeType), dm::kDesktopEntryId);
     EXPECT_TRUE(state.settings.option.Default);
     dm::IniFile settings(ini);
-    settings.load();
-    EXPECT_TRUE(settings.readBool("Option", "Default", false));
+    settings.Load();
+    EXPECT_TRUE(settings.ReadBool("Option", "Default", false));
     EXPECT_FALSE(marker.IsFirstRun());
 }
 

@@ -73,7 +73,7 @@ TEST_F(ProgramTest, EveryEntryThatOpensAWindowIsWired) {
     for (dm::PlayerCommand c : {dm::PlayerCommand::Properties, dm::PlayerCommand::PrintCassette,
                                 dm::PlayerCommand::PrintMd, dm::PlayerCommand::NewJapanese}) {
         w.SetCommandEnabled(c, true);
-        EXPECT_TRUE(w.commandAction(c)->isEnabled()) << int(c);
+        EXPECT_TRUE(w.CommandAction(c)->isEnabled()) << int(c);
     }
 }
 

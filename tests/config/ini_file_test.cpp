@@ -15,7 +15,7 @@ using dm::IniFile;
 
 IniFile FromText(const std::string& text) {
     IniFile ini;
-    ini.setText(text);
+    ini.SetText(text);
     return ini;
 }
 
@@ -27,11 +27,11 @@ TEST(IniFile, ReadsWindowsLayoutCaseInsensitiveFirstOccurrenceWins) {
                                  "Provide=\"my line\"\r\n"
                                  "[option]\r\n"
                                  "Start=1\r\n");
-    EXPECT_EQ(ini.value("OPTION", "stop"), "0");
-    EXPECT_EQ(ini.value("Option", "Provide"), "my line");
+    EXPECT_EQ(ini.Value("OPTION", "stop"), "0");
+    EXPECT_EQ(ini.Value("Option", "Provide"), "my line");
     // Only the first section of a name is read.
-    EXPECT_FALSE(ini.value("Option", "Start").has_value());
-    EXPECT_FALSE(ini.value("Missing", "Stop").has_value());
+    EXPECT_FALSE(ini.Value("Option", "Start").has_value());
+    EXPECT_FALSE(ini.Value("Missing", "Stop").has_value());
 }
 
 TEST(IniFile, IntegerParsing) {
@@ -67,13 +67,13 @@ TEST(IniFile, IntegerParsing) {
 
 TEST(IniFile, BooleanIsAnyNonZeroIntegerAndGarbageGivesDefault) {
     const IniFile ini = FromText("[S]\nA=1\nB=0\nC=-3\nD=yes\nE=\n");
-    EXPECT_TRUE(ini.readBool("S", "A", false));
-    EXPECT_FALSE(ini.readBool("S", "B", true));
-    EXPECT_TRUE(ini.readBool("S", "C", false));
-    EXPECT_TRUE(ini.readBool("S", "D", true));
-    EXPECT_FALSE(ini.readBool("S", "D", false));
-    EXPECT_TRUE(ini.readBool("S", "E", true));
-    EXPECT_TRUE(ini.readBool("S", "Missing", true));
+    EXPECT_TRUE(ini.ReadBool("S", "A", false));
+    EXPECT_FALSE(ini.ReadBool("S", "B", true));
+    EXPECT_TRUE(ini.ReadBool("S", "C", false));
+    EXPECT_TRUE(ini.ReadBool("S", "D", true));
+    EXPECT_FALSE(ini.ReadBool("S", "D", false));
+    EXPECT_TRUE(ini.ReadBool("S", "E", true));
+    EXPECT_TRUE(ini.ReadBool("S", "Missing", true));
 }
 
 TEST(IniFile, WritingKeepsEverythingElseByteForByte) {
@@ -88,10 +88,10 @@ TEST(IniFile, WritingKeepsEverythingElseByteForByte) {
                                "[Sort]\r\n"
                                "Zosho=3\r\n";
     IniFile ini = FromText(before);
-    ini.writeInteger("Option", "Stop", 0); // new key: end of its section
-    ini.writeInteger("sort", "ZOSHO", 5); // existing key: replaced in place
-    ini.writeString("Mode", "Time", "2"); // new section: appended
-    EXPECT_EQ(ini.text(),
+    ini.WriteInteger("Option", "Stop", 0); // new key: end of its section
+    ini.WriteInteger("sort", "ZOSHO", 5); // existing key: replaced in place
+    ini.WriteString("Mode", "Time", "2"); // new section: appended
+    EXPECT_EQ(ini.Text(),
               "[Option]\r\n"
               "TitleFontName=\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
               "Provide=\x95\x5c\x8e\xa6\r\n"
@@ -103,38 +103,38 @@ TEST(IniFile, WritingKeepsEverythingElseByteForByte) {
               "ZOSHO=5\r\n"
               "[Mode]\r\n"
               "Time=2\r\n");
-    EXPECT_EQ(ini.readString("Option", "Provide", ""), "\x95\x5c\x8e\xa6");
+    EXPECT_EQ(ini.ReadString("Option", "Provide", ""), "\x95\x5c\x8e\xa6");
 }
 
 TEST(IniFile, EraseSectionRemovesEveryCopyAndOnlyThatSection) {
     IniFile ini = FromText("[Color]\nA=1\n[Option]\nB=2\n[COLOR]\nC=3\n");
-    ini.eraseSection("Color");
-    EXPECT_EQ(ini.text(), "[Option]\nB=2\n");
+    ini.EraseSection("Color");
+    EXPECT_EQ(ini.Text(), "[Option]\nB=2\n");
 }
 
 TEST(IniFile, BareLfFilesStayBareLf) {
     IniFile ini = FromText("[A]\nx=1\n");
-    ini.writeInteger("A", "y", 2);
-    EXPECT_EQ(ini.text(), "[A]\nx=1\ny=2\n");
+    ini.WriteInteger("A", "y", 2);
+    EXPECT_EQ(ini.Text(), "[A]\nx=1\ny=2\n");
 }
 
 TEST(IniFile, ValueWithLineBreakCannotInjectALine) {
     IniFile ini;
-    ini.writeString("Option", "Provide", "a\r\n[Dir]\r\nMyZosho=/etc/");
-    IniFile again = FromText(ini.text());
-    EXPECT_FALSE(again.hasSection("Dir"));
+    ini.WriteString("Option", "Provide", "a\r\n[Dir]\r\nMyZosho=/etc/");
+    IniFile again = FromText(ini.Text());
+    EXPECT_FALSE(again.HasSection("Dir"));
 }
 
 TEST(IniFile, SaveAndLoadThroughTheDisk) {
     dmtest::TempDir dir;
     const std::string path = dir.file("sub/DiscMind.INI");
     IniFile missing(path);
-    EXPECT_FALSE(missing.load());
-    missing.writeString("Option", "Mail1", "user");
-    ASSERT_TRUE(missing.save()); // creates the folder
+    EXPECT_FALSE(missing.Load());
+    missing.WriteString("Option", "Mail1", "user");
+    ASSERT_TRUE(missing.Save()); // creates the folder
     IniFile again(path);
-    ASSERT_TRUE(again.load());
-    EXPECT_EQ(again.value("Option", "Mail1"), "user");
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.Value("Option", "Mail1"), "user");
     EXPECT_EQ(dmtest::TempDir::Read(path), "[Option]\r\nMail1=user\r\n");
 }
 
@@ -143,9 +143,9 @@ TEST(IniFile, SavingThroughALinkReplacesTheLinkedFile) {
     dmtest::TempDir::Write(dir.file("real.ini"), "[A]\r\nx=1\r\n");
     std::filesystem::create_symlink(dir.file("real.ini"), dir.file("DiscMind.INI"));
     IniFile ini(dir.file("DiscMind.INI"));
-    ASSERT_TRUE(ini.load());
-    ini.writeInteger("A", "y", 2);
-    ASSERT_TRUE(ini.save());
+    ASSERT_TRUE(ini.Load());
+    ini.WriteInteger("A", "y", 2);
+    ASSERT_TRUE(ini.Save());
     EXPECT_TRUE(std::filesystem::is_symlink(dir.file("DiscMind.INI")));
     EXPECT_EQ(dmtest::TempDir::Read(dir.file("real.ini")), "[A]\r\nx=1\r\ny=2\r\n");
 }
@@ -170,18 +170,18 @@ TEST(IniFile, AFileThatExistsButCannotBeReadIsNeverRewritten) {
         const auto before = std::filesystem::status(path).type();
         const auto size = std::filesystem::is_regular_file(path) ? std::filesystem::file_size(path) : 0;
         IniFile ini(path);
-        EXPECT_FALSE(ini.load()) << c.name;
-        EXPECT_TRUE(ini.unreadable()) << c.name;
-        ini.writeString("Option", "Mail1", "user");
-        EXPECT_FALSE(ini.save()) << c.name;
+        EXPECT_FALSE(ini.Load()) << c.name;
+        EXPECT_TRUE(ini.Unreadable()) << c.name;
+        ini.WriteString("Option", "Mail1", "user");
+        EXPECT_FALSE(ini.Save()) << c.name;
         EXPECT_EQ(std::filesystem::status(path).type(), before) << c.name;
         if (before == std::filesystem::file_type::regular) {
             EXPECT_EQ(std::filesystem::file_size(path), size);
         }
     }
     IniFile missing(dmtest::TempDir().file("none.INI"));
-    EXPECT_FALSE(missing.load());
-    EXPECT_FALSE(missing.unreadable()) << "a missing file is simply new";
+    EXPECT_FALSE(missing.Load());
+    EXPECT_FALSE(missing.Unreadable()) << "a missing file is simply new";
 }
 
 TEST(IniFile, ARewriteKeepsThePermissionBitsAndANewFileIs0600) {
@@ -190,12 +190,12 @@ TEST(IniFile, ARewriteKeepsThePermissionBitsAndANewFileIs0600) {
     dmtest::TempDir::Write(kept, "[A]\r\n");
     ::chmod(kept.c_str(), 0640);
     IniFile a(kept);
-    ASSERT_TRUE(a.load());
-    a.writeInteger("A", "x", 1);
-    ASSERT_TRUE(a.save());
+    ASSERT_TRUE(a.Load());
+    a.WriteInteger("A", "x", 1);
+    ASSERT_TRUE(a.Save());
     IniFile b(dir.file("new.INI"));
-    b.writeInteger("A", "x", 1);
-    ASSERT_TRUE(b.save());
+    b.WriteInteger("A", "x", 1);
+    ASSERT_TRUE(b.Save());
     struct stat st;
     ASSERT_EQ(::stat(kept.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -209,10 +209,10 @@ TEST(IniFile, GarbageBytesNeverBreakReading) {
         junk += char((i * 131 + 7) % 256);
     junk += "\n[Option\n=value\n[]\nkey\n\x00\x01=\x02\n";
     IniFile ini = FromText(junk);
-    EXPECT_EQ(ini.readInteger("Option", "Stop", 7), 7);
-    ini.writeInteger("Option", "Stop", 1);
-    IniFile again = FromText(ini.text());
-    EXPECT_EQ(again.readInteger("Option", "Stop", 7), 1);
+    EXPECT_EQ(ini.ReadInteger("Option", "Stop", 7), 7);
+    ini.WriteInteger("Option", "Stop", 1);
+    IniFile again = FromText(ini.Text());
+    EXPECT_EQ(again.ReadInteger("Option", "Stop", 7), 1);
 }
 
 } // namespace

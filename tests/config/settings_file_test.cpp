@@ -62,11 +62,11 @@ void ExpectDefaults(const Settings& s, const std::string& data) {
     EXPECT_EQ(s, dm::DefaultSettings(data));
 }
 
-TEST_F(SettingsFileTest, MissingFileGivesEveryDefault) { ExpectDefaults(file.load(data), data); }
+TEST_F(SettingsFileTest, MissingFileGivesEveryDefault) { ExpectDefaults(file.Load(data), data); }
 
 TEST_F(SettingsFileTest, EmptyFileGivesEveryDefault) {
     dmtest::TempDir::Write(path, "");
-    ExpectDefaults(file.load(data), data);
+    ExpectDefaults(file.Load(data), data);
 }
 
 TEST_F(SettingsFileTest, GarbageValuesFallBackToTheirDefaults) {
@@ -74,7 +74,7 @@ TEST_F(SettingsFileTest, GarbageValuesFallBackToTheirDefaults) {
                            "[Option]\r\nStop=off\r\nThumbTime=\r\nTitleFontSize=9pt\r\nZoshoFontColor=red\r\n"
                            "[MainWidth]\r\nColumn0=wide\r\nColumn1=40\r\nColumn2=-100\r\nColumn3=0\r\n"
                            "[Dir]\r\nMyZosho=\r\nMyDcdb=/srv/dcdb\r\n");
-    const Settings s = file.load(data);
+    const Settings s = file.Load(data);
     EXPECT_TRUE(s.option.Stop);
     EXPECT_EQ(s.option.ThumbTime, 2);
     EXPECT_EQ(s.option.TitleFontSize, 9);
@@ -88,7 +88,7 @@ TEST_F(SettingsFileTest, GarbageValuesFallBackToTheirDefaults) {
 TEST_F(SettingsFileTest, SystemColoursReadAsSystemColoursNotNumbers) {
     dmtest::TempDir::Write(
         path, "[Option]\r\nZoshoFontColor=-2147483640\r\nZoshoBackColor=0x80000005\r\nTitleFontColor=16711680\r\n");
-    const Settings s = file.load(data);
+    const Settings s = file.Load(data);
     const auto text = dm::DecodeColor(s.option.ZoshoFontColor);
     EXPECT_TRUE(text.system);
     EXPECT_EQ(text.systemIndex, dm::scWindowText);
@@ -104,7 +104,7 @@ TEST_F(SettingsFileTest, SystemColoursReadAsSystemColoursNotNumbers) {
 
 TEST_F(SettingsFileTest, ShutdownSaveRoundTripsAndTouchesNothingElse) {
     dmtest::TempDir::Write(path, "[Option]\r\nStop=0\r\nFuture=\x83\x5c\r\n[Color]\r\nOld=1\r\n");
-    Settings s = file.load(data);
+    Settings s = file.Load(data);
     s.TimeMode = 4;
     s.mainPosition = {120, -5};
     s.miniPosition = {30, 40};
@@ -112,8 +112,8 @@ TEST_F(SettingsFileTest, ShutdownSaveRoundTripsAndTouchesNothingElse) {
     s.SortZosho = 1;
     s.SortFind = 6;
     s.option.Start = true; // not a shutdown key
-    ASSERT_TRUE(file.saveOnShutdown(s));
-    const Settings back = file.load(data);
+    ASSERT_TRUE(file.SaveOnShutdown(s));
+    const Settings back = file.Load(data);
     EXPECT_EQ(back.TimeMode, 4);
     EXPECT_EQ(back.mainPosition, (dm::WindowPosition{120, -5}));
     EXPECT_EQ(back.miniPosition, (dm::WindowPosition{30, 40}));
@@ -123,9 +123,9 @@ TEST_F(SettingsFileTest, ShutdownSaveRoundTripsAndTouchesNothingElse) {
     EXPECT_FALSE(back.option.Stop);
     EXPECT_FALSE(back.option.Start);
     dm::IniFile ini(path);
-    ini.load();
-    EXPECT_EQ(ini.value("Option", "Future"), "\x83\x5c");
-    EXPECT_EQ(ini.value("Color", "Old"), "1");
+    ini.Load();
+    EXPECT_EQ(ini.Value("Option", "Future"), "\x83\x5c");
+    EXPECT_EQ(ini.Value("Color", "Old"), "1");
 }
 
 TEST_F(SettingsFileTest, OptionsSaveRoundTripsEveryOptionAndErasesColor) {
@@ -163,20 +163,20 @@ TEST_F(SettingsFileTest, OptionsSaveRoundTripsEveryOptionAndErasesColor) {
     o.ZoshoFontColor = 0;
     o.ZoshoItalic = true;
     o.ZoshoBackColor = dm::RgbColor(255, 255, 255);
-    ASSERT_TRUE(file.saveOptions(s, 24));
-    EXPECT_EQ(file.load(data).option, o);
+    ASSERT_TRUE(file.SaveOptions(s, 24));
+    EXPECT_EQ(file.Load(data).option, o);
     dm::IniFile ini(path);
-    ini.load();
-    EXPECT_FALSE(ini.hasSection("Color"));
-    EXPECT_EQ(ini.value("Option", "Unknown"), "x");
-    EXPECT_EQ(ini.value("Option", "Provide"), dm::Sjis("自宅"));
+    ini.Load();
+    EXPECT_FALSE(ini.HasSection("Color"));
+    EXPECT_EQ(ini.Value("Option", "Unknown"), "x");
+    EXPECT_EQ(ini.Value("Option", "Provide"), dm::Sjis("自宅"));
 }
 
 TEST_F(SettingsFileTest, WithNextOffTheConnectionKeysAreNotWritten) {
     Settings s = dm::DefaultSettings(data);
     s.option.Provide = "office";
     s.option.Mail1 = "old";
-    ASSERT_TRUE(file.saveOptions(s, 24));
+    ASSERT_TRUE(file.SaveOptions(s, 24));
 
     // This run changes the dial-up entry with Next off.
     s.option.Next = false;
@@ -184,9 +184,9 @@ TEST_F(SettingsFileTest, WithNextOffTheConnectionKeysAreNotWritten) {
     s.option.Mail1 = "new";
     s.option.DialUP = true;
     s.option.Stop = false;
-    ASSERT_TRUE(file.saveOptions(s, 24));
+    ASSERT_TRUE(file.SaveOptions(s, 24));
 
-    const Settings next = file.load(data);
+    const Settings next = file.Load(data);
     EXPECT_EQ(next.option.Provide, "office");
     EXPECT_EQ(next.option.Mail1, "old");
     EXPECT_FALSE(next.option.DialUP);
@@ -197,10 +197,10 @@ TEST_F(SettingsFileTest, WithNextOffTheConnectionKeysAreNotWritten) {
 TEST_F(SettingsFileTest, BackPatternIsWrittenOnlyAboveEightBitsOfColour) {
     Settings s = dm::DefaultSettings(data);
     s.option.BackPattern = 0;
-    ASSERT_TRUE(file.saveOptions(s, 8));
-    EXPECT_EQ(file.load(data).option.BackPattern, 1);
-    ASSERT_TRUE(file.saveOptions(s, 16));
-    EXPECT_EQ(file.load(data).option.BackPattern, 0);
+    ASSERT_TRUE(file.SaveOptions(s, 8));
+    EXPECT_EQ(file.Load(data).option.BackPattern, 1);
+    ASSERT_TRUE(file.SaveOptions(s, 16));
+    EXPECT_EQ(file.Load(data).option.BackPattern, 0);
 }
 
 TEST_F(SettingsFileTest, EachLabelKindKeepsItsOwnOffset) {
@@ -208,11 +208,11 @@ TEST_F(SettingsFileTest, EachLabelKindKeepsItsOwnOffset) {
     s.cstPrint.OffsetY = 7;
     s.cstPrint.LastPosition = 2;
     s.mdPrint.OffsetY = -3;
-    ASSERT_TRUE(file.saveMdLabel(s.mdPrint));
-    ASSERT_TRUE(file.saveCassetteLabel(s.cstPrint));
+    ASSERT_TRUE(file.SaveMdLabel(s.mdPrint));
+    ASSERT_TRUE(file.SaveCassetteLabel(s.cstPrint));
     s.cstPrint.OffsetY = 11;
-    ASSERT_TRUE(file.saveCassetteLabel(s.cstPrint));
-    const Settings back = file.load(data);
+    ASSERT_TRUE(file.SaveCassetteLabel(s.cstPrint));
+    const Settings back = file.Load(data);
     EXPECT_EQ(back.cstPrint, s.cstPrint);
     EXPECT_EQ(back.cstPrint.OffsetY, 11);
     EXPECT_EQ(back.mdPrint.OffsetY, -3);
@@ -220,8 +220,8 @@ TEST_F(SettingsFileTest, EachLabelKindKeepsItsOwnOffset) {
 }
 
 TEST_F(SettingsFileTest, FolderKeysAreWrittenOneAtATime) {
-    ASSERT_TRUE(file.saveFolder(SettingsFile::Folder::Dcdb, "/mnt/dcdb/"));
-    const Settings s = file.load(data);
+    ASSERT_TRUE(file.SaveFolder(SettingsFile::Folder::Dcdb, "/mnt/dcdb/"));
+    const Settings s = file.Load(data);
     EXPECT_EQ(s.DcdbFolder, "/mnt/dcdb/");
     EXPECT_EQ(s.CollectionFolder, data + "Data/");
 }
@@ -256,10 +256,10 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
             else
                 v += "x";
         }
-        ini.writeString(e.section, e.key, v);
+        ini.WriteString(e.section, e.key, v);
     }
-    ASSERT_TRUE(ini.save());
-    const Settings back = file.load(data);
+    ASSERT_TRUE(ini.Save());
+    const Settings back = file.Load(data);
     EXPECT_EQ(back.mainPosition, s.mainPosition);
     EXPECT_EQ(back.miniPosition, s.miniPosition);
     EXPECT_EQ(back.columnWidths, s.columnWidths);

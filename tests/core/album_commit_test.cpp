@@ -27,16 +27,16 @@ std::string Bytes(const void* p, std::size_t n) { return std::string(static_cast
 
 std::string HeaderBytes(const std::string& title, int tracks) {
     AlbumRecord a = MakeAlbum(kId, 600000, std::vector<int32_t>(std::size_t(tracks), 100000), title);
-    a.FileName.set(kBase);
+    a.FileName.Set(kBase);
     const AlbumRecord n = Normalized(a);
-    return Bytes(n.bytes(), AlbumRecord::kSize);
+    return Bytes(n.Bytes(), AlbumRecord::kSize);
 }
 
 std::string TrackBytes(const std::string& title, int tracks) {
     std::string out;
     for (TrackRecord t : MakeTracks(std::vector<int32_t>(std::size_t(tracks), 100000))) {
-        t.Title.set(title);
-        out += Bytes(t.bytes(), TrackRecord::kSize);
+        t.Title.Set(title);
+        out += Bytes(t.Bytes(), TrackRecord::kSize);
     }
     return out;
 }
@@ -57,21 +57,21 @@ struct CommitTest : ::testing::Test {
         AlbumRecord a = MakeAlbum(kId, 600000, {100000, 100000}, "old");
         TrackList t = MakeTracks({100000, 100000});
         for (auto& r : t)
-            r.Title.set("old");
+            r.Title.Set("old");
         ASSERT_TRUE(WriteAlbum(folder(), a, t, true, true));
     }
     // The header title and the track titles as the store reads them now.
     std::pair<std::string, std::vector<std::string>> read() const {
         AlbumRecord a = EmptyAlbum();
-        a.FileName.set(kBase);
+        a.FileName.Set(kBase);
         if (!ReadAlbumHeader(folder(), a))
             return {"(none)", {}};
         TrackList t;
         std::vector<std::string> titles;
         if (ReadTracks(folder(), a, t) > 0)
             for (const auto& r : t)
-                titles.push_back(r.Title.str());
-        return {a.Title.str(), titles};
+                titles.push_back(r.Title.Str());
+        return {a.Title.Str(), titles};
     }
 };
 
@@ -106,7 +106,7 @@ TEST_F(CommitTest, EveryCrashPointLeavesOneWholeVersion) {
                 AlbumRecord a = MakeAlbum(kId, 600000, {100000, 100000}, "old");
                 TrackList t = MakeTracks({100000, 100000});
                 for (auto& r : t)
-                    r.Title.set("old");
+                    r.Title.Set("old");
                 ASSERT_TRUE(WriteAlbum(f, a, t, true, true));
             }
             const std::string dixTemp = kBase + ".DIX.0123abcd.tmp";
@@ -125,13 +125,13 @@ TEST_F(CommitTest, EveryCrashPointLeavesOneWholeVersion) {
 
             op.second(f);
             AlbumRecord a = EmptyAlbum();
-            a.FileName.set(kBase);
+            a.FileName.Set(kBase);
             ASSERT_TRUE(ReadAlbumHeader(f, a)) << p.name;
             TrackList t;
             ASSERT_EQ(ReadTracks(f, a, t), std::string(p.expected) == "new" ? 3 : 2) << op.first << ": " << p.name;
-            EXPECT_EQ(a.Title.view(), p.expected) << op.first << ": " << p.name;
+            EXPECT_EQ(a.Title.View(), p.expected) << op.first << ": " << p.name;
             for (const auto& r : t)
-                EXPECT_EQ(r.Title.view(), p.expected) << op.first << ": " << p.name;
+                EXPECT_EQ(r.Title.View(), p.expected) << op.first << ": " << p.name;
             // Any listing clears the remains.
             CountAlbums(f);
             EXPECT_EQ(Names(f), (std::vector<std::string>{kBase + ".DCD", kBase + ".DIX"}))
@@ -151,7 +151,7 @@ TEST_F(CommitTest, AWriteCompletesAnEarlierInterruptedOneFirst) {
     // A header-only write (the Japanese/Western change) must not pair the
     // new header with tracks the marker would bring in later.
     AlbumRecord a = MakeAlbum(kId, 600000, {100000, 100000}, "header only");
-    a.FileName.set(kBase);
+    a.FileName.Set(kBase);
     ASSERT_TRUE(WriteAlbum(folder(), a, {}, false, false));
     EXPECT_EQ(read(), (std::pair<std::string, std::vector<std::string>>{"header only", {"mid", "mid"}}));
     EXPECT_FALSE(FileExists(folder() + kBase + ".commit"));
@@ -187,7 +187,7 @@ TEST_F(CommitTest, WritesNeverFollowLinks) {
     std::filesystem::remove(folder() + kBase + ".DCD");
     ::symlink(victim.c_str(), (folder() + kBase + ".DCD").c_str());
     AlbumRecord a = MakeAlbum(kId, 600000, {100000, 100000}, "new");
-    a.FileName.set(kBase);
+    a.FileName.Set(kBase);
     ASSERT_TRUE(WriteAlbum(folder(), a, MakeTracks({100000, 100000}), false, true));
     EXPECT_EQ(ReadBytes(victim), "keep");
     struct stat st;
@@ -227,7 +227,7 @@ TEST_F(CommitTest, FifosNamedLikeRecordsAreSkippedWithoutWaiting) {
     ASSERT_EQ(::mkfifo((folder() + "00000001.DCD").c_str(), 0644), 0);
     EXPECT_EQ(ReadAllHeaders(folder()).size(), 1u);
     AlbumRecord a = EmptyAlbum();
-    a.FileName.set("00000001");
+    a.FileName.Set("00000001");
     EXPECT_FALSE(ReadAlbumHeader(folder(), a));
     a.TrackCount = 2;
     TrackList t;

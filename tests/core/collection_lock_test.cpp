@@ -27,33 +27,33 @@ struct LockTest : ::testing::Test {
 
     void storeAlbum(const std::string& base) {
         AlbumRecord a = MakeAlbum(0x170C3103u, 600000, {100000, 100000});
-        a.FileName.set(base);
+        a.FileName.Set(base);
         ASSERT_TRUE(WriteAlbum(folder(), a, MakeTracks({100000, 100000}), false, true));
     }
 };
 
 TEST_F(LockTest, NestedLocksOfOneThreadDoNotWait) {
     const CollectionLock outer(folder());
-    ASSERT_TRUE(outer.held());
+    ASSERT_TRUE(outer.Held());
     const CollectionLock inner(folder(), CollectionLock::Mode::Exclusive, 0);
-    EXPECT_TRUE(inner.held());
+    EXPECT_TRUE(inner.Held());
     // The same folder named another way is the same lock.
     const CollectionLock again(folder() + "./", CollectionLock::Mode::Shared, 0);
-    EXPECT_TRUE(again.held());
+    EXPECT_TRUE(again.Held());
     // A store write inside a hold is not blocked by it.
     storeAlbum(kBase);
 }
 
 TEST_F(LockTest, AnotherWriterWaitsUntilTheHolderIsDone) {
     auto lock = std::make_unique<CollectionLock>(folder());
-    ASSERT_TRUE(lock->held());
+    ASSERT_TRUE(lock->Held());
     std::atomic<bool> refused{false};
-    std::thread([&] { refused = !CollectionLock(folder(), CollectionLock::Mode::Exclusive, 20).held(); }).join();
+    std::thread([&] { refused = !CollectionLock(folder(), CollectionLock::Mode::Exclusive, 20).Held(); }).join();
     EXPECT_TRUE(refused);
-    std::thread([&] { refused = !CollectionLock(folder(), CollectionLock::Mode::Shared, 20).held(); }).join();
+    std::thread([&] { refused = !CollectionLock(folder(), CollectionLock::Mode::Shared, 20).Held(); }).join();
     EXPECT_TRUE(refused);
     std::atomic<bool> got{false};
-    std::thread waiter([&] { got = CollectionLock(folder()).held(); });
+    std::thread waiter([&] { got = CollectionLock(folder()).Held(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     lock.reset();
     waiter.join();
@@ -63,12 +63,12 @@ TEST_F(LockTest, AnotherWriterWaitsUntilTheHolderIsDone) {
 TEST_F(LockTest, ReadersShareTheLock) {
     const CollectionLock a(folder(), CollectionLock::Mode::Shared);
     std::atomic<bool> got{false};
-    std::thread([&] { got = CollectionLock(folder(), CollectionLock::Mode::Shared, 20).held(); }).join();
+    std::thread([&] { got = CollectionLock(folder(), CollectionLock::Mode::Shared, 20).Held(); }).join();
     EXPECT_TRUE(got);
 }
 
 TEST_F(LockTest, AMissingFolderIsNotLockedAndNotWritten) {
-    EXPECT_FALSE(CollectionLock(folder() + "missing/").held());
+    EXPECT_FALSE(CollectionLock(folder() + "missing/").Held());
     AlbumRecord a = MakeAlbum(1, 600000, {100000});
     EXPECT_FALSE(WriteAlbum(folder() + "missing/", a, MakeTracks({100000}), true, true));
 }
@@ -95,7 +95,7 @@ TEST_F(LockTest, AListingNeverTouchesALiveWritersFiles) {
         std::this_thread::yield();
     const auto names = ListAlbumFiles(folder());
     AlbumRecord a = EmptyAlbum();
-    a.FileName.set(kBase);
+    a.FileName.Set(kBase);
     EXPECT_TRUE(ReadAlbumHeader(folder(), a));
     writer.join();
     EXPECT_TRUE(survived);

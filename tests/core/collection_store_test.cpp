@@ -49,16 +49,16 @@ struct StoreTest : ::testing::Test {
 
 TEST_F(StoreTest, WriteThenFindFillsTheAlbumAndKeepsTheDiscValues) {
     AlbumRecord stored = store("First", 601000);
-    EXPECT_EQ(stored.FileName.view(), "170C3103");
+    EXPECT_EQ(stored.FileName.View(), "170C3103");
     EXPECT_TRUE(FileExists(folder() + "170C3103.DIX"));
     EXPECT_EQ(ReadBytes(folder() + "170C3103.DCD").size(), 3u * 144);
 
     AlbumRecord disc = DiscAlbum(600000);
     ASSERT_TRUE(FindAlbum(folder(), disc, Lengths(kLengths)));
-    EXPECT_EQ(disc.Title.view(), "First");
+    EXPECT_EQ(disc.Title.View(), "First");
     EXPECT_EQ(int32_t(disc.TotalLength), 600000) << "the disc's own length stays";
     EXPECT_EQ(uint32_t(disc.DiscID), kId);
-    EXPECT_EQ(disc.FileName.view(), "170C3103");
+    EXPECT_EQ(disc.FileName.View(), "170C3103");
 }
 
 TEST_F(StoreTest, TotalLengthToleranceIsBelow5000) {
@@ -94,7 +94,7 @@ TEST_F(StoreTest, TrackCountMustBeEqual) {
     store();
     AlbumRecord a = DiscAlbum(600000, 4);
     EXPECT_FALSE(FindAlbum(folder(), a, Lengths({183000, 227360, 200000, 0})));
-    EXPECT_EQ(a.Title.view(), "") << "a miss leaves the record as it was";
+    EXPECT_EQ(a.Title.View(), "") << "a miss leaves the record as it was";
 }
 
 TEST_F(StoreTest, CandidateWithoutTracksFileNeverMatches) {
@@ -105,13 +105,13 @@ TEST_F(StoreTest, CandidateWithoutTracksFileNeverMatches) {
 }
 
 TEST_F(StoreTest, SameIdAlbumsGetSuffixedNamesAndFirstMatchWins) {
-    EXPECT_EQ(store("one").FileName.view(), "170C3103");
-    EXPECT_EQ(store("two").FileName.view(), "170C3103_2");
-    EXPECT_EQ(store("three").FileName.view(), "170C3103_3");
-    EXPECT_EQ(store("four").FileName.view(), "170C3103_4");
+    EXPECT_EQ(store("one").FileName.View(), "170C3103");
+    EXPECT_EQ(store("two").FileName.View(), "170C3103_2");
+    EXPECT_EQ(store("three").FileName.View(), "170C3103_3");
+    EXPECT_EQ(store("four").FileName.View(), "170C3103_4");
     AlbumRecord a = DiscAlbum();
     ASSERT_TRUE(FindAlbum(folder(), a, Lengths(kLengths)));
-    EXPECT_EQ(a.Title.view(), "one");
+    EXPECT_EQ(a.Title.View(), "one");
 }
 
 TEST_F(StoreTest, NoFreeNameRefusesAndOverwritesNothing) {
@@ -127,15 +127,15 @@ TEST_F(StoreTest, NoFreeNameRefusesAndOverwritesNothing) {
 TEST_F(StoreTest, FileNameOnDiskIsAuthoritative) {
     AlbumRecord a = store();
     // The stored field says something else, even a path.
-    a.FileName.set("../../evil");
-    std::string raw(reinterpret_cast<const char*>(Normalized(a).bytes()), 412);
+    a.FileName.Set("../../evil");
+    std::string raw(reinterpret_cast<const char*>(Normalized(a).Bytes()), 412);
     WriteBytes(folder() + "170C3103.DIX", raw);
     AlbumRecord disc = DiscAlbum();
     ASSERT_TRUE(FindAlbum(folder(), disc, Lengths(kLengths)));
-    EXPECT_EQ(disc.FileName.view(), "170C3103");
+    EXPECT_EQ(disc.FileName.View(), "170C3103");
     const auto all = ReadAllHeaders(folder());
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0].FileName.view(), "170C3103");
+    EXPECT_EQ(all[0].FileName.View(), "170C3103");
 }
 
 TEST_F(StoreTest, UnsafeBaseNamesNeverLeaveTheFolder) {
@@ -143,7 +143,7 @@ TEST_F(StoreTest, UnsafeBaseNamesNeverLeaveTheFolder) {
     WriteBytes(folder() + "inner/X.DIX", std::string(412, '\x01'));
     for (const char* bad : {"../X", "inner/X", "..", "a.b"}) {
         AlbumRecord a = EmptyAlbum();
-        a.FileName.set(bad);
+        a.FileName.Set(bad);
         EXPECT_FALSE(ReadAlbumHeader(folder(), a)) << bad;
         a.TrackCount = 1;
         TrackList t;
@@ -158,7 +158,7 @@ TEST_F(StoreTest, ReadTracksResults) {
     AlbumRecord a = store();
     TrackList t;
     EXPECT_EQ(ReadTracks(folder(), a, t), 3);
-    EXPECT_EQ(t[2].Title.view(), "Track 3");
+    EXPECT_EQ(t[2].Title.View(), "Track 3");
 
     AlbumRecord none = a;
     none.TrackCount = 0;
@@ -175,21 +175,21 @@ TEST_F(StoreTest, ReadTracksResults) {
     WriteBytes(folder() + "170C3103.DCD", ReadBytes(folder() + "170C3103.DCD").substr(0, 300));
     EXPECT_EQ(ReadTracks(folder(), a, t), -1);
     AlbumRecord missing = a;
-    missing.FileName.set("00000000");
+    missing.FileName.Set("00000000");
     EXPECT_EQ(ReadTracks(folder(), missing, t), -1);
 }
 
 TEST_F(StoreTest, ReadAlbumHeaderKeepsTheKey) {
     store("Stored");
     AlbumRecord a = EmptyAlbum();
-    a.FileName.set("170C3103");
+    a.FileName.Set("170C3103");
     ASSERT_TRUE(ReadAlbumHeader(folder(), a));
-    EXPECT_EQ(a.Title.view(), "Stored");
-    EXPECT_EQ(a.FileName.view(), "170C3103");
+    EXPECT_EQ(a.Title.View(), "Stored");
+    EXPECT_EQ(a.FileName.View(), "170C3103");
     WriteBytes(folder() + "EMPTY.DIX", "");
-    a.FileName.set("EMPTY");
+    a.FileName.Set("EMPTY");
     EXPECT_FALSE(ReadAlbumHeader(folder(), a));
-    a.FileName.set("NOPE");
+    a.FileName.Set("NOPE");
     EXPECT_FALSE(ReadAlbumHeader(folder(), a));
 }
 
@@ -199,13 +199,13 @@ TEST_F(StoreTest, ExtensionsAndPrefixMatchWithoutRegardToCase) {
     std::filesystem::rename(folder() + "170C3103.DCD", folder() + "170c3103.dcd");
     AlbumRecord disc = DiscAlbum();
     ASSERT_TRUE(FindAlbum(folder(), disc, Lengths(kLengths)));
-    EXPECT_EQ(disc.FileName.view(), "170c3103");
+    EXPECT_EQ(disc.FileName.View(), "170c3103");
     // Rewriting keeps the one file instead of adding an upper-case twin.
-    disc.Title.set("edited");
+    disc.Title.Set("edited");
     ASSERT_TRUE(WriteAlbum(folder(), disc, MakeTracks(kLengths), false, true));
     EXPECT_EQ(CountAlbums(folder()), 1);
     // A new album with the same id sees the lower-case name as taken.
-    EXPECT_EQ(store("second").FileName.view(), "170C3103_2");
+    EXPECT_EQ(store("second").FileName.View(), "170C3103_2");
 }
 
 TEST_F(StoreTest, WritesReplaceWholeFilesAndLeaveNoTemporaries) {
@@ -223,12 +223,12 @@ TEST_F(StoreTest, FailedWriteKeepsTheOldAlbumWhole) {
     // header must not change either.
     std::filesystem::remove(folder() + "170C3103.DCD");
     dir.sub("170C3103.DCD");
-    a.Title.set("new");
+    a.Title.Set("new");
     EXPECT_FALSE(WriteAlbum(folder(), a, MakeTracks(kLengths), false, true));
     AlbumRecord back = EmptyAlbum();
-    back.FileName.set("170C3103");
+    back.FileName.Set("170C3103");
     ASSERT_TRUE(ReadAlbumHeader(folder(), back));
-    EXPECT_EQ(back.Title.view(), "old");
+    EXPECT_EQ(back.Title.View(), "old");
     EXPECT_EQ(CountAlbums(folder()), 1);
     for (const auto& e : std::filesystem::directory_iterator(folder()))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
@@ -248,8 +248,8 @@ TEST_F(StoreTest, CountAndReadAllSkipUnreadableFiles) {
     EXPECT_EQ(CountAlbums(folder()), 3);
     std::vector<AlbumRecord> slots(3);
     EXPECT_EQ(ReadAllHeaders(folder(), slots.data(), 3), 2);
-    EXPECT_EQ(slots[0].Title.view(), "a");
-    EXPECT_EQ(slots[1].FileName.view(), "170C3103_2");
+    EXPECT_EQ(slots[0].Title.View(), "a");
+    EXPECT_EQ(slots[1].FileName.View(), "170C3103_2");
     EXPECT_EQ(ReadAllHeaders(folder(), slots.data(), 1), 1);
     EXPECT_EQ(CountAlbums(folder() + "nowhere/"), 0);
 }
@@ -263,7 +263,7 @@ TEST_F(StoreTest, HeadersComeInByteOrderOfTheirFileNames) {
         WriteBytes(folder() + n + ".DIX", std::string(412, '\0'));
     std::vector<std::string> got;
     for (const AlbumRecord& a : ReadAllHeaders(folder()))
-        got.emplace_back(a.FileName.view());
+        got.emplace_back(a.FileName.View());
     EXPECT_EQ(got,
               (std::vector<std::string>{"ABCDEFG", "ABCDEFGA", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGH_2", "ABCDEFGH\xB1",
                                         "abcdefgh"}));
@@ -289,38 +289,38 @@ TEST(ReadyForSending, Rules) {
     auto japanese = [] {
         AlbumRecord a = MakeAlbum(kId, 1, kLengths, Sjis("題名"));
         a.Foreign = 0;
-        a.Artist.set(Sjis("歌手"));
-        a.Category.set(Sjis("ﾛｯｸ"));
-        a.TitleReading.set(Sjis("ﾀﾞｲﾒｲ"));
-        a.ArtistReading.set(Sjis("ｶｼｭ"));
+        a.Artist.Set(Sjis("歌手"));
+        a.Category.Set(Sjis("ﾛｯｸ"));
+        a.TitleReading.Set(Sjis("ﾀﾞｲﾒｲ"));
+        a.ArtistReading.Set(Sjis("ｶｼｭ"));
         return a;
     };
     const TrackList tracks = MakeTracks(kLengths);
     EXPECT_TRUE(IsReadyForSending(japanese(), tracks));
     AlbumRecord a = japanese();
-    a.Url.set(Sjis("例.jp"));
+    a.Url.Set(Sjis("例.jp"));
     EXPECT_FALSE(IsReadyForSending(a, tracks));
     a = japanese();
-    a.Remarks.set(Sjis("備考"));
+    a.Remarks.Set(Sjis("備考"));
     EXPECT_TRUE(IsReadyForSending(a, tracks));
     a = japanese();
-    a.TitleReading.set(Sjis("ダイメイ"));
+    a.TitleReading.Set(Sjis("ダイメイ"));
     EXPECT_FALSE(IsReadyForSending(a, tracks));
     a = japanese();
-    a.ArtistReading.set("  ");
+    a.ArtistReading.Set("  ");
     EXPECT_FALSE(IsReadyForSending(a, tracks));
 
     AlbumRecord w = MakeAlbum(kId, 1, kLengths);
     EXPECT_TRUE(IsReadyForSending(w, tracks));
     TrackList kana = tracks;
-    kana[1].Title.set(Sjis("ｱ"));
+    kana[1].Title.Set(Sjis("ｱ"));
     EXPECT_FALSE(IsReadyForSending(w, kana));
     TrackList blank = tracks;
-    blank[2].Title.set(" ");
+    blank[2].Title.Set(" ");
     EXPECT_FALSE(IsReadyForSending(w, blank));
-    w.Artist.set(Sjis("ａ"));
+    w.Artist.Set(Sjis("ａ"));
     EXPECT_FALSE(IsReadyForSending(w, tracks));
     w = MakeAlbum(kId, 1, kLengths);
-    w.Category.set("");
+    w.Category.Set("");
     EXPECT_FALSE(IsReadyForSending(w, tracks));
 }

@@ -128,10 +128,10 @@ TEST(TrackLengths, TocLengthsKeepsTenAndLeavesOtherSlots) {
 
 TEST(TrackGeometry, FillsLengthAndStartFrameOfEveryTrack) {
     TrackList tracks(1, EmptyTrack());
-    tracks[0].Title.set("kept");
+    tracks[0].Title.Set("kept");
     FillTrackGeometry(MakeToc(3123456, {2000, 185000, 412360}), tracks);
     ASSERT_EQ(tracks.size(), 3u);
-    EXPECT_EQ(tracks[0].Title.view(), "kept");
+    EXPECT_EQ(tracks[0].Title.View(), "kept");
     EXPECT_EQ(tracks[1].TrackNo, 2);
     EXPECT_EQ(int32_t(tracks[1].Length), 412360 - 185000);
     EXPECT_EQ(int32_t(tracks[1].StartFrame), 13875);

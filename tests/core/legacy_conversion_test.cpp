@@ -60,7 +60,7 @@ void WriteTrackFile(const std::string& folder, uint32_t id, int count) {
     const dm::TrackList tracks = dmtest::MakeTracks(std::vector<int32_t>(std::size_t(count), 180000));
     std::string bytes;
     for (const auto& t : tracks)
-        bytes.append(reinterpret_cast<const char*>(t.bytes()), dm::TrackRecord::kSize);
+        bytes.append(reinterpret_cast<const char*>(t.Bytes()), dm::TrackRecord::kSize);
     WriteBytes(folder + dm::DiscIdText(id) + ".DCD", bytes);
 }
 
@@ -124,22 +124,22 @@ TEST_F(LegacyConversion, ThreeAlbumsOneWithoutTrackFile) {
     EXPECT_EQ(uint32_t(a.DiscID), rock.id);
     EXPECT_EQ(a.TrackCount, 3);
     EXPECT_EQ(a.Foreign, 0);
-    EXPECT_EQ(a.Title.str(), rock.title);
-    EXPECT_EQ(a.TitleReading.str(), dm::Sjis("テスト曲")); // the first 8 bytes, even for a Japanese title
-    EXPECT_EQ(a.ArtistReading.str(), dm::Sjis("歌手"));
+    EXPECT_EQ(a.Title.Str(), rock.title);
+    EXPECT_EQ(a.TitleReading.Str(), dm::Sjis("テスト曲")); // the first 8 bytes, even for a Japanese title
+    EXPECT_EQ(a.ArtistReading.Str(), dm::Sjis("歌手"));
     EXPECT_EQ(int32_t(a.TotalLength), 2400000);
-    EXPECT_EQ(a.Category.str(), dm::Sjis("ﾛｯｸ"));
-    EXPECT_EQ(a.ReleaseYear.str(), "1997");
-    EXPECT_EQ(a.Location.str(), dm::Sjis("棚A"));
-    EXPECT_EQ(a.Label.str(), "Label");
-    EXPECT_EQ(a.Url.str(), "www.example.jp");
-    EXPECT_EQ(a.Remarks.str(), std::string(64, 'r'));
+    EXPECT_EQ(a.Category.Str(), dm::Sjis("ﾛｯｸ"));
+    EXPECT_EQ(a.ReleaseYear.Str(), "1997");
+    EXPECT_EQ(a.Location.Str(), dm::Sjis("棚A"));
+    EXPECT_EQ(a.Label.Str(), "Label");
+    EXPECT_EQ(a.Url.Str(), "www.example.jp");
+    EXPECT_EQ(a.Remarks.Str(), std::string(64, 'r'));
     EXPECT_EQ(int32_t(a.Sending), dm::ssBlocked);
     EXPECT_EQ(int32_t(a.DcdbEntry), 0);
 
     const dm::AlbumRecord b = ReadDix(folder, reggae.id);
     EXPECT_EQ(b.Foreign, 1);
-    EXPECT_EQ(b.Category.str(), dm::Sjis("ﾎﾟｯﾌﾟｽ"));
+    EXPECT_EQ(b.Category.Str(), dm::Sjis("ﾎﾟｯﾌﾟｽ"));
     EXPECT_EQ(int32_t(b.Sending), dm::ssBlocked);
     // The track file keeps its name and content.
     dm::TrackList tracks;
@@ -241,7 +241,7 @@ TEST_F(LegacyConversion, FilesAreFoundWithoutRegardToLetterCase) {
     WriteBytes(folder + "myalbum.dcd", LegacyRecord(a));
     ASSERT_TRUE(dm::LegacyCollectionExists(folder));
     EXPECT_EQ(dm::ConvertLegacyCollection(folder).converted, 1);
-    EXPECT_EQ(ReadDix(folder, a.id).Title.view(), "Lower");
+    EXPECT_EQ(ReadDix(folder, a.id).Title.View(), "Lower");
     EXPECT_EQ(ReadBytes(folder + "cafe0001.dxc"), std::string("\x01\x00\xFE\xCA", 4))
         << "the marker found, not doubled";
     EXPECT_FALSE(FileExists(folder + "CAFE0001.DXC"));

@@ -12,7 +12,7 @@ using namespace dm;
 
 namespace {
 
-std::string Bytes(const AlbumRecord& a) { return std::string(reinterpret_cast<const char*>(a.bytes()), 412); }
+std::string Bytes(const AlbumRecord& a) { return std::string(reinterpret_cast<const char*>(a.Bytes()), 412); }
 
 } // namespace
 
@@ -21,20 +21,20 @@ TEST(AlbumRecordLayout, FieldsLandAtTheirOffsetsLittleEndian) {
     a.DiscID = 0x170C3103u;
     a.TrackCount = -3;
     a.Foreign = 1;
-    a.Title.set("T");
-    a.TitleReading.set("R");
-    a.Artist.set("AB");
-    a.ArtistReading.set("r");
+    a.Title.Set("T");
+    a.TitleReading.Set("R");
+    a.Artist.Set("AB");
+    a.ArtistReading.Set("r");
     a.TotalLength = -2;
-    a.Category.set("rock");
-    a.ReleaseYear.set("1999");
-    a.Location.set("L");
-    a.Label.set("Lb");
-    a.Url.set("u");
-    a.Remarks.set("x");
+    a.Category.Set("rock");
+    a.ReleaseYear.Set("1999");
+    a.Location.Set("L");
+    a.Label.Set("Lb");
+    a.Url.Set("u");
+    a.Remarks.Set("x");
     a.Sending = ssBlocked;
     a.DcdbEntry = 1;
-    a.FileName.set("170C3103_2");
+    a.FileName.Set("170C3103_2");
     const std::string b = Bytes(a);
 
     std::string want(412, '\0');
@@ -67,11 +67,11 @@ TEST(AlbumRecordLayout, FieldsLandAtTheirOffsetsLittleEndian) {
                     11));
     EXPECT_EQ(b, want);
 
-    const AlbumRecord back = AlbumFromBytes({a.bytes(), 412});
+    const AlbumRecord back = AlbumFromBytes({a.Bytes(), 412});
     EXPECT_EQ(uint32_t(back.DiscID), 0x170C3103u);
     EXPECT_EQ(back.TrackCount, -3);
     EXPECT_EQ(int32_t(back.TotalLength), -2);
-    EXPECT_EQ(back.FileName.view(), "170C3103_2");
+    EXPECT_EQ(back.FileName.View(), "170C3103_2");
 }
 
 TEST(TrackRecordLayout, FieldsLandAtTheirOffsets) {
@@ -79,23 +79,23 @@ TEST(TrackRecordLayout, FieldsLandAtTheirOffsets) {
     t.TrackNo = 12;
     t.Length = 754000;
     t.StartFrame = 0x01020304;
-    t.Title.set("Song");
-    t.SubArtist.set("Guest");
+    t.Title.Set("Song");
+    t.SubArtist.Set("Guest");
     std::string want(144, '\0');
     want[0] = 12;
     want.replace(4, 4, std::string("\x50\x81\x0B\x00", 4));
     want.replace(8, 4, "\x04\x03\x02\x01");
     want.replace(12, 5, "\x04Song");
     want.replace(77, 6, "\x05Guest");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.bytes()), 144), want);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(t.Bytes()), 144), want);
 }
 
 TEST(TextField, LongerTextIsCutToCapacityInBytes) {
     AlbumRecord a = EmptyAlbum();
-    a.Title.set(std::string(70, 'x'));
+    a.Title.Set(std::string(70, 'x'));
     EXPECT_EQ(a.Title.len, 64);
-    EXPECT_EQ(a.Title.view(), std::string(64, 'x'));
-    EXPECT_EQ(a.bytes()[71], 0) << "the next field is untouched";
+    EXPECT_EQ(a.Title.View(), std::string(64, 'x'));
+    EXPECT_EQ(a.Bytes()[71], 0) << "the next field is untouched";
 }
 
 TEST(TextField, StaleBytesAfterTheLengthAreIgnoredAndCleanedByWriters) {
@@ -107,19 +107,19 @@ TEST(TextField, StaleBytesAfterTheLengthAreIgnoredAndCleanedByWriters) {
     raw[158] = '\x55'; // padding
     raw[410] = '\x66';
     const AlbumRecord a = AlbumFromBytes({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()});
-    EXPECT_EQ(a.Title.view(), "abc");
+    EXPECT_EQ(a.Title.View(), "abc");
     const AlbumRecord n = Normalized(a);
-    EXPECT_EQ(n.Title.view(), "abc");
-    EXPECT_EQ(n.bytes()[10], 0);
-    EXPECT_EQ(n.bytes()[158], 0);
-    EXPECT_EQ(n.bytes()[410], 0);
+    EXPECT_EQ(n.Title.View(), "abc");
+    EXPECT_EQ(n.Bytes()[10], 0);
+    EXPECT_EQ(n.Bytes()[158], 0);
+    EXPECT_EQ(n.Bytes()[410], 0);
 }
 
 TEST(TextField, DamagedLengthByteNeverReadsPastTheField) {
     std::string raw(412, 'z');
     raw[396] = char(200); // FileName, capacity 12
     const AlbumRecord a = AlbumFromBytes({reinterpret_cast<const uint8_t*>(raw.data()), raw.size()});
-    EXPECT_EQ(a.FileName.view().size(), 12u);
+    EXPECT_EQ(a.FileName.View().size(), 12u);
 }
 
 TEST(TrackRowFormat, LengthColumnRoundsToNearestSecondHalvesToEven) {

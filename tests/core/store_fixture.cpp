@@ -35,7 +35,7 @@ dm::TrackList MakeTracks(const std::vector<int32_t>& lengths) {
         r.Length = lengths[i];
         r.StartFrame = frame;
         frame += lengths[i] * 75 / 1000;
-        r.Title.set("Track " + std::to_string(i + 1));
+        r.Title.Set("Track " + std::to_string(i + 1));
         t.push_back(r);
     }
     return t;
@@ -47,9 +47,9 @@ dm::AlbumRecord MakeAlbum(uint32_t discId, int32_t totalLength, const std::vecto
     a.DiscID = discId;
     a.TrackCount = int8_t(lengths.size());
     a.TotalLength = totalLength;
-    a.Title.set(title);
-    a.Artist.set("Artist");
-    a.Category.set("rock");
+    a.Title.Set(title);
+    a.Artist.Set("Artist");
+    a.Category.Set("rock");
     a.Foreign = 1;
     return a;
 }

@@ -15,17 +15,17 @@ void Put(const std::string& folder, uint32_t id, int foreign, const std::string&
          const std::string& category, const std::string& location) {
     AlbumRecord a = MakeAlbum(id, 100000, {100000});
     a.Foreign = uint8_t(foreign);
-    a.Artist.set(artist);
-    a.ArtistReading.set(reading);
-    a.Category.set(category);
-    a.Location.set(location);
+    a.Artist.Set(artist);
+    a.ArtistReading.Set(reading);
+    a.Category.Set(category);
+    a.Location.Set(location);
     ASSERT_TRUE(WriteAlbum(folder, a, MakeTracks({100000}), true, true));
 }
 
 std::vector<std::string> Artists(const std::vector<ArtistEntry>& v) {
     std::vector<std::string> out;
     for (const auto& e : v)
-        out.push_back(e.artist.str());
+        out.push_back(e.artist.Str());
     return out;
 }
 
@@ -48,13 +48,13 @@ TEST(SuggestionLists, DedupSortAndFirstAlbumSuppliesReading) {
     // are one artist, spelled and read as the album enumerated first.
     EXPECT_EQ(Artists(artists), (std::vector<std::string>{"alfee", "Zard"}));
     ASSERT_EQ(artists.size(), 2u);
-    EXPECT_EQ(artists[0].reading.str(), "") << "a full-width reading is not offered";
-    EXPECT_EQ(artists[1].reading.str(), Sjis("ｻﾞｰﾄﾞ"));
-    EXPECT_EQ(artists[1].category.str(), Sjis("ﾎﾟｯﾌﾟｽ"));
+    EXPECT_EQ(artists[0].reading.Str(), "") << "a full-width reading is not offered";
+    EXPECT_EQ(artists[1].reading.Str(), Sjis("ｻﾞｰﾄﾞ"));
+    EXPECT_EQ(artists[1].category.Str(), Sjis("ﾎﾟｯﾌﾟｽ"));
 
     std::vector<std::string> locs;
     for (const auto& l : locations)
-        locs.push_back(l.location.str());
+        locs.push_back(l.location.Str());
     EXPECT_EQ(locs, (std::vector<std::string>{"Box", "Shelf A", "Western shelf"}));
 
     ASSERT_EQ(BuildSuggestionLists(dir.path(), 1, artists, locations), 0);

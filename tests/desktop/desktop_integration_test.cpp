@@ -24,13 +24,13 @@ protected:
 
     std::string DefaultHandler() {
         dm::IniFile mime(paths.mimeappsFile);
-        mime.load();
-        return mime.readString("Default Applications", dm::kAudioCdMimeType, "<none>");
+        mime.Load();
+        return mime.ReadString("Default Applications", dm::kAudioCdMimeType, "<none>");
     }
     std::string Backup(const char* key) {
         dm::IniFile b(paths.backupFile);
-        b.load();
-        return b.readString("Registry", key, "<none>");
+        b.Load();
+        return b.ReadString("Registry", key, "<none>");
     }
 };
 
@@ -54,9 +54,9 @@ TEST_F(DesktopTest, RegisterKeepsThePreviousHandlerAndRestorePutsItBack) {
     EXPECT_EQ(desktop.RestoreDefaultPlayer(), DesktopIntegration::RestoreResult::Restored);
     EXPECT_EQ(DefaultHandler(), "rhythmbox.desktop");
     dm::IniFile mime(paths.mimeappsFile);
-    mime.load();
-    EXPECT_EQ(mime.value("Default Applications", "text/html"), "firefox.desktop");
-    EXPECT_EQ(mime.value("Added Associations", "audio/flac"), "vlc.desktop;");
+    mime.Load();
+    EXPECT_EQ(mime.Value("Default Applications", "text/html"), "firefox.desktop");
+    EXPECT_EQ(mime.Value("Added Associations", "audio/flac"), "vlc.desktop;");
     EXPECT_EQ(TempDir::Read(paths.mimeappsFile).find('\r'), std::string::npos);
 
     // Turning it off twice: the second time nothing is stored.

@@ -30,7 +30,7 @@ TEST(MessageLayout, WidthAlignmentAndSingleButton) {
     };
     for (const auto& c : cases) {
         MessageLayouter m;
-        const auto& l = m.layout(c.widths, c.empty2, c.empty3, dm::mkWarning, 0);
+        const auto& l = m.Layout(c.widths, c.empty2, c.empty3, dm::mkWarning, 0);
         EXPECT_EQ(l.windowWidth, c.window) << c.name;
         EXPECT_EQ(l.lineWidth, c.lineWidth) << c.name;
         EXPECT_EQ(l.line1Centred, c.centred) << c.name;
@@ -48,7 +48,7 @@ TEST(MessageLayout, KindsGiveTitlePictureAndButtons) {
         {dm::mkWarning, "警告！"}, {dm::mkError, "エラー！"}, {dm::mkInfo, "情報！"}, {dm::mkConfirm, "確認！"}};
     for (const auto& k : kinds) {
         MessageLayouter m;
-        const auto& l = m.layout({50, 0, 0}, true, true, k.kind, 0);
+        const auto& l = m.Layout({50, 0, 0}, true, true, k.kind, 0);
         EXPECT_EQ(l.title, k.title);
         EXPECT_EQ(l.picture, k.kind);
         EXPECT_EQ(l.cancelVisible, k.kind == dm::mkConfirm);
@@ -59,7 +59,7 @@ TEST(MessageLayout, KindsGiveTitlePictureAndButtons) {
 
 TEST(MessageLayout, ConfirmationButtonsStandSymmetricAboutTheCentre) {
     MessageLayouter m;
-    const auto& l = m.layout({500, 0, 0}, true, true, dm::mkConfirm, 1);
+    const auto& l = m.Layout({500, 0, 0}, true, true, dm::mkConfirm, 1);
     EXPECT_EQ(l.windowWidth, 532);
     EXPECT_EQ(l.okLeft, 266 - 101);
     EXPECT_EQ(l.cancelLeft, 266 + 12);
@@ -70,8 +70,8 @@ TEST(MessageLayout, ConfirmationButtonsStandSymmetricAboutTheCentre) {
 
 TEST(MessageLayout, NothingOfOneMessageLingersInTheNext) {
     MessageLayouter m;
-    m.layout({500, 10, 0}, false, true, dm::mkConfirm, 1);
-    const auto& l = m.layout({40, 0, 0}, true, true, dm::mkWarning, 0);
+    m.Layout({500, 10, 0}, false, true, dm::mkConfirm, 1);
+    const auto& l = m.Layout({40, 0, 0}, true, true, dm::mkWarning, 0);
     EXPECT_FALSE(l.cancelVisible);
     EXPECT_EQ(l.windowWidth, 300);
     EXPECT_EQ(l.okLeft, 106);
@@ -82,8 +82,8 @@ TEST(MessageLayout, NothingOfOneMessageLingersInTheNext) {
 
 TEST(MessageLayout, UnknownKindShowsNoPictureAndKeepsTheLastPlacement) {
     MessageLayouter m;
-    m.layout({40, 0, 0}, true, true, dm::mkConfirm, 0);
-    const auto& l = m.layout({400, 0, 0}, true, true, 7, 0);
+    m.Layout({40, 0, 0}, true, true, dm::mkConfirm, 0);
+    const auto& l = m.Layout({400, 0, 0}, true, true, 7, 0);
     EXPECT_EQ(l.picture, -1);
     EXPECT_EQ(l.title, "確認！");
     EXPECT_TRUE(l.cancelVisible);

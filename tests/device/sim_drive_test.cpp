@@ -213,7 +213,7 @@ TEST(SimDrive, CommandsOnAClosedDeviceFailWithTheNoDeviceText) {
             commands[i]();
             ADD_FAILURE() << "command " << i << " did not fail";
         } catch (const dm::DeviceError& e) {
-            EXPECT_EQ(e.text(), dm::kNoDeviceText) << "command " << i;
+            EXPECT_EQ(e.Text(), dm::kNoDeviceText) << "command " << i;
         }
     }
     drive.Open();
@@ -229,7 +229,7 @@ TEST(SimDrive, OpenFailureCarriesTheDeviceText) {
         drive.Open();
         FAIL();
     } catch (const dm::DeviceError& e) {
-        EXPECT_EQ(e.text(), "drive busy");
+        EXPECT_EQ(e.Text(), "drive busy");
     }
     EXPECT_FALSE(drive.IsOpen());
     drive.FailOpen("");
@@ -237,7 +237,7 @@ TEST(SimDrive, OpenFailureCarriesTheDeviceText) {
         drive.Open();
         FAIL();
     } catch (const dm::DeviceError& e) {
-        EXPECT_EQ(e.text(), dm::kUnknownDeviceErrorText);
+        EXPECT_EQ(e.Text(), dm::kUnknownDeviceErrorText);
     }
     drive.Open();
     EXPECT_TRUE(drive.IsOpen());

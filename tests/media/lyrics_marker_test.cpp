@@ -31,7 +31,7 @@ TEST(LyricsMarker, MarksLineByLineAndKeepsTheLastAfterNinetyFivePercent) {
     EXPECT_EQ(m.Mark(0x1234, 3, kLength, kStart, kStart + 10000), (LyricsMarker::Change{0, 1}));
     EXPECT_EQ(m.Mark(0x1234, 3, kLength, kStart, kStart + 185000), (LyricsMarker::Change{1, 18}));
     EXPECT_EQ(m.Mark(0x1234, 3, kLength, kStart, kStart + 195000), LyricsMarker::Change{});
-    EXPECT_EQ(m.marked(), 18);
+    EXPECT_EQ(m.Marked(), 18);
     EXPECT_EQ(m.Clear(), (LyricsMarker::Change{18, -1}));
     EXPECT_EQ(m.Clear(), LyricsMarker::Change{});
 }
@@ -44,7 +44,7 @@ TEST(LyricsMarker, AnotherTracksOrDiscsTextIsNeverMarked) {
     EXPECT_EQ(m.Mark(0x1234, 5, kLength, kStart, kStart + 50000), (LyricsMarker::Change{0, -1}));
     EXPECT_EQ(m.Mark(0x1234, 5, kLength, kStart, kStart + 90000), LyricsMarker::Change{});
     EXPECT_EQ(m.Mark(0x9999, 4, kLength, kStart, kStart + 90000), LyricsMarker::Change{});
-    EXPECT_EQ(m.marked(), -1);
+    EXPECT_EQ(m.Marked(), -1);
 }
 
 TEST(LyricsMarker, PlainTextAndPicturesCarryNoMark) {

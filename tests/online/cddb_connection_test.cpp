@@ -103,7 +103,7 @@ TEST_F(CddbClient, ConnectTakesTheGreetingAndSaysHello) {
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
     EXPECT_EQ(web->ConnState, 1);
-    EXPECT_TRUE(web->isOpen());
+    EXPECT_TRUE(web->IsOpen());
     EXPECT_EQ(server.lines, std::vector<std::string>{"cddb hello user example.com DiscMind v1.50a"});
     EXPECT_EQ(server.connections, 1);
 }
@@ -118,16 +118,16 @@ TEST_F(CddbClient, ExactMatchIsReadIntoTheAlbum) {
     EXPECT_EQ(server.linesStartingWith("cddb read"), std::vector<std::string>{"cddb read jpops 7A0B1C09"});
     EXPECT_EQ(web->FoundDiscID, 0x7A0B1C09u);
     EXPECT_EQ(web->FoundCategory, "jpops");
-    EXPECT_EQ(SjisToUtf8(album.Artist.view()), "青空楽団");
-    EXPECT_EQ(SjisToUtf8(album.Title.view()), "夏の日の思い出");
-    EXPECT_EQ(SjisToUtf8(album.Category.view()), "ﾎﾟｯﾌﾟｽ");
+    EXPECT_EQ(SjisToUtf8(album.Artist.View()), "青空楽団");
+    EXPECT_EQ(SjisToUtf8(album.Title.View()), "夏の日の思い出");
+    EXPECT_EQ(SjisToUtf8(album.Category.View()), "ﾎﾟｯﾌﾟｽ");
     EXPECT_EQ(album.Foreign, 0);
-    EXPECT_EQ(SjisToUtf8(album.TitleReading.view()), "ﾅﾂﾉﾋ");
-    EXPECT_EQ(album.Url.view(), "www.example.jp/");
-    EXPECT_EQ(SjisToUtf8(album.Remarks.view()), "初回盤");
-    EXPECT_EQ(SjisToUtf8(tracks[0].Title.view()), "ｶﾞﾝﾀﾞﾑ ﾛｯｸ");
-    EXPECT_EQ(SjisToUtf8(tracks[1].SubArtist.view()), "ゲスト");
-    EXPECT_FALSE(web->isOpen());
+    EXPECT_EQ(SjisToUtf8(album.TitleReading.View()), "ﾅﾂﾉﾋ");
+    EXPECT_EQ(album.Url.View(), "www.example.jp/");
+    EXPECT_EQ(SjisToUtf8(album.Remarks.View()), "初回盤");
+    EXPECT_EQ(SjisToUtf8(tracks[0].Title.View()), "ｶﾞﾝﾀﾞﾑ ﾛｯｸ");
+    EXPECT_EQ(SjisToUtf8(tracks[1].SubArtist.View()), "ゲスト");
+    EXPECT_FALSE(web->IsOpen());
     EXPECT_TRUE(ClientClosed());
     web->CddbQuit(); // already closed: nothing is sent
     EXPECT_TRUE(server.linesStartingWith("quit").empty());
@@ -140,7 +140,7 @@ TEST_F(CddbClient, ReadModeZeroOnlyAsks) {
     const AlbumRecord before = album;
     ASSERT_TRUE(web->CddbLookup(album, tracks, 0));
     EXPECT_TRUE(server.linesStartingWith("cddb read").empty());
-    EXPECT_EQ(album.Title.view(), before.Title.view());
+    EXPECT_EQ(album.Title.View(), before.Title.View());
     EXPECT_TRUE(ClientClosed());
 }
 
@@ -158,7 +158,7 @@ TEST_F(CddbClient, SeveralMatchesAreChosenFrom) {
     EXPECT_EQ(chooser.calls, 1);
     EXPECT_TRUE(web->ChooserDone);
     EXPECT_EQ(server.linesStartingWith("cddb read"), std::vector<std::string>{"cddb read rock 7A0B1C10"});
-    EXPECT_EQ(album.Category.view(), "rock");
+    EXPECT_EQ(album.Category.View(), "rock");
     EXPECT_EQ(album.Foreign, 1);
     EXPECT_TRUE(album.Url.empty()); // a Western album keeps no address
 }
@@ -203,13 +203,13 @@ TEST_F(CddbClient, NotFoundCancelledAndRefusedReadsFailWithoutWaiting) {
         FakeChooser chooser(c.choice);
         auto web = Module(kFastTickMs, &chooser);
         ASSERT_TRUE(Connect(*web));
-        const int64_t ticks = web->totalTicks();
+        const int64_t ticks = web->TotalTicks();
         const AlbumRecord before = album;
         EXPECT_FALSE(web->CddbLookup(album, tracks, 1)) << c.query;
         EXPECT_EQ(server.linesStartingWith("cddb read").size(), c.readSent ? 1u : 0u) << c.query;
-        EXPECT_LT(web->totalTicks() - ticks, CddbTickLimits::kRead) << c.query;
-        EXPECT_EQ(album.Title.view(), before.Title.view());
-        EXPECT_FALSE(web->isOpen());
+        EXPECT_LT(web->TotalTicks() - ticks, CddbTickLimits::kRead) << c.query;
+        EXPECT_EQ(album.Title.View(), before.Title.View());
+        EXPECT_FALSE(web->IsOpen());
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(CddbClient, GreetingThatNeverComesStillLeadsToHello) {
     int64_t ticksAtHello = -1;
     server.onLine = [&](const std::string& line) {
         if (line.rfind("cddb hello", 0) == 0)
-            ticksAtHello = web->totalTicks();
+            ticksAtHello = web->TotalTicks();
     };
     ASSERT_TRUE(Connect(*web));
     EXPECT_GE(ticksAtHello, CddbTickLimits::kGreeting);
@@ -235,10 +235,10 @@ TEST_F(CddbClient, NoGreetingAndNoHelloReplyFailsAfterBothBounds) {
     QObject::connect(&other, &QTimer::timeout, [&] { ++timerFired; });
     other.start(1);
     EXPECT_FALSE(Connect(*web));
-    EXPECT_GE(web->totalTicks(), CddbTickLimits::kGreeting + CddbTickLimits::kHello);
-    EXPECT_LE(web->totalTicks(), CddbTickLimits::kGreeting + CddbTickLimits::kHello + 2);
+    EXPECT_GE(web->TotalTicks(), CddbTickLimits::kGreeting + CddbTickLimits::kHello);
+    EXPECT_LE(web->TotalTicks(), CddbTickLimits::kGreeting + CddbTickLimits::kHello + 2);
     EXPECT_GT(timerFired, 10); // the program's other timers kept running
-    EXPECT_FALSE(web->isOpen());
+    EXPECT_FALSE(web->IsOpen());
 }
 
 TEST_F(CddbClient, UnansweredWaitsEndAtTheirBounds) {
@@ -246,18 +246,18 @@ TEST_F(CddbClient, UnansweredWaitsEndAtTheirBounds) {
         server.script.hello.reset();
         auto web = Module(kFastTickMs);
         EXPECT_FALSE(Connect(*web));
-        EXPECT_GE(web->totalTicks(), CddbTickLimits::kHello);
-        EXPECT_LE(web->totalTicks(), CddbTickLimits::kHello + 2);
+        EXPECT_GE(web->TotalTicks(), CddbTickLimits::kHello);
+        EXPECT_LE(web->TotalTicks(), CddbTickLimits::kHello + 2);
     }
     server.script.hello = ServerReply{"200 hello\r\n"};
     {
         server.script.query.reset();
         auto web = Module(kFastTickMs);
         ASSERT_TRUE(Connect(*web));
-        const int64_t t0 = web->totalTicks();
+        const int64_t t0 = web->TotalTicks();
         EXPECT_FALSE(web->CddbLookup(album, tracks, 1));
-        EXPECT_GE(web->totalTicks() - t0, CddbTickLimits::kQuery);
-        EXPECT_LE(web->totalTicks() - t0, CddbTickLimits::kQuery + 2);
+        EXPECT_GE(web->TotalTicks() - t0, CddbTickLimits::kQuery);
+        EXPECT_LE(web->TotalTicks() - t0, CddbTickLimits::kQuery + 2);
     }
     {
         server.script.write = ServerReply{"320 OK, input CDDB data\r\n"};
@@ -265,11 +265,11 @@ TEST_F(CddbClient, UnansweredWaitsEndAtTheirBounds) {
         album.Category = "rock";
         auto web = Module(kFastTickMs);
         ASSERT_TRUE(Connect(*web));
-        const int64_t t0 = web->totalTicks();
+        const int64_t t0 = web->TotalTicks();
         EXPECT_FALSE(web->CddbSubmit(album, tracks, false));
-        EXPECT_GE(web->totalTicks() - t0, CddbTickLimits::kRecord);
-        EXPECT_LE(web->totalTicks() - t0, CddbTickLimits::kRecord + 2);
-        EXPECT_FALSE(web->isOpen()); // a late answer cannot meet the next album
+        EXPECT_GE(web->TotalTicks() - t0, CddbTickLimits::kRecord);
+        EXPECT_LE(web->TotalTicks() - t0, CddbTickLimits::kRecord + 2);
+        EXPECT_FALSE(web->IsOpen()); // a late answer cannot meet the next album
     }
 }
 
@@ -296,7 +296,7 @@ TEST_F(CddbClient, AcceptedSubmissionSendsTheRecordLineByLine) {
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
     ASSERT_TRUE(web->CddbSubmit(album, tracks, false));
-    EXPECT_TRUE(web->isOpen()); // ready for the next album
+    EXPECT_TRUE(web->IsOpen()); // ready for the next album
     std::vector<std::string> expected;
     for (const auto& l : XmcdRecordLines(album, tracks))
         if (l != ".")
@@ -323,7 +323,7 @@ TEST_F(CddbClient, QuitEndsTheConversation) {
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
     web->CddbQuit();
-    EXPECT_FALSE(web->isOpen());
+    EXPECT_FALSE(web->IsOpen());
     EXPECT_TRUE(PumpUntil([&] { return !server.linesStartingWith("quit").empty(); }));
     EXPECT_TRUE(ClientClosed());
 }
@@ -354,17 +354,17 @@ TEST_P(DroppedConnection, FailsBeforeItsBound) {
     const Phase p = GetParam();
     if (p == Phase::Greeting || p == Phase::Hello) {
         EXPECT_FALSE(connected);
-        EXPECT_LT(web->totalTicks(), CddbTickLimits::kGreeting);
+        EXPECT_LT(web->TotalTicks(), CddbTickLimits::kGreeting);
         return;
     }
     ASSERT_TRUE(connected);
-    const int64_t t0 = web->totalTicks();
+    const int64_t t0 = web->TotalTicks();
     album.Category = "rock";
     const bool ok = p == Phase::Query || p == Phase::Read ? web->CddbLookup(album, tracks, 1)
                                                           : web->CddbSubmit(album, tracks, false);
     EXPECT_FALSE(ok);
-    EXPECT_LT(web->totalTicks() - t0, CddbTickLimits::kRecord);
-    EXPECT_FALSE(web->isOpen());
+    EXPECT_LT(web->TotalTicks() - t0, CddbTickLimits::kRecord);
+    EXPECT_FALSE(web->IsOpen());
     EXPECT_EQ(server.connections, 1);
 }
 
@@ -385,8 +385,8 @@ TEST_F(CddbClient, ARecordCutBeforeItsEndLineIsNotTaken) {
             AlbumRecord a = album;
             TrackList t = tracks;
             EXPECT_FALSE(web->CddbLookup(a, t, 1)) << cut << (close ? " closed" : " silent");
-            EXPECT_EQ(a.Title.view(), album.Title.view());
-            EXPECT_EQ(t[0].Title.view(), tracks[0].Title.view());
+            EXPECT_EQ(a.Title.View(), album.Title.View());
+            EXPECT_EQ(t[0].Title.View(), tracks[0].Title.View());
         }
     }
 }
@@ -395,7 +395,7 @@ TEST_F(CddbClient, RefusedConnectionFailsAtOnce) {
     server.stopListening();
     auto web = Module(kFastTickMs);
     EXPECT_FALSE(Connect(*web));
-    EXPECT_LT(web->totalTicks(), CddbTickLimits::kConnect);
+    EXPECT_LT(web->TotalTicks(), CddbTickLimits::kConnect);
     EXPECT_EQ(web->ConnState, 0);
 }
 
@@ -415,10 +415,10 @@ TEST_F(CddbClient, RepliesSplitAtEveryByteGiveTheSameAlbum) {
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
     ASSERT_TRUE(web->CddbLookup(album, tracks, 1));
-    EXPECT_EQ(SjisToUtf8(album.Title.view()), "夏の日の思い出");
-    EXPECT_EQ(SjisToUtf8(tracks[0].Title.view()), "ｶﾞﾝﾀﾞﾑ ﾛｯｸ");
-    EXPECT_EQ(SjisToUtf8(tracks[1].Title.view()), "雨上がりの街");
-    EXPECT_EQ(SjisToUtf8(album.ArtistReading.view()), "ｱｵｿﾞﾗ");
+    EXPECT_EQ(SjisToUtf8(album.Title.View()), "夏の日の思い出");
+    EXPECT_EQ(SjisToUtf8(tracks[0].Title.View()), "ｶﾞﾝﾀﾞﾑ ﾛｯｸ");
+    EXPECT_EQ(SjisToUtf8(tracks[1].Title.View()), "雨上がりの街");
+    EXPECT_EQ(SjisToUtf8(album.ArtistReading.View()), "ｱｵｿﾞﾗ");
 }
 
 // A 211 list of exactly `size` bytes whose last row is the one to read.
@@ -475,9 +475,9 @@ TEST_F(CddbClient, AnOverflowingRecordIsReportedAsSuch) {
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
     EXPECT_FALSE(web->CddbLookup(album, tracks, 1));
-    EXPECT_EQ(web->lastLookupEnd(), LookupEnd::BadReply);
-    EXPECT_TRUE(web->lastReplyTooLong());
-    EXPECT_EQ(web->lastReplyLine(), "a reply longer than " + std::to_string(kMaxReplyBytes) + " bytes");
+    EXPECT_EQ(web->LastLookupEnd(), LookupEnd::BadReply);
+    EXPECT_TRUE(web->LastReplyTooLong());
+    EXPECT_EQ(web->LastReplyLine(), "a reply longer than " + std::to_string(kMaxReplyBytes) + " bytes");
 }
 
 TEST_F(CddbClient, GoingOfflineAbortsTheWaitAndHangsUp) {
@@ -489,11 +489,11 @@ TEST_F(CddbClient, GoingOfflineAbortsTheWaitAndHangsUp) {
     {
         auto web = Module(kFastTickMs);
         ASSERT_TRUE(Connect(*web));
-        const int64_t t0 = web->totalTicks();
+        const int64_t t0 = web->TotalTicks();
         EXPECT_FALSE(web->CddbLookup(album, tracks, 1));
-        EXPECT_LT(web->totalTicks() - t0, CddbTickLimits::kQuery);
+        EXPECT_LT(web->TotalTicks() - t0, CddbTickLimits::kQuery);
         EXPECT_EQ(link.hangUps, 1);
-        EXPECT_FALSE(web->isOpen());
+        EXPECT_FALSE(web->IsOpen());
     }
     link.online = true;
     {

@@ -58,7 +58,7 @@ struct Disc {
 Disc DiscOf(const Toc& toc) {
     Disc d{EmptyAlbum(), {}};
     d.album.DiscID = *CurrentDiscID(toc);
-    d.album.TrackCount = int8_t(toc.trackCount());
+    d.album.TrackCount = int8_t(toc.TrackCount());
     d.album.TotalLength = toc.discLength;
     FillTrackGeometry(toc, d.tracks);
     return d;
@@ -97,16 +97,16 @@ TEST_P(RealServerReplies, GiveTheRecordAsTheServerMeantIt) {
         CddbConnection web(link, nullptr, kTickMs);
         ASSERT_TRUE(web.CddbConnect(server.hostText(), "user", "example.com"));
         ASSERT_TRUE(web.CddbLookup(d.album, d.tracks, 1)) << c.file << " chunk " << chunk;
-        EXPECT_EQ(web.protoLevel(), c.level);
-        EXPECT_EQ(web.lastLookupEnd(), LookupEnd::Found);
+        EXPECT_EQ(web.ProtoLevel(), c.level);
+        EXPECT_EQ(web.LastLookupEnd(), LookupEnd::Found);
         EXPECT_EQ(server.linesStartingWith("proto"), std::vector<std::string>{"proto 6"});
-        EXPECT_EQ(U(d.album.Artist.view()), c.artist) << c.file;
-        EXPECT_EQ(U(d.album.Title.view()), c.title) << c.file;
+        EXPECT_EQ(U(d.album.Artist.View()), c.artist) << c.file;
+        EXPECT_EQ(U(d.album.Title.View()), c.title) << c.file;
         ASSERT_LT(c.track, d.tracks.size());
-        EXPECT_EQ(U(d.tracks[c.track].Title.view()), c.trackTitle) << c.file;
-        EXPECT_EQ(U(d.tracks[c.track].SubArtist.view()), c.subArtist) << c.file;
+        EXPECT_EQ(U(d.tracks[c.track].Title.View()), c.trackTitle) << c.file;
+        EXPECT_EQ(U(d.tracks[c.track].SubArtist.View()), c.subArtist) << c.file;
         // Readings of a Western record: the first 8 bytes, whole characters.
-        EXPECT_EQ(d.album.TitleReading.view(), CutSjis(d.album.Title.view(), 8));
+        EXPECT_EQ(d.album.TitleReading.View(), CutSjis(d.album.Title.View(), 8));
     }
 }
 
@@ -166,8 +166,8 @@ TEST(StandardIdentifier, A202UnderDiscIdIsAskedAgainUnderTheStandardOne) {
     EXPECT_EQ(queries[1], "cddb query 6F0C6509" + queries[0].substr(19));
     EXPECT_EQ(server.linesStartingWith("cddb read"), std::vector<std::string>{"cddb read classical 6F0C6509"});
     EXPECT_EQ(uint32_t(d.album.DiscID), discId); // the collection keeps DiscID
-    EXPECT_EQ(d.album.Category.view(), "classical");
-    EXPECT_EQ(d.tracks[8].Title.view(), "III. Allegro ma non troppo; Presto");
+    EXPECT_EQ(d.album.Category.View(), "classical");
+    EXPECT_EQ(d.tracks[8].Title.View(), "III. Allegro ma non troppo; Presto");
 }
 
 class ScriptedLookup : public ::testing::Test {
@@ -181,8 +181,8 @@ protected:
         if (!web.CddbConnect(server.hostText(), "user", "example.com"))
             return false;
         const bool ok = web.CddbLookup(d.album, d.tracks, 1);
-        end = web.lastLookupEnd();
-        line = web.lastReplyLine();
+        end = web.LastLookupEnd();
+        line = web.LastReplyLine();
         return ok;
     }
     ScriptedCddbServer server;
@@ -253,9 +253,9 @@ TEST_F(ScriptedLookup, SeveralExactMatchesOfLevelSixAreChosenFrom) {
     ASSERT_EQ(chooser.shown.size(), 2u);
     EXPECT_EQ(U(chooser.shown[0].title), "言葉にできない");
     EXPECT_EQ(U(chooser.shown[0].artist), "田中一郎");
-    EXPECT_EQ(U(d.album.Artist.view()), "田中一郎");
+    EXPECT_EQ(U(d.album.Artist.View()), "田中一郎");
     // A character Shift-JIS cannot hold is the geta mark.
-    EXPECT_EQ(U(d.tracks[0].Title.view()), "はじまり〓");
+    EXPECT_EQ(U(d.tracks[0].Title.View()), "はじまり〓");
 }
 
 } // namespace

@@ -51,13 +51,13 @@ protected:
     }
     std::string DefaultHandler() const {
         dm::IniFile mime(paths.mimeappsFile);
-        mime.load();
-        return mime.readString("Default Applications", dm::kAudioCdMimeType, "");
+        mime.Load();
+        return mime.ReadString("Default Applications", dm::kAudioCdMimeType, "");
     }
     std::string Key(const char* section, const char* key) const {
-        dm::IniFile ini(file.path());
-        ini.load();
-        return ini.value(section, key).value_or("<none>");
+        dm::IniFile ini(file.Path());
+        ini.Load();
+        return ini.Value(section, key).value_or("<none>");
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(OptionsApplyTest, WithNextOffTheConnectionIsUsedThisRunAndNotWritten) {
     EXPECT_EQ(settings.option.Mail1, "hanako");
     EXPECT_TRUE(settings.option.Direct);
     // The next start.
-    const Settings next = file.load(data);
+    const Settings next = file.Load(data);
     EXPECT_EQ(next.option.Provide, "office");
     EXPECT_EQ(next.option.Mail1, "taro");
     EXPECT_FALSE(next.option.Direct);
@@ -98,9 +98,9 @@ TEST_F(OptionsApplyTest, TheStepsRunInOrder) {
     TempDir::Write(paths.mimeappsFile, "[Default Applications]\nx-content/audio-cdda=other.desktop\n");
     TempDir::Write(settings.CollectionFolder + "0A0B0C0D.DIX", "h");
     TempDir::Write(settings.RecordFolder + "0A0B0C0D", "w");
-    dm::IniFile old(file.path());
-    old.writeString("Color", "Back", "1");
-    old.save();
+    dm::IniFile old(file.Path());
+    old.WriteString("Color", "Back", "1");
+    old.Save();
 
     OptionSettings chosen = settings.option;
     chosen.Start = true;
@@ -109,7 +109,7 @@ TEST_F(OptionsApplyTest, TheStepsRunInOrder) {
     const std::string newData = tmp.file("moved/");
     onDisplay = [&] {
         // Step 2 is done, steps 4 to 8 are not.
-        const Settings written = file.load(data);
+        const Settings written = file.Load(data);
         EXPECT_TRUE(written.option.Start);
         EXPECT_EQ(written.option.TitleFontSize, 14);
         EXPECT_EQ(Key("Color", "Back"), "<none>");
@@ -126,7 +126,7 @@ TEST_F(OptionsApplyTest, TheStepsRunInOrder) {
     EXPECT_TRUE(settings.option.Default);
     EXPECT_TRUE(fs::exists(newData + "Data/0A0B0C0D.DIX"));
     EXPECT_TRUE(fs::exists(newData + "Rec/0A0B0C0D"));
-    const Settings next = file.load(data);
+    const Settings next = file.Load(data);
     EXPECT_EQ(next.CollectionFolder, newData + "Data/");
     EXPECT_EQ(next.DcdbFolder, newData + "Dcdb/");
     EXPECT_EQ(next.RecordFolder, newData + "Rec/");

@@ -25,7 +25,7 @@ TrackList Tracks(std::initializer_list<int32_t> lengths) {
 
 std::vector<int> Entries(const ProgramList& list) {
     std::vector<int> v;
-    for (const ProgramRow& r : list.rows())
+    for (const ProgramRow& r : list.Rows())
         v.push_back(r.track);
     return v;
 }
@@ -43,14 +43,14 @@ TEST(ProgramList, TheSameTrackSentThreeTimesIsStoredThreeTimes) {
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(list.Append(2));
     EXPECT_EQ(Entries(list), (std::vector<int>{2, 2, 2}));
-    EXPECT_TRUE(list.changed());
+    EXPECT_TRUE(list.Changed());
     // 42.5 s rounds to 42 (half to even): three times 00：42.
-    EXPECT_EQ(SjisToUtf8(list.rows()[0].length), "00：42");
+    EXPECT_EQ(SjisToUtf8(list.Rows()[0].length), "00：42");
     EXPECT_EQ(SjisToUtf8(list.TotalText()), "02：06");
     const ProgramBlock b = list.ToBlock(ProgramBlock{});
-    EXPECT_EQ(b.count(), 3);
-    EXPECT_EQ(b.entry(1), 2);
-    EXPECT_EQ(b.entry(3), 2);
+    EXPECT_EQ(b.Count(), 3);
+    EXPECT_EQ(b.Entry(1), 2);
+    EXPECT_EQ(b.Entry(3), 2);
 }
 
 TEST(ProgramList, StopsAtNinetyNineEntries) {
@@ -60,7 +60,7 @@ TEST(ProgramList, StopsAtNinetyNineEntries) {
     EXPECT_EQ(list.size(), 90);
     EXPECT_TRUE(list.AppendAll()); // nine more fit
     EXPECT_EQ(list.size(), 99);
-    EXPECT_EQ(list.rows().back().track, 9);
+    EXPECT_EQ(list.Rows().back().track, 9);
     EXPECT_FALSE(list.AppendAll());
     EXPECT_FALSE(list.Append(1));
     EXPECT_FALSE(list.Insert(1, 0)); // a drop from the source
@@ -71,14 +71,14 @@ TEST(ProgramList, StopsAtNinetyNineEntries) {
 TEST(ProgramList, EditingCommands) {
     ProgramList list(Tracks({1000, 2000, 3000, 4000}));
     list.Load(Block({1, 2, 3, 4}));
-    EXPECT_FALSE(list.changed());
+    EXPECT_FALSE(list.Changed());
     EXPECT_EQ(list.Up(0), -1);
     EXPECT_EQ(list.Down(3), -1);
     EXPECT_EQ(list.Up(-1), -1);
-    EXPECT_FALSE(list.changed());
+    EXPECT_FALSE(list.Changed());
     EXPECT_EQ(list.Up(2), 1);
     EXPECT_EQ(Entries(list), (std::vector<int>{1, 3, 2, 4}));
-    EXPECT_TRUE(list.changed());
+    EXPECT_TRUE(list.Changed());
     EXPECT_EQ(list.Down(0), 1);
     EXPECT_EQ(Entries(list), (std::vector<int>{3, 1, 2, 4}));
     // Drags: before row 3 (the 4), to the end, to the top.
@@ -106,11 +106,11 @@ TEST(ProgramList, EntriesOutsideTheAlbumShowAsUnknownAndAreKept) {
     ProgramList list(Tracks({61000, 62000}));
     list.Load(Block({1, 0, 7, 2}));
     ASSERT_EQ(list.size(), 4);
-    EXPECT_TRUE(list.rows()[0].known);
-    EXPECT_FALSE(list.rows()[1].known);
-    EXPECT_FALSE(list.rows()[2].known);
-    EXPECT_EQ(SjisToUtf8(list.rows()[2].title), "（不明なトラック）");
-    EXPECT_EQ(list.rows()[2].track, 7);
+    EXPECT_TRUE(list.Rows()[0].known);
+    EXPECT_FALSE(list.Rows()[1].known);
+    EXPECT_FALSE(list.Rows()[2].known);
+    EXPECT_EQ(SjisToUtf8(list.Rows()[2].title), "（不明なトラック）");
+    EXPECT_EQ(list.Rows()[2].track, 7);
     // They add nothing to the total; saving keeps them as they were.
     EXPECT_EQ(SjisToUtf8(list.TotalText()), "02：03");
     const ProgramBlock b = list.ToBlock(Block({1, 0, 7, 2}));

@@ -186,7 +186,7 @@ TEST(ImageDrive, OpeningAMissingImageFailsWithItsName) {
         drive.Open();
         FAIL();
     } catch (const dm::DeviceError& e) {
-        EXPECT_NE(e.text().find("/nonexistent/x.cue"), std::string::npos);
+        EXPECT_NE(e.Text().find("/nonexistent/x.cue"), std::string::npos);
     }
     EXPECT_FALSE(drive.IsOpen());
 }
@@ -329,8 +329,8 @@ TEST(ImageDrive, UnsoundTrackStartsMakeAnUnreadableDiscWithTheReason) {
             drive.Open();
             ADD_FAILURE() << c.name << " opened";
         } catch (const dm::DeviceError& e) {
-            EXPECT_NE(e.text().find(c.reason), std::string::npos) << c.name << ": " << e.text();
-            EXPECT_NE(e.text().find(image.cue), std::string::npos) << e.text();
+            EXPECT_NE(e.Text().find(c.reason), std::string::npos) << c.name << ": " << e.Text();
+            EXPECT_NE(e.Text().find(image.cue), std::string::npos) << e.Text();
         }
         std::string error;
         EXPECT_FALSE(dm::ReadImageRange(

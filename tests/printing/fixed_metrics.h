@@ -8,10 +8,10 @@ namespace dmtest {
 
 class FixedMetrics : public dm::TextMetrics {
 public:
-    double widthMm(const std::string& sjis, const dm::LabelFont& f) const override {
+    double WidthMm(const std::string& sjis, const dm::LabelFont& f) const override {
         return double(sjis.size()) * f.size * 0.2;
     }
-    double heightMm(const std::string&, const dm::LabelFont& f) const override { return f.size * 0.4; }
+    double HeightMm(const std::string&, const dm::LabelFont& f) const override { return f.size * 0.4; }
 };
 
 } // namespace dmtest

@@ -20,7 +20,7 @@ std::vector<TrackRow> Many(int n, const std::string& prefix) {
 
 std::string Titles(const LabelLists& l, LabelList which) {
     std::string s;
-    for (const auto& r : l.rows(which))
+    for (const auto& r : l.Rows(which))
         s += r.title + ",";
     return s;
 }
@@ -33,67 +33,67 @@ constexpr auto M = LabelList::Md;
 
 TEST(LabelLists, RowsArrivingAtOpeningAreNotLimitedButEveryOtherWayIs) {
     LabelLists l(LabelKind::Cassette);
-    l.openWith(A, Many(30, "a"));
-    EXPECT_EQ(l.count(A), 30);
-    EXPECT_EQ(l.insertRows(A, 0, {Row("x")}), 0);
-    l.openWith(B, Many(23, "b"));
-    EXPECT_EQ(l.insertRows(B, -1, {Row("x"), Row("y")}), 1); // room for one
-    EXPECT_EQ(l.count(B), 24);
-    EXPECT_FALSE(l.moveToOtherSide(A, 0));
-    EXPECT_EQ(l.moveRow(A, 0, B, 0), -1);
-    EXPECT_EQ(l.count(A), 30);
+    l.OpenWith(A, Many(30, "a"));
+    EXPECT_EQ(l.Count(A), 30);
+    EXPECT_EQ(l.InsertRows(A, 0, {Row("x")}), 0);
+    l.OpenWith(B, Many(23, "b"));
+    EXPECT_EQ(l.InsertRows(B, -1, {Row("x"), Row("y")}), 1); // room for one
+    EXPECT_EQ(l.Count(B), 24);
+    EXPECT_FALSE(l.MoveToOtherSide(A, 0));
+    EXPECT_EQ(l.MoveRow(A, 0, B, 0), -1);
+    EXPECT_EQ(l.Count(A), 30);
     // Within a full list a row still moves.
-    EXPECT_EQ(l.moveRow(B, 0, B, -1), 23);
-    EXPECT_EQ(l.rows(B).back().title, "b0");
+    EXPECT_EQ(l.MoveRow(B, 0, B, -1), 23);
+    EXPECT_EQ(l.Rows(B).back().title, "b0");
     // Deleting and pasting on a full list.
-    l.remove(A, 0);
-    EXPECT_FALSE(l.pasteDeleted(B, 0));
-    EXPECT_FALSE(l.pasteDeleted(A, 0)); // 29 rows: still beyond the limit
-    l.clear(B);
-    l.remove(A, 0);
-    EXPECT_TRUE(l.pasteDeleted(B, 0));
+    l.Remove(A, 0);
+    EXPECT_FALSE(l.PasteDeleted(B, 0));
+    EXPECT_FALSE(l.PasteDeleted(A, 0)); // 29 rows: still beyond the limit
+    l.Clear(B);
+    l.Remove(A, 0);
+    EXPECT_TRUE(l.PasteDeleted(B, 0));
 
     LabelLists md(LabelKind::Md);
-    md.openWith(M, Many(17, "m"));
-    EXPECT_EQ(md.insertRows(M, 3, {Row("x"), Row("y")}), 1);
-    EXPECT_EQ(md.rows(M)[3].title, "x");
-    EXPECT_TRUE(md.full(M));
+    md.OpenWith(M, Many(17, "m"));
+    EXPECT_EQ(md.InsertRows(M, 3, {Row("x"), Row("y")}), 1);
+    EXPECT_EQ(md.Rows(M)[3].title, "x");
+    EXPECT_TRUE(md.Full(M));
 }
 
 TEST(LabelLists, DeleteRemembersOneRowAndSelectsItsNeighbour) {
     LabelLists l(LabelKind::Cassette);
-    l.openWith(A, {Row("1"), Row("2"), Row("3")});
-    EXPECT_FALSE(l.canPaste());
-    EXPECT_EQ(l.remove(A, 1), 1); // "3" now at that place
-    EXPECT_TRUE(l.canPaste());
-    EXPECT_EQ(l.remove(A, 1), 0); // the last row went: select the new last
-    EXPECT_EQ(l.remove(A, 0), -1);
+    l.OpenWith(A, {Row("1"), Row("2"), Row("3")});
+    EXPECT_FALSE(l.CanPaste());
+    EXPECT_EQ(l.Remove(A, 1), 1); // "3" now at that place
+    EXPECT_TRUE(l.CanPaste());
+    EXPECT_EQ(l.Remove(A, 1), 0); // the last row went: select the new last
+    EXPECT_EQ(l.Remove(A, 0), -1);
     // Only the last deleted row is remembered; it pastes before the selection or at the end.
-    l.openWith(B, {Row("x"), Row("y")});
-    EXPECT_FALSE(l.canPaste()); // opening disables it
-    l.remove(B, 0);
-    EXPECT_TRUE(l.pasteDeleted(A, -1));
-    EXPECT_TRUE(l.pasteDeleted(B, 0));
+    l.OpenWith(B, {Row("x"), Row("y")});
+    EXPECT_FALSE(l.CanPaste()); // opening disables it
+    l.Remove(B, 0);
+    EXPECT_TRUE(l.PasteDeleted(A, -1));
+    EXPECT_TRUE(l.PasteDeleted(B, 0));
     EXPECT_EQ(Titles(l, A), "x,");
     EXPECT_EQ(Titles(l, B), "x,y,");
-    l.clear(B);
-    EXPECT_FALSE(l.canPaste());
-    EXPECT_FALSE(l.pasteDeleted(B, -1));
+    l.Clear(B);
+    EXPECT_FALSE(l.CanPaste());
+    EXPECT_FALSE(l.PasteDeleted(B, -1));
 }
 
 TEST(LabelLists, MovingToTheOtherSideAppendsAndDisablesPaste) {
     LabelLists l(LabelKind::Cassette);
-    l.openWith(A, {Row("1"), Row("2")});
-    l.openWith(B, {Row("b")});
-    l.remove(B, 0);
-    ASSERT_TRUE(l.canPaste());
-    EXPECT_TRUE(l.moveToOtherSide(A, 0));
+    l.OpenWith(A, {Row("1"), Row("2")});
+    l.OpenWith(B, {Row("b")});
+    l.Remove(B, 0);
+    ASSERT_TRUE(l.CanPaste());
+    EXPECT_TRUE(l.MoveToOtherSide(A, 0));
     EXPECT_EQ(Titles(l, A), "2,");
     EXPECT_EQ(Titles(l, B), "1,");
-    EXPECT_FALSE(l.canPaste());
-    EXPECT_TRUE(l.moveToOtherSide(B, 0));
+    EXPECT_FALSE(l.CanPaste());
+    EXPECT_TRUE(l.MoveToOtherSide(B, 0));
     EXPECT_EQ(Titles(l, A), "2,1,");
-    EXPECT_FALSE(l.moveToOtherSide(B, 0)); // nothing selected there
+    EXPECT_FALSE(l.MoveToOtherSide(B, 0)); // nothing selected there
 }
 
 struct DragCase {
@@ -111,9 +111,9 @@ class Drag : public ::testing::TestWithParam<DragCase> {};
 TEST_P(Drag, InsertsBeforeTheRowUnderTheMouse) {
     const DragCase& p = GetParam();
     LabelLists l(LabelKind::Cassette);
-    l.openWith(A, {Row("1"), Row("2"), Row("3"), Row("4")});
-    l.openWith(B, {Row("x"), Row("y")});
-    EXPECT_EQ(l.moveRow(p.from, p.index, p.to, p.before), p.at);
+    l.OpenWith(A, {Row("1"), Row("2"), Row("3"), Row("4")});
+    l.OpenWith(B, {Row("x"), Row("y")});
+    EXPECT_EQ(l.MoveRow(p.from, p.index, p.to, p.before), p.at);
     EXPECT_EQ(Titles(l, A), p.a);
     EXPECT_EQ(Titles(l, B), p.b);
 }
@@ -127,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LabelLists, EditWritesTitleAndRemarks) {
     LabelLists l(LabelKind::Md);
-    l.openWith(M, {Row("old")});
-    l.editRow(M, 0, "new", "guest");
-    EXPECT_EQ(l.rows(M)[0].title, "new");
-    EXPECT_EQ(l.rows(M)[0].subArtist, "guest");
-    EXPECT_EQ(l.rows(M)[0].number, "01");
+    l.OpenWith(M, {Row("old")});
+    l.EditRow(M, 0, "new", "guest");
+    EXPECT_EQ(l.Rows(M)[0].title, "new");
+    EXPECT_EQ(l.Rows(M)[0].subArtist, "guest");
+    EXPECT_EQ(l.Rows(M)[0].number, "01");
     EXPECT_EQ(LabelLists::EditCaption(A, 4), Sjis("Ａ-05"));
     EXPECT_EQ(LabelLists::EditCaption(B, 11), Sjis("Ｂ-12"));
     EXPECT_EQ(LabelLists::EditCaption(M, 0), "01");
@@ -149,13 +149,13 @@ TEST(LabelLists, TotalsReadMinutesAndSecondsAndCountUnreadablePartsAsZero) {
     std::vector<TrackRow> rows;
     for (int i = 0; i < 14; ++i)
         rows.push_back(Row("t", Sjis("05：17"))); // 14 x 317 s = 4438 s
-    l.openWith(M, rows);
-    EXPECT_EQ(l.totalText(M), Sjis("73：58"));
-    EXPECT_FALSE(LabelLists::OverMdLength(l.totalSeconds(M)));
-    l.insertRows(M, -1, {Row("t", Sjis("00：02"))});
-    EXPECT_EQ(l.totalSeconds(M), 4440);
+    l.OpenWith(M, rows);
+    EXPECT_EQ(l.TotalText(M), Sjis("73：58"));
+    EXPECT_FALSE(LabelLists::OverMdLength(l.TotalSeconds(M)));
+    l.InsertRows(M, -1, {Row("t", Sjis("00：02"))});
+    EXPECT_EQ(l.TotalSeconds(M), 4440);
     EXPECT_FALSE(LabelLists::OverMdLength(4440)); // 74:00 is still black
-    l.insertRows(M, -1, {Row("t", Sjis("00：01"))});
-    EXPECT_EQ(l.totalText(M), Sjis("74：01"));
-    EXPECT_TRUE(LabelLists::OverMdLength(l.totalSeconds(M)));
+    l.InsertRows(M, -1, {Row("t", Sjis("00：01"))});
+    EXPECT_EQ(l.TotalText(M), Sjis("74：01"));
+    EXPECT_TRUE(LabelLists::OverMdLength(l.TotalSeconds(M)));
 }

@@ -3,6 +3,7 @@
 #include "core/sjis.h"
 #include "printing/fixed_metrics.h"
 #include "printing/label_layout.h"
+#include "printing/text_fit.h"
 
 #include <gtest/gtest.h>
 

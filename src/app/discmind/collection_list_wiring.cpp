@@ -6,7 +6,7 @@
 #include "app/discmind/online_services.h"
 #include "app/discmind/property_wiring.h"
 #include "app/discmind/thumb_playback_wiring.h"
-#include "collection/ui/search_controller.h"
+#include "collection/search/ui/search_controller.h"
 #include "collection/export/ui/list_rows_commands.h"
 #include "collection/list/list_table.h"
 #include "online/link/mail_and_home_page.h"
@@ -45,13 +45,13 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         if (m_player)
             m_player->setEnabled(on);
     };
-    env.openWebPage = [this](const std::string& address) { m_online.launcher().OpenWebPage(address, 0); };
-    env.productHomePage = m_online.servers().HomePageAddress;
+    env.openWebPage = [this](const std::string& address) { m_online.Launcher().OpenWebPage(address, 0); };
+    env.productHomePage = m_online.Servers().HomePageAddress;
     env.makingThumbnail = [this] { return m_engine.RecordingThumbs(); };
     // The window has cleared the file name when it deleted the loaded
     // album: the player offers the lookup again and drops its program.
     env.albumForgotten = [this] {
-        if (m_state.player.CurrentAlbum.FileName.view().empty())
+        if (m_state.player.CurrentAlbum.FileName.View().empty())
             m_engine.LoadedAlbumDeleted();
     };
     env.showHelp = [this] {
@@ -62,7 +62,7 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         AboutDialog about(m_state.ProgramFolder, m_window);
         about.exec();
     };
-    env.openSearch = [this](int tag) { m_windows.search.openFindDialog(SearchScope(tag)); };
+    env.openSearch = [this](int tag) { m_windows.search.OpenFindDialog(SearchScope(tag)); };
     env.openProperties = [this](const AlbumRecord& album, const std::string& folder) {
         m_windows.properties.Open(album, folder);
     };
@@ -72,7 +72,7 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
     env.openBatchSend = [this](QWidget* parent, std::vector<BatchRow> rows, int unsent) {
         BatchSendDialog dialog(m_online.Context(), &m_state.player.CurrentAlbum, std::move(rows), unsent, parent);
         dialog.exec();
-        return dialog.sendRan();
+        return dialog.SendRan();
     };
     // The exports read the rows as the window shows them, once a file name
     // is given or the print agreed to.

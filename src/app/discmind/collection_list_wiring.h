@@ -3,7 +3,7 @@
 // The collection list window of the program: made on the first opening
 // from the player's "蔵書録を開く" (or the list's own File menu), at most
 // one, wired to the editor, the batch send, the exports and the launcher.
-#include "collection/ui/collection_list_window.h"
+#include "collection/list/ui/collection_list_window.h"
 
 #include <QPointer>
 
@@ -41,7 +41,7 @@ public:
     void Open(int kind);
     // "最新の情報に更新" of the open list (after the editor sent an album).
     void Refresh();
-    CollectionListWindow* window() const { return m_window; }
+    CollectionListWindow* Window() const { return m_window; }
 
 private:
     CollectionListEnv MakeEnv();

@@ -14,7 +14,7 @@
 #include "app/discmind/player_editor_host.h"
 #include "collection/editor/disc_lookup.h"
 #include "collection/editor/unavailable_services.h"
-#include "collection/ui/album_editor_slot.h"
+#include "collection/editor/ui/album_editor_slot.h"
 #include "online/album_sender.h"
 #include "player/engine/album_observer.h"
 
@@ -40,7 +40,7 @@ public:
                  std::function<void()> showKnownPicture = {}, AlbumSender* sender = nullptr);
     ~EditorWiring() override;
 
-    AlbumEditorSlot& slot() { return *m_slot; }
+    AlbumEditorSlot& Slot() { return *m_slot; }
 
     // AlbumObserver
     void AlbumRekeyed(uint32_t oldId, uint32_t newId, int32_t sending) override;

@@ -16,18 +16,18 @@ LabelWiring::LabelWiring(AppState& state, PlayerWindow& player, MessageBox& mess
 
 LabelWiring::~LabelWiring() { delete m_window.data(); }
 
-LabelWindow* LabelWiring::window() const { return m_window; }
+LabelWindow* LabelWiring::Window() const { return m_window; }
 
 void LabelWiring::OpenFromPlayer(LabelKind kind) {
-    open(kind, m_player.shownAlbumTitle(), m_player.shownArtist(), m_player.shownTrackRows());
+    Open(kind, m_player.ShownAlbumTitle(), m_player.ShownArtist(), m_player.ShownTrackRows());
 }
 
 void LabelWiring::OpenWithAlbum(LabelKind kind, const AlbumRecord& album, const TrackList& tracks, bool allTracks) {
     LabelContent c = AlbumLabelContent(album, allTracks ? tracks : TrackList{}, kind);
-    open(kind, c.title, c.artist, kind == LabelKind::Cassette ? std::move(c.sideA) : std::move(c.md));
+    Open(kind, c.title, c.artist, kind == LabelKind::Cassette ? std::move(c.sideA) : std::move(c.md));
 }
 
-void LabelWiring::open(LabelKind kind, const std::string& title, const std::string& artist,
+void LabelWiring::Open(LabelKind kind, const std::string& title, const std::string& artist,
                        std::vector<TrackRow> rows) {
     if (m_window) {
         // One label window: the print entries are off while it is open.
@@ -41,12 +41,12 @@ void LabelWiring::open(LabelKind kind, const std::string& title, const std::stri
     env.printer = &m_printer;
     m_window = new LabelWindow(kind, env);
     QObject::connect(m_window, &LabelWindow::Closed, &m_player, [this] {
-        setFlag(wfPreview, false);
-        setFlag(wfLabel, false);
+        SetFlag(wfPreview, false);
+        SetFlag(wfLabel, false);
     });
-    QObject::connect(m_window, &LabelWindow::PreviewShown, &m_player, [this](bool on) { setFlag(wfPreview, on); });
+    QObject::connect(m_window, &LabelWindow::PreviewShown, &m_player, [this](bool on) { SetFlag(wfPreview, on); });
     m_window->Load(title, artist, std::move(rows));
-    setFlag(wfLabel, true);
+    SetFlag(wfLabel, true);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -54,7 +54,7 @@ void LabelWiring::open(LabelKind kind, const std::string& title, const std::stri
 
 bool LabelWiring::CloseForCloseAll() { return !m_window || m_window->CloseForCloseAll(); }
 
-bool LabelWiring::owns(const QWidget* w) const {
+bool LabelWiring::Owns(const QWidget* w) const {
     for (; w && m_window; w = w->parentWidget())
         if (w == m_window)
             return true;
@@ -66,13 +66,13 @@ void CloseAllSecondaryWindows(const QWidget* player, LabelWiring& labels) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w == player || !w->isVisible() || w->inherits("dm::MessageDialog"))
             continue;
-        if (labelsStay && labels.owns(w))
+        if (labelsStay && labels.Owns(w))
             continue;
         w->close();
     }
 }
 
-void LabelWiring::setFlag(int flag, bool on) {
+void LabelWiring::SetFlag(int flag, bool on) {
     m_state.windowOpen[std::size_t(flag)] = on;
     m_player.ApplyMenuStates();
 }

@@ -8,7 +8,7 @@
 #include "core/records.h"
 #include "printing/label_settings.h"
 #include "printing/label_settings_store.h"
-#include "printing/ui/label_printer.h"
+#include "printing/ui/qt_label_printer.h"
 
 #include <QPointer>
 
@@ -44,13 +44,13 @@ public:
     // The program's close-all command; false while the preview holds it.
     bool CloseForCloseAll();
     // The label window, or one of its dialogs (options, preview).
-    bool owns(const QWidget* w) const;
+    bool Owns(const QWidget* w) const;
 
-    LabelWindow* window() const;
+    LabelWindow* Window() const;
 
 private:
-    void open(LabelKind kind, const std::string& title, const std::string& artist, std::vector<TrackRow> rows);
-    void setFlag(int flag, bool on);
+    void Open(LabelKind kind, const std::string& title, const std::string& artist, std::vector<TrackRow> rows);
+    void SetFlag(int flag, bool on);
 
     AppState& m_state;
     PlayerWindow& m_player;

@@ -10,7 +10,7 @@ LyricsWiring::LyricsWiring(ProgramState& state, QWidget* parent)
 bool LyricsWiring::Open(int track, const SjisText& caption) {
     const AlbumRecord& album = m_state.player.CurrentAlbum;
     const OptionSettings& o = m_state.settings.option;
-    return m_viewer.ShowAttachment(m_state.settings.AttachFolder, album.DiscID, album.FileName.view(), o.AttachBmp,
+    return m_viewer.ShowAttachment(m_state.settings.AttachFolder, album.DiscID, album.FileName.View(), o.AttachBmp,
                                    o.AttachType, caption, track);
 }
 
@@ -28,7 +28,7 @@ bool LyricsWiring::OpenForAlbum(const AlbumRecord& album, int track, const std::
     if (track < 1)
         return false;
     const OptionSettings& o = m_state.settings.option;
-    return m_viewer.ShowAttachment(m_state.settings.AttachFolder, album.DiscID, album.FileName.view(), o.AttachBmp,
+    return m_viewer.ShowAttachment(m_state.settings.AttachFolder, album.DiscID, album.FileName.View(), o.AttachBmp,
                                    o.AttachType, SjisText(title), track);
 }
 

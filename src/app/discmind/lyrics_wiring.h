@@ -29,7 +29,7 @@ public:
     // (Shift-JIS). Nothing for track 0.
     bool OpenForAlbum(const AlbumRecord& album, int track, const std::string& title);
 
-    AttachmentViewer& viewer() { return m_viewer; }
+    AttachmentViewer& Viewer() { return m_viewer; }
 
 private:
     ProgramState& m_state;

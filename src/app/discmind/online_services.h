@@ -53,21 +53,21 @@ public:
     void AttachPlayerWindow(QWidget* player, QRect animationArea) {
         AttachPlayerWindow(player, [animationArea] { return animationArea; });
     }
-    NetAnimation* playerAnimation() const { return m_playerAnimation; }
+    NetAnimation* PlayerAnimation() const { return m_playerAnimation; }
 
-    const ServerConfig& servers() const { return m_servers; }
-    NetworkLink& link() { return *m_link; }
-    MailAndHomePage& launcher() { return *m_launcher; }
+    const ServerConfig& Servers() const { return m_servers; }
+    NetworkLink& Link() { return *m_link; }
+    MailAndHomePage& Launcher() { return *m_launcher; }
     // For the engine's automatic lookup, the menu strip's connect zone and
     // the editor's new-album question.
-    ServerLookup& lookup() { return *m_lookup; }
+    ServerLookup& Lookup() { return *m_lookup; }
 
     // The program is closing (the player window closed, by its command,
     // its close box or a signal): every wait of a running lookup or send
     // ends at once, an open chooser closes, and the action ends without a
     // message.
     void CancelNetworkActions();
-    const NetCancel& cancel() const { return m_cancel; }
+    const NetCancel& Cancel() const { return m_cancel; }
 
     // The editor's "送信＆登録": disables the player and `editor`, plays
     // the send animations in `editorArea` (may be null).

@@ -13,9 +13,9 @@ void OpenOptionsDialog(AppState& state, MessageBox& messages, DesktopIntegration
                        QWidget* parent) {
     const SettingsFile file(state.settingsPath);
     OptionsDialogEnv env{state, file, messages, &desktop, {}, {}, {}, {}, {}, {}};
-    online.link().FillDialEntries(env.dialEntries);
+    online.Link().FillDialEntries(env.dialEntries);
     env.mirrorEntries = ServerListFile(ServerListFile::DefaultPath()).Entries();
-    env.serversInUse = online.servers().ServerList;
+    env.serversInUse = online.Servers().ServerList;
     env.pickFolder = &FolderPickerDialog::PickFolder;
     OptionsDialog dialog(std::move(env), parent);
     dialog.exec();

@@ -33,8 +33,8 @@ void PlayerEditorHost::AlbumSaved() {
     for (PlayRow& row : s.rows) {
         if (row.track >= 1 && row.track <= int(s.CurrentTracks.size())) {
             const TrackRecord& t = s.CurrentTracks[std::size_t(row.track - 1)];
-            row.text.title = t.Title.str();
-            row.text.subArtist = t.SubArtist.str();
+            row.text.title = t.Title.Str();
+            row.text.subArtist = t.SubArtist.Str();
         }
     }
     m_display.FillTrackList(s.rows);
@@ -42,16 +42,16 @@ void PlayerEditorHost::AlbumSaved() {
         m_display.SelectRow(s.selectedRow);
 
     const AlbumRecord& a = s.CurrentAlbum;
-    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())),
-                            SjisText(" " + EscapeAmpersands(a.Artist.view())));
+    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.View())),
+                            SjisText(" " + EscapeAmpersands(a.Artist.View())));
 
     // The current track's display and the tray tip, as the player draws them.
-    std::string tip(Trim(a.Title.view()));
+    std::string tip(Trim(a.Title.View()));
     const int track = s.TrackOfRow(s.CurrentTrack);
     if (track >= 1 && track <= int(s.CurrentTracks.size())) {
         char number[16];
         std::snprintf(number, sizeof number, "Tr.%.2d", track);
-        const std::string_view raw = s.CurrentTracks[std::size_t(track - 1)].Title.view();
+        const std::string_view raw = s.CurrentTracks[std::size_t(track - 1)].Title.View();
         const std::string title = " " + EscapeAmpersands(raw);
         m_display.SetTrackTitle(SjisText(title));
         m_display.SetMiniMusic(SjisText(" " + std::string(number) + title));

@@ -26,7 +26,7 @@ ShutdownHooks PlayerEngineHost::MakeShutdownHooks() {
     ShutdownHooks hooks;
     hooks.stopThumbnailRecording = [this] { m_engine->StopThumbnailRecording(); };
     hooks.closeWaveDevice = [this] {
-        m_engine->sequencer().StopNow();
+        m_engine->Sequencer().StopNow();
         m_wave.CloseWave();
         m_state.WaveDevice = -1;
     };

@@ -33,8 +33,8 @@ public:
     PlayerEngineHost(const PlayerEngineHost&) = delete;
     PlayerEngineHost& operator=(const PlayerEngineHost&) = delete;
 
-    PlayerEngine& engine() { return *m_engine; }
-    WaveDevice& wave() { return m_wave; }
+    PlayerEngine& Engine() { return *m_engine; }
+    WaveDevice& Wave() { return m_wave; }
 
     // The engine's and the wave device's steps of shutdown.
     ShutdownHooks MakeShutdownHooks();

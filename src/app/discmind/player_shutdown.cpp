@@ -66,7 +66,7 @@ ShutdownResult PlayerShutdown::CloseQuery() {
     else
         s.mainPosition = m_view.Position();
     s.columnWidths = m_view.ColumnWidths();
-    SettingsFile(m_state.settingsPath).saveOnShutdown(s);
+    SettingsFile(m_state.settingsPath).SaveOnShutdown(s);
     return ShutdownResult::Closed;
 }
 

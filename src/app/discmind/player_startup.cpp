@@ -28,7 +28,7 @@ void PlayerStartup::ReadSettings() {
     const ScreenInfo screen = view.Screen();
     Settings& s = m_state.settings;
     bool unreadable = false;
-    s = SettingsFile(m_state.settingsPath).load(m_parts.dataFolder, &unreadable);
+    s = SettingsFile(m_state.settingsPath).Load(m_parts.dataFolder, &unreadable);
     if (unreadable)
         m_parts.dialogs->ShowSettingsUnreadable(m_state.settingsPath);
 
@@ -126,9 +126,9 @@ StartupResult PlayerStartup::Run() {
         // Written at once, or the next start would read the box as off
         // while the association is in place.
         IniFile ini(m_state.settingsPath);
-        ini.load();
-        ini.writeBool("Option", "Default", true);
-        ini.save();
+        ini.Load();
+        ini.WriteBool("Option", "Default", true);
+        ini.Save();
         if (m_parts.firstRun)
             m_parts.firstRun->MarkDone();
     }

@@ -5,7 +5,7 @@
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/player_startup.h"
 #include "app/discmind/qt_startup_dialogs.h"
-#include "collection/ui/album_editor_window.h"
+#include "collection/editor/ui/album_editor_window.h"
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
 #include "device/cd_device.h"
@@ -73,24 +73,24 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_labels(m_state, m_window, m_messages), m_lyrics(m_state, &m_window),
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
-      m_host(m_state, m_device.get(), m_clock, m_window.Display(), m_window.timers(), m_messages, m_online.lookup()),
-      m_editorSender(m_online, [this]() -> QWidget* { return m_editor.slot().window(); }),
+      m_host(m_state, m_device.get(), m_clock, m_window.Display(), m_window.Timers(), m_messages, m_online.Lookup()),
+      m_editorSender(m_online, [this]() -> QWidget* { return m_editor.Slot().Window(); }),
       // A send from the editor shows in the open collection list.
       m_editor(
-          m_state, m_host.engine(), m_window.Display(), m_messages, &m_online.lookup(), [this] { m_list.Refresh(); },
+          m_state, m_host.Engine(), m_window.Display(), m_messages, &m_online.Lookup(), [this] { m_list.Refresh(); },
           {}, &m_editorSender),
-      m_properties(m_state, m_messages, m_host.engine(), m_online, m_labels, m_lyrics, m_window, m_helpFile),
-      m_thumbs(m_state, m_host.engine()), m_search(MakeSearchEnv()),
-      m_list(m_state, m_messages, m_online, &m_window, m_host.engine(),
-             {m_editor.slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile) {
-    m_window.AttachEngine(&m_host.engine());
-    m_host.engine().AddObserver(&m_editor);
-    m_editor.slot().SetHelp([this](int topic) {
+      m_properties(m_state, m_messages, m_host.Engine(), m_online, m_labels, m_lyrics, m_window, m_helpFile),
+      m_thumbs(m_state, m_host.Engine()), m_search(MakeSearchEnv()),
+      m_list(m_state, m_messages, m_online, &m_window, m_host.Engine(),
+             {m_editor.Slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile) {
+    m_window.AttachEngine(&m_host.Engine());
+    m_host.Engine().AddObserver(&m_editor);
+    m_editor.Slot().SetHelp([this](int topic) {
         QUrl page = HelpPage(m_helpFile);
         page.setFragment(QStringLiteral("topic%1").arg(topic));
         QDesktopServices::openUrl(page);
     });
-    m_host.engine().AddObserver(&m_properties);
+    m_host.Engine().AddObserver(&m_properties);
     ConnectWindow();
 }
 
@@ -99,10 +99,10 @@ Program::~Program() = default;
 PlayerWindowHooks Program::MakeWindowHooks() {
     PlayerWindowHooks hooks;
     hooks.helpFile = m_helpFile;
-    hooks.homePageAddress = m_online.servers().HomePageAddress;
-    hooks.mailAddress = m_online.servers().MailAddress;
+    hooks.homePageAddress = m_online.Servers().HomePageAddress;
+    hooks.mailAddress = m_online.Servers().MailAddress;
     hooks.openWebPage = [this](const std::string& address) { return OpenWebPage(address); };
-    hooks.sendMailTo = [this](const std::string& address) { return m_online.launcher().SendMailTo(address); };
+    hooks.sendMailTo = [this](const std::string& address) { return m_online.Launcher().SendMailTo(address); };
     hooks.closeQuery = [this] { return CloseQuery(); };
     hooks.openVolume = [] { return !StartFirstMixer(UsualMixerCommands()).empty(); };
     for (const std::string& c : UsualMixerCommands())
@@ -113,7 +113,7 @@ PlayerWindowHooks Program::MakeWindowHooks() {
 void Program::ConnectWindow() {
     PlayerWindow* w = &m_window;
     QObject::connect(w, &PlayerWindow::editorRequested, w,
-                     [this](int tag) { m_editor.slot().OpenFromPlayer(EditorMode(tag)); });
+                     [this](int tag) { m_editor.Slot().OpenFromPlayer(EditorMode(tag)); });
     QObject::connect(w, &PlayerWindow::labelRequested, w,
                      [this](int kind) { m_labels.OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); });
     QObject::connect(w, &PlayerWindow::collectionListRequested, w, [this](int kind) { m_list.Open(kind); });
@@ -124,7 +124,7 @@ void Program::ConnectWindow() {
     QObject::connect(w, &PlayerWindow::programEditorRequested, w, [this] { OpenProgramEditor(); });
     QObject::connect(w, &PlayerWindow::propertiesRequested, w, [this] { m_properties.OpenCurrentDisc(); });
     QObject::connect(w, &PlayerWindow::searchRequested, w,
-                     [this](int tag) { m_search.openFindDialog(SearchScope(tag)); });
+                     [this](int tag) { m_search.OpenFindDialog(SearchScope(tag)); });
     QObject::connect(w, &PlayerWindow::optionsRequested, w,
                      [this] { OpenOptionsDialog(m_state, m_messages, m_desktop, m_online, &m_window); });
 }
@@ -134,8 +134,8 @@ SearchEnv Program::MakeSearchEnv() {
     env.setPlayerEnabled = [this](bool on) { m_window.setEnabled(on); };
     env.setTimerBusy = [this](bool busy) { m_state.player.TimerBusy = busy; };
     env.openWebPage = [this](const std::string& address) { OpenWebPage(address); };
-    env.productHomePage = m_online.servers().HomePageAddress;
-    env.makingThumbnail = [this] { return m_host.engine().RecordingThumbs(); };
+    env.productHomePage = m_online.Servers().HomePageAddress;
+    env.makingThumbnail = [this] { return m_host.Engine().RecordingThumbs(); };
     env.showHelp = [this] { QDesktopServices::openUrl(HelpPage(m_helpFile)); };
     env.showVersion = [this](QWidget* parent) { ShowVersion(parent); };
     env.closeAllWindows = [this] { CloseAllSecondaryWindows(&m_window, m_labels); };
@@ -143,7 +143,7 @@ SearchEnv Program::MakeSearchEnv() {
         m_properties.Open(album, folder);
     };
     env.playThumbnails = [this](const ListTable& rows, std::size_t row, bool all) {
-        m_thumbs.PlayFromResults(m_search.resultsWindow(), rows, row, all);
+        m_thumbs.PlayFromResults(m_search.ResultsWindow(), rows, row, all);
     };
     return env;
 }
@@ -170,7 +170,7 @@ bool Program::Start() {
         return false;
     // The lookup's animation area covers the display panels (in mini mode
     // the two title lines).
-    m_online.AttachPlayerWindow(&m_window, [this] { return m_window.displayPanelsArea(); });
+    m_online.AttachPlayerWindow(&m_window, [this] { return m_window.DisplayPanelsArea(); });
     return true;
 }
 
@@ -185,7 +185,7 @@ bool Program::CloseQuery() {
     }
     ShutdownHooks shutdownHooks = m_host.MakeShutdownHooks();
     // Unsaved editor changes are asked about by the shutdown itself.
-    shutdownHooks.discardEditor = [this] { m_editor.slot().CloseDiscarding(); };
+    shutdownHooks.discardEditor = [this] { m_editor.Slot().CloseDiscarding(); };
     shutdownHooks.handOffPlayback = [this](int32_t from, int32_t to) { m_takeover.HandOff(m_state.drive, from, to); };
     PlayerShutdown shutdown(m_state, m_window, m_messages, m_device.get(), std::move(shutdownHooks));
     const ShutdownResult result = shutdown.CloseQuery();
@@ -201,12 +201,12 @@ bool Program::CloseQuery() {
 
 bool Program::OpenWebPage(const std::string& address) {
     // Not getting online has been told already by the dial-up messages.
-    return m_online.launcher().OpenWebPage(address, 0) || !m_online.link().IsOnline();
+    return m_online.Launcher().OpenWebPage(address, 0) || !m_online.Link().IsOnline();
 }
 
 void Program::OpenProgramEditor() {
     ProgramEditorEnv env{m_state.player, m_state.settings.CollectionFolder, m_messages,
-                         [this] { m_host.engine().ProgramChanged(); }};
+                         [this] { m_host.Engine().ProgramChanged(); }};
     ProgramEditorDialog::Open(std::move(env), &m_window);
 }
 

@@ -19,7 +19,7 @@
 #include "app/discmind/player_engine_host.h"
 #include "app/discmind/property_wiring.h"
 #include "app/discmind/thumb_playback_wiring.h"
-#include "collection/ui/search_controller.h"
+#include "collection/search/ui/search_controller.h"
 #include "desktop/desktop_integration.h"
 #include "desktop/ui/message_dialog.h"
 #include "device/clock.h"

@@ -21,17 +21,17 @@ PropertyWiring::PropertyWiring(AppState& state, MessageBox& messages, PlayerEngi
                                LabelWiring& labels, LyricsWiring& lyrics, PlayerWindow& player, std::string helpFile)
     : m_state(state), m_labels(labels), m_player(player) {
     AlbumPropertiesEnv env{state, messages};
-    env.sequencer = &engine.sequencer();
+    env.sequencer = &engine.Sequencer();
     env.makingThumbnail = [&engine] { return engine.RecordingThumbs(); };
     env.openLabel = [this](int tag, const AlbumRecord& album, const TrackList& tracks) {
         m_labels.OpenWithAlbum(tag < 2 ? LabelKind::Cassette : LabelKind::Md, album, tracks, tag % 2 == 0);
     };
-    env.labelWindowExists = [this] { return m_labels.window() != nullptr; };
+    env.labelWindowExists = [this] { return m_labels.Window() != nullptr; };
     env.closeOtherWindows = [this] { CloseOtherWindows(); };
     if (!helpFile.empty())
         env.showHelp = [helpFile] { QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(helpFile))); };
-    env.openWebPage = [&online](const std::string& address) { online.launcher().OpenWebPage(address, 0); };
-    env.productHomePage = online.servers().HomePageAddress;
+    env.openWebPage = [&online](const std::string& address) { online.Launcher().OpenWebPage(address, 0); };
+    env.productHomePage = online.Servers().HomePageAddress;
     env.showVersion = [&state](QWidget* parent) {
         AboutDialog about(state.ProgramFolder, parent);
         about.exec();

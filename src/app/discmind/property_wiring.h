@@ -5,7 +5,7 @@
 // to the thumbnail playback, the label window, the help and the launcher.
 // "全部閉じる" closes every other secondary window too, the label window
 // only while its print preview is not open.
-#include "collection/ui/property_windows.h"
+#include "collection/properties/ui/property_windows.h"
 #include "player/engine/album_observer.h"
 
 #include <memory>
@@ -36,7 +36,7 @@ public:
     void Open(const AlbumRecord& album, const std::string& folder);
     // "このCDのﾌﾟﾛﾊﾟﾃｨを開く".
     void OpenCurrentDisc();
-    PropertyWindows& windows() { return *m_windows; }
+    PropertyWindows& Windows() { return *m_windows; }
 
     void AlbumRekeyed(uint32_t, uint32_t, int32_t) override {}
     void AlbumCopiedFromDcdb() override {}

@@ -3,8 +3,8 @@
 
 #include "app/discmind/app_state.h"
 #include "collection/list/list_table.h"
-#include "collection/ui/collection_list_window.h"
-#include "collection/ui/search_results_window.h"
+#include "collection/list/ui/collection_list_window.h"
+#include "collection/search/ui/search_results_window.h"
 #include "player/engine/player_engine.h"
 
 #include <QEvent>
@@ -37,11 +37,11 @@ ThumbPlayback::Hooks ResultHooks(QPointer<SearchResultsWindow>& window) {
     ThumbPlayback::Hooks h;
     h.show = [&window](bool playing, bool all) {
         if (window)
-            window->showThumbPlaying(playing, all);
+            window->ShowThumbPlaying(playing, all);
     };
     h.rowStarted = [&window](int index) {
         if (window)
-            window->selectRow(index - 1);
+            window->SelectRow(index - 1);
     };
     h.raise = [&window] { Raise(window); };
     return h;
@@ -50,8 +50,8 @@ ThumbPlayback::Hooks ResultHooks(QPointer<SearchResultsWindow>& window) {
 } // namespace
 
 ThumbPlaybackWiring::ThumbPlaybackWiring(AppState& state, PlayerEngine& engine)
-    : m_state(state), m_list(engine.sequencer(), state.player, 0, ListHooks(m_listWindow)),
-      m_results(engine.sequencer(), state.player, 1, ResultHooks(m_resultsWindow)) {}
+    : m_state(state), m_list(engine.Sequencer(), state.player, 0, ListHooks(m_listWindow)),
+      m_results(engine.Sequencer(), state.player, 1, ResultHooks(m_resultsWindow)) {}
 
 ThumbPlaybackWiring::~ThumbPlaybackWiring() = default;
 
@@ -65,17 +65,17 @@ void ThumbPlaybackWiring::PlayFromList(CollectionListWindow* window, const std::
 
 void ThumbPlaybackWiring::PlayFromResults(SearchResultsWindow* window, const ListTable& rows, std::size_t row,
                                           bool all) {
-    if (!window || row >= rows.rowCount())
+    if (!window || row >= rows.RowCount())
         return;
     m_resultsWindow = window;
     window->installEventFilter(this);
     // The per-track layout names a track on every row.
-    if (rows.findColumn("TrNo.") >= 0) {
+    if (rows.FindColumn("TrNo.") >= 0) {
         m_results.PlayRows(ThumbRows(rows, m_state.settings.RecordFolder), int(row), all);
         return;
     }
-    const int tracks = std::atoi(rows.cell(row, rows.findColumn("Tr")).c_str());
-    m_results.PlayAlbum(m_state.settings.RecordFolder, rows.cell(row, rows.findColumn("FileName")), tracks);
+    const int tracks = std::atoi(rows.Cell(row, rows.FindColumn("Tr")).c_str());
+    m_results.PlayAlbum(m_state.settings.RecordFolder, rows.Cell(row, rows.FindColumn("FileName")), tracks);
 }
 
 bool ThumbPlaybackWiring::eventFilter(QObject* watched, QEvent* event) {
@@ -83,9 +83,9 @@ bool ThumbPlaybackWiring::eventFilter(QObject* watched, QEvent* event) {
         // Whether the window really closes is known once it has handled
         // the event (a busy list refuses).
         QTimer::singleShot(0, this, [this] {
-            if (m_list.playing() && (!m_listWindow || !m_listWindow->isVisible()))
+            if (m_list.Playing() && (!m_listWindow || !m_listWindow->isVisible()))
                 m_list.StopNow();
-            if (m_results.playing() && (!m_resultsWindow || !m_resultsWindow->isVisible()))
+            if (m_results.Playing() && (!m_resultsWindow || !m_resultsWindow->isVisible()))
                 m_results.StopNow();
         });
     }

@@ -9,7 +9,7 @@ namespace dmtool {
 
 Args::Args(std::vector<std::string> words) : m_words(std::move(words)) {}
 
-std::optional<std::string> Args::optionalOption(const std::string& name) {
+std::optional<std::string> Args::OptionalOption(const std::string& name) {
     const std::string key = "--" + name;
     for (std::size_t i = 0; i < m_words.size(); ++i) {
         if (m_words[i] == key) {
@@ -23,14 +23,14 @@ std::optional<std::string> Args::optionalOption(const std::string& name) {
     return std::nullopt;
 }
 
-std::string Args::option(const std::string& name) {
-    auto v = optionalOption(name);
+std::string Args::Option(const std::string& name) {
+    auto v = OptionalOption(name);
     if (!v)
         throw UsageError{"missing --" + name};
     return *v;
 }
 
-bool Args::flag(const std::string& name) {
+bool Args::Flag(const std::string& name) {
     const std::string key = "--" + name;
     for (std::size_t i = 0; i < m_words.size(); ++i) {
         if (m_words[i] == key) {
@@ -41,7 +41,7 @@ bool Args::flag(const std::string& name) {
     return false;
 }
 
-std::string Args::positional(const char* what) {
+std::string Args::Positional(const char* what) {
     for (std::size_t i = 0; i < m_words.size(); ++i) {
         if (m_words[i].rfind("--", 0) != 0) {
             std::string v = m_words[i];
@@ -52,12 +52,12 @@ std::string Args::positional(const char* what) {
     throw UsageError{std::string("missing ") + what};
 }
 
-void Args::finish() {
+void Args::Finish() {
     if (!m_words.empty())
         throw UsageError{"unexpected argument: " + m_words.front()};
 }
 
-int64_t Args::toInt(const std::string& text, const char* what, int64_t min, int64_t max) {
+int64_t Args::ToInt(const std::string& text, const char* what, int64_t min, int64_t max) {
     if (text.empty())
         throw UsageError{std::string("empty ") + what};
     errno = 0;
@@ -71,13 +71,13 @@ int64_t Args::toInt(const std::string& text, const char* what, int64_t min, int6
     return v;
 }
 
-std::vector<int64_t> Args::toIntList(const std::string& text, const char* what, int64_t min, int64_t max) {
+std::vector<int64_t> Args::ToIntList(const std::string& text, const char* what, int64_t min, int64_t max) {
     std::vector<int64_t> out;
     std::size_t pos = 0;
     while (pos <= text.size()) {
         const std::size_t comma = text.find(',', pos);
         const std::string part = text.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-        out.push_back(toInt(part, what, min, max));
+        out.push_back(ToInt(part, what, min, max));
         if (comma == std::string::npos)
             break;
         pos = comma + 1;

@@ -19,17 +19,17 @@ public:
     explicit Args(std::vector<std::string> words);
 
     // Value of "--name VALUE"; throws UsageError when required and missing.
-    std::string option(const std::string& name);
-    std::optional<std::string> optionalOption(const std::string& name);
-    bool flag(const std::string& name);
+    std::string Option(const std::string& name);
+    std::optional<std::string> OptionalOption(const std::string& name);
+    bool Flag(const std::string& name);
     // Next positional word; throws UsageError when missing.
-    std::string positional(const char* what);
+    std::string Positional(const char* what);
     // Throws UsageError when words are left over.
-    void finish();
+    void Finish();
 
     // Decimal numbers within [min, max]; anything else is a usage error.
-    static int64_t toInt(const std::string& text, const char* what, int64_t min = 0, int64_t max = INT32_MAX);
-    static std::vector<int64_t> toIntList(const std::string& text, const char* what, int64_t min = 0,
+    static int64_t ToInt(const std::string& text, const char* what, int64_t min = 0, int64_t max = INT32_MAX);
+    static std::vector<int64_t> ToIntList(const std::string& text, const char* what, int64_t min = 0,
                                           int64_t max = INT32_MAX);
 
 private:

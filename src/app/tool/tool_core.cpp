@@ -32,9 +32,9 @@ dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
 }
 
 int CmdDiscId(Args& args) {
-    const int64_t dl = Args::toInt(args.option("length"), "--length");
-    const auto starts = Args::toIntList(args.option("starts"), "--starts");
-    args.finish();
+    const int64_t dl = Args::ToInt(args.Option("length"), "--length");
+    const auto starts = Args::ToIntList(args.Option("starts"), "--starts");
+    args.Finish();
     const dm::Toc toc = TocFromStarts(dl, starts);
     const auto cur = dm::CurrentDiscID(toc);
     const auto old = dm::OldDiscID(toc);
@@ -45,14 +45,14 @@ int CmdDiscId(Args& args) {
 }
 
 int CmdFind(Args& args) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const auto id = dm::ParseDiscIdText(args.option("id"));
+    const std::string folder = FolderArg(args.Option("folder"));
+    const auto id = dm::ParseDiscIdText(args.Option("id"));
     if (!id)
         throw UsageError{"--id takes eight hexadecimal digits"};
-    const int64_t tracks = Args::toInt(args.option("tracks"), "--tracks", -128, 127);
-    const int64_t length = Args::toInt(args.option("length"), "--length");
-    const auto lengths = Args::toIntList(args.option("lengths"), "--lengths");
-    args.finish();
+    const int64_t tracks = Args::ToInt(args.Option("tracks"), "--tracks", -128, 127);
+    const int64_t length = Args::ToInt(args.Option("length"), "--length");
+    const auto lengths = Args::ToIntList(args.Option("lengths"), "--lengths");
+    args.Finish();
     if (lengths.size() > 10)
         throw UsageError{"--lengths takes at most ten lengths"};
     dm::AlbumRecord album = dm::EmptyAlbum();
@@ -68,7 +68,7 @@ int CmdFind(Args& args) {
         return Fail("cannot read folder " + folder + ": " + ec.message(), 3);
     if (!dm::FindAlbum(folder, album, toc))
         return Fail("no matching album", 1);
-    std::printf("%s\n", album.FileName.str().c_str());
+    std::printf("%s\n", album.FileName.Str().c_str());
     return 0;
 }
 
@@ -83,17 +83,17 @@ int CmdShow(Args& args) {
     std::printf("DiscID: %s\n", dm::DiscIdText(a.DiscID).c_str());
     std::printf("TrackCount: %d\n", int(a.TrackCount));
     std::printf("Foreign: %d\n", int(a.Foreign));
-    Line("Title", a.Title.str());
-    Line("TitleReading", a.TitleReading.str());
-    Line("Artist", a.Artist.str());
-    Line("ArtistReading", a.ArtistReading.str());
+    Line("Title", a.Title.Str());
+    Line("TitleReading", a.TitleReading.Str());
+    Line("Artist", a.Artist.Str());
+    Line("ArtistReading", a.ArtistReading.Str());
     std::printf("TotalLength: %d\n", int(a.TotalLength));
-    Line("Category", a.Category.str());
-    Line("ReleaseYear", a.ReleaseYear.str());
-    Line("Location", a.Location.str());
-    Line("Label", a.Label.str());
-    Line("Url", a.Url.str());
-    Line("Remarks", a.Remarks.str());
+    Line("Category", a.Category.Str());
+    Line("ReleaseYear", a.ReleaseYear.Str());
+    Line("Location", a.Location.Str());
+    Line("Label", a.Label.Str());
+    Line("Url", a.Url.Str());
+    Line("Remarks", a.Remarks.Str());
     std::printf("Sending: %d\n", int(a.Sending));
     std::printf("DcdbEntry: %d\n", int(a.DcdbEntry));
     dm::TrackList tracks;
@@ -116,10 +116,10 @@ int CmdShow(Args& args) {
 
 // The collection list's delete, for scripts (and the crash check).
 int CmdDelete(Args& args) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const auto record = args.optionalOption("record");
-    const std::string name = args.option("name");
-    args.finish();
+    const std::string folder = FolderArg(args.Option("folder"));
+    const auto record = args.OptionalOption("record");
+    const std::string name = args.Option("name");
+    args.Finish();
     if (!dm::IsSafeBaseName(name))
         return Fail("not an album name: " + name);
     if (!dm::DeleteAlbum(folder, record ? FolderArg(*record) : std::string(), name))

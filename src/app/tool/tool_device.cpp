@@ -27,20 +27,20 @@ namespace dmtool {
 namespace {
 
 int CmdToc(Args& args) {
-    const std::string source = args.positional("DEVICE_OR_IMAGE");
-    args.finish();
+    const std::string source = args.Positional("DEVICE_OR_IMAGE");
+    args.Finish();
     dm::SteadyClock clock;
     // Nothing is played: the silent output keeps the tool free of Qt.
     auto device = dm::MakeDriveForPath(source, std::make_unique<dm::NullAudioSink>(clock), clock);
     try {
         device->Open();
     } catch (const dm::DeviceError& e) {
-        return Fail(e.text());
+        return Fail(e.Text());
     }
     if (!device->IsReady())
         return Fail("no disc in " + source);
     const dm::Toc toc = dm::ReadToc(*device);
-    for (int i = 0; i < toc.trackCount(); ++i)
+    for (int i = 0; i < toc.TrackCount(); ++i)
         std::printf("%d %d %d %s\n", i + 1, int(toc.starts[size_t(i)]), int(toc.lengths[size_t(i)]),
                     dm::IsAudioTrack(toc, i + 1) ? "audio" : "data");
     std::printf("audio-end %d\n", int(dm::AudioEndPosition(toc)));
@@ -63,7 +63,7 @@ std::vector<dm::TestImageTrack> ImageTracks(const std::string& text) {
         const bool data = !part.empty() && (part[0] == 'd' || part[0] == 'D');
         if (data)
             part.erase(0, 1);
-        const int64_t seconds = Args::toInt(part, "--tracks", 0, 99 * 60);
+        const int64_t seconds = Args::ToInt(part, "--tracks", 0, 99 * 60);
         tracks.push_back({seconds * dm::kFramesPerSecond, data});
         if (comma == std::string::npos)
             break;
@@ -73,10 +73,10 @@ std::vector<dm::TestImageTrack> ImageTracks(const std::string& text) {
 }
 
 int CmdMakeImage(Args& args) {
-    const std::string cue = args.positional("OUT.cue");
-    const auto tracks = ImageTracks(args.option("tracks"));
-    const bool sessions = args.flag("sessions");
-    args.finish();
+    const std::string cue = args.Positional("OUT.cue");
+    const auto tracks = ImageTracks(args.Option("tracks"));
+    const bool sessions = args.Flag("sessions");
+    args.Finish();
     if (!dm::IsCueImagePath(cue))
         throw UsageError{"the image name must end in .cue"};
     std::string error;
@@ -86,12 +86,12 @@ int CmdMakeImage(Args& args) {
 }
 
 int CmdExtract(Args& args) {
-    const std::string image = args.positional("IMAGE");
-    const int64_t track = Args::toInt(args.positional("TRACK"), "TRACK", 1, 99);
-    const int64_t from = Args::toInt(args.positional("FROM_MS"), "FROM_MS");
-    const int64_t to = Args::toInt(args.positional("TO_MS"), "TO_MS");
-    const std::string out = args.positional("OUT.wav");
-    args.finish();
+    const std::string image = args.Positional("IMAGE");
+    const int64_t track = Args::ToInt(args.Positional("TRACK"), "TRACK", 1, 99);
+    const int64_t from = Args::ToInt(args.Positional("FROM_MS"), "FROM_MS");
+    const int64_t to = Args::ToInt(args.Positional("TO_MS"), "TO_MS");
+    const std::string out = args.Positional("OUT.wav");
+    args.Finish();
     if (track < 1 || track > 99 || from < 0 || to > INT32_MAX || from >= to)
         throw UsageError{"TRACK must be 1..99 and 0 <= FROM_MS < TO_MS"};
     dm::WaveRecorder recorder;
@@ -113,11 +113,11 @@ std::atomic<bool> g_stopRequested{false};
 // --state, where it is goes to that file twice a second (removed at the
 // natural end); SIGTERM stops the disc and leaves the last position there.
 int CmdPlayOn(Args& args) {
-    const std::string source = args.positional("DEVICE_OR_IMAGE");
-    const int64_t from = Args::toInt(args.positional("FROM_MS"), "FROM_MS");
-    const int64_t to = Args::toInt(args.positional("TO_MS"), "TO_MS");
-    const std::string statePath = args.optionalOption("state").value_or("");
-    args.finish();
+    const std::string source = args.Positional("DEVICE_OR_IMAGE");
+    const int64_t from = Args::ToInt(args.Positional("FROM_MS"), "FROM_MS");
+    const int64_t to = Args::ToInt(args.Positional("TO_MS"), "TO_MS");
+    const std::string statePath = args.OptionalOption("state").value_or("");
+    args.Finish();
     if (from >= to)
         throw UsageError{"FROM_MS must be below TO_MS"};
 
@@ -135,7 +135,7 @@ int CmdPlayOn(Args& args) {
         device->SetEnd(int32_t(to));
         device->Play();
     } catch (const dm::DeviceError& e) {
-        return Fail(e.text());
+        return Fail(e.Text());
     }
     std::signal(SIGTERM, [](int) { g_stopRequested = true; });
     std::signal(SIGINT, [](int) { g_stopRequested = true; });

@@ -40,8 +40,8 @@ int ExportAlbum(Args& args, bool csv, const std::string& out) {
     std::vector<dm::TrackRow> rows;
     for (const auto& t : tracks)
         rows.push_back(dm::MakeTrackRow(t));
-    const std::string title = stored.album.Title.str();
-    const std::string artist = stored.album.Artist.str();
+    const std::string title = stored.album.Title.Str();
+    const std::string artist = stored.album.Artist.Str();
     if (csv)
         Save(dm::CsvFileName(out), dm::AlbumCsv(title, artist, rows));
     else
@@ -54,7 +54,7 @@ int ExportList(Args& args, const std::string& format, const std::string& out) {
     dm::CollectionList list;
     if (const auto failed = LoadListRows(args, list))
         return *failed;
-    const std::string title = dm::Sjis(dm::KindTitle(list.kind()));
+    const std::string title = dm::Sjis(dm::KindTitle(list.Kind()));
     if (format == "text") {
         Save(out, dm::ListTextOf(title, list));
     } else if (format == "csv") {
@@ -68,8 +68,8 @@ int ExportList(Args& args, const std::string& format, const std::string& out) {
 }
 
 int CmdExport(Args& args) {
-    const std::string format = args.option("format");
-    const std::string out = args.option("out");
+    const std::string format = args.Option("format");
+    const std::string out = args.Option("out");
     if (format == "album-text" || format == "album-csv")
         return ExportAlbum(args, format == "album-csv", out);
     if (format == "text" || format == "csv" || format == "print")

@@ -55,17 +55,17 @@ int PrintJobToPdf(const dm::ListPrintJob& job, const std::string& path) {
     // a unique name first, so a link planted beside the target never takes
     // the output.
     dm::fileio::TempFile tmp;
-    if (!tmp.write(path, "", 0))
+    if (!tmp.Write(path, "", 0))
         throw std::runtime_error("cannot write " + path);
     int pages = 0;
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QFile::decodeName(tmp.path().c_str()));
+        printer.setOutputFileName(QFile::decodeName(tmp.Path().c_str()));
         pages = dm::PrintList(printer, job).pages;
     }
     // The destructor removes the temporary file on failure.
-    if (pages == 0 || !FlushWritten(tmp.path()) || !tmp.renameTo(path))
+    if (pages == 0 || !FlushWritten(tmp.Path()) || !tmp.RenameTo(path))
         throw std::runtime_error("cannot write " + path);
     dm::fileio::SyncFolder(dm::fileio::FolderOf(path));
     return pages;

@@ -17,15 +17,15 @@ namespace {
 constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 int CmdImport(Args& args) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const auto category = args.optionalOption("category");
+    const std::string folder = FolderArg(args.Option("folder"));
+    const auto category = args.OptionalOption("category");
     std::vector<std::string> files;
     try {
         for (;;)
-            files.push_back(args.positional("FILE"));
+            files.push_back(args.Positional("FILE"));
     } catch (const UsageError&) {
     }
-    args.finish();
+    args.Finish();
     if (files.empty())
         throw UsageError{"give at least one record file"};
     if (!dm::fileio::IsDirectory(folder))
@@ -61,7 +61,7 @@ int CmdImport(Args& args) {
             ++failed;
             continue;
         }
-        std::printf("%s\n", album.FileName.str().c_str());
+        std::printf("%s\n", album.FileName.Str().c_str());
         std::fflush(stdout);
     }
     return failed == 0 ? 0 : 1;

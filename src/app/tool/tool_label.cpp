@@ -33,25 +33,25 @@ dm::LabelKind KindArg(const std::string& kind) {
 }
 
 int CmdLabel(Args& args) {
-    const dm::LabelKind kind = KindArg(args.option("kind"));
-    const auto place = args.optionalOption("place");
-    const auto sideB = args.optionalOption("side-b");
-    const std::string settingsPath = args.optionalOption("settings").value_or(dm::SettingsFile::DefaultPath());
-    const auto out = args.optionalOption("out");
-    const bool layoutOnly = args.flag("layout");
+    const dm::LabelKind kind = KindArg(args.Option("kind"));
+    const auto place = args.OptionalOption("place");
+    const auto sideB = args.OptionalOption("side-b");
+    const std::string settingsPath = args.OptionalOption("settings").value_or(dm::SettingsFile::DefaultPath());
+    const auto out = args.OptionalOption("out");
+    const bool layoutOnly = args.Flag("layout");
     if (!out && !layoutOnly)
         throw UsageError{"missing --out (or --layout)"};
     if (sideB && kind == dm::LabelKind::Md)
         throw UsageError{"--side-b is for cassette labels"};
 
-    dm::LabelSettings s = dm::LabelSettingsOf(dm::SettingsFile(settingsPath).load(dm::DiscMindDataFolder()), kind);
+    dm::LabelSettings s = dm::LabelSettingsOf(dm::SettingsFile(settingsPath).Load(dm::DiscMindDataFolder()), kind);
     if (place) {
-        const int64_t p = Args::toInt(*place, "--place");
+        const int64_t p = Args::ToInt(*place, "--place");
         if (p < 0 || p >= dm::PlaceCount(kind))
             throw UsageError{"--place is 0 to " + std::to_string(dm::PlaceCount(kind) - 1)};
         s.LastPosition = int32_t(p);
     }
-    const int64_t b = sideB ? Args::toInt(*sideB, "--side-b") : 0;
+    const int64_t b = sideB ? Args::ToInt(*sideB, "--side-b") : 0;
     if (b < 0)
         throw UsageError{"--side-b cannot be negative"};
 

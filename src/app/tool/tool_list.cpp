@@ -36,7 +36,7 @@ int CmdList(Args& args) {
     static const char* const kShown[] = {"タイトル", "アーティスト", "カテゴリー", "Tr", "総時間", "FileName"};
     int columns[std::size(kShown)];
     for (std::size_t i = 0; i < std::size(kShown); ++i)
-        columns[i] = list.findColumn(kShown[i]);
+        columns[i] = list.FindColumn(kShown[i]);
     // Converted a block of lines at a time rather than line by line: the
     // text is stateless Shift-JIS, and a tab or a line break can never be
     // the second byte of a character, so the output is the same.
@@ -46,11 +46,11 @@ int CmdList(Args& args) {
         std::fwrite(utf8.data(), 1, utf8.size(), stdout);
         block.clear();
     };
-    for (std::size_t r = 0; r < list.rowCount(); ++r) {
+    for (std::size_t r = 0; r < list.RowCount(); ++r) {
         for (std::size_t i = 0; i < std::size(kShown); ++i) {
             if (i != 0)
                 block += '\t';
-            AppendField(block, list.cell(r, columns[i]));
+            AppendField(block, list.Cell(r, columns[i]));
         }
         block += '\n';
         if (block.size() >= 64 * 1024)

@@ -7,18 +7,18 @@
 namespace dmtool {
 
 std::optional<int> LoadListRows(Args& args, dm::CollectionList& list) {
-    const std::string folder = FolderArg(args.option("folder"));
-    const int64_t kind = Args::toInt(args.option("kind"), "--kind", 1, 4);
-    const auto sortText = args.optionalOption("sort");
-    const int64_t order = sortText ? Args::toInt(*sortText, "--sort", 1, 6) : dm::kDefaultSortOrder;
-    args.finish();
-    switch (list.load(folder, int(kind))) {
-    case dm::CollectionList::Load::NoAlbums: return Fail(dm::KindNoAlbumsMessage(int(kind)));
-    case dm::CollectionList::Load::NoMatch: return Fail(dm::NoMatchMessage());
-    case dm::CollectionList::Load::Unreadable: return Fail("no album header could be read");
-    case dm::CollectionList::Load::Loaded: break;
+    const std::string folder = FolderArg(args.Option("folder"));
+    const int64_t kind = Args::ToInt(args.Option("kind"), "--kind", 1, 4);
+    const auto sortText = args.OptionalOption("sort");
+    const int64_t order = sortText ? Args::ToInt(*sortText, "--sort", 1, 6) : dm::kDefaultSortOrder;
+    args.Finish();
+    switch (list.Load(folder, int(kind))) {
+    case dm::CollectionList::LoadResult::NoAlbums: return Fail(dm::KindNoAlbumsMessage(int(kind)));
+    case dm::CollectionList::LoadResult::NoMatch: return Fail(dm::NoMatchMessage());
+    case dm::CollectionList::LoadResult::Unreadable: return Fail("no album header could be read");
+    case dm::CollectionList::LoadResult::Loaded: break;
     }
-    list.sortBy(int(order));
+    list.SortBy(int(order));
     return std::nullopt;
 }
 

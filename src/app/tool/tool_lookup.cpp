@@ -18,9 +18,9 @@ namespace {
 std::string U(std::string_view sjis) { return dm::SjisToUtf8(sjis); }
 
 int CmdServers(Args& args) {
-    const std::string file = args.optionalOption("file").value_or(dm::ServerListFile::DefaultPath());
-    const int64_t search = Args::toInt(args.optionalOption("search").value_or("1"), "--search", 0, 1);
-    args.finish();
+    const std::string file = args.OptionalOption("file").value_or(dm::ServerListFile::DefaultPath());
+    const int64_t search = Args::ToInt(args.OptionalOption("search").value_or("1"), "--search", 0, 1);
+    args.Finish();
     // Loads as start-up does: an empty list is rebuilt in the file.
     const dm::ServerConfig c = dm::ServerListFile(file).Load(dm::ClockSeededDraw());
     for (std::size_t i = 0; i < c.ServerList.size(); ++i)
@@ -35,10 +35,10 @@ int CmdServers(Args& args) {
 }
 
 int CmdDialEntries(Args& args) {
-    args.finish();
+    args.Finish();
     dm::OptionSettings options; // not Direct: ask the system
     dm::SystemNetworkLink link(options);
-    if (!link.usesDialUp()) {
+    if (!link.UsesDialUp()) {
         std::printf("dial-up: unavailable (NetworkManager not running); direct line, online\n");
         return 0;
     }

@@ -71,7 +71,7 @@ Mail MailAddress(const std::optional<std::string>& given) {
             throw UsageError{"invalid mail address: " + *given};
         return m;
     }
-    const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).load(dm::DiscMindDataFolder());
+    const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).Load(dm::DiscMindDataFolder());
     return {s.option.Mail1, s.option.Mail2};
 }
 
@@ -88,14 +88,14 @@ dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
 }
 
 int CmdLookup(Args& args) {
-    const std::string server = args.option("server");
-    const int64_t length = Args::toInt(args.option("length"), "--length");
-    const auto starts = Args::toIntList(args.option("starts"), "--starts");
-    const auto choose = args.optionalOption("choose");
-    const auto mailOption = args.optionalOption("mail");
-    args.finish();
+    const std::string server = args.Option("server");
+    const int64_t length = Args::ToInt(args.Option("length"), "--length");
+    const auto starts = Args::ToIntList(args.Option("starts"), "--starts");
+    const auto choose = args.OptionalOption("choose");
+    const auto mailOption = args.OptionalOption("mail");
+    args.Finish();
     const std::optional<int64_t> choice =
-        choose ? std::optional<int64_t>(Args::toInt(*choose, "--choose", 1, INT32_MAX)) : std::nullopt;
+        choose ? std::optional<int64_t>(Args::ToInt(*choose, "--choose", 1, INT32_MAX)) : std::nullopt;
     const Mail mail = MailAddress(mailOption);
     if (dm::Trim(mail.user).empty() || dm::Trim(mail.host).empty())
         return Fail("no mail address: give --mail user@host or set Mail1 and Mail2 in " +
@@ -106,11 +106,11 @@ int CmdLookup(Args& args) {
 
     const dm::Toc toc = TocFromStarts(length, starts);
     const auto id = dm::CurrentDiscID(toc);
-    if (!id || toc.trackCount() < 1 || toc.trackCount() > 99)
+    if (!id || toc.TrackCount() < 1 || toc.TrackCount() > 99)
         return Fail("track count out of range", kExitUsage);
     dm::AlbumRecord album = dm::EmptyAlbum();
     album.DiscID = *id;
-    album.TrackCount = int8_t(toc.trackCount());
+    album.TrackCount = int8_t(toc.TrackCount());
     album.TotalLength = toc.discLength;
     dm::TrackList tracks;
     dm::FillTrackGeometry(toc, tracks);
@@ -125,7 +125,7 @@ int CmdLookup(Args& args) {
     if (!web.CddbConnect(server, mail.user, mail.host))
         return Fail("no answer from " + server + " (cannot connect)", kExitServer);
     if (!web.CddbLookup(album, tracks, 1)) {
-        switch (web.lastLookupEnd()) {
+        switch (web.LastLookupEnd()) {
         case dm::LookupEnd::Cancelled: {
             int n = 0;
             for (const auto& row : chooser.shown)
@@ -139,22 +139,22 @@ int CmdLookup(Args& args) {
         case dm::LookupEnd::Found:
         case dm::LookupEnd::BadReply: break;
         }
-        if (web.lastReplyTooLong())
-            return Fail(server + " broke the protocol: " + web.lastReplyLine(), kExitServer);
+        if (web.LastReplyTooLong())
+            return Fail(server + " broke the protocol: " + web.LastReplyLine(), kExitServer);
         // The server's words, on the one line of the message.
-        std::string said = U(web.lastReplyLine());
+        std::string said = U(web.LastReplyLine());
         for (char& c : said)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 c = ' ';
         return Fail(server + " broke the protocol: \"" + said + "\"", kExitServer);
     }
     // Server text, escaped as "show" escapes stored text.
-    std::printf("Title: %s\n", Shown(album.Title.view()).c_str());
-    std::printf("Artist: %s\n", Shown(album.Artist.view()).c_str());
-    std::printf("Category: %s\n", Shown(album.Category.view()).c_str());
+    std::printf("Title: %s\n", Shown(album.Title.View()).c_str());
+    std::printf("Artist: %s\n", Shown(album.Artist.View()).c_str());
+    std::printf("Category: %s\n", Shown(album.Category.View()).c_str());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-        const std::string sub = Shown(tracks[i].SubArtist.view());
-        std::printf("Track %02d: %s%s%s\n", int(i + 1), Shown(tracks[i].Title.view()).c_str(), sub.empty() ? "" : " / ",
+        const std::string sub = Shown(tracks[i].SubArtist.View());
+        std::printf("Track %02d: %s%s%s\n", int(i + 1), Shown(tracks[i].Title.View()).c_str(), sub.empty() ? "" : " / ",
                     sub.c_str());
     }
     return 0;

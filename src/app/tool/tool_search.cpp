@@ -17,7 +17,7 @@ namespace dmtool {
 namespace {
 
 dm::SearchScope ScopeArg(const std::string& text) {
-    const int64_t v = Args::toInt(text, "--scope");
+    const int64_t v = Args::ToInt(text, "--scope");
     if (v < 1 || v > 3)
         throw UsageError{"--scope takes 1, 2 or 3"};
     return dm::SearchScope(int(v));
@@ -46,31 +46,31 @@ void PrintCell(const std::string& sjis) {
 
 int CmdSearch(Args& args) {
     dm::SearchRequest request;
-    const std::string folder = FolderArg(args.option("folder"));
-    request.scope = ScopeArg(args.option("scope"));
-    request.mode = ModeArg(args.option("mode"));
-    request.text = dm::Sjis(args.option("text"));
-    request.fullName = args.flag("full");
+    const std::string folder = FolderArg(args.Option("folder"));
+    request.scope = ScopeArg(args.Option("scope"));
+    request.mode = ModeArg(args.Option("mode"));
+    request.text = dm::Sjis(args.Option("text"));
+    request.fullName = args.Flag("full");
     const auto scopeNames = dm::ScopeCategories(request.scope);
-    while (auto name = args.optionalOption("category")) {
+    while (auto name = args.OptionalOption("category")) {
         const std::string sjis = dm::Sjis(*name);
         if (std::find(scopeNames.begin(), scopeNames.end(), sjis) == scopeNames.end())
             throw UsageError{"--category " + *name + " is not a category of scope " +
                              std::to_string(int(request.scope))};
         request.categories.push_back(sjis);
     }
-    const auto sort = args.optionalOption("sort");
-    const int64_t saved = sort ? Args::toInt(*sort, "--sort") : 3;
-    args.finish();
+    const auto sort = args.OptionalOption("sort");
+    const int64_t saved = sort ? Args::ToInt(*sort, "--sort") : 3;
+    args.Finish();
     if (dm::SearchTerm(request.text, false).empty())
         throw UsageError{"--text is blank"};
     request.order = dm::SearchOrderToApply(request.mode, true, int(std::clamp<int64_t>(saved, -1, 99)));
 
     const dm::SearchResult result = dm::RunSearch(folder, request);
-    if (result.rowCount() == 0)
+    if (result.RowCount() == 0)
         return Fail(std::string(dm::kNoMatchMessage));
-    const auto& columns = result.layout().columns();
-    for (std::size_t r = 0; r < result.rowCount(); ++r) {
+    const auto& columns = result.Layout().Columns();
+    for (std::size_t r = 0; r < result.RowCount(); ++r) {
         bool first = true;
         for (std::size_t c = 1; c < columns.size(); ++c) {
             if (columns[c].width < 0)
@@ -78,11 +78,11 @@ int CmdSearch(Args& args) {
             if (!first)
                 std::fputc('\t', stdout);
             first = false;
-            PrintCell(result.cell(r, int(c)));
+            PrintCell(result.Cell(r, int(c)));
         }
         std::fputc('\n', stdout);
     }
-    std::printf("%s\n", result.countText().c_str());
+    std::printf("%s\n", result.CountText().c_str());
     return 0;
 }
 

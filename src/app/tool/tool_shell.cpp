@@ -16,9 +16,9 @@ namespace {
 // Every setting as "Section/Key=value", defaults where the file has none.
 // Folders are printed as the bytes they are; text is converted to UTF-8.
 int CmdSettings(Args& args) {
-    const std::string path = args.optionalOption("file").value_or(dm::SettingsFile::DefaultPath());
-    args.finish();
-    const dm::Settings s = dm::SettingsFile(path).load(dm::DiscMindDataFolder());
+    const std::string path = args.OptionalOption("file").value_or(dm::SettingsFile::DefaultPath());
+    args.Finish();
+    const dm::Settings s = dm::SettingsFile(path).Load(dm::DiscMindDataFolder());
     for (const auto& e : dm::SettingEntries(s))
         std::printf("%s/%s=%s\n", e.section.c_str(), e.key.c_str(),
                     (e.path ? e.value : dm::SjisToUtf8(e.value)).c_str());
@@ -26,8 +26,8 @@ int CmdSettings(Args& args) {
 }
 
 int CmdConvertLegacy(Args& args) {
-    const std::string folder = dm::WithTrailingSlash(args.option("folder"));
-    args.finish();
+    const std::string folder = dm::WithTrailingSlash(args.Option("folder"));
+    args.Finish();
     if (!dm::LegacyCollectionExists(folder))
         return Fail("no " + std::string(dm::kLegacyCollectionName) + " in " + folder);
     const std::string done = dm::ExistingLegacyDoneName(folder);

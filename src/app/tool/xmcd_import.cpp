@@ -185,7 +185,7 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     dm::AlbumRecord& a = out.album;
     a = dm::EmptyAlbum();
     a.DiscID = *id;
-    a.TrackCount = int8_t(toc.trackCount());
+    a.TrackCount = int8_t(toc.TrackCount());
     a.TotalLength = toc.discLength;
     dm::FillTrackGeometry(toc, out.tracks);
     dm::FillTocLengths(toc, out.lengths);
@@ -199,7 +199,7 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     // A record from a database is known there, as a server's answer is.
     a.Sending = dm::ssSent;
     a.DcdbEntry = 0;
-    a.FileName.set("");
+    a.FileName.Set("");
     return out;
 }
 

@@ -43,17 +43,17 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
     m_album.DcdbEntry = 0;
     if (mode == EditorMode::Correct) {
         m_album.Sending = int32_t(current.Sending);
-        m_album.Title = current.Title.view();
-        m_album.TitleReading = current.TitleReading.view();
-        m_album.Artist = current.Artist.view();
-        m_album.ArtistReading = current.ArtistReading.view();
-        m_album.Category = current.Category.view();
-        m_album.ReleaseYear = current.ReleaseYear.view();
-        m_album.Location = current.Location.view();
-        m_album.Label = current.Label.view();
-        m_album.Url = current.Url.view();
-        m_album.Remarks = current.Remarks.view();
-        m_album.FileName = current.FileName.view();
+        m_album.Title = current.Title.View();
+        m_album.TitleReading = current.TitleReading.View();
+        m_album.Artist = current.Artist.View();
+        m_album.ArtistReading = current.ArtistReading.View();
+        m_album.Category = current.Category.View();
+        m_album.ReleaseYear = current.ReleaseYear.View();
+        m_album.Location = current.Location.View();
+        m_album.Label = current.Label.View();
+        m_album.Url = current.Url.View();
+        m_album.Remarks = current.Remarks.View();
+        m_album.FileName = current.FileName.View();
         m_album.Foreign = current.Foreign;
     } else {
         m_album.Sending = ssIncomplete;
@@ -71,8 +71,8 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
             const TrackRecord& c = currentTracks[std::size_t(i)];
             t.Length = int32_t(c.Length);
             t.StartFrame = int32_t(c.StartFrame);
-            t.Title = c.Title.view();
-            t.SubArtist = c.SubArtist.view();
+            t.Title = c.Title.View();
+            t.SubArtist = c.SubArtist.View();
         }
         m_rows.push_back(MakeTrackRow(t));
     }
@@ -86,8 +86,8 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
 
     EditorSuggestions lists;
     const bool ok = BuildSuggestionLists(m_env.collectionFolder, m_album.Foreign, lists.artists, lists.locations) == 0;
-    setSuggestions(lists, ok);
-    fillCommon();
+    SetSuggestions(lists, ok);
+    FillCommon();
 }
 
 bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
@@ -116,12 +116,12 @@ bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const
         m_rows.push_back(TruncatedRow(t));
 
     m_caption = Sjis(IsWestern() ? "[洋盤の修正]" : "[邦盤の修正]");
-    setSuggestions(lists ? lists(m_album.Foreign) : EditorSuggestions{}, true);
-    fillCommon();
+    SetSuggestions(lists ? lists(m_album.Foreign) : EditorSuggestions{}, true);
+    FillCommon();
     return true;
 }
 
-void AlbumEditor::setSuggestions(const EditorSuggestions& lists, bool ok) {
+void AlbumEditor::SetSuggestions(const EditorSuggestions& lists, bool ok) {
     m_artistItems.clear();
     m_artistReadings.clear();
     m_artistCategories.clear();
@@ -132,15 +132,15 @@ void AlbumEditor::setSuggestions(const EditorSuggestions& lists, bool ok) {
     m_artistReadings.push_back(VariousArtistsReading());
     m_artistCategories.emplace_back();
     for (const ArtistEntry& e : lists.artists) {
-        m_artistItems.push_back(e.artist.str());
-        m_artistReadings.push_back(e.reading.str());
-        m_artistCategories.push_back(e.category.str());
+        m_artistItems.push_back(e.artist.Str());
+        m_artistReadings.push_back(e.reading.Str());
+        m_artistCategories.push_back(e.category.Str());
     }
     for (const LocationEntry& e : lists.locations)
-        m_keepItems.push_back(e.location.str());
+        m_keepItems.push_back(e.location.Str());
 }
 
-void AlbumEditor::fillCommon() {
+void AlbumEditor::FillCommon() {
     m_categoryItems.clear();
     if (IsWestern()) {
         m_categoryItems = WesternCategories();
@@ -149,20 +149,20 @@ void AlbumEditor::fillCommon() {
             m_categoryItems.push_back(c.name);
     }
     m_text.fill({});
-    m_text[int(Field::Title)] = m_album.Title.str();
-    m_text[int(Field::TitleReading)] = m_album.TitleReading.str();
-    m_text[int(Field::ArtistReading)] = m_album.ArtistReading.str();
-    m_text[int(Field::ReleaseYear)] = m_album.ReleaseYear.str();
-    m_text[int(Field::Label)] = m_album.Label.str();
-    m_text[int(Field::Remarks)] = m_album.Remarks.str();
-    m_text[int(Field::Url)] = m_album.Url.str();
+    m_text[int(Field::Title)] = m_album.Title.Str();
+    m_text[int(Field::TitleReading)] = m_album.TitleReading.Str();
+    m_text[int(Field::ArtistReading)] = m_album.ArtistReading.Str();
+    m_text[int(Field::ReleaseYear)] = m_album.ReleaseYear.Str();
+    m_text[int(Field::Label)] = m_album.Label.Str();
+    m_text[int(Field::Remarks)] = m_album.Remarks.Str();
+    m_text[int(Field::Url)] = m_album.Url.Str();
 
-    m_artistIndex = IndexOf(m_artistItems, m_album.Artist.view());
-    m_text[int(Field::Artist)] = m_album.Artist.str();
-    m_categoryIndex = IndexOf(m_categoryItems, m_album.Category.view());
+    m_artistIndex = IndexOf(m_artistItems, m_album.Artist.View());
+    m_text[int(Field::Artist)] = m_album.Artist.Str();
+    m_categoryIndex = IndexOf(m_categoryItems, m_album.Category.View());
     m_text[int(Field::Category)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
-    m_keepIndex = IndexOf(m_keepItems, m_album.Location.view());
-    m_text[int(Field::Location)] = m_album.Location.str();
+    m_keepIndex = IndexOf(m_keepItems, m_album.Location.View());
+    m_text[int(Field::Location)] = m_album.Location.Str();
 
     m_selectedRow = -1;
     m_scratch = EmptyTrack();
@@ -173,10 +173,10 @@ void AlbumEditor::Shown() {
     m_scratch = EmptyTrack();
     m_scratch.TrackNo = kNoTrack;
     if (!m_rows.empty())
-        makeCurrent(0);
-    setFocus(Field::Title);
+        MakeCurrent(0);
+    SetFocus(Field::Title);
     m_sendEnabled = IsEditorReady();
-    setModified(false);
+    SetModified(false);
 }
 
 ImeMode AlbumEditor::InputMode(Field c) const {
@@ -210,7 +210,7 @@ void AlbumEditor::SetText(Field c, std::string_view sjis) {
         m_artistIndex = IndexOf(m_artistItems, m_text[std::size_t(i)]);
     if (c == Field::Location)
         m_keepIndex = IndexOf(m_keepItems, m_text[std::size_t(i)]);
-    setModified(true);
+    SetModified(true);
     m_sendEnabled = IsEditorReady();
 }
 
@@ -219,7 +219,7 @@ void AlbumEditor::SelectCategory(int index) {
         index = -1;
     m_categoryIndex = index;
     m_text[int(Field::Category)] = index >= 0 ? m_categoryItems[std::size_t(index)] : "";
-    setModified(true);
+    SetModified(true);
     m_sendEnabled = IsEditorReady();
 }
 
@@ -235,7 +235,7 @@ void AlbumEditor::PickArtist(int index) {
         m_categoryIndex = cat.empty() ? -1 : IndexOf(m_categoryItems, cat);
         m_text[int(Field::Category)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
     }
-    setModified(true);
+    SetModified(true);
     m_sendEnabled = IsEditorReady();
 }
 
@@ -246,24 +246,24 @@ void AlbumEditor::Rekey(uint32_t oldId, uint32_t newId, int32_t sending) {
     m_album.Sending = sending;
     // The old files are gone; the player's album carries the new name.
     if (m_env.host && uint32_t(m_env.host->CurrentAlbum().DiscID) == newId)
-        m_album.FileName = m_env.host->CurrentAlbum().FileName.view();
+        m_album.FileName = m_env.host->CurrentAlbum().FileName.View();
     else
         m_album.FileName = "";
     m_sendEnabled = IsEditorReady();
 }
 
 void AlbumEditor::ForgetFileName(const std::string& fileName) {
-    if (!m_album.FileName.empty() && m_album.FileName.view() == fileName)
+    if (!m_album.FileName.empty() && m_album.FileName.View() == fileName)
         m_album.FileName = "";
 }
 
-void AlbumEditor::setModified(bool on) {
+void AlbumEditor::SetModified(bool on) {
     m_modified = on;
     if (m_env.modifiedFlag)
         *m_env.modifiedFlag = on;
 }
 
-void AlbumEditor::setFocus(Field c) {
+void AlbumEditor::SetFocus(Field c) {
     m_focus = c;
     ++m_focusSerial;
 }

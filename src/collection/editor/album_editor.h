@@ -106,22 +106,22 @@ public:
     static constexpr uint8_t kNoTrack = 255;
 
 private:
-    void fillCommon(); // opening steps 6, 7, 9 and the rows' lengths
-    void setSuggestions(const EditorSuggestions& lists, bool ok);
-    void setFocus(Field c);
-    void setModified(bool on);
-    void makeCurrent(int row); // selects the row, loads both edits
-    void commitTitle(); // EdtTitle -> current row and scratch
-    void commitSubArtist(); // EdtSubArtist -> current row
-    void addKeepText();
-    bool isLastTrack() const;
-    bool lengthCheckFails() const;
-    bool sentFieldsChanged() const;
-    void copyControlsIntoAlbum();
-    void updatePlayer();
-    bool isDiscInDrive() const;
-    void warn(const char* utf8Line1, Field focus);
-    MsgAnswer ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
+    void FillCommon(); // opening steps 6, 7, 9 and the rows' lengths
+    void SetSuggestions(const EditorSuggestions& lists, bool ok);
+    void SetFocus(Field c);
+    void SetModified(bool on);
+    void MakeCurrent(int row); // selects the row, loads both edits
+    void CommitTitle(); // EdtTitle -> current row and scratch
+    void CommitSubArtist(); // EdtSubArtist -> current row
+    void AddKeepText();
+    bool IsLastTrack() const;
+    bool LengthCheckFails() const;
+    bool SentFieldsChanged() const;
+    void CopyControlsIntoAlbum();
+    void UpdatePlayer();
+    bool IsDiscInDrive() const;
+    void Warn(const char* utf8Line1, Field focus);
+    MsgAnswer Ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
 
     EditorEnv m_env;
     EditorMode m_mode = EditorMode::AddJapanese;

@@ -43,45 +43,45 @@ bool AlbumEditor::IsEditorReady() {
         m_album.Sending = ready ? ssUnsent : ssIncomplete;
         return ready;
     }
-    return sentFieldsChanged();
+    return SentFieldsChanged();
 }
 
 // For an album on the server: has anything the server holds been changed?
-bool AlbumEditor::sentFieldsChanged() const {
+bool AlbumEditor::SentFieldsChanged() const {
     const auto differs = [](std::string_view typed, std::string_view stored) { return Trim(typed) != Trim(stored); };
-    if (differs(Text(Field::Category), m_album.Category.view()) || differs(Text(Field::Title), m_album.Title.view()) ||
-        differs(Text(Field::Artist), m_album.Artist.view()))
+    if (differs(Text(Field::Category), m_album.Category.View()) || differs(Text(Field::Title), m_album.Title.View()) ||
+        differs(Text(Field::Artist), m_album.Artist.View()))
         return true;
     if (!IsWestern() &&
-        (differs(Text(Field::TitleReading), m_album.TitleReading.view()) ||
-         differs(Text(Field::ArtistReading), m_album.ArtistReading.view()) ||
-         differs(Text(Field::Url), m_album.Url.view())))
+        (differs(Text(Field::TitleReading), m_album.TitleReading.View()) ||
+         differs(Text(Field::ArtistReading), m_album.ArtistReading.View()) ||
+         differs(Text(Field::Url), m_album.Url.View())))
         return true;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const std::string_view title = i < m_tracks.size() ? m_tracks[i].Title.view() : "";
-        const std::string_view sub = i < m_tracks.size() ? m_tracks[i].SubArtist.view() : "";
+        const std::string_view title = i < m_tracks.size() ? m_tracks[i].Title.View() : "";
+        const std::string_view sub = i < m_tracks.size() ? m_tracks[i].SubArtist.View() : "";
         if (differs(m_rows[i].title, title) || differs(m_rows[i].subArtist, sub))
             return true;
     }
     return false;
 }
 
-MsgAnswer AlbumEditor::ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const {
+MsgAnswer AlbumEditor::Ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const {
     return m_env.msg->MsgBox(Sjis(l1), Sjis(l2), Sjis(l3), kind, buttons);
 }
 
-void AlbumEditor::warn(const char* line1, Field focus) {
-    ask(line1, "", "", mkWarning, MsgButtons::OkCancel);
-    setFocus(focus);
+void AlbumEditor::Warn(const char* line1, Field focus) {
+    Ask(line1, "", "", mkWarning, MsgButtons::OkCancel);
+    SetFocus(focus);
 }
 
-bool AlbumEditor::lengthCheckFails() const {
+bool AlbumEditor::LengthCheckFails() const {
     if (!m_env.titleWouldBeCut)
         return false;
     return m_env.titleWouldBeCut(Text(Field::Artist), Text(Field::Title));
 }
 
-void AlbumEditor::copyControlsIntoAlbum() {
+void AlbumEditor::CopyControlsIntoAlbum() {
     m_album.Title = Text(Field::Title);
     m_album.Artist = Text(Field::Artist);
     m_album.Category = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";
@@ -91,8 +91,8 @@ void AlbumEditor::copyControlsIntoAlbum() {
     m_album.Url = StripHttpScheme(Text(Field::Url));
     m_album.Remarks = Text(Field::Remarks);
     if (IsWestern()) {
-        m_album.TitleReading = WesternReading(m_album.Title.view());
-        m_album.ArtistReading = WesternReading(m_album.Artist.view());
+        m_album.TitleReading = WesternReading(m_album.Title.View());
+        m_album.ArtistReading = WesternReading(m_album.Artist.View());
     } else {
         m_album.TitleReading = Trim(Text(Field::TitleReading));
         m_album.ArtistReading = Trim(Text(Field::ArtistReading));
@@ -101,33 +101,33 @@ void AlbumEditor::copyControlsIntoAlbum() {
 
 // The same disc: the same identifier, and, when the player knows its
 // album's file, the same file (two albums may share an identifier).
-bool AlbumEditor::isDiscInDrive() const {
+bool AlbumEditor::IsDiscInDrive() const {
     if (!m_env.host)
         return false;
     const AlbumRecord& current = m_env.host->CurrentAlbum();
     if (uint32_t(current.DiscID) == 0 || uint32_t(current.DiscID) != uint32_t(m_album.DiscID))
         return false;
-    return current.FileName.empty() || current.FileName.view() == m_album.FileName.view();
+    return current.FileName.empty() || current.FileName.View() == m_album.FileName.View();
 }
 
-void AlbumEditor::updatePlayer() {
+void AlbumEditor::UpdatePlayer() {
     AlbumRecord& current = m_env.host->CurrentAlbum();
-    current.Title = m_album.Title.view();
-    current.TitleReading = m_album.TitleReading.view();
-    current.ArtistReading = m_album.ArtistReading.view();
-    current.Artist = m_album.Artist.view();
-    current.Category = m_album.Category.view();
-    current.ReleaseYear = m_album.ReleaseYear.view();
-    current.Location = m_album.Location.view();
-    current.Label = m_album.Label.view();
-    current.Url = m_album.Url.view();
-    current.Remarks = m_album.Remarks.view();
+    current.Title = m_album.Title.View();
+    current.TitleReading = m_album.TitleReading.View();
+    current.ArtistReading = m_album.ArtistReading.View();
+    current.Artist = m_album.Artist.View();
+    current.Category = m_album.Category.View();
+    current.ReleaseYear = m_album.ReleaseYear.View();
+    current.Location = m_album.Location.View();
+    current.Label = m_album.Label.View();
+    current.Url = m_album.Url.View();
+    current.Remarks = m_album.Remarks.View();
     current.Sending = int32_t(m_album.Sending);
-    current.FileName = m_album.FileName.view();
+    current.FileName = m_album.FileName.View();
     TrackList& tracks = m_env.host->CurrentTracks();
     for (std::size_t i = 0; i < tracks.size() && i < m_tracks.size(); ++i) {
-        tracks[i].Title = m_tracks[i].Title.view();
-        tracks[i].SubArtist = m_tracks[i].SubArtist.view();
+        tracks[i].Title = m_tracks[i].Title.View();
+        tracks[i].SubArtist = m_tracks[i].SubArtist.View();
     }
     m_env.host->AlbumSaved();
 }
@@ -135,26 +135,26 @@ void AlbumEditor::updatePlayer() {
 SaveOutcome AlbumEditor::Save(bool sending) {
     // 1-4: validation, one warning and the focus on the faulty field.
     if (m_categoryIndex < 0) {
-        warn("カテゴリーを選択して下さい。", Field::Category);
+        Warn("カテゴリーを選択して下さい。", Field::Category);
         return SaveOutcome::StayOpen;
     }
     if (Trim(Text(Field::Title)).empty()) {
-        warn("「アルバム名」は必ず入力して下さい。", Field::Title);
+        Warn("「アルバム名」は必ず入力して下さい。", Field::Title);
         return SaveOutcome::StayOpen;
     }
     if (Trim(Text(Field::Artist)).empty()) {
-        warn("「アーティスト」は必ず入力して下さい。", Field::Artist);
+        Warn("「アーティスト」は必ず入力して下さい。", Field::Artist);
         return SaveOutcome::StayOpen;
     }
     if (!IsWestern()) {
         const std::string_view ty = Trim(Text(Field::TitleReading));
         const std::string_view ay = Trim(Text(Field::ArtistReading));
         if (ty.empty() || ay.empty()) {
-            warn("邦盤では「読み」は必須です。", ty.empty() ? Field::TitleReading : Field::ArtistReading);
+            Warn("邦盤では「読み」は必須です。", ty.empty() ? Field::TitleReading : Field::ArtistReading);
             return SaveOutcome::StayOpen;
         }
         if (!IsReadingText(ty) || !IsReadingText(ay)) {
-            warn("「読み」は半角カタカナで入力して下さい。",
+            Warn("「読み」は半角カタカナで入力して下さい。",
                  IsReadingText(ty) ? Field::ArtistReading : Field::TitleReading);
             return SaveOutcome::StayOpen;
         }
@@ -163,24 +163,24 @@ SaveOutcome AlbumEditor::Save(bool sending) {
     // 5: would the server cut the title?
     bool cut = false;
     if (sending || m_album.Sending == ssUnsent) {
-        cut = lengthCheckFails();
+        cut = LengthCheckFails();
         if (cut && sending)
-            ask("サーバーへ送信するデータは文字数に制限があります。",
+            Ask("サーバーへ送信するデータは文字数に制限があります。",
                 "現在のデータではアルバムタイトルの末尾が切れますので、",
                 "タイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning, MsgButtons::OkCancel);
         else if (cut)
-            ask("現在のデータではアルバムタイトルの末尾が切れますので、", "送信対象にはなりません。",
+            Ask("現在のデータではアルバムタイトルの末尾が切れますので、", "送信対象にはなりません。",
                 "送信するにはタイトルもしくはアーティスト名をもう少し短くして下さい。", mkWarning,
                 MsgButtons::OkCancel);
     }
     const bool send = sending && !cut;
 
     // 6: the user confirms the send before anything is saved.
-    if (send && ask("現在のＣＤ情報をサーバーへ送信します。", "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
+    if (send && Ask("現在のＣＤ情報をサーバーへ送信します。", "", "", mkConfirm, MsgButtons::OkCancel) != MsgAnswer::Ok)
         return SaveOutcome::StayOpen;
 
     // 7-9: controls and rows into the working album.
-    copyControlsIntoAlbum();
+    CopyControlsIntoAlbum();
     if (m_selectedRow >= 0 && m_selectedRow < int(m_rows.size())) {
         m_rows[std::size_t(m_selectedRow)].title = Text(Field::TrackTitle);
         m_rows[std::size_t(m_selectedRow)].subArtist = Text(Field::SubArtist);
@@ -194,15 +194,15 @@ SaveOutcome AlbumEditor::Save(bool sending) {
 
     // 10: write.
     if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true)) {
-        ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);
+        Ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);
         return SaveOutcome::StayOpen;
     }
 
     // 11: the player follows when this is the disc in the drive.
-    setModified(false);
-    const bool inDrive = isDiscInDrive();
+    SetModified(false);
+    const bool inDrive = IsDiscInDrive();
     if (inDrive)
-        updatePlayer();
+        UpdatePlayer();
 
     // 12
     if (!send)
@@ -211,12 +211,12 @@ SaveOutcome AlbumEditor::Save(bool sending) {
     // 13: send.
     const auto mails = m_env.mailAddresses ? m_env.mailAddresses() : std::pair<std::string, std::string>{};
     if (!IsValidMailHalf(mails.first) || !IsValidMailHalf(mails.second)) {
-        ask("サーバー接続時には「メールアドレス」が必要です。", "オプション画面で設定して下さい。", "", mkWarning,
+        Ask("サーバー接続時には「メールアドレス」が必要です。", "オプション画面で設定して下さい。", "", mkWarning,
             MsgButtons::OkCancel);
         return SaveOutcome::StayOpen;
     }
     if (m_album.Sending != ssSent && !IsEditorReady()) {
-        ask("未入力のデータがありますので、送信は行いません。", "", "", mkWarning, MsgButtons::OkCancel);
+        Ask("未入力のデータがありますので、送信は行いません。", "", "", mkWarning, MsgButtons::OkCancel);
         m_sendEnabled = false;
         return SaveOutcome::Close;
     }
@@ -224,10 +224,10 @@ SaveOutcome AlbumEditor::Save(bool sending) {
         m_album.Sending = ssSent;
         // Only while the player still holds the disc it held when the send
         // began: its waits let events through.
-        if (inDrive && isDiscInDrive())
+        if (inDrive && IsDiscInDrive())
             m_env.host->CurrentAlbum().Sending = ssSent;
         if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true))
-            ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);
+            Ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);
         m_sendEnabled = false;
         if (m_env.host)
             m_env.host->RefreshCollectionList();
@@ -238,10 +238,10 @@ SaveOutcome AlbumEditor::Save(bool sending) {
 bool AlbumEditor::RequestClose() {
     if (!m_modified)
         return true;
-    if (ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, MsgButtons::OkCancel) !=
+    if (Ask("現在の内容を登録せずに、画面を閉じてよろしいですか？", "", "", mkConfirm, MsgButtons::OkCancel) !=
         MsgAnswer::Ok)
         return false;
-    setModified(false);
+    SetModified(false);
     return true;
 }
 

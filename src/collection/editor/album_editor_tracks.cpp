@@ -41,11 +41,11 @@ Field PreviousField(Field from, bool western) {
 
 } // namespace
 
-bool AlbumEditor::isLastTrack() const {
+bool AlbumEditor::IsLastTrack() const {
     return m_scratch.TrackNo == kNoTrack || int(m_scratch.TrackNo) >= int(m_rows.size());
 }
 
-void AlbumEditor::makeCurrent(int row) {
+void AlbumEditor::MakeCurrent(int row) {
     if (row < 0 || row >= int(m_rows.size()))
         return;
     m_selectedRow = row;
@@ -57,7 +57,7 @@ void AlbumEditor::makeCurrent(int row) {
     m_text[int(Field::SubArtist)] = m_rows[std::size_t(row)].subArtist;
 }
 
-void AlbumEditor::commitTitle() {
+void AlbumEditor::CommitTitle() {
     if (m_scratch.TrackNo == kNoTrack)
         return;
     const std::string& text = m_text[int(Field::TrackTitle)];
@@ -65,7 +65,7 @@ void AlbumEditor::commitTitle() {
     m_scratch.Title = text;
 }
 
-void AlbumEditor::commitSubArtist() {
+void AlbumEditor::CommitSubArtist() {
     if (m_scratch.TrackNo == kNoTrack)
         return;
     const std::string& text = m_text[int(Field::SubArtist)];
@@ -73,7 +73,7 @@ void AlbumEditor::commitSubArtist() {
     m_scratch.SubArtist = text;
 }
 
-void AlbumEditor::addKeepText() {
+void AlbumEditor::AddKeepText() {
     const std::string& text = m_text[int(Field::Location)];
     if (text.empty())
         return;
@@ -88,54 +88,54 @@ void AlbumEditor::addKeepText() {
 bool AlbumEditor::KeyDown(Field from, EditorKey key) {
     if (key == EditorKey::Other) {
         if (from == Field::TrackTitle || from == Field::SubArtist)
-            setModified(true);
+            SetModified(true);
         return false;
     }
     const bool forward = key != EditorKey::Up;
     const bool western = IsWestern();
 
     if (from == Field::TrackTitle) {
-        commitTitle();
+        CommitTitle();
         if (forward) {
-            setFocus(Field::SubArtist);
+            SetFocus(Field::SubArtist);
         } else if (m_scratch.TrackNo != kNoTrack && m_scratch.TrackNo > 1) {
-            makeCurrent(m_scratch.TrackNo - 2);
-            setFocus(Field::SubArtist);
+            MakeCurrent(m_scratch.TrackNo - 2);
+            SetFocus(Field::SubArtist);
         } else {
-            setFocus(Field::Url);
+            SetFocus(Field::Url);
         }
         m_sendEnabled = IsEditorReady();
         return true;
     }
     if (from == Field::SubArtist) {
-        commitSubArtist();
+        CommitSubArtist();
         if (!forward) {
-            setFocus(Field::TrackTitle);
-        } else if (!isLastTrack()) {
-            makeCurrent(m_scratch.TrackNo); // row index of the next track
-            setFocus(Field::TrackTitle);
+            SetFocus(Field::TrackTitle);
+        } else if (!IsLastTrack()) {
+            MakeCurrent(m_scratch.TrackNo); // row index of the next track
+            SetFocus(Field::TrackTitle);
         } else {
-            setFocus(Field::SubArtist); // the last track: stays
+            SetFocus(Field::SubArtist); // the last track: stays
         }
         m_sendEnabled = IsEditorReady();
         return true;
     }
     if (int(from) >= int(Field::Title) && int(from) <= int(Field::Url)) {
         if (from == Field::Location)
-            addKeepText();
-        setFocus(forward ? NextField(from, western) : PreviousField(from, western));
+            AddKeepText();
+        SetFocus(forward ? NextField(from, western) : PreviousField(from, western));
         return true;
     }
     return false;
 }
 
 void AlbumEditor::ListPressed(int row, bool leftButton) {
-    commitTitle();
-    commitSubArtist();
+    CommitTitle();
+    CommitSubArtist();
     if (row >= 0 && row < int(m_rows.size())) {
-        makeCurrent(row);
+        MakeCurrent(row);
         if (leftButton)
-            setFocus(Field::TrackTitle);
+            SetFocus(Field::TrackTitle);
     } else if (m_scratch.TrackNo != kNoTrack) {
         m_selectedRow = m_scratch.TrackNo - 1;
     }
@@ -149,9 +149,9 @@ void AlbumEditor::MoveTitle(int delta) {
         return;
     std::swap(m_rows[std::size_t(from)].title, m_rows[std::size_t(to)].title);
     std::swap(m_rows[std::size_t(from)].subArtist, m_rows[std::size_t(to)].subArtist);
-    makeCurrent(to);
-    setFocus(Field::TrackTitle);
-    setModified(true);
+    MakeCurrent(to);
+    SetFocus(Field::TrackTitle);
+    SetModified(true);
     m_sendEnabled = IsEditorReady();
 }
 

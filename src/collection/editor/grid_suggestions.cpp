@@ -19,14 +19,14 @@ namespace {
 class CellGrid final : public ListTable {
 public:
     explicit CellGrid(const std::vector<std::vector<std::string>>& grid) : m_grid(grid) {}
-    int columnCount() const override { return m_grid.empty() ? 0 : int(m_grid.front().size()); }
-    std::string header(int column) const override { return at(0, column); }
-    std::size_t rowCount() const override { return m_grid.empty() ? 0 : m_grid.size() - 1; }
-    std::string cell(std::size_t row, int column) const override { return at(row + 1, column); }
-    void reorder(const std::vector<std::size_t>&) override {}
+    int ColumnCount() const override { return m_grid.empty() ? 0 : int(m_grid.front().size()); }
+    std::string Header(int column) const override { return At(0, column); }
+    std::size_t RowCount() const override { return m_grid.empty() ? 0 : m_grid.size() - 1; }
+    std::string Cell(std::size_t row, int column) const override { return At(row + 1, column); }
+    void Reorder(const std::vector<std::size_t>&) override {}
 
 private:
-    std::string at(std::size_t r, int c) const {
+    std::string At(std::size_t r, int c) const {
         return r < m_grid.size() && c >= 0 && std::size_t(c) < m_grid[r].size() ? m_grid[r][std::size_t(c)]
                                                                                 : std::string();
     }
@@ -50,16 +50,16 @@ int BuildSuggestionListsFromGrid(const std::vector<std::vector<std::string>>& gr
 int BuildSuggestionListsFromGrid(const ListTable& table, int foreign, EditorSuggestions& out) {
     out.artists.clear();
     out.locations.clear();
-    const int cArtist = table.findColumn("アーティスト");
-    const int cReading = table.findColumn("Artist読み");
-    const int cCategory = table.findColumn("カテゴリー");
-    const int cLocation = table.findColumn("ありか");
-    const int cForeign = table.findColumn("Foreign");
+    const int cArtist = table.FindColumn("アーティスト");
+    const int cReading = table.FindColumn("Artist読み");
+    const int cCategory = table.FindColumn("カテゴリー");
+    const int cLocation = table.FindColumn("ありか");
+    const int cForeign = table.FindColumn("Foreign");
     // A missing column reads as empty (a missing "Foreign" as 0).
-    const auto cell = [&table](std::size_t r, int c) { return c >= 0 ? table.cell(r, c) : std::string(); };
+    const auto cell = [&table](std::size_t r, int c) { return c >= 0 ? table.Cell(r, c) : std::string(); };
     try {
         SuggestionCollector collector(foreign);
-        for (std::size_t r = 0; r < table.rowCount(); ++r)
+        for (std::size_t r = 0; r < table.RowCount(); ++r)
             collector.Add(IntOf(cell(r, cForeign)), cell(r, cArtist), cell(r, cReading), cell(r, cCategory),
                           cell(r, cLocation));
         collector.Finish(out.artists, out.locations);

@@ -12,7 +12,7 @@ std::string RowText(const ExportTable& table, std::size_t row, const std::vector
     if (row >= table.rows.size())
         return out;
     for (const auto& p : PickColumns(table, labels))
-        out.append(*p.label).append(table.cell(row, p.column)).append("\r\n");
+        out.append(*p.label).append(table.Cell(row, p.column)).append("\r\n");
     return out;
 }
 

@@ -14,13 +14,13 @@ struct ExportTable {
     std::vector<std::string> headers;
     std::vector<std::vector<std::string>> rows;
 
-    std::size_t rowCount() const { return rows.size(); }
+    std::size_t RowCount() const { return rows.size(); }
     // A missing cell (a short row) reads as empty text.
-    std::string_view cell(std::size_t row, std::size_t column) const {
+    std::string_view Cell(std::size_t row, std::size_t column) const {
         const auto& r = rows[row];
         return column < r.size() ? std::string_view(r[column]) : std::string_view();
     }
-    bool hasHeader(std::string_view header) const {
+    bool HasHeader(std::string_view header) const {
         for (std::size_t c = 1; c < headers.size(); ++c)
             if (headers[c] == header)
                 return true;

@@ -49,7 +49,7 @@ ListPrintJob MakeListPrintJob(std::string_view titlePanel, const ExportTable& ta
 ListPrintJob MakeResultPrintJob(const ResultPanels& panels, const ExportTable& table) {
     ListPrintJob job;
     job.table = &table;
-    job.columns = PickColumns(table, ResultPrintColumns(table.hasHeader(SongTitleHeader())));
+    job.columns = PickColumns(table, ResultPrintColumns(table.HasHeader(SongTitleHeader())));
     job.question = Sjis("検索結果、合計") + Number((long long)table.rows.size()) + Sjis("行の印刷を開始します。");
     const std::string start = Sjis("［検索結果：") + panels.contents + Sjis("］");
     const std::string end = "    " + panels.scope + "    " + panels.mode;
@@ -63,7 +63,7 @@ std::string PrintRowText(const ListPrintJob& job, std::size_t r) {
     std::string out(number, std::size_t(n));
     for (const auto& p : job.columns) {
         const std::size_t start = out.size();
-        AppendFixedField(out, job.table->cell(r, p.column), p.width);
+        AppendFixedField(out, job.table->Cell(r, p.column), p.width);
         BlankSplitCharacter(out, start);
         out.push_back(' ');
     }

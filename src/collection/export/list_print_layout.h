@@ -25,16 +25,16 @@ public:
     // `textHeight` is the height of "Height" in the 9-point font.
     ListPrintLayout(int pageHeight, int textHeight, std::size_t rows);
 
-    int lineHeight() const { return m_lineHeight; }
+    int LineHeight() const { return m_lineHeight; }
     // (page height - 120) div line height, minus 1; never below one row,
     // so a small page or a large font still prints every row.
-    int linesPerPage() const { return m_linesPerPage; }
+    int LinesPerPage() const { return m_linesPerPage; }
     // (rows + L - 1) div L; a list without rows still prints its heading.
-    int pageCount() const { return m_pages; }
+    int PageCount() const { return m_pages; }
     // Row r counts from 0.
-    bool startsPage(std::size_t r) const { return r % std::size_t(m_linesPerPage) == 0; }
-    int pageOf(std::size_t r) const { return int(r / std::size_t(m_linesPerPage)) + 1; }
-    int rowY(std::size_t r) const { return kFirstRowY + int(r % std::size_t(m_linesPerPage)) * m_lineHeight; }
+    bool StartsPage(std::size_t r) const { return r % std::size_t(m_linesPerPage) == 0; }
+    int PageOf(std::size_t r) const { return int(r / std::size_t(m_linesPerPage)) + 1; }
+    int RowY(std::size_t r) const { return kFirstRowY + int(r % std::size_t(m_linesPerPage)) * m_lineHeight; }
 
 private:
     int m_lineHeight;

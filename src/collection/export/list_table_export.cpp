@@ -11,9 +11,9 @@ namespace {
 
 std::vector<int> Columns(const ListTable& rows, const std::vector<ColumnSpec>* known) {
     std::vector<int> columns;
-    for (int c = 0; c < rows.columnCount(); ++c) {
+    for (int c = 0; c < rows.ColumnCount(); ++c) {
         if (known && c != 0) {
-            const std::string h = rows.header(c);
+            const std::string h = rows.Header(c);
             bool wanted = false;
             for (const auto& spec : *known)
                 wanted = wanted || spec.header == h;
@@ -29,14 +29,14 @@ void CopyRow(const ListTable& rows, std::size_t r, const std::vector<int>& colum
     out.reserve(columns.size());
     out.emplace_back(); // the mark column is never exported
     for (std::size_t i = 1; i < columns.size(); ++i)
-        out.push_back(rows.cell(r, columns[i]));
+        out.push_back(rows.Cell(r, columns[i]));
 }
 
 ExportTable Headers(const ListTable& rows, const std::vector<int>& columns) {
     ExportTable t;
     t.headers.reserve(columns.size());
     for (const int c : columns)
-        t.headers.push_back(c == 0 ? std::string() : rows.header(c));
+        t.headers.push_back(c == 0 ? std::string() : rows.Header(c));
     return t;
 }
 
@@ -46,11 +46,11 @@ struct RowsView {
     std::vector<std::string> headers;
 
     explicit RowsView(const ListTable& r) : rows(r) {
-        for (int c = 0; c < r.columnCount(); ++c)
-            headers.push_back(c == 0 ? std::string() : r.header(c));
+        for (int c = 0; c < r.ColumnCount(); ++c)
+            headers.push_back(c == 0 ? std::string() : r.Header(c));
     }
-    std::size_t rowCount() const { return rows.rowCount(); }
-    std::string cell(std::size_t r, std::size_t c) const { return rows.cell(r, int(c)); }
+    std::size_t RowCount() const { return rows.RowCount(); }
+    std::string Cell(std::size_t r, std::size_t c) const { return rows.Cell(r, int(c)); }
 };
 
 } // namespace
@@ -82,7 +82,7 @@ std::string ResultCsvOf(const ListTable& rows) {
 ExportTable ToExportTable(const ListTable& rows, const std::vector<ColumnSpec>* known) {
     const std::vector<int> columns = Columns(rows, known);
     ExportTable t = Headers(rows, columns);
-    t.rows.resize(rows.rowCount());
+    t.rows.resize(rows.RowCount());
     for (std::size_t r = 0; r < t.rows.size(); ++r)
         CopyRow(rows, r, columns, t.rows[r]);
     return t;
@@ -91,7 +91,7 @@ ExportTable ToExportTable(const ListTable& rows, const std::vector<ColumnSpec>* 
 ExportTable RowAsExportTable(const ListTable& rows, std::size_t row) {
     const std::vector<int> columns = Columns(rows, nullptr);
     ExportTable t = Headers(rows, columns);
-    if (row < rows.rowCount()) {
+    if (row < rows.RowCount()) {
         t.rows.emplace_back();
         CopyRow(rows, row, columns, t.rows.back());
     }

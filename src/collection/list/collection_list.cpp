@@ -121,28 +121,28 @@ std::string Upper(std::string_view text) {
 
 } // namespace
 
-CollectionList::Load CollectionList::load(const std::string& folder, int kind) {
-    clear();
+CollectionList::LoadResult CollectionList::Load(const std::string& folder, int kind) {
+    Clear();
     // Counting first would list the folder twice; only an empty read needs
     // to know whether there were files at all.
     m_albums = ReadAllHeaders(folder);
     if (m_albums.empty())
-        return CountAlbums(folder) == 0 ? Load::NoAlbums : Load::Unreadable;
+        return CountAlbums(folder) == 0 ? LoadResult::NoAlbums : LoadResult::Unreadable;
     // Filtered in place: a second array of 100,000 records would double
     // the peak memory of a load.
     std::erase_if(m_albums, [kind](const AlbumRecord& a) { return !KindAccepts(kind, a); });
     if (m_albums.empty())
-        return Load::NoMatch;
+        return LoadResult::NoMatch;
     m_kind = kind;
     m_rows.resize(m_albums.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rows[i] = uint32_t(i);
     for (std::size_t r = 0; r < m_rows.size(); ++r)
-        m_unsent += isMarked(r);
-    return Load::Loaded;
+        m_unsent += IsMarked(r);
+    return LoadResult::Loaded;
 }
 
-void CollectionList::clear() {
+void CollectionList::Clear() {
     m_kind = kNoList;
     m_sortOrder = 0;
     m_unsent = 0;
@@ -152,19 +152,19 @@ void CollectionList::clear() {
     m_rows.shrink_to_fit();
 }
 
-std::string CollectionList::header(int column) const {
+std::string CollectionList::Header(int column) const {
     return column >= 0 && column < kColumnCount ? Headers()[std::size_t(column)] : std::string();
 }
 
-int CollectionList::columnWidth(int column) {
+int CollectionList::ColumnWidth(int column) {
     return column >= 0 && column < kColumnCount ? kColumns[std::size_t(column)].width : -1;
 }
 
-bool CollectionList::isMarked(std::size_t row) const {
-    return IsCollectionKind(m_kind) && album(row).Sending == ssUnsent;
+bool CollectionList::IsMarked(std::size_t row) const {
+    return IsCollectionKind(m_kind) && Album(row).Sending == ssUnsent;
 }
 
-std::string CollectionList::cell(std::size_t row, int column) const {
+std::string CollectionList::Cell(std::size_t row, int column) const {
     if (row >= m_rows.size())
         return {};
     // Writers and sorts read the rows in order, and after a sort the
@@ -176,49 +176,49 @@ std::string CollectionList::cell(std::size_t row, int column) const {
         for (std::size_t b = 0; b < sizeof(AlbumRecord); b += 64)
             __builtin_prefetch(next + b);
     }
-    const AlbumRecord& a = album(row);
+    const AlbumRecord& a = Album(row);
     switch (column) {
-    case cMark: return isMarked(row) ? "*" : "";
-    case cTitle: return a.Title.str();
-    case cArtist: return a.Artist.str();
-    case cCategory: return a.Category.str();
+    case cMark: return IsMarked(row) ? "*" : "";
+    case cTitle: return a.Title.Str();
+    case cArtist: return a.Artist.Str();
+    case cCategory: return a.Category.Str();
     case cTracks: return Number(a.TrackCount, 2);
     case cTotal: return TotalText(a.TotalLength);
-    case cLocation: return a.Location.str();
-    case cRelease: return a.ReleaseYear.str();
-    case cLabel: return a.Label.str();
-    case cRemarks: return a.Remarks.str();
-    case cUrl: return a.Url.str();
+    case cLocation: return a.Location.Str();
+    case cRelease: return a.ReleaseYear.Str();
+    case cLabel: return a.Label.Str();
+    case cRemarks: return a.Remarks.Str();
+    case cUrl: return a.Url.Str();
     case cDiscId: return DiscIdText(a.DiscID);
-    case cFileName: return Upper(a.FileName.view());
+    case cFileName: return Upper(a.FileName.View());
     case cForeign: return Number(a.Foreign);
     case cSending: return Number(int32_t(a.Sending));
-    case cTitleReading: return a.TitleReading.str();
-    case cArtistReading: return a.ArtistReading.str();
+    case cTitleReading: return a.TitleReading.Str();
+    case cArtistReading: return a.ArtistReading.Str();
     default: return {};
     }
 }
 
-void CollectionList::reorder(const std::vector<std::size_t>& order) {
+void CollectionList::Reorder(const std::vector<std::size_t>& order) {
     std::vector<uint32_t> rows(order.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         rows[i] = m_rows.at(order[i]);
     m_rows = std::move(rows);
 }
 
-bool CollectionList::sortBy(int order) {
+bool CollectionList::SortBy(int order) {
     if (!FindCollectionSortOrder(order) || order == m_sortOrder)
         return false;
     const SortColumns keys = CollectionSortColumns(order, m_kind);
-    SortRows(*this, findColumn(keys.primary), findColumn(keys.secondary), keys.descending);
+    SortRows(*this, FindColumn(keys.primary), FindColumn(keys.secondary), keys.descending);
     m_sortOrder = order;
     return true;
 }
 
-void CollectionList::removeRow(std::size_t row) {
+void CollectionList::RemoveRow(std::size_t row) {
     if (row >= m_rows.size())
         return;
-    m_unsent -= isMarked(row);
+    m_unsent -= IsMarked(row);
     m_rows.erase(m_rows.begin() + std::ptrdiff_t(row));
 }
 

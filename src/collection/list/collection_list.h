@@ -8,13 +8,13 @@
 // How to use it:
 //   dm::CollectionList list;
 //   switch (list.load(folder, dm::kJapaneseList)) {   // folder ends in "/"
-//   case dm::CollectionList::Load::NoAlbums:   show KindNoAlbumsMessage(kind)
-//   case dm::CollectionList::Load::NoMatch:    show NoMatchMessage()
-//   case dm::CollectionList::Load::Unreadable: keep an empty table
-//   case dm::CollectionList::Load::Loaded:     list.sortBy(savedOrder);
+//   case dm::CollectionList::LoadResult::NoAlbums:   show KindNoAlbumsMessage(kind)
+//   case dm::CollectionList::LoadResult::NoMatch:    show NoMatchMessage()
+//   case dm::CollectionList::LoadResult::Unreadable: keep an empty table
+//   case dm::CollectionList::LoadResult::Loaded:     list.SortBy(savedOrder);
 //   }
-//   const int title = list.findColumn("タイトル");    // never by position
-//   for (std::size_t r = 0; r < list.rowCount(); ++r)
+//   const int title = list.FindColumn("タイトル");    // never by position
+//   for (std::size_t r = 0; r < list.RowCount(); ++r)
 //       write(list.cell(r, title));                   // Shift-JIS bytes
 // Writers and sorts take the ListTable base, so the search results' table
 // works with them too. `album(r)` is the record behind a row, as loaded:
@@ -34,7 +34,7 @@ class CollectionList final : public ListTable {
 public:
     static constexpr int kColumnCount = 17;
 
-    enum class Load {
+    enum class LoadResult {
         Loaded, // rows filled (not sorted yet)
         NoAlbums, // the folder holds no .DIX file
         Unreadable, // files there, none readable: the table stays empty
@@ -43,35 +43,35 @@ public:
 
     // Reads every header of `folder` and keeps the albums `kind` selects,
     // in folder order. The sort order in force is reset to none.
-    Load load(const std::string& folder, int kind);
-    void clear();
+    LoadResult Load(const std::string& folder, int kind);
+    void Clear();
 
-    int kind() const { return m_kind; }
+    int Kind() const { return m_kind; }
 
     // ListTable
-    int columnCount() const override { return kColumnCount; }
-    std::string header(int column) const override;
-    std::size_t rowCount() const override { return m_rows.size(); }
-    std::string cell(std::size_t row, int column) const override;
-    void reorder(const std::vector<std::size_t>& order) override;
+    int ColumnCount() const override { return kColumnCount; }
+    std::string Header(int column) const override;
+    std::size_t RowCount() const override { return m_rows.size(); }
+    std::string Cell(std::size_t row, int column) const override;
+    void Reorder(const std::vector<std::size_t>& order) override;
 
     // Width in pixels of a column; -1 for the hidden ones.
-    static int columnWidth(int column);
+    static int ColumnWidth(int column);
 
-    const AlbumRecord& album(std::size_t row) const { return m_albums[m_rows.at(row)]; }
+    const AlbumRecord& Album(std::size_t row) const { return m_albums[m_rows.at(row)]; }
     // The row's mark column holds "*": an unsent album of the collection.
-    bool isMarked(std::size_t row) const;
+    bool IsMarked(std::size_t row) const;
     // Rows marked "*" at present.
-    int unsentCount() const { return m_unsent; }
+    int UnsentCount() const { return m_unsent; }
 
     // Sorts by order 1..6 with the key columns of this kind. Returns false
     // and does nothing when the order is invalid or already in force.
-    bool sortBy(int order);
+    bool SortBy(int order);
     // The order the rows are in; 0 when not sorted since the load.
-    int sortOrder() const { return m_sortOrder; }
+    int SortOrder() const { return m_sortOrder; }
 
     // Removes a row; later rows move up by one.
-    void removeRow(std::size_t row);
+    void RemoveRow(std::size_t row);
 
 private:
     int m_kind = kNoList;

@@ -32,14 +32,14 @@ bool ChangeToJapanese(const std::string& folder, const std::string& fileName, Al
     if (!IsSafeBaseName(fileName))
         return false;
     AlbumRecord a = EmptyAlbum();
-    a.FileName.set(fileName);
+    a.FileName.Set(fileName);
     if (!ReadAlbumHeader(folder, a))
         return false;
     // Cut on a character boundary: half a double-byte character would be
     // a broken reading.
-    a.TitleReading.set(CutSjis(a.Title.view(), 8));
-    a.ArtistReading.set(CutSjis(a.Artist.view(), 8));
-    a.Category.set(JapaneseCategoryFor(a.Category.view()));
+    a.TitleReading.Set(CutSjis(a.Title.View(), 8));
+    a.ArtistReading.Set(CutSjis(a.Artist.View(), 8));
+    a.Category.Set(JapaneseCategoryFor(a.Category.View()));
     a.Foreign = 0;
     if (a.Sending == ssUnsent)
         a.Sending = ssIncomplete;

@@ -43,7 +43,7 @@ std::string SortKey(std::string_view cell) {
 }
 
 void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool descending) {
-    const std::size_t n = table.rowCount();
+    const std::size_t n = table.RowCount();
     if (n < 2)
         return;
     struct Row {
@@ -59,8 +59,8 @@ void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool des
     for (std::size_t r = 0; r < n; ++r) {
         Row& row = rows[r];
         row.row = uint32_t(r);
-        row.primary = primaryColumn >= 0 ? AppendSortKey(keys, table.cell(r, primaryColumn)) : KeySpan{0, 0};
-        row.secondary = secondaryColumn >= 0 ? AppendSortKey(keys, table.cell(r, secondaryColumn)) : KeySpan{0, 0};
+        row.primary = primaryColumn >= 0 ? AppendSortKey(keys, table.Cell(r, primaryColumn)) : KeySpan{0, 0};
+        row.secondary = secondaryColumn >= 0 ? AppendSortKey(keys, table.Cell(r, secondaryColumn)) : KeySpan{0, 0};
     }
     for (Row& row : rows)
         row.head = ByteOrderHead(std::string_view(keys).substr(row.primary.offset, row.primary.size));
@@ -77,7 +77,7 @@ void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool des
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = rows[i].row;
-    table.reorder(order);
+    table.Reorder(order);
 }
 
 } // namespace dm

@@ -5,14 +5,14 @@
 
 namespace dm {
 
-int ListTable::findColumn(std::string_view utf8Header) const { return findColumnSjis(Sjis(utf8Header)); }
+int ListTable::FindColumn(std::string_view utf8Header) const { return FindColumnSjis(Sjis(utf8Header)); }
 
-int ListTable::findColumnSjis(std::string_view sjisHeader) const {
+int ListTable::FindColumnSjis(std::string_view sjisHeader) const {
     if (sjisHeader.empty())
         return -1;
-    const int n = columnCount();
+    const int n = ColumnCount();
     for (int c = 1; c < n; ++c) {
-        if (header(c) == sjisHeader)
+        if (Header(c) == sjisHeader)
             return c;
     }
     return -1;

@@ -14,21 +14,21 @@ class ListTable {
 public:
     virtual ~ListTable() = default;
 
-    virtual int columnCount() const = 0;
+    virtual int ColumnCount() const = 0;
     // Header text of a column, Shift-JIS; empty for column 0 and out of range.
-    virtual std::string header(int column) const = 0;
-    virtual std::size_t rowCount() const = 0;
+    virtual std::string Header(int column) const = 0;
+    virtual std::size_t RowCount() const = 0;
     // Cell text, Shift-JIS; empty when row or column is out of range.
-    virtual std::string cell(std::size_t row, int column) const = 0;
+    virtual std::string Cell(std::size_t row, int column) const = 0;
     // Moves whole rows: afterwards row i is the row that stood at order[i].
-    // `order` is a permutation of 0 .. rowCount()-1.
-    virtual void reorder(const std::vector<std::size_t>& order) = 0;
+    // `order` is a permutation of 0 .. RowCount()-1.
+    virtual void Reorder(const std::vector<std::size_t>& order) = 0;
 
     // The column headed `utf8Header` (a UTF-8 source literal, compared as
     // Shift-JIS), or -1. Column 0 has no header and is never found.
-    int findColumn(std::string_view utf8Header) const;
+    int FindColumn(std::string_view utf8Header) const;
     // The same for a header already in Shift-JIS.
-    int findColumnSjis(std::string_view sjisHeader) const;
+    int FindColumnSjis(std::string_view sjisHeader) const;
 };
 
 } // namespace dm

@@ -23,7 +23,7 @@ AlbumProperties::AlbumProperties(const AlbumRecord& album, const TrackList& trac
         row.number = no;
         m_rows.push_back(std::move(row));
     }
-    const std::string name = album.FileName.str();
+    const std::string name = album.FileName.Str();
     if (album.DcdbEntry == 0 && !recordFolder.empty() && IsSafeBaseName(name))
         m_thumbPrefix = recordFolder + name + "/";
     RefreshThumbnails();
@@ -37,12 +37,12 @@ void AlbumProperties::RefreshThumbnails() {
         m_thumbs[i] = fileio::Exists(m_thumbPrefix + m_rows[i].number + ".WAV");
 }
 
-std::string AlbumProperties::Caption() const { return "[" + m_album.Title.str() + " / " + m_album.Artist.str() + "]"; }
+std::string AlbumProperties::Caption() const { return "[" + m_album.Title.Str() + " / " + m_album.Artist.Str() + "]"; }
 
-std::string AlbumProperties::Place() const { return std::string(Trim(m_album.Location.view())); }
-std::string AlbumProperties::Release() const { return std::string(Trim(m_album.ReleaseYear.view())); }
-std::string AlbumProperties::Company() const { return std::string(Trim(m_album.Label.view())); }
-std::string AlbumProperties::Others() const { return std::string(Trim(m_album.Remarks.view())); }
+std::string AlbumProperties::Place() const { return std::string(Trim(m_album.Location.View())); }
+std::string AlbumProperties::Release() const { return std::string(Trim(m_album.ReleaseYear.View())); }
+std::string AlbumProperties::Company() const { return std::string(Trim(m_album.Label.View())); }
+std::string AlbumProperties::Others() const { return std::string(Trim(m_album.Remarks.View())); }
 
 bool AlbumProperties::HasThumbnail(int row) const {
     return row >= 0 && std::size_t(row) < m_thumbs.size() && m_thumbs[std::size_t(row)];
@@ -60,7 +60,7 @@ bool AlbumProperties::HasThumbnailFolder() const {
 }
 
 std::string AlbumProperties::PictureTarget() const {
-    const std::string name = m_album.FileName.str();
+    const std::string name = m_album.FileName.Str();
     if (m_collectionFolder.empty() || !IsSafeBaseName(name))
         return {};
     return m_collectionFolder + name + ".JPG";
@@ -81,7 +81,7 @@ std::string AlbumProperties::TrackStatus() const {
     return count + Sjis("ﾄﾗｯｸ (") + FormatMinSec(int(RoundedSeconds(m_album.TotalLength))) + ")";
 }
 
-std::string AlbumProperties::CategoryStatus() const { return m_album.Category.str(); }
+std::string AlbumProperties::CategoryStatus() const { return m_album.Category.Str(); }
 
 std::string AlbumProperties::IdStatus() const { return Sjis("DiscID：") + DiscIdText(m_album.DiscID); }
 

@@ -9,8 +9,8 @@ AlbumFileScan::AlbumFileScan(const std::string& folder)
     fileio::SortByName(m_names);
 }
 
-long AlbumFileScan::readHeader(std::size_t i, void* buf, std::size_t n) const {
-    return m_folder.readListed(m_names[i], buf, n);
+long AlbumFileScan::ReadHeader(std::size_t i, void* buf, std::size_t n) const {
+    return m_folder.ReadListed(m_names[i], buf, n);
 }
 
 } // namespace dm

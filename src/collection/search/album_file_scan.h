@@ -19,12 +19,12 @@ public:
     AlbumFileScan& operator=(const AlbumFileScan&) = delete;
 
     // The "*.DIX" names (any letter case), sorted.
-    std::size_t count() const { return m_names.size(); }
-    const std::string& name(std::size_t i) const { return m_names[i].name; }
+    std::size_t Count() const { return m_names.size(); }
+    const std::string& Name(std::size_t i) const { return m_names[i].name; }
     // Reads at most `n` bytes of header `i`; -1 when it cannot be opened.
-    long readHeader(std::size_t i, void* buf, std::size_t n) const;
+    long ReadHeader(std::size_t i, void* buf, std::size_t n) const;
     // Reads at most `n` bytes of another file of the folder (checked).
-    long readOther(const char* name, void* buf, std::size_t n) const { return m_folder.readPrefix(name, buf, n); }
+    long ReadOther(const char* name, void* buf, std::size_t n) const { return m_folder.ReadPrefix(name, buf, n); }
 
 private:
     std::vector<fileio::ListedName> m_names;

@@ -17,7 +17,7 @@ CategoryFilter::CategoryFilter(SearchScope scope, const std::vector<std::string>
         m_names = list;
 }
 
-bool CategoryFilter::passes(std::string_view category) const {
+bool CategoryFilter::Passes(std::string_view category) const {
     const std::string lowered = AsciiLower(category);
     return std::find(m_names.begin(), m_names.end(), lowered) != m_names.end();
 }

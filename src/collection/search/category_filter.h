@@ -19,10 +19,10 @@ public:
     // narrow the scope.
     CategoryFilter(SearchScope scope, const std::vector<std::string>& checked);
 
-    bool passes(std::string_view category) const;
+    bool Passes(std::string_view category) const;
     // No restriction: every name of the scope passes.
-    bool all() const { return m_all; }
-    const std::vector<std::string>& names() const { return m_names; }
+    bool All() const { return m_all; }
+    const std::vector<std::string>& Names() const { return m_names; }
 
 private:
     std::vector<std::string> m_names;

@@ -11,7 +11,7 @@ namespace dm {
 
 SearchDialogModel::SearchDialogModel() = default;
 
-bool SearchDialogModel::open(SearchScope scope) {
+bool SearchDialogModel::Open(SearchScope scope) {
     if (int(scope) == m_scope)
         return false;
     m_scope = int(scope);
@@ -23,7 +23,7 @@ bool SearchDialogModel::open(SearchScope scope) {
     return true;
 }
 
-void SearchDialogModel::toggleCategory(std::size_t row) {
+void SearchDialogModel::ToggleCategory(std::size_t row) {
     if (row >= m_checked.size())
         return;
     m_checked[row] = !m_checked[row];
@@ -31,7 +31,7 @@ void SearchDialogModel::toggleCategory(std::size_t row) {
         restrictCategories = true;
 }
 
-void SearchDialogModel::remember(const std::string& typed) {
+void SearchDialogModel::Remember(const std::string& typed) {
     const std::string key = AsciiLower(typed);
     const bool known =
         std::any_of(m_history.begin(), m_history.end(), [&](const std::string& h) { return AsciiLower(h) == key; });
@@ -39,7 +39,7 @@ void SearchDialogModel::remember(const std::string& typed) {
         m_history.insert(m_history.begin(), typed);
 }
 
-std::vector<std::string> SearchDialogModel::checkedNames() const {
+std::vector<std::string> SearchDialogModel::CheckedNames() const {
     std::vector<std::string> names;
     if (restrictCategories)
         for (std::size_t i = 0; i < m_categories.size(); ++i)
@@ -48,19 +48,19 @@ std::vector<std::string> SearchDialogModel::checkedNames() const {
     return names;
 }
 
-SearchRequest SearchDialogModel::request(int savedOrder) const {
+SearchRequest SearchDialogModel::Request(int savedOrder) const {
     SearchRequest r;
-    r.scope = scope();
+    r.scope = Scope();
     r.mode = mode;
     r.text = text;
     r.fullName = fullName;
-    r.categories = checkedNames();
+    r.categories = CheckedNames();
     r.order = SearchOrderToApply(mode, sort, savedOrder);
     return r;
 }
 
-std::string SearchDialogModel::categoryPanelText() const {
-    std::vector<std::string> names = checkedNames();
+std::string SearchDialogModel::CategoryPanelText() const {
+    std::vector<std::string> names = CheckedNames();
     if (names.empty())
         return std::string(kAllCategoriesText);
     for (std::string& n : names)

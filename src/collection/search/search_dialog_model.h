@@ -18,10 +18,10 @@ public:
 
     // Opens the dialog on `scope`. Returns true when the scope changed and
     // the categories, the restriction, the history and the text were reset.
-    bool open(SearchScope scope);
+    bool Open(SearchScope scope);
     // 0 before the first open.
-    int scopeTag() const { return m_scope; }
-    SearchScope scope() const { return SearchScope(m_scope); }
+    int ScopeTag() const { return m_scope; }
+    SearchScope Scope() const { return SearchScope(m_scope); }
 
     SearchMode mode = SearchMode::ArtistCd;
     bool restrictCategories = false; // ChkCategory
@@ -30,27 +30,27 @@ public:
     std::string text; // CboFind's text, Shift-JIS
 
     // The scope's category names (Shift-JIS) and their checks.
-    const std::vector<std::string>& categories() const { return m_categories; }
-    bool checked(std::size_t row) const { return row < m_checked.size() && m_checked[row]; }
+    const std::vector<std::string>& Categories() const { return m_categories; }
+    bool Checked(std::size_t row) const { return row < m_checked.size() && m_checked[row]; }
     // Flips a row; checking one also turns the restriction on.
-    void toggleCategory(std::size_t row);
+    void ToggleCategory(std::size_t row);
 
     // Newest first, Shift-JIS, as typed.
-    const std::vector<std::string>& history() const { return m_history; }
+    const std::vector<std::string>& History() const { return m_history; }
     // Puts `typed` at the top unless the history has it already (letter
     // case ignored).
-    void remember(const std::string& typed);
+    void Remember(const std::string& typed);
 
     // The request of a search with the current state; `savedOrder` is the
     // `Find` setting. The categories are the checked ones when the
     // restriction is on and at least one is checked; none means all.
-    SearchRequest request(int savedOrder) const;
+    SearchRequest Request(int savedOrder) const;
     // PnlCategory (UTF-8): the checked names joined by "　", or
     // "全てのｶﾃｺﾞﾘｰ".
-    std::string categoryPanelText() const;
+    std::string CategoryPanelText() const;
 
 private:
-    std::vector<std::string> checkedNames() const;
+    std::vector<std::string> CheckedNames() const;
 
     int m_scope = 0;
     std::vector<std::string> m_categories;

@@ -71,7 +71,7 @@ SearchLayout::SearchLayout(SearchLayoutKind kind)
                                   : kind == SearchLayoutKind::SongCd ? &kSongCdColumns
                                                                      : &kTrackColumns) {}
 
-int SearchLayout::find(std::string_view h) const {
+int SearchLayout::Find(std::string_view h) const {
     for (std::size_t i = 0; i < m_columns->size(); ++i)
         if (h == (*m_columns)[i].heading)
             return int(i);

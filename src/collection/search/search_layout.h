@@ -51,13 +51,13 @@ class SearchLayout {
 public:
     explicit SearchLayout(SearchLayoutKind kind);
 
-    SearchLayoutKind kind() const { return m_kind; }
-    const std::vector<SearchColumn>& columns() const { return *m_columns; }
-    int columnCount() const { return int(m_columns->size()); }
+    SearchLayoutKind Kind() const { return m_kind; }
+    const std::vector<SearchColumn>& Columns() const { return *m_columns; }
+    int ColumnCount() const { return int(m_columns->size()); }
     // Index of the column with this heading (UTF-8), -1 when none.
-    int find(std::string_view heading) const;
+    int Find(std::string_view heading) const;
     // Right-scrolling stops when the first visible column reaches this.
-    int lastScrollColumn() const { return m_kind == SearchLayoutKind::SongCd ? 12 : 11; }
+    int LastScrollColumn() const { return m_kind == SearchLayoutKind::SongCd ? 12 : 11; }
 
 private:
     SearchLayoutKind m_kind;

@@ -34,35 +34,35 @@ std::string SearchTimeText(int64_t ms) {
 SearchResult::SearchResult(SearchScope scope, SearchMode mode)
     : m_scope(scope), m_mode(mode), m_layout(LayoutKindOf(mode)) {}
 
-uint32_t SearchResult::addAlbum(const AlbumRecord& album) {
+uint32_t SearchResult::AddAlbum(const AlbumRecord& album) {
     m_albums.push_back(album);
     return uint32_t(m_albums.size() - 1);
 }
 
-void SearchResult::dropAlbum() {
+void SearchResult::DropAlbum() {
     if (!m_albums.empty() && (m_rows.empty() || m_rows.back().album != m_albums.size() - 1))
         m_albums.pop_back();
 }
 
-void SearchResult::addAlbumRow(uint32_t album) { m_rows.push_back({album, -1}); }
+void SearchResult::AddAlbumRow(uint32_t album) { m_rows.push_back({album, -1}); }
 
-void SearchResult::addTrackRow(uint32_t album, const TrackRecord& track) {
+void SearchResult::AddTrackRow(uint32_t album, const TrackRecord& track) {
     SearchTrack t;
     t.Title = track.Title;
-    t.Title.clearTail();
+    t.Title.ClearTail();
     t.Length = track.Length;
     t.TrackNo = track.TrackNo;
     m_tracks.push_back(t);
     m_rows.push_back({album, int32_t(m_tracks.size() - 1)});
 }
 
-std::string SearchResult::header(int column) const {
-    if (column < 0 || column >= m_layout.columnCount())
+std::string SearchResult::Header(int column) const {
+    if (column < 0 || column >= m_layout.ColumnCount())
         return {};
-    return Sjis(m_layout.columns()[std::size_t(column)].heading);
+    return Sjis(m_layout.Columns()[std::size_t(column)].heading);
 }
 
-void SearchResult::reorder(const std::vector<std::size_t>& order) {
+void SearchResult::Reorder(const std::vector<std::size_t>& order) {
     std::vector<SearchRow> rows;
     rows.reserve(order.size());
     for (std::size_t i : order)
@@ -70,47 +70,47 @@ void SearchResult::reorder(const std::vector<std::size_t>& order) {
     m_rows = std::move(rows);
 }
 
-std::string SearchResult::cell(std::size_t row, int column) const {
-    if (row >= rowCount() || column < 0 || column >= m_layout.columnCount())
+std::string SearchResult::Cell(std::size_t row, int column) const {
+    if (row >= RowCount() || column < 0 || column >= m_layout.ColumnCount())
         return {};
     const SearchRow& r = m_rows[row];
     const AlbumRecord& a = m_albums[r.album];
     const SearchTrack* t = r.track >= 0 ? &m_tracks[std::size_t(r.track)] : nullptr;
-    switch (m_layout.columns()[std::size_t(column)].field) {
+    switch (m_layout.Columns()[std::size_t(column)].field) {
     case SearchField::Empty: return {};
-    case SearchField::AlbumTitle: return std::string(Trim(a.Title.view()));
-    case SearchField::SongTitle: return t ? std::string(Trim(t->Title.view())) : std::string();
-    case SearchField::Artist: return std::string(Trim(a.Artist.view()));
-    case SearchField::Category: return a.Category.str();
+    case SearchField::AlbumTitle: return std::string(Trim(a.Title.View()));
+    case SearchField::SongTitle: return t ? std::string(Trim(t->Title.View())) : std::string();
+    case SearchField::Artist: return std::string(Trim(a.Artist.View()));
+    case SearchField::Category: return a.Category.Str();
     case SearchField::TrackCount: return TwoDigits(a.TrackCount);
     case SearchField::TrackNo: return t ? TwoDigits(t->TrackNo) : std::string();
     case SearchField::AlbumLength: return SearchTimeText(a.TotalLength);
     case SearchField::SongLength: return t ? SearchTimeText(t->Length) : std::string();
-    case SearchField::Location: return a.Location.str();
-    case SearchField::ReleaseYear: return a.ReleaseYear.str();
-    case SearchField::Label: return a.Label.str();
-    case SearchField::Remarks: return std::string(Trim(a.Remarks.view()));
-    case SearchField::Url: return a.Url.str();
+    case SearchField::Location: return a.Location.Str();
+    case SearchField::ReleaseYear: return a.ReleaseYear.Str();
+    case SearchField::Label: return a.Label.Str();
+    case SearchField::Remarks: return std::string(Trim(a.Remarks.View()));
+    case SearchField::Url: return a.Url.Str();
     case SearchField::DiscId: return DiscIdText(a.DiscID);
     case SearchField::Foreign: return std::to_string(a.Foreign);
     case SearchField::Sending: return std::to_string(int32_t(a.Sending));
-    case SearchField::TitleReading: return a.TitleReading.str();
-    case SearchField::ArtistReading: return a.ArtistReading.str();
-    case SearchField::FileName: return a.FileName.str();
+    case SearchField::TitleReading: return a.TitleReading.Str();
+    case SearchField::ArtistReading: return a.ArtistReading.Str();
+    case SearchField::FileName: return a.FileName.Str();
     }
     return {};
 }
 
 std::string SearchResult::cell(std::size_t row, std::string_view heading) const {
-    const int c = m_layout.find(heading);
-    return c < 0 ? std::string() : cell(row, c);
+    const int c = m_layout.Find(heading);
+    return c < 0 ? std::string() : Cell(row, c);
 }
 
-std::string SearchResult::countText() const {
-    const std::string rows = std::to_string(rowCount());
-    switch (m_layout.kind()) {
+std::string SearchResult::CountText() const {
+    const std::string rows = std::to_string(RowCount());
+    switch (m_layout.Kind()) {
     case SearchLayoutKind::Cd: return rows + "枚";
-    case SearchLayoutKind::SongCd: return std::to_string(albumCount()) + "枚（" + rows + "曲）";
+    case SearchLayoutKind::SongCd: return std::to_string(AlbumCount()) + "枚（" + rows + "曲）";
     case SearchLayoutKind::Track: break;
     }
     return rows + "曲";

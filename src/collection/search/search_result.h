@@ -30,45 +30,45 @@ class SearchResult final : public ListTable {
 public:
     explicit SearchResult(SearchScope scope = SearchScope::Japanese, SearchMode mode = SearchMode::ArtistCd);
 
-    SearchScope scope() const { return m_scope; }
-    SearchMode mode() const { return m_mode; }
-    const SearchLayout& layout() const { return m_layout; }
+    SearchScope Scope() const { return m_scope; }
+    SearchMode Mode() const { return m_mode; }
+    const SearchLayout& Layout() const { return m_layout; }
 
     // Adds an album (FileName set) and returns its index.
-    uint32_t addAlbum(const AlbumRecord& album);
-    void addAlbumRow(uint32_t album);
-    void addTrackRow(uint32_t album, const TrackRecord& track);
+    uint32_t AddAlbum(const AlbumRecord& album);
+    void AddAlbumRow(uint32_t album);
+    void AddTrackRow(uint32_t album, const TrackRecord& track);
     // Drops albums added last that got no rows.
-    void dropAlbum();
+    void DropAlbum();
 
     // ListTable
-    int columnCount() const override { return m_layout.columnCount(); }
-    std::size_t rowCount() const override { return m_rows.size(); }
+    int ColumnCount() const override { return m_layout.ColumnCount(); }
+    std::size_t RowCount() const override { return m_rows.size(); }
     // Albums with at least one row.
-    int albumCount() const { return int(m_albums.size()); }
-    const AlbumRecord& album(uint32_t i) const { return m_albums[i]; }
+    int AlbumCount() const { return int(m_albums.size()); }
+    const AlbumRecord& Album(uint32_t i) const { return m_albums[i]; }
     // Album record of a row.
-    const AlbumRecord& albumOf(std::size_t row) const { return m_albums[m_rows[row].album]; }
+    const AlbumRecord& AlbumOf(std::size_t row) const { return m_albums[m_rows[row].album]; }
     // Heading of a column, Shift-JIS (empty for column 0).
-    std::string header(int column) const override;
+    std::string Header(int column) const override;
     // Cell text: Shift-JIS for stored text, ASCII for numbers; empty out
     // of range.
-    std::string cell(std::size_t row, int column) const override;
+    std::string Cell(std::size_t row, int column) const override;
     // As cell(), by heading (UTF-8); empty when the layout has no such column.
     std::string cell(std::size_t row, std::string_view heading) const;
     // Afterwards row i is the row that stood at order[i].
-    void reorder(const std::vector<std::size_t>& order) override;
+    void Reorder(const std::vector<std::size_t>& order) override;
 
     // Sorts by order 1..8 (the key columns by heading, readings in the
     // Japanese scope). Returns false and does nothing when the order is
     // invalid, not available in this layout, or already in force.
-    bool sortBy(int order);
+    bool SortBy(int order);
     // The order the rows are in; 0 when unsorted.
-    int sortOrder() const { return m_sortOrder; }
+    int SortOrder() const { return m_sortOrder; }
 
     // The count as the status panel shows it (UTF-8): "N枚", "N枚（M曲）",
     // "M曲".
-    std::string countText() const;
+    std::string CountText() const;
 
 private:
     SearchScope m_scope;

@@ -5,7 +5,7 @@ namespace dm {
 
 SearchResult RunSearch(const std::string& folder, const SearchRequest& request, const SearchProgress& progress) {
     SearchResult result = ScanForSearch(folder, request, progress);
-    result.sortBy(request.order);
+    result.SortBy(request.order);
     return result;
 }
 

@@ -7,7 +7,7 @@
 namespace dm {
 
 // Scans `folder` and sorts the rows by `request.order` (0: scan order).
-// The result's sortOrder() is the order applied.
+// The result's SortOrder() is the order applied.
 SearchResult RunSearch(const std::string& folder, const SearchRequest& request, const SearchProgress& progress = {});
 
 } // namespace dm

@@ -26,84 +26,84 @@ public:
           m_filter(request.scope, request.categories), m_progress(progress), m_files(folder),
           m_result(request.scope, request.mode) {}
 
-    SearchResult run() {
+    SearchResult Run() {
         if (m_term.empty())
             return std::move(m_result);
-        m_total = int(m_files.count());
-        for (std::size_t i = 0; i < m_files.count(); ++i) {
-            scanAlbum(i);
+        m_total = int(m_files.Count());
+        for (std::size_t i = 0; i < m_files.Count(); ++i) {
+            ScanAlbum(i);
             ++m_done;
-            tick();
+            Tick();
         }
         return std::move(m_result);
     }
 
 private:
-    void tick() const {
+    void Tick() const {
         if (m_progress)
             m_progress(m_done, m_total);
     }
 
-    void scanAlbum(std::size_t file) {
+    void ScanAlbum(std::size_t file) {
         AlbumRecord a = EmptyAlbum();
-        if (m_files.readHeader(file, a.bytes(), AlbumRecord::kSize) <= 0)
+        if (m_files.ReadHeader(file, a.Bytes(), AlbumRecord::kSize) <= 0)
             return;
-        a.FileName.set(BaseNameOf(m_files.name(file)));
+        a.FileName.Set(BaseNameOf(m_files.Name(file)));
         if (a.DcdbEntry != WantedDcdbEntry(m_request.scope))
             return;
         const int foreign = WantedForeign(m_request.scope);
         if (foreign >= 0 && a.Foreign != foreign)
             return;
-        if (!m_filter.passes(a.Category.view()))
+        if (!m_filter.Passes(a.Category.View()))
             return;
         switch (m_request.mode) {
         case SearchMode::TitleCd:
-            if (m_term.matches(a.Title.view()))
-                m_result.addAlbumRow(m_result.addAlbum(a));
+            if (m_term.Matches(a.Title.View()))
+                m_result.AddAlbumRow(m_result.AddAlbum(a));
             break;
         case SearchMode::ArtistCd:
-            if (!a.Title.empty() && m_term.matches(a.Artist.view()))
-                m_result.addAlbumRow(m_result.addAlbum(a));
+            if (!a.Title.empty() && m_term.Matches(a.Artist.View()))
+                m_result.AddAlbumRow(m_result.AddAlbum(a));
             break;
         case SearchMode::SongCd:
             if (!a.Title.empty())
-                scanTracks(a, [&](const TrackRecord& t) { return m_term.matches(t.Title.view()); });
+                ScanTracks(a, [&](const TrackRecord& t) { return m_term.Matches(t.Title.View()); });
             break;
         case SearchMode::ArtistSong:
-            if (m_term.matches(a.Artist.view()))
-                scanTracks(a, [](const TrackRecord& t) { return !t.Title.empty(); });
+            if (m_term.Matches(a.Artist.View()))
+                ScanTracks(a, [](const TrackRecord& t) { return !t.Title.empty(); });
             break;
         }
     }
 
     template <typename Keep>
-    void scanTracks(const AlbumRecord& a, Keep keep) {
-        const int count = readTracks(a.FileName.str());
+    void ScanTracks(const AlbumRecord& a, Keep keep) {
+        const int count = ReadTracks(a.FileName.Str());
         if (count <= 0)
             return;
-        const uint32_t index = m_result.addAlbum(a);
+        const uint32_t index = m_result.AddAlbum(a);
         for (int i = 0; i < count; ++i) {
             const TrackRecord& t = m_tracks[std::size_t(i)];
             if (keep(t))
-                m_result.addTrackRow(index, t);
-            tick();
+                m_result.AddTrackRow(index, t);
+            Tick();
         }
-        m_result.dropAlbum();
+        m_result.DropAlbum();
     }
 
     // Reads base + ".DCD" (any letter case) into m_tracks; the record count.
-    int readTracks(const std::string& base) {
+    int ReadTracks(const std::string& base) {
         const std::size_t want = m_tracks.size() * TrackRecord::kSize;
-        long got = m_files.readOther((base + std::string(kDcd)).c_str(), m_tracks.data(), want);
+        long got = m_files.ReadOther((base + std::string(kDcd)).c_str(), m_tracks.data(), want);
         if (got < 0) {
-            const std::string* other = otherCaseName(base);
-            got = other ? m_files.readOther(other->c_str(), m_tracks.data(), want) : -1;
+            const std::string* other = OtherCaseName(base);
+            got = other ? m_files.ReadOther(other->c_str(), m_tracks.data(), want) : -1;
         }
         return got < 0 ? 0 : int(std::size_t(got) / TrackRecord::kSize);
     }
 
     // A track file whose name differs from base + ".DCD" only in case.
-    const std::string* otherCaseName(const std::string& base) {
+    const std::string* OtherCaseName(const std::string& base) {
         if (!m_dcdIndexed) {
             for (std::string& n : fio::ListNames(m_folder, [](std::string_view n) { return fio::IEndsWith(n, kDcd); }))
                 m_dcdNames.emplace(AsciiLower(n), std::move(n));
@@ -130,7 +130,7 @@ private:
 } // namespace
 
 SearchResult ScanForSearch(const std::string& folder, const SearchRequest& request, const SearchProgress& progress) {
-    return Scanner(folder, request, progress).run();
+    return Scanner(folder, request, progress).Run();
 }
 
 } // namespace dm

@@ -24,11 +24,11 @@ SortColumns SearchSortColumns(int order, SearchScope scope) {
     return CollectionSortColumns(order > 6 ? order - 2 : order, kind);
 }
 
-bool SearchResult::sortBy(int order) {
+bool SearchResult::SortBy(int order) {
     if (!SearchOrderAvailable(m_mode, order) || order == m_sortOrder)
         return false;
     const SortColumns keys = SearchSortColumns(order, m_scope);
-    SortRows(*this, findColumn(keys.primary), findColumn(keys.secondary), keys.descending);
+    SortRows(*this, FindColumn(keys.primary), FindColumn(keys.secondary), keys.descending);
     m_sortOrder = order;
     return true;
 }

@@ -16,7 +16,7 @@ SearchTerm::SearchTerm(std::string_view text, bool fullName)
     m_lowered = AsciiLower(m_trimmed);
 }
 
-bool SearchTerm::matches(std::string_view field) const {
+bool SearchTerm::Matches(std::string_view field) const {
     if (m_all)
         return true;
     if (m_empty)

@@ -16,12 +16,12 @@ public:
     // The typed text was blank.
     bool empty() const { return m_empty; }
     // The text was "*", "***", ...
-    bool matchesAll() const { return m_all; }
+    bool MatchesAll() const { return m_all; }
     // Trimmed, as typed (for panels and captions).
-    const std::string& trimmed() const { return m_trimmed; }
+    const std::string& Trimmed() const { return m_trimmed; }
 
     // `field` is a stored Shift-JIS field; it is trimmed and lowered here.
-    bool matches(std::string_view field) const;
+    bool Matches(std::string_view field) const;
 
 private:
     std::string m_trimmed;

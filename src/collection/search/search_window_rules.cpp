@@ -19,7 +19,7 @@ bool RowHasThumbnails(const SearchResult& result, std::size_t row, const std::st
     const std::string base = result.cell(row, heading::kFileName);
     if (recordFolder.empty() || !IsSafeBaseName(base))
         return false;
-    if (result.layout().kind() == SearchLayoutKind::Track)
+    if (result.Layout().Kind() == SearchLayoutKind::Track)
         return fileio::Exists(recordFolder + base + "/" + result.cell(row, heading::kTrackNo) + ".WAV");
     return fileio::IsDirectory(recordFolder + base);
 }
@@ -33,7 +33,7 @@ int SearchRowAfterKey(int row, int rowCount, bool down) {
 
 int SearchFirstColumnAfterKey(const SearchLayout& layout, int firstColumn, bool right) {
     if (right)
-        return firstColumn < layout.lastScrollColumn() ? firstColumn + 1 : firstColumn;
+        return firstColumn < layout.LastScrollColumn() ? firstColumn + 1 : firstColumn;
     return firstColumn > 1 ? firstColumn - 1 : firstColumn;
 }
 

@@ -52,12 +52,12 @@ bool ThumbPlayback::PlayAlbum(const std::string& recordFolder, const std::string
 bool ThumbPlayback::PlayRows(const ThumbRows& rows, int row, bool all) {
     if (!Prepare())
         return false;
-    if (row < 0 || row >= rows.count())
+    if (row < 0 || row >= rows.Count())
         return false;
     m_rows = rows;
     m_byRows = true;
     Begin(all);
-    const bool started = all ? m_sequencer.PlayAll(*this, m_sourceKind, 0, std::string(), rows.count())
+    const bool started = all ? m_sequencer.PlayAll(*this, m_sourceKind, 0, std::string(), rows.Count())
                              : fileio::Exists(m_rows.PathFor(row + 1)) &&
             m_sequencer.PlayOne(*this, m_sourceKind, 0, std::string(), row + 1);
     if (started)

@@ -29,7 +29,7 @@ public:
     ThumbPlayback(const ThumbPlayback&) = delete;
     ThumbPlayback& operator=(const ThumbPlayback&) = delete;
 
-    bool playing() const { return m_playing; }
+    bool Playing() const { return m_playing; }
 
     // Tracks 1..trackCount of the album folder recordFolder + fileName.
     // Returns whether a playback started (false also when it stopped one).

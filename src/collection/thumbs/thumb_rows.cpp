@@ -10,14 +10,14 @@
 namespace dm {
 
 ThumbRows::ThumbRows(const ListTable& rows, std::string recordFolder) : m_recordFolder(std::move(recordFolder)) {
-    const int folder = rows.findColumn("FileName");
-    const int track = rows.findColumn("TrNo.");
-    for (std::size_t r = 0; r < rows.rowCount(); ++r)
-        m_rows.push_back({rows.cell(r, folder), rows.cell(r, track)});
+    const int folder = rows.FindColumn("FileName");
+    const int track = rows.FindColumn("TrNo.");
+    for (std::size_t r = 0; r < rows.RowCount(); ++r)
+        m_rows.push_back({rows.Cell(r, folder), rows.Cell(r, track)});
 }
 
 std::string ThumbRows::PathFor(int index) const {
-    if (index < 1 || index > count() || m_recordFolder.empty())
+    if (index < 1 || index > Count() || m_recordFolder.empty())
         return {};
     const Row& row = m_rows[std::size_t(index - 1)];
     // The track cell ends up in a file name too: two digits and nothing else.

@@ -16,7 +16,7 @@ public:
     ThumbRows() = default;
     ThumbRows(const ListTable& rows, std::string recordFolder);
 
-    int count() const { return int(m_rows.size()); }
+    int Count() const { return int(m_rows.size()); }
     // The file of row `index` (1-based): recordFolder + folder + "/" +
     // track + ".WAV", or "" when the row names no usable folder or that
     // folder does not exist.

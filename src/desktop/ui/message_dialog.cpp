@@ -115,7 +115,7 @@ int MessageDialog::MeasuredWidth(const QString& text) {
 void MessageDialog::Prepare(std::string_view line1, std::string_view line2, std::string_view line3, uint8_t kind,
                             uint8_t yesNo) {
     const QString t1 = Text(line1), t2 = Text(line2), t3 = Text(line3);
-    const MessageLayout& l = m_layouter.layout({MeasuredWidth(t1), MeasuredWidth(t2), MeasuredWidth(t3)}, line2.empty(),
+    const MessageLayout& l = m_layouter.Layout({MeasuredWidth(t1), MeasuredWidth(t2), MeasuredWidth(t3)}, line2.empty(),
                                                line3.empty(), kind, yesNo);
     setFixedSize(l.windowWidth, MessageLayout::kHeight);
     for (QLabel* lbl : {m_line1Label, m_line2Label, m_line3Label})
@@ -207,7 +207,7 @@ void MessageDialog::BBtnOKClick() {
 }
 
 void MessageDialog::reject() {
-    if (m_layouter.current().cancelVisible)
+    if (m_layouter.Current().cancelVisible)
         m_cancelButton->click();
 }
 

@@ -15,7 +15,7 @@ namespace dm {
 
 // Stored bytes shown in a widget; undecodable bytes show as U+FFFD.
 inline QString FromSjis(std::string_view sjis) { return QString::fromStdString(SjisToUtf8(sjis)); }
-inline QString FromSjis(const SjisText& text) { return FromSjis(text.bytes()); }
+inline QString FromSjis(const SjisText& text) { return FromSjis(text.Bytes()); }
 // A widget's text as stored bytes; characters with no CP932 form are
 // dropped and `lossy` tells whether that happened.
 inline std::string ToSjis(const QString& text, bool* lossy = nullptr) { return Utf8ToSjis(text.toStdString(), lossy); }

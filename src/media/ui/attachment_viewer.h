@@ -39,7 +39,7 @@ public:
     // Closes the window if it is open (the player's shutdown).
     void Close();
 
-    LyricsWindow* window() const { return m_window; }
+    LyricsWindow* ShownWindow() const { return m_window; }
 
 private:
     LyricsWindow* Window();

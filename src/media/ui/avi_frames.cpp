@@ -23,19 +23,19 @@ struct Reader {
     const char* data;
     std::size_t size;
 
-    std::optional<uint32_t> u32(std::size_t at) const {
+    std::optional<uint32_t> U32(std::size_t at) const {
         if (at > size || size - at < 4)
             return std::nullopt;
         const auto* p = reinterpret_cast<const unsigned char*>(data + at);
         return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
     }
-    std::optional<uint16_t> u16(std::size_t at) const {
+    std::optional<uint16_t> U16(std::size_t at) const {
         if (at > size || size - at < 2)
             return std::nullopt;
         const auto* p = reinterpret_cast<const unsigned char*>(data + at);
         return uint16_t(p[0] | p[1] << 8);
     }
-    bool is(std::size_t at, const char* fourcc) const {
+    bool Is(std::size_t at, const char* fourcc) const {
         return at <= size && size - at >= 4 && std::memcmp(data + at, fourcc, 4) == 0;
     }
 };
@@ -51,11 +51,11 @@ std::optional<Format> ReadFormat(const Reader& r, std::size_t at, std::size_t le
     if (len < 40)
         return std::nullopt;
     Format f;
-    const auto headerSize = r.u32(at);
-    const auto w = r.u32(at + 4), h = r.u32(at + 8);
-    const auto bits = r.u16(at + 14);
-    const auto comp = r.u32(at + 16);
-    const auto used = r.u32(at + 32);
+    const auto headerSize = r.U32(at);
+    const auto w = r.U32(at + 4), h = r.U32(at + 8);
+    const auto bits = r.U16(at + 14);
+    const auto comp = r.U32(at + 16);
+    const auto used = r.U32(at + 32);
     if (!headerSize || !w || !h || !bits || !comp || !used)
         return std::nullopt;
     const int64_t height = int32_t(*h); // negative: stored top-down
@@ -77,7 +77,7 @@ std::optional<Format> ReadFormat(const Reader& r, std::size_t at, std::size_t le
         const uint32_t colours = *used ? std::min<uint32_t>(*used, 256) : 256;
         const std::size_t pal = at + *headerSize;
         for (uint32_t i = 0; i < colours; ++i) {
-            const auto c = r.u32(pal + i * 4);
+            const auto c = r.U32(pal + i * 4);
             if (!c || pal + i * 4 + 4 > at + len)
                 break;
             f.palette.append(qRgb(int(*c >> 16 & 0xff), int(*c >> 8 & 0xff), int(*c & 0xff)));
@@ -163,7 +163,7 @@ bool DecodeRle8(const Format& f, const char* p, std::size_t len, QImage& out) {
 AviAnimation ReadAviFrames(const QByteArray& bytes) {
     AviAnimation anim;
     const Reader r{bytes.constData(), std::size_t(bytes.size())};
-    if (!r.is(0, "RIFF") || !r.is(8, "AVI "))
+    if (!r.Is(0, "RIFF") || !r.Is(8, "AVI "))
         return {};
     std::optional<Format> format;
     std::size_t moviAt = 0, moviEnd = 0;
@@ -174,21 +174,21 @@ AviAnimation ReadAviFrames(const QByteArray& bytes) {
         spans.pop_back();
         end = std::min(end, r.size);
         while (at + 8 <= end) {
-            const auto len = r.u32(at + 4);
+            const auto len = r.U32(at + 4);
             if (!len || *len > end - at - 8)
                 break;
             const std::size_t body = at + 8;
-            if (r.is(at, "LIST") && *len >= 4) {
-                if (r.is(body, "movi")) {
+            if (r.Is(at, "LIST") && *len >= 4) {
+                if (r.Is(body, "movi")) {
                     moviAt = body + 4;
                     moviEnd = body + *len;
                 } else {
                     spans.emplace_back(body + 4, body + *len);
                 }
-            } else if (r.is(at, "avih")) {
-                if (const auto us = r.u32(body); us && *us >= 1000 && *us <= 2'000'000)
+            } else if (r.Is(at, "avih")) {
+                if (const auto us = r.U32(body); us && *us >= 1000 && *us <= 2'000'000)
                     anim.frameMs = int(*us / 1000);
-            } else if (r.is(at, "strf") && !format) {
+            } else if (r.Is(at, "strf") && !format) {
                 format = ReadFormat(r, body, *len);
             }
             at = body + *len + (*len & 1);
@@ -204,11 +204,11 @@ AviAnimation ReadAviFrames(const QByteArray& bytes) {
     int64_t pixels = 0;
     std::size_t at = moviAt;
     while (at + 8 <= moviEnd && anim.frames.size() < kMaxFrames) {
-        const auto len = r.u32(at + 4);
+        const auto len = r.U32(at + 4);
         if (!len || *len > moviEnd - at - 8)
             break;
         const std::size_t body = at + 8;
-        if (r.is(at, "LIST")) { // "rec " lists hold the chunks of one frame
+        if (r.Is(at, "LIST")) { // "rec " lists hold the chunks of one frame
             at = body + 4;
             continue;
         }

@@ -99,7 +99,7 @@ void LyricsWindow::MoveMark(int unmark, int mark) {
     m_list->viewport()->update();
 }
 
-int LyricsWindow::markedRow() const {
+int LyricsWindow::MarkedRow() const {
     for (int r = 0; r < m_list->count(); ++r)
         if (m_list->item(r)->data(kMarkRole).toBool())
             return r;

@@ -28,9 +28,9 @@ public:
     // scrolled into view); -1 for none.
     void MoveMark(int unmark, int mark);
 
-    bool showsPicture() const { return m_picture; }
+    bool ShowsPicture() const { return m_picture; }
     // The row that carries the icon, -1 for none.
-    int markedRow() const;
+    int MarkedRow() const;
 
 signals:
     // The window is closing: what it showed last and its client size.

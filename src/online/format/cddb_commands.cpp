@@ -73,7 +73,7 @@ std::string ReadCommand(std::string_view category, uint32_t discId) {
 }
 
 std::optional<std::string> WriteCommand(const AlbumRecord& album) {
-    const std::string code = CategoryToCode(album.Category.view()).text;
+    const std::string code = CategoryToCode(album.Category.View()).text;
     const std::string cut = code.substr(0, code.size() < 20 ? code.size() : 20);
     if (!IsSafeCategoryWord(cut))
         return std::nullopt;

@@ -14,7 +14,7 @@ struct QueryResult {
     uint32_t FoundDiscID = 0;
     std::string FoundCategory; // server code, at most 20 bytes
     bool chooserShown = false;
-    bool found() const { return FoundDiscID != 0; }
+    bool Found() const { return FoundDiscID != 0; }
 };
 
 // Words taken from a reply are only ever echoed back to the server when

@@ -6,7 +6,7 @@
 
 namespace dm {
 
-bool ReplyBuffer::append(std::string_view raw) {
+bool ReplyBuffer::Append(std::string_view raw) {
     if (m_overflow)
         return false;
     if (raw.size() > m_max - m_raw) {
@@ -19,7 +19,7 @@ bool ReplyBuffer::append(std::string_view raw) {
     if (m_utf8)
         m_utf8Stale = true;
     else
-        m_decoder.feed(raw, m_text);
+        m_decoder.Feed(raw, m_text);
     // Each complete line: the first one, and a "." line after it (CR
     // ignored, so LF-only servers end their lists as well).
     for (std::size_t i = from; i < m_bytes.size(); ++i) {
@@ -39,7 +39,7 @@ bool ReplyBuffer::append(std::string_view raw) {
     return true;
 }
 
-void ReplyBuffer::clear() {
+void ReplyBuffer::Clear() {
     m_raw = 0;
     m_overflow = false;
     m_terminated = false;
@@ -49,21 +49,21 @@ void ReplyBuffer::clear() {
     m_text.clear();
     m_utf8Text.clear();
     m_utf8Stale = true;
-    m_decoder.reset();
+    m_decoder.Reset();
 }
 
-void ReplyBuffer::setUtf8(bool utf8) {
+void ReplyBuffer::SetUtf8(bool utf8) {
     if (utf8 == m_utf8)
         return;
     m_utf8 = utf8;
     m_text.clear();
-    m_decoder.reset();
+    m_decoder.Reset();
     if (!m_utf8)
-        m_decoder.feed(m_bytes, m_text);
+        m_decoder.Feed(m_bytes, m_text);
     m_utf8Stale = true;
 }
 
-const std::string& ReplyBuffer::text() const {
+const std::string& ReplyBuffer::Text() const {
     if (!m_utf8)
         return m_text;
     if (m_utf8Stale) {
@@ -73,11 +73,11 @@ const std::string& ReplyBuffer::text() const {
     return m_utf8Text;
 }
 
-std::string_view ReplyBuffer::firstLine() const {
-    const std::string_view t = text();
+std::string_view ReplyBuffer::FirstLine() const {
+    const std::string_view t = Text();
     return t.substr(0, t.find("\r\n"));
 }
 
-int ReplyBuffer::code() const { return ReplyCode(m_bytes); }
+int ReplyBuffer::Code() const { return ReplyCode(m_bytes); }
 
 } // namespace dm

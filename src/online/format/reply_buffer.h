@@ -22,26 +22,26 @@ public:
     explicit ReplyBuffer(std::size_t maxBytes = kMaxReplyBytes) : m_max(maxBytes) {}
 
     // False once the reply has grown past the bound; the bytes are not kept.
-    bool append(std::string_view raw);
+    bool Append(std::string_view raw);
     // Empties the buffer; the encoding stays.
-    void clear();
+    void Clear();
     // UTF-8 replies (protocol level 6) instead of EUC-JP ones.
-    void setUtf8(bool utf8);
-    bool utf8() const { return m_utf8; }
+    void SetUtf8(bool utf8);
+    bool Utf8() const { return m_utf8; }
 
     bool empty() const { return m_raw == 0; }
-    std::size_t rawSize() const { return m_raw; }
-    bool overflowed() const { return m_overflow; }
+    std::size_t RawSize() const { return m_raw; }
+    bool Overflowed() const { return m_overflow; }
 
     // Decoded text (CR LF line ends).
-    const std::string& text() const;
+    const std::string& Text() const;
     // The first line has arrived complete.
-    bool hasFirstLine() const { return m_firstLineSeen; }
+    bool HasFirstLine() const { return m_firstLineSeen; }
     // The first line, without its line end (the whole text when incomplete).
-    std::string_view firstLine() const;
+    std::string_view FirstLine() const;
     // The terminating "." line has arrived (CR LF "." CR LF).
-    bool hasTerminator() const { return m_terminated; }
-    int code() const;
+    bool HasTerminator() const { return m_terminated; }
+    int Code() const;
 
 private:
     std::size_t m_max;

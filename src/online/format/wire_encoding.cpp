@@ -102,7 +102,7 @@ std::size_t EucLength(std::string_view sjis) {
     return n;
 }
 
-void EucDecoder::feed(std::string_view euc, std::string& out) {
+void EucDecoder::Feed(std::string_view euc, std::string& out) {
     for (const char ch : euc) {
         const auto b = static_cast<unsigned char>(ch);
         if (m_pendingLen == 0) {
@@ -153,8 +153,8 @@ std::string EucToSjis(std::string_view euc) {
     std::string out;
     out.reserve(euc.size() + euc.size() / 8);
     EucDecoder d;
-    d.feed(euc, out);
-    d.finish();
+    d.Feed(euc, out);
+    d.Finish();
     return out;
 }
 

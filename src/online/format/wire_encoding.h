@@ -38,10 +38,10 @@ std::string EucToSjis(std::string_view euc);
 class EucDecoder {
 public:
     // Appends the Shift-JIS form of every complete character to `out`.
-    void feed(std::string_view euc, std::string& out);
+    void Feed(std::string_view euc, std::string& out);
     // Drops an incomplete character left at the end.
-    void finish() { m_pendingLen = 0; }
-    void reset() { m_pendingLen = 0; }
+    void Finish() { m_pendingLen = 0; }
+    void Reset() { m_pendingLen = 0; }
 
 private:
     unsigned char m_pending[2] = {0, 0};

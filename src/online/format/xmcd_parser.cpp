@@ -66,7 +66,7 @@ long TrackIndex(std::string_view line, std::size_t keywordLen, const TrackList& 
 struct JoinedField {
     bool seen = false;
     std::string text;
-    void add(std::string_view piece) {
+    void Add(std::string_view piece) {
         seen = true;
         text += WithoutLineBreaks(piece);
     }
@@ -91,7 +91,7 @@ void ApplyDiscExtra(std::string_view line, AlbumRecord& album) {
             return;
         }
     }
-    album.Remarks = Cut(album.Remarks.str() + value, 64);
+    album.Remarks = Cut(album.Remarks.Str() + value, 64);
 }
 
 } // namespace
@@ -131,7 +131,7 @@ DtitleParts SplitDtitle(std::string_view value) {
 bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& tracks) {
     if (ReplyCode(reply) != 210)
         return false;
-    album.Remarks.set("");
+    album.Remarks.Set("");
     const int trackCount = TrackCountOf(album);
     JoinedField dtitle;
     std::vector<JoinedField> titles(tracks.size());
@@ -146,13 +146,13 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
         if (StartsWith(line, "."))
             break;
         switch (ClassifyXmcdLine(line)) {
-        case XmcdLineKind::Title: dtitle.add(line.size() > 7 ? line.substr(7) : std::string_view()); break;
+        case XmcdLineKind::Title: dtitle.Add(line.size() > 7 ? line.substr(7) : std::string_view()); break;
         case XmcdLineKind::TrackTitle:
         case XmcdLineKind::TrackExtra: {
             const bool extra = ClassifyXmcdLine(line) == XmcdLineKind::TrackExtra;
             const long index = TrackIndex(line, extra ? 4 : 6, tracks, trackCount);
             if (index >= 0)
-                (extra ? extras : titles)[std::size_t(index)].add(line.substr(line.find('=') + 1));
+                (extra ? extras : titles)[std::size_t(index)].Add(line.substr(line.find('=') + 1));
             break;
         }
         case XmcdLineKind::DiscExtra: ApplyDiscExtra(line, album); break;
@@ -182,9 +182,9 @@ void CompleteAlbumFromCategory(AlbumRecord& album, std::string_view code) {
     album.Foreign = m.western ? 1 : 0;
     if (m.western) {
         // Never half a two-byte character at the end of a reading.
-        album.TitleReading = CutSjis(album.Title.view(), 8);
-        album.ArtistReading = CutSjis(album.Artist.view(), 8);
-        album.Url.set("");
+        album.TitleReading = CutSjis(album.Title.View(), 8);
+        album.ArtistReading = CutSjis(album.Artist.View(), 8);
+        album.Url.Set("");
     }
 }
 

@@ -60,19 +60,19 @@ std::vector<std::string> XmcdRecordLines(const AlbumRecord& album, const TrackLi
     lines.push_back("# Submitted via: DiscMind 1.50a");
     lines.push_back("#");
     lines.push_back("DISCID=" + DiscIdText(album.DiscID));
-    lines.push_back(FitLine("DTITLE=" + NormalizeArtist(OneLine(album.Artist.view())) + " / " +
-                            FoldToAscii(OneLine(album.Title.view()))));
+    lines.push_back(FitLine("DTITLE=" + NormalizeArtist(OneLine(album.Artist.View())) + " / " +
+                            FoldToAscii(OneLine(album.Title.View()))));
     for (std::size_t i = 0; i < count; ++i)
-        lines.push_back(FitLine("TTITLE" + std::to_string(i) + "=" + FoldToAscii(OneLine(tracks[i].Title.view()))));
+        lines.push_back(FitLine("TTITLE" + std::to_string(i) + "=" + FoldToAscii(OneLine(tracks[i].Title.View()))));
     if (japanese) {
-        lines.push_back("EXTD=@$@" + OneLine(album.TitleReading.view()) + "@$@" + OneLine(album.ArtistReading.view()) +
+        lines.push_back("EXTD=@$@" + OneLine(album.TitleReading.View()) + "@$@" + OneLine(album.ArtistReading.View()) +
                         "@$@");
-        lines.push_back("EXTD=$$" + FirstBytes(FoldToAscii(OneLine(album.Url.view())), 60) + "$$");
+        lines.push_back("EXTD=$$" + FirstBytes(FoldToAscii(OneLine(album.Url.View())), 60) + "$$");
     }
-    lines.push_back(FitLine("EXTD=" + FirstBytes(FoldToAscii(OneLine(album.Remarks.view())), 62)));
+    lines.push_back(FitLine("EXTD=" + FirstBytes(FoldToAscii(OneLine(album.Remarks.View())), 62)));
     for (std::size_t i = 0; i < count; ++i)
         lines.push_back(FitLine("EXTT" + std::to_string(i) + "=" +
-                                FirstBytes(FoldToAscii(OneLine(tracks[i].SubArtist.view())), 62)));
+                                FirstBytes(FoldToAscii(OneLine(tracks[i].SubArtist.View())), 62)));
     lines.push_back("PLAYORDER=");
     lines.push_back(".");
     return lines;

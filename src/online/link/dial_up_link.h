@@ -33,7 +33,7 @@ public:
     void HangUp() override;
     void FillDialEntries(std::vector<std::string>& list) override;
 
-    const std::string& dialledHandle() const { return m_handle; }
+    const std::string& DialledHandle() const { return m_handle; }
 
 private:
     const OptionSettings& m_options;

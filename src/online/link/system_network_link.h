@@ -22,7 +22,7 @@ public:
                                const NetCancel* cancel = nullptr, std::unique_ptr<NetworkLink> noDialUp = {});
     ~SystemNetworkLink() override;
 
-    bool usesDialUp() const { return m_dialSystem != nullptr; }
+    bool UsesDialUp() const { return m_dialSystem != nullptr; }
 
     bool IsOnline() override { return m_link->IsOnline(); }
     void HangUp() override { m_link->HangUp(); }

@@ -77,7 +77,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     const std::string mail1(Trim(options.Mail1));
     const std::string mail2(Trim(options.Mail2));
     if (!web->CddbConnect(SubmissionServer(m_ctx.servers, album.Foreign), mail1, mail2)) {
-        if (web->cancelled()) {
+        if (web->Cancelled()) {
             finish();
             return false;
         }
@@ -89,7 +89,7 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     }
 
     const bool sent = web->CddbSubmit(album, tracks, /*quitAfter=*/true);
-    if (web->cancelled()) {
+    if (web->Cancelled()) {
         finish();
         return false;
     }

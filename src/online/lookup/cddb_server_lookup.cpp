@@ -99,7 +99,7 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
     for (std::size_t i = 0; i < hosts.size(); ++i) {
         m_contacted.push_back(hosts[i]);
         if (!web->CddbConnect(hosts[i], mail1, mail2)) {
-            if (web->cancelled())
+            if (web->Cancelled())
                 return false;
             if (link.IsOnline() && i + 1 < hosts.size())
                 continue;
@@ -119,7 +119,7 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
         TrackList tracks = disc.CurrentTracks;
         const bool found = web->CddbLookup(album, tracks, 1);
         web->CddbQuit();
-        if (web->cancelled())
+        if (web->Cancelled())
             return false;
         disc.AlbumKnown = true;
         if (!found)
@@ -129,7 +129,7 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
             link.HangUp();
         album.Sending = ssSent;
         album.DcdbEntry = 0;
-        album.FileName.set("");
+        album.FileName.Set("");
         // A failed store goes on without a message; the player still shows
         // the album.
         WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,

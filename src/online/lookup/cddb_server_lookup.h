@@ -22,7 +22,7 @@ public:
     bool Lookup(DriveDisc disc) override;
 
     // Hosts contacted by the last lookup, in order (for the tool's report).
-    const std::vector<std::string>& contactedHosts() const { return m_contacted; }
+    const std::vector<std::string>& ContactedHosts() const { return m_contacted; }
 
 private:
     OnlineContext m_ctx;

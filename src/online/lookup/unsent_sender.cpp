@@ -151,9 +151,9 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
             }
             AlbumRecord album = EmptyAlbum();
             album.DiscID = row.discId;
-            album.FileName.set(CutSjis(row.fileName, 12));
+            album.FileName.Set(CutSjis(row.fileName, 12));
             TrackList tracks;
-            if (!IsSafeBaseName(album.FileName.view()) || !ReadAlbumHeader(folder, album) ||
+            if (!IsSafeBaseName(album.FileName.View()) || !ReadAlbumHeader(folder, album) ||
                 ReadTracks(folder, album, tracks) < 1)
                 break;
             if (BreaksWesternRule(album, tracks)) {
@@ -175,7 +175,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
             if (++k > n)
                 break;
         }
-        if (connected && web.isOpen())
+        if (connected && web.IsOpen())
             web.CddbQuit();
         if (!link.IsOnline()) {
             error = kLineDropped;

@@ -12,14 +12,14 @@ bool Bad(std::string_view text, bool mustBeFilled) { return (mustBeFilled && Tri
 bool BreaksWesternRule(const AlbumRecord& album, const TrackList& tracks) {
     if (album.Foreign == 0)
         return false;
-    if (Bad(album.Category.view(), true) || Bad(album.Title.view(), true) || Bad(album.Artist.view(), true))
+    if (Bad(album.Category.View(), true) || Bad(album.Title.View(), true) || Bad(album.Artist.View(), true))
         return true;
     // A track without its record has no title either.
     const std::size_t n = std::size_t(TrackCountOf(album));
     if (tracks.size() < n)
         return true;
     for (std::size_t i = 0; i < n; ++i)
-        if (Bad(tracks[i].Title.view(), true) || Bad(tracks[i].SubArtist.view(), false))
+        if (Bad(tracks[i].Title.View(), true) || Bad(tracks[i].SubArtist.View(), false))
             return true;
     return false;
 }

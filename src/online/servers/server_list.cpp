@@ -44,43 +44,43 @@ std::string ServerListFile::DefaultPath() { return DiscMindConfigFolder() + kSer
 
 ServerConfig ServerListFile::Load(const ServerDraw& draw) const {
     IniFile ini(m_path);
-    ini.load();
+    ini.Load();
     bool changed = false;
     ServerConfig config = ReadServerList(ini, draw, changed);
     if (changed)
-        ini.save();
+        ini.Save();
     return config;
 }
 
 std::vector<std::string> ServerListFile::Entries() const {
     IniFile ini(m_path);
-    ini.load();
-    const int32_t count = ini.readInteger(kServer, "Count", 0);
+    ini.Load();
+    const int32_t count = ini.ReadInteger(kServer, "Count", 0);
     if (count <= 0)
         return BuiltInMirrorEntries();
     std::vector<std::string> entries;
     // A hostile Count does not make the list endless: past the last
     // entry there is nothing more to show.
-    const auto keys = ini.keys(kServer);
+    const auto keys = ini.Keys(kServer);
     for (int32_t n = 1; n <= count && std::size_t(n) <= keys.size(); ++n)
-        entries.push_back(ini.readString(kServer, EntryKey(n), ""));
+        entries.push_back(ini.ReadString(kServer, EntryKey(n), ""));
     return entries;
 }
 
 ServerConfig ReadServerList(IniFile& ini, const ServerDraw& draw, bool& changed) {
     changed = false;
 
-    if (ini.readInteger(kServer, "Count", 0) == 0) {
-        ini.eraseSection(kServer);
+    if (ini.ReadInteger(kServer, "Count", 0) == 0) {
+        ini.EraseSection(kServer);
         const auto& builtIn = BuiltInMirrorEntries();
-        ini.writeInteger(kServer, "Count", int32_t(builtIn.size()));
+        ini.WriteInteger(kServer, "Count", int32_t(builtIn.size()));
         for (std::size_t i = 0; i < builtIn.size(); ++i)
-            ini.writeString(kServer, EntryKey(int32_t(i + 1)), builtIn[i]);
+            ini.WriteString(kServer, EntryKey(int32_t(i + 1)), builtIn[i]);
         changed = true;
     }
 
     ServerConfig config;
-    int32_t count = ini.readInteger(kServer, "Count", 3);
+    int32_t count = ini.ReadInteger(kServer, "Count", 3);
     if (count < 3)
         count = 3;
     std::set<int32_t> drawn;
@@ -90,25 +90,25 @@ ServerConfig ReadServerList(IniFile& ini, const ServerDraw& draw, bool& changed)
         if (r < 1 || r > count || drawn.count(r))
             continue;
         drawn.insert(r);
-        config.ServerList[next++] = ini.readString(kServer, EntryKey(r), "");
+        config.ServerList[next++] = ini.ReadString(kServer, EntryKey(r), "");
     }
 
-    const std::string japanese = ini.readString(kJapanese, "Server", "");
+    const std::string japanese = ini.ReadString(kJapanese, "Server", "");
     if (!Trim(japanese).empty())
         config.JapaneseServer = {std::string(Trim(japanese)), std::string(Trim(japanese))};
 
-    const std::string home = ini.readString(kSupport, "Home", "");
+    const std::string home = ini.ReadString(kSupport, "Home", "");
     if (home.empty() || AsciiLower(home) == AsciiLower(kOlderHomePage)) {
-        ini.writeString(kSupport, "Home", kDefaultHomePage);
+        ini.WriteString(kSupport, "Home", kDefaultHomePage);
         config.HomePageAddress = std::string(kDefaultHomePage);
         changed = true;
     } else {
         config.HomePageAddress = home;
     }
 
-    const std::string mail = ini.readString(kSupport, "Mail", "");
+    const std::string mail = ini.ReadString(kSupport, "Mail", "");
     if (mail.empty()) {
-        ini.writeString(kSupport, "Mail", kDefaultSupportMail);
+        ini.WriteString(kSupport, "Mail", kDefaultSupportMail);
         config.MailAddress = std::string(kDefaultSupportMail);
         changed = true;
     } else {

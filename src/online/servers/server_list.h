@@ -52,7 +52,7 @@ public:
     // DiscMindConfigFolder() + "DiscMindSVR.INI".
     static std::string DefaultPath();
 
-    const std::string& path() const { return m_path; }
+    const std::string& Path() const { return m_path; }
 
     // Reads the file, rebuilding the mirror list from the built-in one when
     // it holds none and writing the default support entries where they are

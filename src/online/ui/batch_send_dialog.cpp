@@ -99,18 +99,18 @@ void BatchSendDialog::BBtnClick(int tag) {
     }
     if (!CheckMailAddress(m_context.settings.option, m_context.messages))
         return;
-    setControlsEnabled(false);
+    SetControlsEnabled(false);
     m_running = true;
     UnsentSender sender(m_context, m_playerAlbum);
     sender.SendUnsent(m_rows, m_countChoice->currentData().toInt(), m_unsentCount, *this);
     m_running = false;
     m_sendRan = true;
-    setControlsEnabled(true);
+    SetControlsEnabled(true);
     hide();
     accept();
 }
 
-void BatchSendDialog::setControlsEnabled(bool enabled) {
+void BatchSendDialog::SetControlsEnabled(bool enabled) {
     m_countChoice->setEnabled(enabled);
     m_okButton->setEnabled(enabled);
     m_cancelButton->setEnabled(enabled);

@@ -30,7 +30,7 @@ public:
     ~BatchSendDialog() override;
 
     // A send ran (whatever its outcome): the list is to be reloaded.
-    bool sendRan() const { return m_sendRan; }
+    bool SendRan() const { return m_sendRan; }
 
     // BatchSendView
     void SetWindowsEnabled(bool enabled) override;
@@ -50,7 +50,7 @@ protected:
 
 private:
     void BBtnClick(int tag);
-    void setControlsEnabled(bool enabled);
+    void SetControlsEnabled(bool enabled);
 
     OnlineContext m_context;
     AlbumRecord* m_playerAlbum;

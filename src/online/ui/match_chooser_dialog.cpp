@@ -149,7 +149,7 @@ std::optional<std::size_t> ResultChooser::Choose(const std::vector<QueryMatch>& 
     m_open = nullptr;
     if (m_cancelled)
         return std::nullopt;
-    return form.chosenRow();
+    return form.ChosenRow();
 }
 
 void ResultChooser::Cancel() {

@@ -28,7 +28,7 @@ public:
     // Rows in the server's order: title, artist, category name, DiscID.
     void SetRows(const std::vector<QueryMatch>& rows);
     // The confirmed row after exec(); nullopt when cancelled.
-    std::optional<std::size_t> chosenRow() const { return m_chosen; }
+    std::optional<std::size_t> ChosenRow() const { return m_chosen; }
     // The DiscID column of the chosen row read as hexadecimal; 0 without one.
     uint32_t FoundDiscID() const;
     // ChooserDone: set when the chooser closed, either way.

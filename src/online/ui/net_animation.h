@@ -27,10 +27,10 @@ public:
     // with mini mode); without one the area keeps its geometry.
     void SetAreaProvider(std::function<QRect()> area) { m_area = std::move(area); }
     void Stop();
-    bool playing() const { return m_timer.isActive(); }
+    bool Playing() const { return m_timer.isActive(); }
     // The file's own frames are shown (not the drawn animation).
-    bool showsFileFrames() const { return !m_avi.empty(); }
-    const std::string& current() const { return m_name; }
+    bool ShowsFileFrames() const { return !m_avi.empty(); }
+    const std::string& Current() const { return m_name; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -132,7 +132,7 @@ void OptionsDialog::ShowSettings() {
     (o.Tray ? m_rdoTray : o.Mini ? m_rdoMini : m_rdoNormal)->setChecked(true);
 }
 
-OptionSettings OptionsDialog::chosenSettings() const {
+OptionSettings OptionsDialog::ChosenSettings() const {
     OptionSettings o = m_env.state.settings.option;
     o.DialUP = m_rdoDialUP->isChecked();
     o.NoAuto = m_rdoNoAuto->isChecked();
@@ -187,7 +187,7 @@ OptionSettings OptionsDialog::chosenSettings() const {
     return o;
 }
 
-FolderBoxes OptionsDialog::folderBoxes() const {
+FolderBoxes OptionsDialog::ChosenFolderBoxes() const {
     auto bytes = [this](int slot) { return QFile::encodeName(m_edtFolder[slot]->text()).toStdString(); };
     return {bytes(fsCollection), bytes(fsDcdb), bytes(fsRecord), bytes(fsAttach)};
 }
@@ -250,7 +250,7 @@ void OptionsDialog::Apply() {
     };
     OptionsApplier applier(m_env.state.settings, m_env.state.colorDepth, m_env.file, m_env.desktop, m_env.messages,
                            std::move(hooks));
-    applier.Apply(chosenSettings(), folderBoxes());
+    applier.Apply(ChosenSettings(), ChosenFolderBoxes());
     // The association may have failed: the box shows what holds.
     {
         const QSignalBlocker block(m_chkDefault);

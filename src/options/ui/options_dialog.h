@@ -62,11 +62,11 @@ public:
     explicit OptionsDialog(OptionsDialogEnv env, QWidget* parent = nullptr);
 
     // What the controls hold, as step 1 of applying takes it.
-    OptionSettings chosenSettings() const;
-    FolderBoxes folderBoxes() const;
+    OptionSettings ChosenSettings() const;
+    FolderBoxes ChosenFolderBoxes() const;
     // The working copies of the four colours (title, list, collection-list
     // font, collection-list background).
-    std::array<int32_t, 4> workingColors() const { return m_colors; }
+    std::array<int32_t, 4> WorkingColors() const { return m_colors; }
 
 
     // The slots of the folder groups (ﾌｫﾙﾀﾞｰ, ｻﾑﾈｲﾙ, Attach) and of the

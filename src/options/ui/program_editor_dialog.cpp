@@ -52,12 +52,12 @@ QString TwoDigits(int n) {
 
 ProgramEditorDialog::ProgramEditorDialog(ProgramEditorEnv env, QWidget* parent)
     : QDialog(parent), m_env(std::move(env)), m_list(m_env.player.CurrentTracks),
-      m_fileName(m_env.player.CurrentAlbum.FileName.str()), m_opened(m_env.player.program) {
+      m_fileName(m_env.player.CurrentAlbum.FileName.Str()), m_opened(m_env.player.program) {
     setObjectName(QStringLiteral("ProgramEditorDialog"));
     setWindowTitle(Ui("[プログラムプレイリスト]"));
     BuildLayout();
     const AlbumRecord& album = m_env.player.CurrentAlbum;
-    m_title->setText(FromSjis(album.Title.str() + " / " + std::string(Trim(album.Artist.view()))));
+    m_title->setText(FromSjis(album.Title.Str() + " / " + std::string(Trim(album.Artist.View()))));
     FillSource();
     m_list.Load(m_opened);
     ShowProgram(-1);
@@ -103,8 +103,8 @@ void ProgramEditorDialog::BuildLayout() {
     m_program->setObjectName(QStringLiteral("LsvDst"));
     m_program->setHeaderLabels({Ui("No"), Ui("曲名"), Ui("Tr"), Ui("長さ")});
     SetColumnWidths(m_program, {3, 16, 3, 6});
-    m_program->setDropFilter([this](const QString& format) {
-        return format == QLatin1String(ProgramEditorDragList::kProgramFormat) || !m_list.full();
+    m_program->SetDropFilter([this](const QString& format) {
+        return format == QLatin1String(ProgramEditorDragList::kProgramFormat) || !m_list.Full();
     });
     right->addWidget(m_program, 1);
     auto* edits = new QHBoxLayout;
@@ -165,7 +165,7 @@ void ProgramEditorDialog::FillSource() {
 
 void ProgramEditorDialog::ShowProgram(int select) {
     m_program->clear();
-    const auto& rows = m_list.rows();
+    const auto& rows = m_list.Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto* item = new QTreeWidgetItem(m_program);
         item->setText(0, TwoDigits(int(i) + 1));
@@ -246,7 +246,7 @@ void ProgramEditorDialog::Save() {
     const ProgramBlock block = m_list.ToBlock(m_opened);
     SaveProgramFile(ProgramFilePath(m_env.collectionFolder, m_fileName), block);
     // Another disc went in while the editor was open: its block stays.
-    if (m_env.player.CurrentAlbum.FileName.view() == m_fileName) {
+    if (m_env.player.CurrentAlbum.FileName.View() == m_fileName) {
         m_env.player.program = block;
         if (m_env.programSaved)
             m_env.programSaved();
@@ -256,7 +256,7 @@ void ProgramEditorDialog::Save() {
 }
 
 void ProgramEditorDialog::reject() {
-    if (m_list.changed() &&
+    if (m_list.Changed() &&
         m_env.messages.MsgBox(Sjis("内容が変更されていますが、破棄してもよろしいですか？"), "", "", mkConfirm,
                               MsgButtons::OkCancel) != MsgAnswer::Ok)
         return;

@@ -37,7 +37,7 @@ public:
     // the editor, modal.
     static void Open(ProgramEditorEnv env, QWidget* parent);
 
-    const ProgramList& list() const { return m_list; }
+    const ProgramList& List() const { return m_list; }
 
 public slots:
     // "ｷｬﾝｾﾙ", Escape and the close button: asks before dropping changes.

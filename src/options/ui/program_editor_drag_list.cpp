@@ -20,7 +20,7 @@ ProgramEditorDragList::ProgramEditorDragList(const char* format, QWidget* parent
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void ProgramEditorDragList::setDropFilter(std::function<bool(const QString&)> accepts) {
+void ProgramEditorDragList::SetDropFilter(std::function<bool(const QString&)> accepts) {
     m_accepts = std::move(accepts);
     setAcceptDrops(bool(m_accepts));
     viewport()->setAcceptDrops(bool(m_accepts));

@@ -19,7 +19,7 @@ public:
     ProgramEditorDragList(const char* format, QWidget* parent);
     // Whether a drop of this format is welcome now (the program list refuses
     // source rows when it is full). Without it, nothing is dropped here.
-    void setDropFilter(std::function<bool(const QString& format)> accepts);
+    void SetDropFilter(std::function<bool(const QString& format)> accepts);
 
 signals:
     // `row` of the list of `format` dropped before row `before` (0-based;

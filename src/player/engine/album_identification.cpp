@@ -24,21 +24,21 @@ void RemoveAnyCase(const std::string& folder, const std::string& name) {
 void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecord& album, const TrackList& tracks) {
     // The new album, the old one's removal and its marks move as one writer.
     const CollectionLock lock(folder);
-    if (!lock.held()) {
+    if (!lock.Held()) {
         album.DiscID = newId; // shown under the current identifier, moved later
         return;
     }
-    const std::string oldBase = album.FileName.str();
+    const std::string oldBase = album.FileName.Str();
     album.DiscID = newId;
     if (album.Foreign == 0)
         album.Sending = IsReadyForSending(album, tracks) ? ssUnsent : ssIncomplete;
     if (!WriteAlbum(folder, album, tracks, /*newName=*/true, /*writeTracks=*/true)) {
         // Shown under the current identifier; the stored album stays as it was
         // and is moved on a later insertion.
-        album.FileName.set(oldBase);
+        album.FileName.Set(oldBase);
         return;
     }
-    const std::string newBase = album.FileName.str();
+    const std::string newBase = album.FileName.Str();
     if (!IsSafeBaseName(oldBase))
         return;
     RemoveAnyCase(folder, oldBase + ".DIX");
@@ -91,7 +91,7 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
             TrackList stored;
             if (ReadTracks(folders.dcdb, candidate, stored, FolderUse::ReadOnly) >= 1) {
                 candidate.DcdbEntry = 0;
-                candidate.FileName.set("");
+                candidate.FileName.Set("");
                 if (WriteAlbum(folders.collection, candidate, stored, /*newName=*/true, /*writeTracks=*/true)) {
                     album = candidate;
                     r = int(stored.size());
@@ -116,15 +116,15 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
         album.DiscID = id;
         album.TrackCount = count;
         album.TotalLength = total;
-        album.Title.set("New CD");
-        album.Artist.set("UnKnown");
+        album.Title.Set("New CD");
+        album.Artist.Set("UnKnown");
         album.Sending = ssIncomplete;
         album.DcdbEntry = 0;
         r = 0;
     }
 
     // This drive's geometry in every record; new records get their number.
-    const int n = toc.trackCount();
+    const int n = toc.TrackCount();
     if (int(tracks.size()) > n)
         tracks.resize(std::size_t(n));
     const int read = int(tracks.size());
@@ -135,8 +135,8 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
         t.StartFrame = StartFrame(toc, i + 1);
         if (i >= read) {
             t.TrackNo = uint8_t(i + 1);
-            t.Title.set("");
-            t.SubArtist.set("");
+            t.Title.Set("");
+            t.SubArtist.Set("");
         }
     }
     result.recordsRead = read;

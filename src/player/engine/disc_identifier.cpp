@@ -87,7 +87,7 @@ std::optional<uint32_t> DiscIdentifier::ReadDisc() {
     s.toc = ReadToc(m_device);
     const auto currentId = CurrentDiscID(s.toc);
     const auto oldId = OldDiscID(s.toc);
-    if (!currentId || !oldId || s.toc.trackCount() < 1 || !HasAudio(s.toc)) {
+    if (!currentId || !oldId || s.toc.TrackCount() < 1 || !HasAudio(s.toc)) {
         // No playable table of contents, or a disc without music (data
         // only): nothing to look up or play. Stay out of the way until the
         // disc goes: stopped, every control still off, removal noticed by
@@ -105,7 +105,7 @@ std::optional<uint32_t> DiscIdentifier::ReadDisc() {
     FillTocLengths(s.toc, s.tocLengths);
     s.CurrentAlbum = EmptyAlbum();
     s.CurrentAlbum.DiscID = *currentId;
-    s.CurrentAlbum.TrackCount = int8_t(s.toc.trackCount());
+    s.CurrentAlbum.TrackCount = int8_t(s.toc.TrackCount());
     s.CurrentAlbum.TotalLength = s.toc.discLength;
 
     return *oldId;
@@ -204,7 +204,7 @@ void DiscIdentifier::JoinPlayingDrive() {
 
 void DiscIdentifier::ReadProgram() {
     m_state.program = ProgramBlock{};
-    const std::string base = m_state.CurrentAlbum.FileName.str();
+    const std::string base = m_state.CurrentAlbum.FileName.Str();
     if (IsSafeBaseName(base))
         m_state.program = ReadProgramFile(m_settings.CollectionFolder + base + ".DPG");
     m_display.SetModeAvailable(PlayMode::Program, m_view.ProgramAvailable());
@@ -267,7 +267,7 @@ void DiscIdentifier::ResetNoDisc() {
 }
 
 void DiscIdentifier::SavePoints() {
-    const std::string base = m_state.CurrentAlbum.FileName.str();
+    const std::string base = m_state.CurrentAlbum.FileName.Str();
     if (base.empty() || !IsSafeBaseName(base))
         return;
     const std::string path = m_settings.CollectionFolder + base + ".DPT";
@@ -279,7 +279,7 @@ void DiscIdentifier::SavePoints() {
 }
 
 void DiscIdentifier::LoadPoints() {
-    const std::string base = m_state.CurrentAlbum.FileName.str();
+    const std::string base = m_state.CurrentAlbum.FileName.Str();
     if (base.empty() || !IsSafeBaseName(base))
         return;
     const auto marks = ReadPointFile(m_settings.CollectionFolder + base + ".DPT");
@@ -341,7 +341,7 @@ void DiscIdentifier::ProgramChanged() {
 }
 
 void DiscIdentifier::LoadedAlbumDeleted() {
-    m_state.CurrentAlbum.FileName.set("");
+    m_state.CurrentAlbum.FileName.Set("");
     m_state.program = ProgramBlock{};
     if (!m_state.HasDisc())
         return;

@@ -98,9 +98,9 @@ void EngineView::ShowAlbumTitles() {
         m_display.SetAlbumTexts({}, {});
         return;
     }
-    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.view())),
-                            SjisText(" " + EscapeAmpersands(a.Artist.view())));
-    m_display.SetTrayTip(SjisText(std::string(Trim(a.Title.view()))));
+    m_display.SetAlbumTexts(SjisText(" " + EscapeAmpersands(a.Title.View())),
+                            SjisText(" " + EscapeAmpersands(a.Artist.View())));
+    m_display.SetTrayTip(SjisText(std::string(Trim(a.Title.View()))));
 }
 
 void EngineView::OpenAttachment(int track) {
@@ -108,7 +108,7 @@ void EngineView::OpenAttachment(int track) {
         return;
     if (m_state.selectedRow < 1)
         Select(m_state.CurrentTrack);
-    m_display.OpenAttachment(track, SjisText(m_state.CurrentTracks[std::size_t(track - 1)].Title.str()));
+    m_display.OpenAttachment(track, SjisText(m_state.CurrentTracks[std::size_t(track - 1)].Title.Str()));
 }
 
 
@@ -155,7 +155,7 @@ void EngineView::ShowTrackName() {
     m_display.SetTrackNoText(SjisText(number));
     std::string tip;
     if (t != 0) {
-        const std::string_view raw = s.CurrentTracks[std::size_t(t - 1)].Title.view();
+        const std::string_view raw = s.CurrentTracks[std::size_t(t - 1)].Title.View();
         const std::string title = " " + EscapeAmpersands(raw);
         m_display.SetTrackTitle(SjisText(title));
         m_display.SetMiniMusic(SjisText(" " + std::string(number) + title));
@@ -242,7 +242,7 @@ PlayRow EngineView::MakeRow(int track) const {
 }
 
 int EngineView::RowIcon(int track) const {
-    const std::string base = m_state.CurrentAlbum.FileName.str();
+    const std::string base = m_state.CurrentAlbum.FileName.Str();
     if (base.empty() || !IsSafeBaseName(base))
         return 0;
     char name[16];

@@ -344,7 +344,7 @@ void PlayModes::EnterThumb() {
         Leave(int(PlayMode::Thumb));
         return;
     }
-    const std::string base = s.CurrentAlbum.FileName.str();
+    const std::string base = s.CurrentAlbum.FileName.Str();
     std::error_code ec;
     if (IsSafeBaseName(base))
         std::filesystem::create_directories(m_settings.RecordFolder + base, ec);

@@ -50,9 +50,9 @@ public:
     void AddObserver(AlbumObserver* observer);
     void RemoveObserver(AlbumObserver* observer);
 
-    PlayerState& state() { return m_state; }
-    const PlayerState& state() const { return m_state; }
-    ThumbSequencer& sequencer() { return *m_sequencer; }
+    PlayerState& State() { return m_state; }
+    const PlayerState& State() const { return m_state; }
+    ThumbSequencer& Sequencer() { return *m_sequencer; }
 
     // ---- timers ------------------------------------------------------
     void Tick(); // TmrBarTimer

@@ -20,11 +20,11 @@ const char* PlayModeCaption(PlayMode mode) {
 
 namespace dm {
 
-int32_t PlayerState::Start(int t) const { return t >= 1 && t <= toc.trackCount() ? toc.starts[std::size_t(t - 1)] : 0; }
+int32_t PlayerState::Start(int t) const { return t >= 1 && t <= toc.TrackCount() ? toc.starts[std::size_t(t - 1)] : 0; }
 
-int32_t PlayerState::TL(int t) const { return t >= 1 && t <= toc.trackCount() ? toc.lengths[std::size_t(t - 1)] : 0; }
+int32_t PlayerState::TL(int t) const { return t >= 1 && t <= toc.TrackCount() ? toc.lengths[std::size_t(t - 1)] : 0; }
 
-int32_t PlayerState::Len(int t) const { return t >= 1 && t <= toc.trackCount() ? TrackLength(toc, t) : 0; }
+int32_t PlayerState::Len(int t) const { return t >= 1 && t <= toc.TrackCount() ? TrackLength(toc, t) : 0; }
 
 int32_t PlayerState::PlayEnd(int t) const {
     const int32_t end = Start(t) + Len(t);

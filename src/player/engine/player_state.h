@@ -53,8 +53,8 @@ struct PlayRow {
 // that many track numbers. Bytes past the count are kept, never read.
 struct ProgramBlock {
     std::array<uint8_t, 100> bytes{};
-    int count() const { return bytes[0] > 99 ? 99 : bytes[0]; }
-    int entry(int k) const { return bytes[std::size_t(k)]; } // k = 1..count()
+    int Count() const { return bytes[0] > 99 ? 99 : bytes[0]; }
+    int Entry(int k) const { return bytes[std::size_t(k)]; } // k = 1..count()
 };
 
 // What the list windows set to have the player's tick play thumbnails one
@@ -112,7 +112,7 @@ struct PlayerState {
     int RowCount() const { return int(rows.size()); }
     // Track number of row r (1-based), 0 when out of range.
     int TrackOfRow(int r) const { return r >= 1 && r <= RowCount() ? rows[std::size_t(r - 1)].track : 0; }
-    int TrackCount() const { return toc.trackCount(); }
+    int TrackCount() const { return toc.TrackCount(); }
 
     // Geometry of disc track t (1-based) from this drive; 0 outside the disc.
     int32_t Start(int t) const; // start(t), absolute ms
@@ -122,7 +122,7 @@ struct PlayerState {
     // Music only: a data track, or one past the end of audio, is never played.
     bool Playable(int t) const { return IsAudioTrack(toc, t); }
     // Without a table of contents read here, the lead-out as it was set.
-    int32_t AudioEnd() const { return toc.trackCount() > 0 ? AudioEndPosition(toc) : LeadOutPosition; }
+    int32_t AudioEnd() const { return toc.TrackCount() > 0 ? AudioEndPosition(toc) : LeadOutPosition; }
     // Where playing track t stops: its end, or the end of audio before it.
     int32_t PlayEnd(int t) const;
 };

@@ -34,7 +34,7 @@ bool WritePointFile(const std::string& path, const InOutMarks& marks) {
     // Beside the album's files: a listing must not take its temporary for
     // a dead writer's.
     const CollectionLock lock(fileio::FolderOf(path));
-    return lock.held() && fileio::ReplaceFile(path, b.data(), b.size());
+    return lock.Held() && fileio::ReplaceFile(path, b.data(), b.size());
 }
 
 std::optional<InOutMarks> ReadPointFile(const std::string& path) {

@@ -14,8 +14,8 @@ ProgramBlock ReadProgramFile(const std::string& path) {
 
 std::vector<int> ProgramTracks(const ProgramBlock& block, int trackCount) {
     std::vector<int> tracks;
-    for (int k = 1; k <= block.count(); ++k) {
-        const int t = block.entry(k);
+    for (int k = 1; k <= block.Count(); ++k) {
+        const int t = block.Entry(k);
         if (t >= 1 && t <= trackCount)
             tracks.push_back(t);
     }

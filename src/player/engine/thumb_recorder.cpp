@@ -41,7 +41,7 @@ void ThumbRecorder::Finish(bool save) {
         return;
     m_recording = false;
     PlayerState& s = m_state;
-    const std::string folder = m_settings.RecordFolder + s.CurrentAlbum.FileName.str();
+    const std::string folder = m_settings.RecordFolder + s.CurrentAlbum.FileName.Str();
     const int track = s.TrackOfRow(s.CurrentTrack);
     m_wave.FinishRecording(save, folder, TwoDigits(track));
     if (!save)

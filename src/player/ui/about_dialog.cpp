@@ -90,7 +90,7 @@ void AboutDialog::showEvent(QShowEvent* e) {
     m_logoTimer->start();
 }
 
-bool AboutDialog::animating() const { return m_frames->isActive(); }
+bool AboutDialog::Animating() const { return m_frames->isActive(); }
 
 void AboutDialog::TmrLogoTimer() {
     // The animation file is the signal to play; its frames are drawn here

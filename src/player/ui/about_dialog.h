@@ -17,7 +17,7 @@ public:
     explicit AboutDialog(const std::string& programFolder, QWidget* parent = nullptr);
 
     // The animation area is running its frames.
-    bool animating() const;
+    bool Animating() const;
 
 protected:
     void showEvent(QShowEvent* e) override;

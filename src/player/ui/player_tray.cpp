@@ -14,18 +14,18 @@ PlayerTray::PlayerTray(QObject* parent)
     m_icon->setIcon(m_still);
     m_icon->setToolTip(TipMarkup(m_tip));
     connect(m_icon, &QSystemTrayIcon::activated, this, &PlayerTray::Activated);
-    connect(m_timer, &QTimer::timeout, this, &PlayerTray::advance);
+    connect(m_timer, &QTimer::timeout, this, &PlayerTray::Advance);
 }
 
-bool PlayerTray::available() const { return m_assumeAvailable || QSystemTrayIcon::isSystemTrayAvailable(); }
+bool PlayerTray::Available() const { return m_assumeAvailable || QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void PlayerTray::show() {
+void PlayerTray::Show() {
     m_shown = true;
     if (QSystemTrayIcon::isSystemTrayAvailable())
         m_icon->show();
 }
 
-void PlayerTray::hide() {
+void PlayerTray::Hide() {
     m_shown = false;
     m_icon->hide();
 }
@@ -36,7 +36,7 @@ QString PlayerTray::TipMarkup(const QString& tip) {
     return tip.isEmpty() ? QString() : QStringLiteral("<qt>") + tip.toHtmlEscaped() + QStringLiteral("</qt>");
 }
 
-void PlayerTray::setTip(const QString& tip) {
+void PlayerTray::SetTip(const QString& tip) {
     m_tip = tip;
     m_icon->setToolTip(TipMarkup(tip));
 }
@@ -45,7 +45,7 @@ const std::vector<QIcon>& PlayerTray::Frames() const {
     return m_animation == TrayAnimation::Paused ? m_paused : m_playing;
 }
 
-int PlayerTray::frameInterval() const {
+int PlayerTray::FrameInterval() const {
     switch (m_animation) {
     case TrayAnimation::Playing: return 100;
     case TrayAnimation::Paused: return 400;
@@ -54,7 +54,7 @@ int PlayerTray::frameInterval() const {
     return 0;
 }
 
-void PlayerTray::setAnimation(TrayAnimation animation) {
+void PlayerTray::SetAnimation(TrayAnimation animation) {
     if (animation == m_animation)
         return;
     m_animation = animation;
@@ -65,10 +65,10 @@ void PlayerTray::setAnimation(TrayAnimation animation) {
         return;
     }
     m_icon->setIcon(Frames()[0]);
-    m_timer->start(frameInterval());
+    m_timer->start(FrameInterval());
 }
 
-void PlayerTray::advance() {
+void PlayerTray::Advance() {
     if (m_animation == TrayAnimation::Off)
         return;
     const auto& frames = Frames();

@@ -23,24 +23,24 @@ public:
 
     // Whether the desktop has a tray to show the icon in (or one is assumed,
     // as on a test platform).
-    bool available() const;
-    void setAssumeAvailable(bool on) { m_assumeAvailable = on; }
+    bool Available() const;
+    void SetAssumeAvailable(bool on) { m_assumeAvailable = on; }
 
-    void show();
-    void hide();
-    bool isShown() const { return m_shown; }
+    void Show();
+    void Hide();
+    bool IsShown() const { return m_shown; }
 
-    void setTip(const QString& tip);
-    QString tip() const { return m_tip; }
+    void SetTip(const QString& tip);
+    QString Tip() const { return m_tip; }
     // What the tray is given for `tip`: escaped rich text.
     static QString TipMarkup(const QString& tip);
 
-    void setAnimation(TrayAnimation animation);
-    TrayAnimation animation() const { return m_animation; }
-    int frameInterval() const; // ms; 0 while still
-    int frame() const { return m_frame; }
+    void SetAnimation(TrayAnimation animation);
+    TrayAnimation Animation() const { return m_animation; }
+    int FrameInterval() const; // ms; 0 while still
+    int Frame() const { return m_frame; }
     // One animation step, as the frame timer does.
-    void advance();
+    void Advance();
 
 signals:
     void leftClicked();

@@ -79,6 +79,7 @@ PlayerWindow::PlayerWindow(ProgramState& state, MessageBox& msg, PlayerWindowHoo
                                                       *m_controls, *m_trackList, *m_tray);
     BuildMenus();
     ConnectControls();
+    ConnectDisplays();
     ApplyFonts();
     LoadBackPattern();
     setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
@@ -133,10 +134,10 @@ void PlayerWindow::resizeEvent(QResizeEvent* e) {
 
 void PlayerWindow::LoadBackPattern() {
     m_top->SetPattern(m_state.colorDepth > 8 ? m_state.settings.option.BackPattern : 0);
-    m_controls->Strips()->setAnimationEnabled(m_state.colorDepth > 8);
+    m_controls->Strips()->SetAnimationEnabled(m_state.colorDepth > 8);
 }
 
-bool PlayerWindow::backPatternShown() const { return m_top->PatternShown(); }
+bool PlayerWindow::BackPatternShown() const { return m_top->PatternShown(); }
 
 void PlayerWindow::ApplyDisplaySettings() {
     ApplyFonts();
@@ -150,7 +151,7 @@ void PlayerWindow::ApplyFonts() {
     const QColor titleColour = ColorFromSetting(o.TitleFontColor, palette());
     for (InfoPanel* p : {m_timePanel, m_trackNoPanel, m_modePanel, m_albumTitlePanel, m_trackTitlePanel, m_artistPanel,
                          m_controls->MiniTitle(), m_controls->MiniTrack()})
-        p->setTitleFont(title, titleColour);
+        p->SetTitleFont(title, titleColour);
     m_trackList->ApplyFont(o, palette());
 }
 
@@ -183,19 +184,19 @@ void PlayerWindow::SetTimeHint(const SjisText& text) { m_timePanel->setToolTip(F
 
 void PlayerWindow::BuildControlTables() {
     StripArea* strips = m_controls->Strips();
-    strips->setStripsEnabled(false);
-    strips->setSearchEnabled(false);
+    strips->SetStripsEnabled(false);
+    strips->SetSearchEnabled(false);
     PointMarks off;
     off.fill(PointMark::Disabled);
-    m_controls->Marks()->setMarks(off);
-    m_controls->Bar()->setMarker(0, MarkerLook::Disabled);
+    m_controls->Marks()->SetMarks(off);
+    m_controls->Bar()->SetMarker(0, MarkerLook::Disabled);
     LoadBackPattern();
     // The strip animation of the program folder, when it is one we can play.
     AviAnimation frames;
     const QString avi = QString::fromStdString(m_state.ProgramFolder) + QStringLiteral("menu.avi");
     if (m_state.colorDepth > 8 && !m_state.ProgramFolder.empty() && QFileInfo::exists(avi))
         frames = LoadAviFrames(avi);
-    strips->setAnimationFrames(std::move(frames));
+    strips->SetAnimationFrames(std::move(frames));
 }
 
 void PlayerWindow::ShowDeviceUnavailable() {
@@ -203,7 +204,7 @@ void PlayerWindow::ShowDeviceUnavailable() {
     m_controls->MiniTitle()->setText(m_albumTitlePanel->text());
     // Button and menu entry share one state, which every later refresh of
     // the menus keeps.
-    m_controls->Button(PlayerButton::Eject)->setLook(ButtonLook::Disabled);
+    m_controls->Button(PlayerButton::Eject)->SetLook(ButtonLook::Disabled);
     SetCommandEnabled(PlayerCommand::Eject, false);
 }
 
@@ -231,9 +232,9 @@ void PlayerWindow::CloseSecondaryWindows() {
 
 PlayerDisplay& PlayerWindow::Display() { return *m_display; }
 
-ImageButton* PlayerWindow::button(PlayerButton b) const { return m_controls->Button(b); }
+ImageButton* PlayerWindow::Button(PlayerButton b) const { return m_controls->Button(b); }
 
-QAction* PlayerWindow::commandAction(PlayerCommand c) const {
+QAction* PlayerWindow::CommandAction(PlayerCommand c) const {
     auto it = m_commands.find(c);
     return it == m_commands.end() ? nullptr : it->second;
 }
@@ -243,13 +244,13 @@ void PlayerWindow::SetCommandEnabled(PlayerCommand command, bool enabled) {
     ApplyMenuStates();
 }
 
-std::string PlayerWindow::shownAlbumTitle() const { return ToSjis(m_albumTitlePanel->text()); }
+std::string PlayerWindow::ShownAlbumTitle() const { return ToSjis(m_albumTitlePanel->text()); }
 
-std::string PlayerWindow::shownArtist() const { return ToSjis(m_artistPanel->text()); }
+std::string PlayerWindow::ShownArtist() const { return ToSjis(m_artistPanel->text()); }
 
-std::vector<TrackRow> PlayerWindow::shownTrackRows() const { return m_trackList->ShownRows(); }
+std::vector<TrackRow> PlayerWindow::ShownTrackRows() const { return m_trackList->ShownRows(); }
 
-QRect PlayerWindow::displayPanelsArea() const {
+QRect PlayerWindow::DisplayPanelsArea() const {
     const QWidget* first = m_state.miniMode ? static_cast<QWidget*>(m_controls->MiniTitle()) : m_timePanel;
     const QWidget* last = m_state.miniMode ? static_cast<QWidget*>(m_controls->MiniTrack()) : m_artistPanel;
     return QRect(first->mapTo(this, QPoint(0, 0)), last->mapTo(this, last->rect().bottomRight()));
@@ -336,6 +337,7 @@ void PlayerWindow::TmrBarTimer() {
     }
 }
 
+// The control panel: buttons, marker, strips and the mini title strip.
 void PlayerWindow::ConnectControls() {
     auto onSignal = [this](ImageButton* b, auto signal, void (PlayerEngine::*command)()) {
         connect(b, signal, this, [this, command] { Engine([command](PlayerEngine& e) { (e.*command)(); }); });
@@ -362,6 +364,16 @@ void PlayerWindow::ConnectControls() {
     connect(bar, &PositionBar::markerMoved, this, [this](int x) { Engine([x](PlayerEngine& e) { e.MarkerMove(x); }); });
     connect(bar, &PositionBar::markerReleased, this, [this] { Engine([](PlayerEngine& e) { e.MarkerRelease(); }); });
 
+    connect(c.Strips(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
+    connect(c.Strips(), &StripArea::indicatorClicked, this,
+            [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
+
+    connect(c.TitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
+    connect(c.TitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
+}
+
+// The time panel, the track list and the tray icon.
+void PlayerWindow::ConnectDisplays() {
     connect(m_timePanel, &InfoPanel::clicked, this, [this](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
         if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
             return;
@@ -381,18 +393,11 @@ void PlayerWindow::ConnectControls() {
     connect(m_trackList, &PlayerTrackList::titleHeadingClicked, this, [this] {
         if (!m_engine)
             return;
-        const PlayerState& s = m_engine->state();
+        const PlayerState& s = m_engine->State();
         const int track = s.TrackOfRow(s.selectedRow);
         if (track >= 1 && track <= int(s.CurrentTracks.size()))
-            emit attachmentRequested(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.str()));
+            emit attachmentRequested(track, SjisText(s.CurrentTracks[std::size_t(track - 1)].Title.Str()));
     });
-
-    connect(c.Strips(), &StripArea::actionTriggered, this, &PlayerWindow::StripAction);
-    connect(c.Strips(), &StripArea::indicatorClicked, this,
-            [this](int mode) { Engine([mode](PlayerEngine& e) { e.ModeIndicatorClick(PlayMode(mode)); }); });
-
-    connect(c.TitleBar(), &MiniTitleBar::normalRequested, this, [this] { ShowMiniMode(false); });
-    connect(c.TitleBar(), &MiniTitleBar::closeRequested, this, &QWidget::close);
 
     connect(m_tray, &PlayerTray::leftClicked, this, [this] { m_controlMenu->popup(QCursor::pos()); });
     connect(m_tray, &PlayerTray::rightClicked, this, [this] { m_trayMenu->popup(QCursor::pos()); });
@@ -417,7 +422,7 @@ void PlayerWindow::StripAction(dm::StripAction action, int zoneLeft) {
     case A::MenuSearch: OpenStripMenu(m_searchMenu, zoneLeft); break;
     case A::MenuHelp: OpenStripMenu(m_helpMenu, zoneLeft); break;
     case A::SwitchLeft:
-    case A::SwitchRight: m_controls->Strips()->switchBy(action); break;
+    case A::SwitchRight: m_controls->Strips()->SwitchBy(action); break;
     case A::None: break;
     default:
         if (const int mode = PlayModeOf(action))
@@ -439,12 +444,12 @@ void PlayerWindow::ServerLookupClick() {
 bool PlayerWindow::HandleAltKey(QKeyEvent* e) {
     if (e->modifiers() != Qt::AltModifier)
         return false;
-    const dm::StripAction a = AltKeyAction(m_controls->Strips()->strip(), e->key());
+    const dm::StripAction a = AltKeyAction(m_controls->Strips()->CurrentStrip(), e->key());
     if (a == dm::StripAction::None)
         return false;
     if (a == dm::StripAction::SwitchLeft || a == dm::StripAction::SwitchRight) {
-        m_controls->Strips()->switchBy(a);
-    } else if (const auto zone = ZoneOf(m_controls->Strips()->strip(), a)) {
+        m_controls->Strips()->SwitchBy(a);
+    } else if (const auto zone = ZoneOf(m_controls->Strips()->CurrentStrip(), a)) {
         StripAction(a, zone->left);
     }
     return true;
@@ -466,7 +471,7 @@ bool PlayerWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void PlayerWindow::ApplyActivation(bool active) {
     if (m_state.miniMode)
-        m_controls->TitleBar()->setActive(active);
+        m_controls->TitleBar()->SetActive(active);
     if (active) {
         m_trackList->viewport()->update();
         ApplyMenuStates();
@@ -493,25 +498,25 @@ void PlayerWindow::closeEvent(QCloseEvent* e) {
     }
     m_barTimer->stop();
     m_stepTimer->stop();
-    m_controls->Strips()->finishSwitch();
-    m_tray->hide();
+    m_controls->Strips()->FinishSwitch();
+    m_tray->Hide();
     e->accept();
 }
 
 // ---- tray --------------------------------------------------------------------------------
 
 void PlayerWindow::HideToTray() {
-    if (!m_tray->available()) {
+    if (!m_tray->Available()) {
         // No tray on this desktop: a hidden window could never come back.
         showMinimized();
         return;
     }
-    m_tray->show();
+    m_tray->Show();
     hide();
 }
 
 void PlayerWindow::ShowFromTray(bool mini) {
-    m_tray->hide();
+    m_tray->Hide();
     if (mini != m_state.miniMode)
         ShowMiniMode(mini);
     show();

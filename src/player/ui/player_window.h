@@ -82,7 +82,7 @@ public:
     // then the controls do nothing.
     void AttachEngine(PlayerEngine* engine);
     // m_barTimer and m_stepTimer, for the engine.
-    QtPlayerTimers& timers() { return *m_timers; }
+    QtPlayerTimers& Timers() { return *m_timers; }
 
     // PlayerView
     ScreenInfo Screen() const override;
@@ -117,7 +117,7 @@ public:
     void LoadBackPattern();
     // DisplaySettingsTarget: both of the above, after the options changed.
     void ApplyDisplaySettings() override;
-    bool backPatternShown() const;
+    bool BackPatternShown() const;
 
     // Hides the window into the task tray / brings it back.
     void HideToTray();
@@ -125,16 +125,16 @@ public:
 
     // The display panels in window coordinates (in mini mode the two title
     // lines): where a network action's animation goes.
-    QRect displayPanelsArea() const;
-    ImageButton* button(PlayerButton b) const;
-    QAction* commandAction(PlayerCommand c) const;
+    QRect DisplayPanelsArea() const;
+    ImageButton* Button(PlayerButton b) const;
+    QAction* CommandAction(PlayerCommand c) const;
     // What the album title and artist displays show, and the rows of the
     // track list as shown, in Shift-JIS: what the label window copies.
-    std::string shownAlbumTitle() const;
-    std::string shownArtist() const;
-    std::vector<TrackRow> shownTrackRows() const;
-    PlayerTray& tray() { return *m_tray; }
-    bool miniMode() const { return m_state.miniMode; }
+    std::string ShownAlbumTitle() const;
+    std::string ShownArtist() const;
+    std::vector<TrackRow> ShownTrackRows() const;
+    PlayerTray& Tray() { return *m_tray; }
+    bool MiniMode() const { return m_state.miniMode; }
     ControlPanel& Controls() const { return *m_controls; }
     // The strip area's click at (x, y) or the keys, as a user would.
     void StripAction(dm::StripAction action, int zoneLeft);
@@ -206,6 +206,7 @@ private:
     void BuildMenus();
     static const MenuRow<PlayerWindow> kMenuRows[];
     void ConnectControls();
+    void ConnectDisplays();
     void Layout();
     void ApplyActivation(bool active);
     void ServerLookupClick();

@@ -46,11 +46,11 @@ void PlayerWindowDisplay::SetAlbumTexts(const SjisText& title, const SjisText& a
     m_controls.MiniTitle()->setText(m_panels.albumTitle->text());
 }
 
-void PlayerWindowDisplay::SetTrayTip(const SjisText& text) { m_tray.setTip(Caption(text)); }
+void PlayerWindowDisplay::SetTrayTip(const SjisText& text) { m_tray.SetTip(Caption(text)); }
 
-void PlayerWindowDisplay::SetMarker(int left, MarkerLook look) { m_controls.Bar()->setMarker(left, look); }
+void PlayerWindowDisplay::SetMarker(int left, MarkerLook look) { m_controls.Bar()->SetMarker(left, look); }
 
-void PlayerWindowDisplay::SetMarkerLook(MarkerLook look) { m_controls.Bar()->setMarkerLook(look); }
+void PlayerWindowDisplay::SetMarkerLook(MarkerLook look) { m_controls.Bar()->SetMarkerLook(look); }
 
 void PlayerWindowDisplay::FillTrackList(const std::vector<PlayRow>& rows) { m_list.Fill(rows); }
 
@@ -62,7 +62,7 @@ void PlayerWindowDisplay::ScrollToSelected() { m_list.ScrollToSelected(); }
 
 void PlayerWindowDisplay::SetButton(PlayerButton b, ButtonLook look) {
     if (ImageButton* w = m_controls.Button(b))
-        w->setLook(look);
+        w->SetLook(look);
 }
 
 void PlayerWindowDisplay::SetCommandEnabled(PlayerCommand command, bool enabled) {
@@ -70,25 +70,25 @@ void PlayerWindowDisplay::SetCommandEnabled(PlayerCommand command, bool enabled)
 }
 
 void PlayerWindowDisplay::SetPauseCaption(const SjisText& text) {
-    if (QAction* a = m_window.commandAction(PlayerCommand::Pause))
+    if (QAction* a = m_window.CommandAction(PlayerCommand::Pause))
         a->setText(FromSjis(text));
 }
 
-void PlayerWindowDisplay::ShowPointMarks(const PointMarks& marks) { m_controls.Marks()->setMarks(marks); }
+void PlayerWindowDisplay::ShowPointMarks(const PointMarks& marks) { m_controls.Marks()->SetMarks(marks); }
 
 void PlayerWindowDisplay::ShowModeIndicator(PlayMode mode, bool visible) {
-    m_controls.Strips()->setIndicator(int(mode), visible);
+    m_controls.Strips()->SetIndicator(int(mode), visible);
 }
 
 void PlayerWindowDisplay::SetModeAvailable(PlayMode mode, bool available) {
-    m_controls.Strips()->setModeAvailable(int(mode), available);
+    m_controls.Strips()->SetModeAvailable(int(mode), available);
 }
 
-void PlayerWindowDisplay::SetStripsEnabled(bool enabled) { m_controls.Strips()->setStripsEnabled(enabled); }
+void PlayerWindowDisplay::SetStripsEnabled(bool enabled) { m_controls.Strips()->SetStripsEnabled(enabled); }
 
-void PlayerWindowDisplay::SetSearchEnabled(bool enabled) { m_controls.Strips()->setSearchEnabled(enabled); }
+void PlayerWindowDisplay::SetSearchEnabled(bool enabled) { m_controls.Strips()->SetSearchEnabled(enabled); }
 
-void PlayerWindowDisplay::SetTrayAnimation(TrayAnimation animation) { m_tray.setAnimation(animation); }
+void PlayerWindowDisplay::SetTrayAnimation(TrayAnimation animation) { m_tray.SetAnimation(animation); }
 
 void PlayerWindowDisplay::SetWaitCursor(bool on) {
     if (on)

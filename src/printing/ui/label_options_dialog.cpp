@@ -23,12 +23,12 @@ namespace {} // namespace
 LabelOptionsDialog::LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store, const QStringList& fontFaces,
                                        LabelOptionsHooks hooks, QWidget* parent)
     : QWidget(parent, Qt::Window), m_kind(kind), m_store(store), m_faces(fontFaces), m_hooks(std::move(hooks)),
-      m_copy(store.get(kind)) {
+      m_copy(store.Get(kind)) {
     setObjectName(QStringLiteral("FrmPrnOpt"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kind == LabelKind::Cassette ? QStringLiteral("印刷オプション -ｶｾｯﾄ-")
                                                : QStringLiteral("印刷オプション -ＭＤ-"));
-    QWidget* page = kind == LabelKind::Cassette ? buildCassettePage() : buildMdPage();
+    QWidget* page = kind == LabelKind::Cassette ? BuildCassettePage() : BuildMdPage();
     m_btnOK = new QPushButton(QStringLiteral("OK"), this);
     m_btnOK->setObjectName(QStringLiteral("BtnOK"));
     m_btnCancel = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), this);
@@ -46,10 +46,10 @@ LabelOptionsDialog::LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store
     connect(m_btnOK, &QPushButton::clicked, this, &LabelOptionsDialog::BtnOKClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &LabelOptionsDialog::BtnCancelClick);
     connect(m_btnPreview, &QPushButton::clicked, this, &LabelOptionsDialog::BtnPreviewClick);
-    load(m_copy);
+    Load(m_copy);
 }
 
-void LabelOptionsDialog::loadFont(const FontControls& c, const LabelFont& f, LabelFontRole role) {
+void LabelOptionsDialog::LoadFont(const FontControls& c, const LabelFont& f, LabelFontRole role) {
     if (!c.m_face)
         return;
     const int face = c.m_face->findText(FromSjis(f.name));
@@ -59,7 +59,7 @@ void LabelOptionsDialog::loadFont(const FontControls& c, const LabelFont& f, Lab
     c.m_italic->setChecked(f.italic);
 }
 
-void LabelOptionsDialog::load(const LabelSettings& s) {
+void LabelOptionsDialog::Load(const LabelSettings& s) {
     m_chkTrack->setChecked(s.Track);
     m_chkDate->setChecked(s.Date);
     if (m_kind == LabelKind::Cassette) {
@@ -69,21 +69,21 @@ void LabelOptionsDialog::load(const LabelSettings& s) {
         m_cboTape->setCurrentIndex(ChoiceIndex(TapeTypeChoices(), s.TapeType, "NORMAL"));
         (s.CaseType == 1 ? m_rdoSlim : m_rdoClassic)->setChecked(true);
     }
-    showPlace(ValidPlace(m_kind, s.LastPosition));
+    ShowPlace(ValidPlace(m_kind, s.LastPosition));
     m_edtOffset->setText(QString::number(s.OffsetY));
-    loadFont(m_titleFont, s.title, LabelFontRole::Title);
-    loadFont(m_artistFont, s.artist, LabelFontRole::Artist);
-    loadFont(m_musicFont, s.music, LabelFontRole::Music);
+    LoadFont(m_titleFont, s.title, LabelFontRole::Title);
+    LoadFont(m_artistFont, s.artist, LabelFontRole::Artist);
+    LoadFont(m_musicFont, s.music, LabelFontRole::Music);
     // A mark beyond the list ("* ") shows no choice and is kept as it is.
     m_cboMark->setCurrentIndex(s.TitleMark >= 0 && s.TitleMark < m_cboMark->count() ? s.TitleMark : -1);
 }
 
-void LabelOptionsDialog::showPlace(int place) {
+void LabelOptionsDialog::ShowPlace(int place) {
     if (QAbstractButton* b = m_places->button(place))
         b->setChecked(true);
 }
 
-LabelFont LabelOptionsDialog::readFont(const FontControls& c, const LabelFont& old) const {
+LabelFont LabelOptionsDialog::ReadFont(const FontControls& c, const LabelFont& old) const {
     if (!c.m_face)
         return old;
     LabelFont f = old;
@@ -95,8 +95,8 @@ LabelFont LabelOptionsDialog::readFont(const FontControls& c, const LabelFont& o
     return f;
 }
 
-void LabelOptionsDialog::store() {
-    LabelSettings s = m_store.get(m_kind);
+void LabelOptionsDialog::Store() {
+    LabelSettings s = m_store.Get(m_kind);
     s.Track = m_chkTrack->isChecked();
     s.Date = m_chkDate->isChecked();
     if (m_kind == LabelKind::Cassette) {
@@ -109,30 +109,30 @@ void LabelOptionsDialog::store() {
     if (m_places->checkedId() >= 0)
         s.LastPosition = m_places->checkedId();
     s.OffsetY = ParseOffset(m_edtOffset->text().toStdString());
-    s.title = readFont(m_titleFont, s.title);
-    s.artist = readFont(m_artistFont, s.artist);
-    s.music = readFont(m_musicFont, s.music);
+    s.title = ReadFont(m_titleFont, s.title);
+    s.artist = ReadFont(m_artistFont, s.artist);
+    s.music = ReadFont(m_musicFont, s.music);
     if (m_cboMark->currentIndex() >= 0)
         s.TitleMark = m_cboMark->currentIndex();
-    m_store.set(s);
+    m_store.Set(s);
 }
 
 void LabelOptionsDialog::BtnOKClick() {
     if (m_hooks.refusedForPreview && m_hooks.refusedForPreview())
         return;
-    store();
+    Store();
     close();
 }
 
 void LabelOptionsDialog::BtnCancelClick() {
     if (m_hooks.refusedForPreview && m_hooks.refusedForPreview())
         return;
-    m_store.set(m_copy);
+    m_store.Set(m_copy);
     close();
 }
 
 void LabelOptionsDialog::BtnPreviewClick() {
-    store();
+    Store();
     if (m_hooks.showPreview)
         m_hooks.showPreview();
 }

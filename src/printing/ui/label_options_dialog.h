@@ -38,7 +38,7 @@ public:
                        QWidget* parent = nullptr);
 
     // Shows a new place (after a print moved it on).
-    void showPlace(int place);
+    void ShowPlace(int place);
 
     // One font's controls.
     struct FontControls {
@@ -56,16 +56,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* buildCassettePage();
-    QWidget* buildMdPage();
-    QWidget* buildPlaces(int count, int columns);
-    QWidget* assemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts);
-    FontControls buildFont(const char* name, LabelFontRole role, bool sortedFaces);
-    void load(const LabelSettings& s);
-    void loadFont(const FontControls& c, const LabelFont& f, LabelFontRole role);
-    LabelFont readFont(const FontControls& c, const LabelFont& old) const;
+    QWidget* BuildCassettePage();
+    QWidget* BuildMdPage();
+    QWidget* BuildPlaces(int count, int columns);
+    QWidget* AssemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts);
+    FontControls BuildFont(const char* name, LabelFontRole role, bool sortedFaces);
+    void Load(const LabelSettings& s);
+    void LoadFont(const FontControls& c, const LabelFont& f, LabelFontRole role);
+    LabelFont ReadFont(const FontControls& c, const LabelFont& old) const;
     // The dialog's values into the settings.
-    void store();
+    void Store();
     void BtnOKClick();
     void BtnCancelClick();
     void BtnPreviewClick();

@@ -48,18 +48,18 @@ LabelPreviewWindow::LabelPreviewWindow(std::function<std::vector<LabelElement>()
         QPainter painter(printer);
         PaintLabel(painter, m_layout());
     });
-    connect(m_cboZoom, &QComboBox::currentIndexChanged, this, &LabelPreviewWindow::setZoom);
+    connect(m_cboZoom, &QComboBox::currentIndexChanged, this, &LabelPreviewWindow::SetZoom);
     connect(m_btnPrint, &QPushButton::clicked, this, [print = std::move(print)] { print(); });
     connect(m_btnClose, &QPushButton::clicked, this, &QWidget::close);
     resize(640, 820);
-    setZoom(0);
+    SetZoom(0);
 }
 
 LabelPreviewWindow::~LabelPreviewWindow() = default;
 
-void LabelPreviewWindow::refresh() { m_previewPage->updatePreview(); }
+void LabelPreviewWindow::Refresh() { m_previewPage->updatePreview(); }
 
-void LabelPreviewWindow::setZoom(int index) {
+void LabelPreviewWindow::SetZoom(int index) {
     static constexpr double kFactors[kZoomCount] = {0, 0.5, 1.0, 1.5, 2.0};
     if (index < 0 || index >= kZoomCount)
         return;

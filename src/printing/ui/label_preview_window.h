@@ -27,11 +27,11 @@ public:
     ~LabelPreviewWindow() override;
 
     // Draws the page again (after the settings or the place changed).
-    void refresh();
+    void Refresh();
 
     // The zooms of CboZoom: whole page, then 50, 100, 150, 200 percent.
     static constexpr int kZoomCount = 5;
-    void setZoom(int index);
+    void SetZoom(int index);
 
 
 signals:

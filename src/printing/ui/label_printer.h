@@ -16,13 +16,7 @@ public:
     // Shows the printer dialog over `parent`; when the user confirms,
     // prints the page. False when the dialog was cancelled or printing
     // failed: nothing was printed.
-    virtual bool print(QWidget* parent, const std::vector<LabelElement>& elements) = 0;
-};
-
-// QPrintDialog and QPrinter.
-class QtLabelPrinter : public LabelPrinter {
-public:
-    bool print(QWidget* parent, const std::vector<LabelElement>& elements) override;
+    virtual bool Print(QWidget* parent, const std::vector<LabelElement>& elements) = 0;
 };
 
 } // namespace dm

@@ -44,14 +44,14 @@ LabelTrackList::LabelTrackList(LabelList which, const LabelLists& lists, QWidget
     setColumnWidth(3, 56);
 }
 
-int LabelTrackList::selectedRow() const {
+int LabelTrackList::SelectedRow() const {
     const auto items = selectedItems();
     return items.isEmpty() ? -1 : indexOfTopLevelItem(items.front());
 }
 
-void LabelTrackList::showRows(int select) {
+void LabelTrackList::ShowRows(int select) {
     clear();
-    const auto& rows = m_lists.rows(m_which);
+    const auto& rows = m_lists.Rows(m_which);
     QList<QTreeWidgetItem*> items;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TrackRow& r = rows[i];
@@ -66,11 +66,11 @@ void LabelTrackList::showRows(int select) {
 }
 
 void LabelTrackList::startDrag(Qt::DropActions) {
-    const int row = selectedRow();
+    const int row = SelectedRow();
     if (row < 0)
         return;
     auto* data = new QMimeData;
-    const std::string bytes = EncodeTrackRows({m_lists.rows(m_which)[std::size_t(row)]});
+    const std::string bytes = EncodeTrackRows({m_lists.Rows(m_which)[std::size_t(row)]});
     data->setData(QString::fromLatin1(kTrackRowsMimeType), QByteArray(bytes.data(), qsizetype(bytes.size())));
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
@@ -79,34 +79,34 @@ void LabelTrackList::startDrag(Qt::DropActions) {
     m_dragRow = -1;
 }
 
-bool LabelTrackList::accepts(const QDropEvent* event) const {
+bool LabelTrackList::Accepts(const QDropEvent* event) const {
     if (!event->mimeData()->hasFormat(QString::fromLatin1(kTrackRowsMimeType)))
         return false;
     // A row moved within this list always has room.
-    return event->source() == this || !m_lists.full(m_which);
+    return event->source() == this || !m_lists.Full(m_which);
 }
 
-int LabelTrackList::rowAt(const QPoint& pos) const {
+int LabelTrackList::RowAt(const QPoint& pos) const {
     QTreeWidgetItem* item = itemAt(pos);
     return item ? indexOfTopLevelItem(item) : -1;
 }
 
 void LabelTrackList::dragEnterEvent(QDragEnterEvent* event) {
-    if (accepts(event))
+    if (Accepts(event))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void LabelTrackList::dragMoveEvent(QDragMoveEvent* event) {
-    if (accepts(event))
+    if (Accepts(event))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
 void LabelTrackList::dropEvent(QDropEvent* event) {
-    if (!accepts(event)) {
+    if (!Accepts(event)) {
         event->ignore();
         return;
     }
@@ -117,7 +117,7 @@ void LabelTrackList::dropEvent(QDropEvent* event) {
     // remove anything itself.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    emit rowsDropped(rowAt(event->position().toPoint()), event->mimeData(), source, source ? source->dragRow() : -1);
+    emit rowsDropped(RowAt(event->position().toPoint()), event->mimeData(), source, source ? source->DragRow() : -1);
 }
 
 void LabelTrackList::keyPressEvent(QKeyEvent* event) { event->accept(); }

@@ -15,12 +15,12 @@ class LabelTrackList : public QTreeWidget {
 public:
     LabelTrackList(LabelList which, const LabelLists& lists, QWidget* parent = nullptr);
 
-    LabelList which() const { return m_which; }
+    LabelList Which() const { return m_which; }
     // The row being dragged out of this list, -1 when none.
-    int dragRow() const { return m_dragRow; }
-    int selectedRow() const;
+    int DragRow() const { return m_dragRow; }
+    int SelectedRow() const;
     // Shows the model's rows: positions, title, Tr, length, remarks.
-    void showRows(int select);
+    void ShowRows(int select);
 
 signals:
     // Rows dropped before `before` (-1: below the last row). `source` is
@@ -36,8 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool accepts(const QDropEvent* event) const;
-    int rowAt(const QPoint& pos) const;
+    bool Accepts(const QDropEvent* event) const;
+    int RowAt(const QPoint& pos) const;
 
     LabelList m_which;
     const LabelLists& m_lists;

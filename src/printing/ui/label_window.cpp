@@ -64,18 +64,18 @@ LabelWindow::LabelWindow(LabelKind kind, LabelWindowEnv env, QWidget* parent)
         m_env.metrics = &DefaultMetrics();
     if (m_env.fontFaces.isEmpty())
         m_env.fontFaces = InstalledLabelFaces();
-    build();
-    setEditing(false);
-    sync();
+    Build();
+    SetEditing(false);
+    Sync();
 }
 
 LabelWindow::~LabelWindow() = default;
 
-bool LabelWindow::previewOpen() const { return !m_preview.isNull(); }
-LabelOptionsDialog* LabelWindow::optionsDialog() const { return m_options; }
-LabelPreviewWindow* LabelWindow::previewWindow() const { return m_preview; }
+bool LabelWindow::PreviewOpen() const { return !m_preview.isNull(); }
+LabelOptionsDialog* LabelWindow::OptionsDialog() const { return m_options; }
+LabelPreviewWindow* LabelWindow::PreviewWindow() const { return m_preview; }
 
-void LabelWindow::build() {
+void LabelWindow::Build() {
     m_edtAlbum = Named(new QLineEdit(this), "EdtAlbum");
     m_edtArtist = Named(new QLineEdit(this), "EdtArtist");
     for (QLineEdit* e : {m_edtAlbum, m_edtArtist}) {
@@ -83,7 +83,7 @@ void LabelWindow::build() {
         e->installEventFilter(this);
     }
     m_imgMedia = Named(new QLabel(this), "ImgMedia");
-    m_imgMedia->setPixmap(MediumPicture(kind(), 40));
+    m_imgMedia->setPixmap(MediumPicture(Kind(), 40));
     auto* header = new QHBoxLayout;
     header->addWidget(m_imgMedia);
     header->addWidget(new QLabel(Ui("ﾀｲﾄﾙ")));
@@ -93,12 +93,12 @@ void LabelWindow::build() {
 
     auto* box = new QVBoxLayout(this);
     box->addLayout(header);
-    box->addWidget(buildStrip());
-    if (kind() == LabelKind::Cassette) {
-        box->addWidget(buildList(LabelList::SideA, "LsvCstA", "Ａ面合計", m_lblTotalA), 1);
-        box->addWidget(buildList(LabelList::SideB, "LsvCstB", "Ｂ面合計", m_lblTotalB), 1);
+    box->addWidget(BuildStrip());
+    if (Kind() == LabelKind::Cassette) {
+        box->addWidget(BuildList(LabelList::SideA, "LsvCstA", "Ａ面合計", m_lblTotalA), 1);
+        box->addWidget(BuildList(LabelList::SideB, "LsvCstB", "Ｂ面合計", m_lblTotalB), 1);
     } else {
-        box->addWidget(buildList(LabelList::Md, "LsvMD", "合計", m_lblTotalMD), 1);
+        box->addWidget(BuildList(LabelList::Md, "LsvMD", "合計", m_lblTotalMD), 1);
     }
     m_btnOption = Named(new QPushButton(Ui("設定"), this), "BtnOption");
     m_btnPrint = Named(new QPushButton(Ui("印刷"), this), "BtnPrint");
@@ -112,13 +112,13 @@ void LabelWindow::build() {
     connect(m_btnOption, &QPushButton::clicked, this, &LabelWindow::BtnOptionClick);
     connect(m_btnPrint, &QPushButton::clicked, this, &LabelWindow::BtnPrintClick);
     connect(m_btnClose, &QPushButton::clicked, this, [this] {
-        if (!refusedForPreview())
+        if (!RefusedForPreview())
             close();
     });
-    resize(620, kind() == LabelKind::Cassette ? 640 : 520);
+    resize(620, Kind() == LabelKind::Cassette ? 640 : 520);
 }
 
-QWidget* LabelWindow::buildStrip() {
+QWidget* LabelWindow::BuildStrip() {
     auto* strip = Named(new QWidget(this), "PnlEdit");
     m_lblNo = Named(new QLabel(strip), "LblNo");
     m_lblNo->setTextFormat(Qt::PlainText);
@@ -145,43 +145,43 @@ QWidget* LabelWindow::buildStrip() {
 void LabelWindow::Load(const std::string& title, const std::string& artist, std::vector<TrackRow> rows) {
     m_edtAlbum->setText(FromSjis(std::string(Trim(title))));
     m_edtArtist->setText(FromSjis(std::string(Trim(artist))));
-    m_lists.openWith(kind() == LabelKind::Cassette ? LabelList::SideA : LabelList::Md, std::move(rows));
-    sync();
+    m_lists.OpenWith(Kind() == LabelKind::Cassette ? LabelList::SideA : LabelList::Md, std::move(rows));
+    Sync();
 }
 
-LabelContent LabelWindow::content() const {
+LabelContent LabelWindow::Content() const {
     LabelContent c;
     c.title = ToSjis(m_edtAlbum->text());
     c.artist = ToSjis(m_edtArtist->text());
-    c.sideA = m_lists.rows(LabelList::SideA);
-    c.sideB = m_lists.rows(LabelList::SideB);
-    c.md = m_lists.rows(LabelList::Md);
+    c.sideA = m_lists.Rows(LabelList::SideA);
+    c.sideB = m_lists.Rows(LabelList::SideB);
+    c.md = m_lists.Rows(LabelList::Md);
     c.date = m_env.today();
     return c;
 }
 
 std::vector<LabelElement> LabelWindow::layout() const {
-    return LayoutLabel(m_env.settings->get(kind()), content(), *m_env.metrics);
+    return LayoutLabel(m_env.settings->Get(Kind()), Content(), *m_env.metrics);
 }
 
 void LabelWindow::BtnPrintClick() {
-    LabelSettings s = m_env.settings->get(kind());
-    if (!m_env.printer || !m_env.printer->print(this, LayoutLabel(s, content(), *m_env.metrics)))
+    LabelSettings s = m_env.settings->Get(Kind());
+    if (!m_env.printer || !m_env.printer->Print(this, LayoutLabel(s, Content(), *m_env.metrics)))
         return;
-    s.LastPosition = NextPlace(kind(), s.LastPosition);
-    m_env.settings->set(s);
+    s.LastPosition = NextPlace(Kind(), s.LastPosition);
+    m_env.settings->Set(s);
     if (m_options)
-        m_options->showPlace(s.LastPosition);
+        m_options->ShowPlace(s.LastPosition);
     if (m_preview)
-        m_preview->refresh();
+        m_preview->Refresh();
 }
 
 void LabelWindow::BtnOptionClick() {
     if (!m_options) {
         LabelOptionsHooks hooks;
-        hooks.refusedForPreview = [this] { return refusedForPreview(); };
-        hooks.showPreview = [this] { showPreview(); };
-        m_options = new LabelOptionsDialog(kind(), *m_env.settings, m_env.fontFaces, std::move(hooks), this);
+        hooks.refusedForPreview = [this] { return RefusedForPreview(); };
+        hooks.showPreview = [this] { ShowPreview(); };
+        m_options = new LabelOptionsDialog(Kind(), *m_env.settings, m_env.fontFaces, std::move(hooks), this);
         connect(m_options, &LabelOptionsDialog::Closed, this, [this] { m_options = nullptr; });
     }
     m_options->show();
@@ -189,7 +189,7 @@ void LabelWindow::BtnOptionClick() {
     m_options->activateWindow();
 }
 
-void LabelWindow::showPreview() {
+void LabelWindow::ShowPreview() {
     if (!m_preview) {
         m_preview = new LabelPreviewWindow([this] { return layout(); }, [this] { BtnPrintClick(); }, this);
         connect(m_preview, &LabelPreviewWindow::Closed, this, [this] {
@@ -198,31 +198,31 @@ void LabelWindow::showPreview() {
         });
         emit PreviewShown(true);
     } else {
-        m_preview->refresh();
+        m_preview->Refresh();
     }
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
 }
 
-void LabelWindow::warn(const char* utf8) {
+void LabelWindow::Warn(const char* utf8) {
     if (m_env.messages)
         m_env.messages->MsgBox(Sjis(utf8), "", "", mkWarning, MsgButtons::OkCancel);
 }
 
-bool LabelWindow::refusedForPreview() {
+bool LabelWindow::RefusedForPreview() {
     if (!m_preview)
         return false;
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
-    warn("先に「プレビューウインドウ」を閉じて下さい。");
+    Warn("先に「プレビューウインドウ」を閉じて下さい。");
     return true;
 }
 
 bool LabelWindow::CloseForCloseAll() {
     if (m_preview) {
-        warn("「印刷プレビュー」中は印刷画面を閉じられません。");
+        Warn("「印刷プレビュー」中は印刷画面を閉じられません。");
         return false;
     }
     return close();
@@ -231,13 +231,13 @@ bool LabelWindow::CloseForCloseAll() {
 // The user's close waits for the preview; the program closing its windows
 // (shutdown) closes the preview first.
 void LabelWindow::closeEvent(QCloseEvent* event) {
-    if (event->spontaneous() && refusedForPreview()) {
+    if (event->spontaneous() && RefusedForPreview()) {
         event->ignore();
         return;
     }
     if (m_preview)
         m_preview->close();
-    m_env.settings->save(kind());
+    m_env.settings->Save(Kind());
     if (m_options)
         m_options->close();
     emit Closed();

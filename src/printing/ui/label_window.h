@@ -51,15 +51,15 @@ public:
     LabelWindow(LabelKind kind, LabelWindowEnv env, QWidget* parent = nullptr);
     ~LabelWindow() override;
 
-    LabelKind kind() const { return m_lists.kind(); }
-    const LabelLists& lists() const { return m_lists; }
+    LabelKind Kind() const { return m_lists.Kind(); }
+    const LabelLists& Lists() const { return m_lists; }
 
     // Fills the window before it is shown: title and artist (Shift-JIS,
     // trimmed here) and the rows for side A or the MD list.
     void Load(const std::string& title, const std::string& artist, std::vector<TrackRow> rows);
 
     // What the page holds now: the header fields and the lists.
-    LabelContent content() const;
+    LabelContent Content() const;
     std::vector<LabelElement> layout() const;
 
     // "印刷": the printer dialog, then the page; the place moves on after
@@ -71,10 +71,10 @@ public:
     // preview is open.
     bool CloseForCloseAll();
 
-    bool previewOpen() const;
-    LabelOptionsDialog* optionsDialog() const;
-    LabelPreviewWindow* previewWindow() const;
-    LabelTrackList* list(LabelList which) const;
+    bool PreviewOpen() const;
+    LabelOptionsDialog* OptionsDialog() const;
+    LabelPreviewWindow* PreviewWindow() const;
+    LabelTrackList* List(LabelList which) const;
 
 
     // The list commands, on the selected row of `which`.
@@ -112,18 +112,18 @@ private:
         QAction* m_move = nullptr; // "Ｂ面へ移動" / "Ａ面へ移動" (cassette)
     };
 
-    void build();
-    QWidget* buildStrip();
-    QWidget* buildList(LabelList which, const char* name, const char* totalCaption, QLabel*& total);
-    void buildMenu(LabelList which);
+    void Build();
+    QWidget* BuildStrip();
+    QWidget* BuildList(LabelList which, const char* name, const char* totalCaption, QLabel*& total);
+    void BuildMenu(LabelList which);
     // The lists and totals again, with `select` selected in `which`.
-    void sync(LabelList which = LabelList::SideA, int select = -1);
-    void syncTotals();
-    void setEditing(bool on);
+    void Sync(LabelList which = LabelList::SideA, int select = -1);
+    void SyncTotals();
+    void SetEditing(bool on);
     // While the preview is open: brings it forward, warns, returns true.
-    bool refusedForPreview();
-    void showPreview();
-    void warn(const char* utf8);
+    bool RefusedForPreview();
+    void ShowPreview();
+    void Warn(const char* utf8);
 
     // Widgets: each member is m_ and its objectName, the control name.
     QLineEdit* m_edtAlbum = nullptr;

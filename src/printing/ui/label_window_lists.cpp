@@ -30,7 +30,7 @@ QAction* Command(QMenu* menu, const char* text, const QString& name) {
 
 } // namespace
 
-LabelTrackList* LabelWindow::list(LabelList which) const {
+LabelTrackList* LabelWindow::List(LabelList which) const {
     switch (which) {
     case LabelList::SideA: return m_lsvCstA;
     case LabelList::SideB: return m_lsvCstB;
@@ -38,7 +38,7 @@ LabelTrackList* LabelWindow::list(LabelList which) const {
     }
 }
 
-QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* totalCaption, QLabel*& total) {
+QWidget* LabelWindow::BuildList(LabelList which, const char* name, const char* totalCaption, QLabel*& total) {
     auto* panel = new QWidget(this);
     auto* lsv = new LabelTrackList(which, m_lists, panel);
     lsv->setObjectName(QString::fromLatin1(name));
@@ -55,10 +55,10 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(lsv, 1);
     box->addLayout(totals);
-    buildMenu(which);
+    BuildMenu(which);
     connect(lsv, &QWidget::customContextMenuRequested, this, [this, which, lsv](const QPoint& pos) {
         const ListMenu& m = m_menus.at(which);
-        m.m_paste->setEnabled(m_lists.canPaste());
+        m.m_paste->setEnabled(m_lists.CanPaste());
         m.m_menu->popup(lsv->viewport()->mapToGlobal(pos));
     });
     connect(lsv, &LabelTrackList::rowsDropped, this,
@@ -68,7 +68,7 @@ QWidget* LabelWindow::buildList(LabelList which, const char* name, const char* t
     return panel;
 }
 
-void LabelWindow::buildMenu(LabelList which) {
+void LabelWindow::BuildMenu(LabelList which) {
     const QString p = which == LabelList::SideA ? QStringLiteral("PopA")
         : which == LabelList::SideB             ? QStringLiteral("PopB")
                                                 : QStringLiteral("PopMD");
@@ -92,31 +92,31 @@ void LabelWindow::buildMenu(LabelList which) {
     m_menus[which] = m;
 }
 
-void LabelWindow::sync(LabelList which, int select) {
-    for (LabelList l : m_lists.shown())
-        list(l)->showRows(l == which ? select : -1);
+void LabelWindow::Sync(LabelList which, int select) {
+    for (LabelList l : m_lists.Shown())
+        List(l)->ShowRows(l == which ? select : -1);
     for (auto& [l, m] : m_menus)
-        m.m_paste->setEnabled(m_lists.canPaste());
-    syncTotals();
+        m.m_paste->setEnabled(m_lists.CanPaste());
+    SyncTotals();
 }
 
-void LabelWindow::syncTotals() {
-    for (LabelList l : m_lists.shown()) {
+void LabelWindow::SyncTotals() {
+    for (LabelList l : m_lists.Shown()) {
         QLabel* total = l == LabelList::SideA ? m_lblTotalA : l == LabelList::SideB ? m_lblTotalB : m_lblTotalMD;
-        const int seconds = m_lists.totalSeconds(l);
-        total->setText(FromSjis(m_lists.totalText(l)));
+        const int seconds = m_lists.TotalSeconds(l);
+        total->setText(FromSjis(m_lists.TotalText(l)));
         const bool red = l == LabelList::Md && LabelLists::OverMdLength(seconds);
         total->setStyleSheet(red ? QStringLiteral("color: red;") : QString());
     }
 }
 
-void LabelWindow::setEditing(bool on) {
+void LabelWindow::SetEditing(bool on) {
     m_lblNo->setEnabled(on);
     m_edtTitle->setEnabled(on);
     m_edtRemarks->setEnabled(on);
     m_btnEditOK->setEnabled(on);
-    for (LabelList l : m_lists.shown())
-        list(l)->setEnabled(!on);
+    for (LabelList l : m_lists.Shown())
+        List(l)->setEnabled(!on);
     m_btnOption->setEnabled(!on);
     m_btnPrint->setEnabled(!on);
     m_btnClose->setEnabled(!on);
@@ -129,13 +129,13 @@ void LabelWindow::setEditing(bool on) {
 }
 
 void LabelWindow::PopEditClick(LabelList which) {
-    const int row = list(which)->selectedRow();
+    const int row = List(which)->SelectedRow();
     if (row < 0)
         return;
-    const TrackRow& r = m_lists.rows(which)[std::size_t(row)];
+    const TrackRow& r = m_lists.Rows(which)[std::size_t(row)];
     m_editList = which;
     m_editRow = row;
-    setEditing(true);
+    SetEditing(true);
     m_editRow = row;
     m_lblNo->setText(FromSjis(LabelLists::EditCaption(which, row)));
     m_edtTitle->setText(FromSjis(r.title));
@@ -147,51 +147,51 @@ void LabelWindow::BtnEditOKClick() {
     if (m_editRow < 0)
         return;
     const int row = m_editRow;
-    m_lists.editRow(m_editList, row, ToSjis(m_edtTitle->text()), ToSjis(m_edtRemarks->text()));
-    setEditing(false);
-    sync(m_editList, row);
+    m_lists.EditRow(m_editList, row, ToSjis(m_edtTitle->text()), ToSjis(m_edtRemarks->text()));
+    SetEditing(false);
+    Sync(m_editList, row);
 }
 
 void LabelWindow::PopDeleteClick(LabelList which) {
-    const int row = list(which)->selectedRow();
+    const int row = List(which)->SelectedRow();
     if (row < 0)
         return;
-    sync(which, m_lists.remove(which, row));
+    Sync(which, m_lists.Remove(which, row));
 }
 
 void LabelWindow::PopPasteClick(LabelList which) {
-    const int before = list(which)->selectedRow();
-    if (!m_lists.pasteDeleted(which, before))
+    const int before = List(which)->SelectedRow();
+    if (!m_lists.PasteDeleted(which, before))
         return;
-    sync(which, before >= 0 ? before : m_lists.count(which) - 1);
+    Sync(which, before >= 0 ? before : m_lists.Count(which) - 1);
 }
 
 void LabelWindow::PopClearClick(LabelList which) {
-    m_lists.clear(which);
-    sync(which);
+    m_lists.Clear(which);
+    Sync(which);
 }
 
 void LabelWindow::PopMoveClick(LabelList which) {
-    const int row = list(which)->selectedRow();
-    if (row < 0 || !m_lists.moveToOtherSide(which, row))
+    const int row = List(which)->SelectedRow();
+    if (row < 0 || !m_lists.MoveToOtherSide(which, row))
         return;
-    sync(which, std::min(row, m_lists.count(which) - 1));
+    Sync(which, std::min(row, m_lists.Count(which) - 1));
 }
 
 void LabelWindow::RowsDropped(LabelList which, int before, const QMimeData* data, LabelTrackList* source,
                               int sourceRow) {
     if (source) {
-        const int at = m_lists.moveRow(source->which(), sourceRow, which, before);
+        const int at = m_lists.MoveRow(source->Which(), sourceRow, which, before);
         if (at >= 0)
-            sync(which, at);
+            Sync(which, at);
         return;
     }
     const QByteArray bytes = data->data(QString::fromLatin1(kTrackRowsMimeType));
     const auto rows = DecodeTrackRows(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!rows || rows->empty())
         return;
-    if (m_lists.insertRows(which, before, *rows) > 0)
-        sync(which, before >= 0 ? before : m_lists.count(which) - 1);
+    if (m_lists.InsertRows(which, before, *rows) > 0)
+        Sync(which, before >= 0 ? before : m_lists.Count(which) - 1);
 }
 
 } // namespace dm

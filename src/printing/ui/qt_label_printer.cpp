@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "printing/ui/label_printer.h"
+#include "printing/ui/qt_label_printer.h"
 
 #include "printing/ui/label_renderer.h"
 
@@ -8,7 +8,7 @@
 
 namespace dm {
 
-bool QtLabelPrinter::print(QWidget* parent, const std::vector<LabelElement>& elements) {
+bool QtLabelPrinter::Print(QWidget* parent, const std::vector<LabelElement>& elements) {
     QPrinter printer(QPrinter::HighResolution);
     SetUpLabelPrinter(printer);
     QPrintDialog dialog(&printer, parent);

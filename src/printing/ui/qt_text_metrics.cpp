@@ -27,13 +27,13 @@ QtTextMetrics::QtTextMetrics() : m_image(1, 1, QImage::Format_RGB32) {
     m_device = &m_image;
 }
 
-double QtTextMetrics::mmPerDot() const { return 25.4 / m_device->logicalDpiX(); }
+double QtTextMetrics::MmPerDot() const { return 25.4 / m_device->logicalDpiX(); }
 
-double QtTextMetrics::widthMm(const std::string& sjis, const LabelFont& font) const {
-    return QFontMetricsF(LabelQFont(font), m_device).horizontalAdvance(FromSjis(sjis)) * mmPerDot();
+double QtTextMetrics::WidthMm(const std::string& sjis, const LabelFont& font) const {
+    return QFontMetricsF(LabelQFont(font), m_device).horizontalAdvance(FromSjis(sjis)) * MmPerDot();
 }
 
-double QtTextMetrics::heightMm(const std::string&, const LabelFont& font) const {
+double QtTextMetrics::HeightMm(const std::string&, const LabelFont& font) const {
     return QFontMetricsF(LabelQFont(font), m_device).height() * 25.4 / m_device->logicalDpiY();
 }
 

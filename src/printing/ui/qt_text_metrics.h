@@ -22,11 +22,11 @@ public:
     QtTextMetrics(const QtTextMetrics&) = delete;
     QtTextMetrics& operator=(const QtTextMetrics&) = delete;
 
-    double widthMm(const std::string& sjis, const LabelFont& font) const override;
-    double heightMm(const std::string& sjis, const LabelFont& font) const override;
+    double WidthMm(const std::string& sjis, const LabelFont& font) const override;
+    double HeightMm(const std::string& sjis, const LabelFont& font) const override;
 
 private:
-    double mmPerDot() const;
+    double MmPerDot() const;
 
     QImage m_image;
     QPaintDevice* m_device = nullptr;

@@ -38,7 +38,7 @@ TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
     dmtest::TempDir dir;
     dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000, 227360, 2713096}, dm::Sjis("夏の歌"));
     dm::TrackList t = dmtest::MakeTracks({183000, 227360, 2713096});
-    t[0].Title.set(dm::Sjis("ひまわり"));
+    t[0].Title.Set(dm::Sjis("ひまわり"));
     ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, t, true, true));
 
     dmtest::ToolResult r = dmtest::RunTool(
@@ -67,9 +67,9 @@ TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
 TEST(ToolFindAndShow, ControlBytesInStoredTextAreShownEscaped) {
     dmtest::TempDir dir;
     dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000}, "A");
-    a.Remarks.set("ok\r\nTitle: forged\x1b[2J\\");
+    a.Remarks.Set("ok\r\nTitle: forged\x1b[2J\\");
     dm::TrackList t = dmtest::MakeTracks({183000});
-    t[0].Title.set("one\ttwo\nTrack 02: forged");
+    t[0].Title.Set("one\ttwo\nTrack 02: forged");
     ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, t, true, true));
     const dmtest::ToolResult r = dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103");
     EXPECT_EQ(r.code, 0);

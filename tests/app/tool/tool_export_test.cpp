@@ -20,13 +20,13 @@ struct Stored {
     std::string name;
     Stored() {
         dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000, 227360}, Sjis("夏の歌"));
-        a.Artist.set(Sjis("歌手"));
+        a.Artist.Set(Sjis("歌手"));
         dm::TrackList t = dmtest::MakeTracks({183000, 227360});
-        t[0].Title.set(Sjis("ひまわり"));
-        t[1].Title.set("Say \"Hi\"");
-        t[1].SubArtist.set("B");
+        t[0].Title.Set(Sjis("ひまわり"));
+        t[1].Title.Set("Say \"Hi\"");
+        t[1].SubArtist.Set("B");
         EXPECT_TRUE(dm::WriteAlbum(dir.path(), a, t, true, true));
-        name = a.FileName.str();
+        name = a.FileName.Str();
     }
     std::string args(const std::string& format, const std::string& out) const {
         return "export --folder " + dir.path() + " --name " + name + " --format " + format + " --out " + out;
@@ -100,11 +100,11 @@ struct Collection {
         };
         for (const auto& x : albums) {
             dm::AlbumRecord a = dmtest::MakeAlbum(x.id, x.ms, {x.ms}, Sjis(x.title));
-            a.Artist.set(Sjis(x.artist));
-            a.ArtistReading.set(Sjis(x.reading));
+            a.Artist.Set(Sjis(x.artist));
+            a.ArtistReading.Set(Sjis(x.reading));
             a.Foreign = uint8_t(x.foreign);
-            a.Category.set(Sjis(x.foreign ? "rock" : "ﾛｯｸ"));
-            a.Url.set("example.jp");
+            a.Category.Set(Sjis(x.foreign ? "rock" : "ﾛｯｸ"));
+            a.Url.Set("example.jp");
             EXPECT_TRUE(dm::WriteAlbum(dir.path(), a, dmtest::MakeTracks({x.ms}), true, true));
         }
     }

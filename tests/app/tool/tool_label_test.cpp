@@ -25,10 +25,10 @@ protected:
         for (int i = 0; i < 8; ++i)
             lengths.push_back(200000 + i * 1000);
         dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3108u, 1700000, lengths, dm::Sjis("夏の歌 "));
-        a.Artist.set(dm::Sjis("青空楽団"));
+        a.Artist.Set(dm::Sjis("青空楽団"));
         dm::TrackList t = dmtest::MakeTracks(lengths);
-        t[0].Title.set(dm::Sjis("ひまわり"));
-        t[0].SubArtist.set("Guest");
+        t[0].Title.Set(dm::Sjis("ひまわり"));
+        t[0].SubArtist.Set("Guest");
         ASSERT_TRUE(dm::WriteAlbum(m_dir.path(), a, t, true, true));
         m_ini = m_dir.path() + "DiscMind.INI";
         dmtest::WriteBytes(m_ini, "[CstPrint]\r\nLastPosition=1\r\nOffsetY=-1\r\n[MDPrint]\r\nTrack=0\r\n");

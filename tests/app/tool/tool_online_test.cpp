@@ -197,7 +197,7 @@ TEST_F(ToolOnline, XmcdPrintsTheRecordAsItGoesOnTheWire) {
     t[0].Title = dm::Sjis("ひまわり");
     ASSERT_TRUE(dm::WriteAlbum(store.str(), a, t, true, true));
     const Result r = RunTool(
-        {"xmcd", "--folder", QString::fromStdString(store.str()), "--name", QString::fromStdString(a.FileName.str())});
+        {"xmcd", "--folder", QString::fromStdString(store.str()), "--name", QString::fromStdString(a.FileName.Str())});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, dm::XmcdWireText(dm::XmcdRecordLines(a, t)));
     EXPECT_NE(r.out.find("DTITLE=" + dm::SjisToEuc(dm::Sjis("青空楽団 / 夏の日")) + "\n"), std::string::npos);

@@ -32,7 +32,7 @@ TEST(ToolConvertLegacy, ConvertsAndReportsTheSkippedAlbum) {
     const std::string f = dir.path();
     dmtest::WriteBytes(f + "MyAlbum.DCD", Record(0x01020304, 1, dm::Sjis("名盤")) + Record(0x0A0B0C0D, 2, "Lost"));
     const auto tracks = dmtest::MakeTracks({200000});
-    dmtest::WriteBytes(f + "01020304.DCD", std::string(reinterpret_cast<const char*>(tracks[0].bytes()), 144));
+    dmtest::WriteBytes(f + "01020304.DCD", std::string(reinterpret_cast<const char*>(tracks[0].Bytes()), 144));
 
     const Result r = RunTool("convert-legacy --folder " + f);
     EXPECT_EQ(r.code, 0);

@@ -92,7 +92,7 @@ TEST_F(EditorTest, CorrectModeTakesTheKnownAlbum) {
     EXPECT_EQ(e.Text(Field::Artist), "Band");
     EXPECT_EQ(e.Text(Field::Url), "example.org");
     EXPECT_EQ(e.CategoryIndex(), 2);
-    EXPECT_EQ(e.Album().FileName.str(), "7A0C3E0C");
+    EXPECT_EQ(e.Album().FileName.Str(), "7A0C3E0C");
     EXPECT_EQ(e.Album().Sending, ssSent);
 }
 
@@ -186,7 +186,7 @@ TEST_F(EditorTest, StoredAlbumShowsTruncatedLengthsAndLeavesThePlayerAlone) {
     EXPECT_EQ(e.Album().DcdbEntry, 0);
     EXPECT_EQ(e.ArtistItems().size(), 2u);
     EXPECT_EQ(e.ArtistItems()[1], "Grid Artist");
-    EXPECT_EQ(host.album.Title.str(), "Player");
+    EXPECT_EQ(host.album.Title.Str(), "Player");
     EXPECT_TRUE(msg.messages.empty());
 
     AlbumEditor missing(Env());

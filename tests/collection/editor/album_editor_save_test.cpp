@@ -68,9 +68,9 @@ TEST_F(EditorTest, HalfWidthReadingWithDigitsSavesAndCloses) {
     AlbumRecord stored = EmptyAlbum();
     stored.FileName = "7A0C3E0C";
     ASSERT_TRUE(ReadAlbumHeader(dir.str(), stored));
-    EXPECT_EQ(stored.TitleReading.str(), S("ｱｵｲ123")); // trimmed
-    EXPECT_EQ(stored.Title.str(), S("青い空"));
-    EXPECT_EQ(SjisToUtf8(stored.Category.view()), "ﾎﾟｯﾌﾟｽ");
+    EXPECT_EQ(stored.TitleReading.Str(), S("ｱｵｲ123")); // trimmed
+    EXPECT_EQ(stored.Title.Str(), S("青い空"));
+    EXPECT_EQ(SjisToUtf8(stored.Category.View()), "ﾎﾟｯﾌﾟｽ");
     EXPECT_EQ(stored.Sending, ssUnsent);
     EXPECT_EQ(stored.DcdbEntry, 0);
     EXPECT_EQ(stored.Foreign, 0);
@@ -83,14 +83,14 @@ TEST_F(EditorTest, WesternReadingsAreTheFirstEightBytes) {
     e.SetText(Field::Title, "Thirteen Byte"); // 13 bytes
     e.SetText(Field::Artist, "Band");
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
-    EXPECT_EQ(e.Album().TitleReading.str(), "Thirteen");
-    EXPECT_EQ(e.Album().ArtistReading.str(), "Band");
+    EXPECT_EQ(e.Album().TitleReading.Str(), "Thirteen");
+    EXPECT_EQ(e.Album().ArtistReading.Str(), "Band");
     // A double-byte character across the eighth byte is left out whole.
     AlbumEditor& w = Open(EditorMode::AddWestern);
     FillWestern(w);
     w.SetText(Field::Title, S("Abcdefg空"));
     ASSERT_EQ(w.Save(false), SaveOutcome::Close);
-    EXPECT_EQ(w.Album().TitleReading.str(), "Abcdefg");
+    EXPECT_EQ(w.Album().TitleReading.Str(), "Abcdefg");
 }
 
 TEST_F(EditorTest, AddressLosesItsSchemeWhenSaved) {
@@ -99,7 +99,7 @@ TEST_F(EditorTest, AddressLosesItsSchemeWhenSaved) {
     FillJapanese(e);
     e.SetText(Field::Url, "http://example.org/cd");
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
-    EXPECT_EQ(e.Album().Url.str(), "example.org/cd");
+    EXPECT_EQ(e.Album().Url.Str(), "example.org/cd");
 }
 
 TEST_F(EditorTest, SavingTheDiscInTheDriveUpdatesThePlayer) {
@@ -114,19 +114,19 @@ TEST_F(EditorTest, SavingTheDiscInTheDriveUpdatesThePlayer) {
     e.SetText(Field::Url, "http://a.example");
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     EXPECT_EQ(host.saved, 1);
-    EXPECT_EQ(host.album.Title.str(), S("青い空"));
-    EXPECT_EQ(host.album.TitleReading.str(), S("ｱｵｲｿﾗ"));
-    EXPECT_EQ(host.album.Artist.str(), S("空色楽団"));
-    EXPECT_EQ(host.album.ArtistReading.str(), S("ｿﾗｲﾛｶﾞｸﾀ")); // cut to 8 bytes on input
-    EXPECT_EQ(SjisToUtf8(host.album.Category.view()), "ﾎﾟｯﾌﾟｽ");
-    EXPECT_EQ(host.album.ReleaseYear.str(), "1999");
-    EXPECT_EQ(host.album.Location.str(), "Shelf");
-    EXPECT_EQ(host.album.Label.str(), "Label");
-    EXPECT_EQ(host.album.Remarks.str(), "Note");
-    EXPECT_EQ(host.album.Url.str(), "a.example");
+    EXPECT_EQ(host.album.Title.Str(), S("青い空"));
+    EXPECT_EQ(host.album.TitleReading.Str(), S("ｱｵｲｿﾗ"));
+    EXPECT_EQ(host.album.Artist.Str(), S("空色楽団"));
+    EXPECT_EQ(host.album.ArtistReading.Str(), S("ｿﾗｲﾛｶﾞｸﾀ")); // cut to 8 bytes on input
+    EXPECT_EQ(SjisToUtf8(host.album.Category.View()), "ﾎﾟｯﾌﾟｽ");
+    EXPECT_EQ(host.album.ReleaseYear.Str(), "1999");
+    EXPECT_EQ(host.album.Location.Str(), "Shelf");
+    EXPECT_EQ(host.album.Label.Str(), "Label");
+    EXPECT_EQ(host.album.Remarks.Str(), "Note");
+    EXPECT_EQ(host.album.Url.Str(), "a.example");
     EXPECT_EQ(host.album.Sending, ssUnsent);
-    EXPECT_EQ(host.album.FileName.str(), "7A0C3E0C");
-    EXPECT_EQ(host.tracks[2].Title.str(), "Song 3");
+    EXPECT_EQ(host.album.FileName.Str(), "7A0C3E0C");
+    EXPECT_EQ(host.tracks[2].Title.Str(), "Song 3");
     EXPECT_EQ(int32_t(host.tracks[1].Length), 123456);
 }
 
@@ -138,7 +138,7 @@ TEST_F(EditorTest, SavingAnotherDiscLeavesThePlayerAlone) {
     host.album.Title = "Other";
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     EXPECT_EQ(host.saved, 0);
-    EXPECT_EQ(host.album.Title.str(), "Other");
+    EXPECT_EQ(host.album.Title.Str(), "Other");
 
     // The same identifier but another stored album of it.
     InsertDisc(1);
@@ -146,7 +146,7 @@ TEST_F(EditorTest, SavingAnotherDiscLeavesThePlayerAlone) {
     AlbumEditor& f = Open(EditorMode::AddJapanese);
     FillJapanese(f);
     ASSERT_EQ(f.Save(false), SaveOutcome::Close);
-    EXPECT_EQ(f.Album().FileName.str(), "7A0C3E0C_2"); // H was taken by the first save
+    EXPECT_EQ(f.Album().FileName.Str(), "7A0C3E0C_2"); // H was taken by the first save
     EXPECT_EQ(host.saved, 1);
     host.album.FileName = "7A0C3E0C";
     f.SetText(Field::Title, "Changed");
@@ -229,9 +229,9 @@ TEST_F(EditorTest, SuccessfulSendMarksTheAlbumSentEverywhere) {
     e.SetText(Field::SubArtist, "guest");
     EXPECT_EQ(e.Save(true), SaveOutcome::Close);
     ASSERT_EQ(sender.calls, 1);
-    EXPECT_EQ(sender.sentAlbum.FileName.str(), "7A0C3E0C");
-    EXPECT_EQ(sender.sentTracks[1].Title.str(), "Song 2");
-    EXPECT_EQ(sender.sentTracks[1].SubArtist.str(), "guest"); // the selected row's edit
+    EXPECT_EQ(sender.sentAlbum.FileName.Str(), "7A0C3E0C");
+    EXPECT_EQ(sender.sentTracks[1].Title.Str(), "Song 2");
+    EXPECT_EQ(sender.sentTracks[1].SubArtist.Str(), "guest"); // the selected row's edit
     EXPECT_EQ(e.Album().Sending, ssSent);
     EXPECT_EQ(host.album.Sending, ssSent);
     EXPECT_FALSE(e.SendEnabled());

@@ -171,7 +171,7 @@ TEST_F(EditorTest, MovingATitleUpExchangesTitlesAndSubArtistsButNotLengths) {
     ASSERT_EQ(e.Save(false), SaveOutcome::Close);
     TrackList stored;
     ASSERT_EQ(ReadTracks(dir.str(), e.Album(), stored), 4);
-    EXPECT_EQ(stored[1].Title.str(), "T3");
+    EXPECT_EQ(stored[1].Title.Str(), "T3");
     EXPECT_EQ(int32_t(stored[1].Length), 120000);
     EXPECT_EQ(stored[1].TrackNo, 2);
 }

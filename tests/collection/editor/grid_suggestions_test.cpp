@@ -21,18 +21,18 @@ TEST(BuildSuggestionListsFromGrid, FindsColumnsByHeaderAndKeepsTheFilesRules) {
     EditorSuggestions out;
     ASSERT_EQ(BuildSuggestionListsFromGrid(grid, 0, out), 0);
     ASSERT_EQ(out.artists.size(), 2u);
-    EXPECT_EQ(out.artists[0].artist.str(), "alpha");
+    EXPECT_EQ(out.artists[0].artist.Str(), "alpha");
     EXPECT_TRUE(out.artists[0].reading.empty());
-    EXPECT_EQ(out.artists[1].artist.str(), "zeta");
-    EXPECT_EQ(out.artists[1].reading.str(), s);
-    EXPECT_EQ(out.artists[1].category.str(), Sjis("ﾛｯｸ"));
+    EXPECT_EQ(out.artists[1].artist.Str(), "zeta");
+    EXPECT_EQ(out.artists[1].reading.Str(), s);
+    EXPECT_EQ(out.artists[1].category.Str(), Sjis("ﾛｯｸ"));
     ASSERT_EQ(out.locations.size(), 2u); // of both kinds, case folded
-    EXPECT_EQ(out.locations[0].location.str(), "Car");
-    EXPECT_EQ(out.locations[1].location.str(), "Shelf");
+    EXPECT_EQ(out.locations[0].location.Str(), "Car");
+    EXPECT_EQ(out.locations[1].location.Str(), "Shelf");
 
     ASSERT_EQ(BuildSuggestionListsFromGrid(grid, 1, out), 0);
     ASSERT_EQ(out.artists.size(), 1u);
-    EXPECT_EQ(out.artists[0].artist.str(), "Western");
+    EXPECT_EQ(out.artists[0].artist.Str(), "Western");
     EXPECT_EQ(BuildSuggestionListsFromGrid(std::vector<std::vector<std::string>>{}, 0, out), 0);
     EXPECT_TRUE(out.artists.empty());
 }
@@ -47,20 +47,20 @@ TEST(BuildSuggestionListsFromGrid, SeesTheRowsTheCollectionListShows) {
     for (uint32_t i = 0; i < 3; ++i) {
         AlbumRecord a = EmptyAlbum();
         a.DiscID = 0x100 + i;
-        a.Category.set("rock");
-        a.Artist.set(artists[i]);
-        a.Location.set(std::string("Shelf ") + char('A' + i));
+        a.Category.Set("rock");
+        a.Artist.Set(artists[i]);
+        a.Location.Set(std::string("Shelf ") + char('A' + i));
         a.Foreign = i == 2 ? 0 : 1;
         ASSERT_TRUE(WriteAlbum(dir.str(), a, {}, true, false));
     }
     CollectionList list;
-    ASSERT_EQ(list.load(dir.str(), kAllList), CollectionList::Load::Loaded);
-    list.removeRow(1);
+    ASSERT_EQ(list.Load(dir.str(), kAllList), CollectionList::LoadResult::Loaded);
+    list.RemoveRow(1);
     EditorSuggestions out;
     ASSERT_EQ(BuildSuggestionListsFromGrid(list, 1, out), 0);
     ASSERT_EQ(out.artists.size(), 1u);
-    EXPECT_EQ(out.artists[0].artist.str(), "Kept");
-    EXPECT_EQ(out.artists[0].category.str(), "rock");
+    EXPECT_EQ(out.artists[0].artist.Str(), "Kept");
+    EXPECT_EQ(out.artists[0].category.Str(), "rock");
     ASSERT_EQ(out.locations.size(), 2u);
-    EXPECT_EQ(out.locations[1].location.str(), "Shelf C");
+    EXPECT_EQ(out.locations[1].location.Str(), "Shelf C");
 }

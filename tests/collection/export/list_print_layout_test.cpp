@@ -29,18 +29,18 @@ TEST(ListPrintLayout, LinesAndPages) {
     };
     for (const auto& c : cases) {
         const dm::ListPrintLayout layout(c.pageHeight, c.textHeight, c.rows);
-        EXPECT_EQ(layout.linesPerPage(), c.lines) << c.pageHeight << "/" << c.textHeight;
-        EXPECT_EQ(layout.pageCount(), c.pages) << c.rows;
+        EXPECT_EQ(layout.LinesPerPage(), c.lines) << c.pageHeight << "/" << c.textHeight;
+        EXPECT_EQ(layout.PageCount(), c.pages) << c.rows;
     }
     const dm::ListPrintLayout layout(4800, 75, 200);
-    EXPECT_TRUE(layout.startsPage(0));
-    EXPECT_FALSE(layout.startsPage(58));
-    EXPECT_TRUE(layout.startsPage(59));
-    EXPECT_EQ(layout.pageOf(58), 1);
-    EXPECT_EQ(layout.pageOf(59), 2);
-    EXPECT_EQ(layout.rowY(0), 120);
-    EXPECT_EQ(layout.rowY(1), 198);
-    EXPECT_EQ(layout.rowY(59), 120);
+    EXPECT_TRUE(layout.StartsPage(0));
+    EXPECT_FALSE(layout.StartsPage(58));
+    EXPECT_TRUE(layout.StartsPage(59));
+    EXPECT_EQ(layout.PageOf(58), 1);
+    EXPECT_EQ(layout.PageOf(59), 2);
+    EXPECT_EQ(layout.RowY(0), 120);
+    EXPECT_EQ(layout.RowY(1), 198);
+    EXPECT_EQ(layout.RowY(59), 120);
 }
 
 dm::ExportTable SongTable() {

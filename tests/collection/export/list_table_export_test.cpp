@@ -23,22 +23,22 @@ TEST(ListTableExport, KnownColumnsGiveTheSameTextAsTheWholeTable) {
         a.DiscID = id;
         a.TrackCount = 1;
         a.TotalLength = 600000;
-        a.Title.set(title);
-        a.Remarks.set(Sjis("備考あり"));
+        a.Title.Set(title);
+        a.Remarks.Set(Sjis("備考あり"));
         dm::TrackRecord t = dm::EmptyTrack();
         t.TrackNo = 1;
         t.Length = 600000;
         ASSERT_TRUE(dm::WriteAlbum(dir.str(), a, {t}, true, true));
     }
     dm::CollectionList list;
-    ASSERT_EQ(list.load(dir.str(), dm::kAllList), dm::CollectionList::Load::Loaded);
-    list.sortBy(2); // title descending: Def first
+    ASSERT_EQ(list.Load(dir.str(), dm::kAllList), dm::CollectionList::LoadResult::Loaded);
+    list.SortBy(2); // title descending: Def first
 
     const dm::ExportTable all = dm::ToExportTable(list);
     ASSERT_EQ(all.headers.size(), 17u);
     ASSERT_EQ(all.rows.size(), 2u);
-    EXPECT_EQ(all.cell(0, 1), "Def");
-    EXPECT_EQ(all.cell(0, 11), "22222222");
+    EXPECT_EQ(all.Cell(0, 1), "Def");
+    EXPECT_EQ(all.Cell(0, 11), "22222222");
 
     const dm::ExportTable known = dm::ToExportTable(list, &dm::ListTextColumns());
     ASSERT_EQ(known.headers.size(), 11u);

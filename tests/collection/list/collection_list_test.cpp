@@ -29,22 +29,22 @@ struct Spec {
 
 void Store(const std::string& folder, const Spec& s) {
     dm::AlbumRecord a = dmtest::MakeAlbum(s.id, 123456, {60000, 63456});
-    a.Title.set(Sjis(s.title));
-    a.Artist.set(Sjis(s.artist));
+    a.Title.Set(Sjis(s.title));
+    a.Artist.Set(Sjis(s.artist));
     a.Foreign = uint8_t(s.foreign);
     a.Sending = s.sending;
     a.DcdbEntry = s.dcdb;
-    a.TitleReading.set(Sjis(s.titleReading));
-    a.ArtistReading.set(Sjis(s.artistReading));
-    a.Category.set(Sjis(s.category));
+    a.TitleReading.Set(Sjis(s.titleReading));
+    a.ArtistReading.Set(Sjis(s.artistReading));
+    a.Category.Set(Sjis(s.category));
     ASSERT_TRUE(dm::WriteAlbum(folder, a, dmtest::MakeTracks({60000, 63456}), true, true));
 }
 
 std::string Column(const CollectionList& l, const char* header) {
-    const int c = l.findColumn(header);
+    const int c = l.FindColumn(header);
     std::string out;
-    for (std::size_t r = 0; r < l.rowCount(); ++r)
-        out += (r ? "," : "") + dm::SjisToUtf8(l.cell(r, c));
+    for (std::size_t r = 0; r < l.RowCount(); ++r)
+        out += (r ? "," : "") + dm::SjisToUtf8(l.Cell(r, c));
     return out;
 }
 
@@ -74,22 +74,22 @@ TEST_F(CollectionListTest, KindsSelectTheirAlbumsAndMarkUnsent) {
     };
     for (const auto& c : cases) {
         CollectionList l;
-        ASSERT_EQ(l.load(dir.path(), c.kind), CollectionList::Load::Loaded) << c.kind;
+        ASSERT_EQ(l.Load(dir.path(), c.kind), CollectionList::LoadResult::Loaded) << c.kind;
         EXPECT_EQ(Column(l, "タイトル"), c.titles) << c.kind;
-        EXPECT_EQ(l.unsentCount(), c.unsent) << c.kind;
-        EXPECT_EQ(l.kind(), c.kind);
-        EXPECT_EQ(l.sortOrder(), 0);
+        EXPECT_EQ(l.UnsentCount(), c.unsent) << c.kind;
+        EXPECT_EQ(l.Kind(), c.kind);
+        EXPECT_EQ(l.SortOrder(), 0);
     }
     CollectionList dcdb;
-    dcdb.load(dir.path(), dm::kDcdbList);
-    EXPECT_EQ(dcdb.cell(0, 0), ""); // no mark in the DCDB list, even when unsent
+    dcdb.Load(dir.path(), dm::kDcdbList);
+    EXPECT_EQ(dcdb.Cell(0, 0), ""); // no mark in the DCDB list, even when unsent
 }
 
 TEST_F(CollectionListTest, CellsAreFilledAsTheWindowShowsThem) {
     CollectionList l;
-    ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
-    EXPECT_EQ(l.cell(0, 0), "*");
-    EXPECT_EQ(l.cell(1, 0), "");
+    ASSERT_EQ(l.Load(dir.path(), dm::kAllList), CollectionList::LoadResult::Loaded);
+    EXPECT_EQ(l.Cell(0, 0), "*");
+    EXPECT_EQ(l.Cell(1, 0), "");
     EXPECT_EQ(Column(l, "Tr"), "02,02,02,02");
     EXPECT_EQ(Column(l, "総時間"), "02:03,02:03,02:03,02:03");
     EXPECT_EQ(Column(l, "DiscID"), "10000001,10000002,10000003,10000004");
@@ -98,10 +98,10 @@ TEST_F(CollectionListTest, CellsAreFilledAsTheWindowShowsThem) {
     EXPECT_EQ(Column(l, "Sending"), "1,2,1,0");
     EXPECT_EQ(Column(l, "Artist読み"), "ﾋﾞｰ,ﾋﾞｰ,,");
     EXPECT_EQ(Column(l, "カテゴリー"), "ﾛｯｸ,ﾛｯｸ,ﾛｯｸ,ﾛｯｸ");
-    EXPECT_EQ(l.findColumn(""), -1);
-    EXPECT_EQ(l.findColumn("曲名"), -1);
-    EXPECT_EQ(CollectionList::columnWidth(1), 275);
-    EXPECT_EQ(CollectionList::columnWidth(13), -1);
+    EXPECT_EQ(l.FindColumn(""), -1);
+    EXPECT_EQ(l.FindColumn("曲名"), -1);
+    EXPECT_EQ(CollectionList::ColumnWidth(1), 275);
+    EXPECT_EQ(CollectionList::ColumnWidth(13), -1);
 }
 
 TEST(CollectionListCells, TotalTimeRoundsHalfToEvenAndMinutesPass99) {
@@ -115,32 +115,32 @@ TEST(CollectionListCells, TotalTimeRoundsHalfToEvenAndMinutesPass99) {
     for (const auto& c : cases) {
         dmtest::TempDir dir;
         dm::AlbumRecord a = dmtest::MakeAlbum(0xAB, c.ms, {1000});
-        a.FileName.set("ab_2"); // lower case on disk shows upper case
+        a.FileName.Set("ab_2"); // lower case on disk shows upper case
         ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, {}, false, false));
         CollectionList l;
-        ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
-        EXPECT_EQ(l.cell(0, l.findColumn("総時間")), c.text) << c.ms;
-        EXPECT_EQ(l.cell(0, l.findColumn("FileName")), "AB_2");
-        EXPECT_EQ(l.cell(0, l.findColumn("DiscID")), "000000AB");
+        ASSERT_EQ(l.Load(dir.path(), dm::kAllList), CollectionList::LoadResult::Loaded);
+        EXPECT_EQ(l.Cell(0, l.FindColumn("総時間")), c.text) << c.ms;
+        EXPECT_EQ(l.Cell(0, l.FindColumn("FileName")), "AB_2");
+        EXPECT_EQ(l.Cell(0, l.FindColumn("DiscID")), "000000AB");
     }
 }
 
 TEST(CollectionListLoad, EmptyUnreadableAndUnmatchedFolders) {
     dmtest::TempDir dir;
     CollectionList l;
-    EXPECT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::NoAlbums);
-    EXPECT_EQ(l.load(dir.path() + "missing/", dm::kDcdbList), CollectionList::Load::NoAlbums);
+    EXPECT_EQ(l.Load(dir.path(), dm::kAllList), CollectionList::LoadResult::NoAlbums);
+    EXPECT_EQ(l.Load(dir.path() + "missing/", dm::kDcdbList), CollectionList::LoadResult::NoAlbums);
     dmtest::WriteBytes(dir.path() + "00000001.DIX", ""); // yields no bytes
-    EXPECT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Unreadable);
-    EXPECT_EQ(l.rowCount(), 0u);
+    EXPECT_EQ(l.Load(dir.path(), dm::kAllList), CollectionList::LoadResult::Unreadable);
+    EXPECT_EQ(l.RowCount(), 0u);
     Store(dir.path(), {0x20, "J", "A"});
-    EXPECT_EQ(l.load(dir.path(), dm::kWesternList), CollectionList::Load::NoMatch);
-    EXPECT_EQ(l.kind(), dm::kNoList);
-    EXPECT_EQ(l.load(dir.path(), dm::kJapaneseList), CollectionList::Load::Loaded);
-    EXPECT_EQ(l.rowCount(), 1u);
+    EXPECT_EQ(l.Load(dir.path(), dm::kWesternList), CollectionList::LoadResult::NoMatch);
+    EXPECT_EQ(l.Kind(), dm::kNoList);
+    EXPECT_EQ(l.Load(dir.path(), dm::kJapaneseList), CollectionList::LoadResult::Loaded);
+    EXPECT_EQ(l.RowCount(), 1u);
     // A short (truncated) header still lists, its missing fields empty.
     dmtest::WriteBytes(dir.path() + "00000030.DIX", std::string("\x30\0\0\0\x01\0\x02Hi", 9));
-    EXPECT_EQ(l.load(dir.path(), dm::kJapaneseList), CollectionList::Load::Loaded);
+    EXPECT_EQ(l.Load(dir.path(), dm::kJapaneseList), CollectionList::LoadResult::Loaded);
     EXPECT_EQ(Column(l, "タイトル"), "J,Hi");
 }
 
@@ -163,21 +163,21 @@ TEST(CollectionListSort, JapaneseListSortsByReadingsWesternByNames) {
     Store(dir.path(), {0x05, "Wa", "W", 1});
     Store(dir.path(), {0x06, "Wc", "A", 1});
     CollectionList j;
-    ASSERT_EQ(j.load(dir.path(), dm::kJapaneseList), CollectionList::Load::Loaded);
-    EXPECT_TRUE(j.sortBy(3)); // Artist読み, then Title読み
+    ASSERT_EQ(j.Load(dir.path(), dm::kJapaneseList), CollectionList::LoadResult::Loaded);
+    EXPECT_TRUE(j.SortBy(3)); // Artist読み, then Title読み
     EXPECT_EQ(Column(j, "タイトル"), "T3,T1,T2");
-    EXPECT_TRUE(j.sortBy(4));
+    EXPECT_TRUE(j.SortBy(4));
     EXPECT_EQ(Column(j, "タイトル"), "T2,T1,T3");
-    EXPECT_TRUE(j.sortBy(1)); // Title読み, then Artist読み
+    EXPECT_TRUE(j.SortBy(1)); // Title読み, then Artist読み
     EXPECT_EQ(Column(j, "タイトル"), "T3,T2,T1");
 
     CollectionList w;
-    ASSERT_EQ(w.load(dir.path(), dm::kWesternList), CollectionList::Load::Loaded);
-    EXPECT_TRUE(w.sortBy(3)); // アーティスト ("ｗ" and "W" equal), then タイトル
+    ASSERT_EQ(w.Load(dir.path(), dm::kWesternList), CollectionList::LoadResult::Loaded);
+    EXPECT_TRUE(w.SortBy(3)); // アーティスト ("ｗ" and "W" equal), then タイトル
     EXPECT_EQ(Column(w, "タイトル"), "Wc,Wa,Wb");
-    EXPECT_TRUE(w.sortBy(2));
+    EXPECT_TRUE(w.SortBy(2));
     EXPECT_EQ(Column(w, "タイトル"), "Wc,Wb,Wa");
-    EXPECT_EQ(w.sortOrder(), 2);
+    EXPECT_EQ(w.SortOrder(), 2);
 }
 
 TEST(CollectionListSort, OrderInForceAndInvalidOrdersDoNothing) {
@@ -185,12 +185,12 @@ TEST(CollectionListSort, OrderInForceAndInvalidOrdersDoNothing) {
     Store(dir.path(), {0x01, "b", "x", 1});
     Store(dir.path(), {0x02, "a", "x", 1});
     CollectionList l;
-    ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
-    EXPECT_FALSE(l.sortBy(0));
-    EXPECT_FALSE(l.sortBy(7));
-    EXPECT_TRUE(l.sortBy(1));
+    ASSERT_EQ(l.Load(dir.path(), dm::kAllList), CollectionList::LoadResult::Loaded);
+    EXPECT_FALSE(l.SortBy(0));
+    EXPECT_FALSE(l.SortBy(7));
+    EXPECT_TRUE(l.SortBy(1));
     EXPECT_EQ(Column(l, "タイトル"), "a,b");
-    EXPECT_FALSE(l.sortBy(1));
+    EXPECT_FALSE(l.SortBy(1));
     EXPECT_EQ(Column(l, "タイトル"), "a,b");
 }
 
@@ -200,28 +200,28 @@ TEST(CollectionListSort, CategoryOrdersUseArtistAsSecondKey) {
     Store(dir.path(), {0x02, "t2", "a", 1, 2, 0, "", "", "rock"});
     Store(dir.path(), {0x03, "t3", "z", 1, 2, 0, "", "", "jazz"});
     CollectionList l;
-    ASSERT_EQ(l.load(dir.path(), dm::kWesternList), CollectionList::Load::Loaded);
-    EXPECT_TRUE(l.sortBy(5));
+    ASSERT_EQ(l.Load(dir.path(), dm::kWesternList), CollectionList::LoadResult::Loaded);
+    EXPECT_TRUE(l.SortBy(5));
     EXPECT_EQ(Column(l, "タイトル"), "t3,t2,t1");
-    EXPECT_TRUE(l.sortBy(6));
+    EXPECT_TRUE(l.SortBy(6));
     EXPECT_EQ(Column(l, "タイトル"), "t1,t2,t3");
 }
 
 TEST_F(CollectionListTest, RemovingRowsKeepsTheRestAndTheUnsentCount) {
     CollectionList l;
-    ASSERT_EQ(l.load(dir.path(), dm::kAllList), CollectionList::Load::Loaded);
-    l.sortBy(1);
-    l.removeRow(0); // J1, unsent
-    EXPECT_EQ(l.unsentCount(), 1);
+    ASSERT_EQ(l.Load(dir.path(), dm::kAllList), CollectionList::LoadResult::Loaded);
+    l.SortBy(1);
+    l.RemoveRow(0); // J1, unsent
+    EXPECT_EQ(l.UnsentCount(), 1);
     EXPECT_EQ(Column(l, "タイトル"), "J2,W1,W2");
-    l.removeRow(2); // the last row
+    l.RemoveRow(2); // the last row
     EXPECT_EQ(Column(l, "タイトル"), "J2,W1");
-    l.removeRow(5); // out of range: nothing
-    l.removeRow(1);
-    l.removeRow(0);
-    EXPECT_EQ(l.rowCount(), 0u);
-    EXPECT_EQ(l.unsentCount(), 0);
-    EXPECT_EQ(l.cell(0, 1), "");
+    l.RemoveRow(5); // out of range: nothing
+    l.RemoveRow(1);
+    l.RemoveRow(0);
+    EXPECT_EQ(l.RowCount(), 0u);
+    EXPECT_EQ(l.UnsentCount(), 0);
+    EXPECT_EQ(l.Cell(0, 1), "");
 }
 
 } // namespace

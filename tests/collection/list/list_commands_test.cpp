@@ -28,47 +28,47 @@ TEST(JapaneseCategoryFor, MapsTheWesternCategories) {
 TEST(ChangeToJapanese, RewritesTheHeaderOnlyAndThePlayersCopy) {
     dmtest::TempDir dir;
     dm::AlbumRecord a = dmtest::MakeAlbum(0xCAFE0001, 90000, {30000, 60000}, "Northern Lights");
-    a.Artist.set(Sjis("アバンドン")); // 10 bytes: the reading keeps 4 characters
-    a.Category.set("country");
+    a.Artist.Set(Sjis("アバンドン")); // 10 bytes: the reading keeps 4 characters
+    a.Category.Set("country");
     a.Sending = dm::ssUnsent;
     const dm::TrackList tracks = dmtest::MakeTracks({30000, 60000});
     ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, tracks, true, true));
-    const std::string dcdBefore = dmtest::ReadBytes(dir.path() + a.FileName.str() + ".DCD");
+    const std::string dcdBefore = dmtest::ReadBytes(dir.path() + a.FileName.Str() + ".DCD");
 
     dm::AlbumRecord player = a;
-    ASSERT_TRUE(dm::ChangeToJapanese(dir.path(), a.FileName.str(), &player));
+    ASSERT_TRUE(dm::ChangeToJapanese(dir.path(), a.FileName.Str(), &player));
     dm::AlbumRecord stored = dm::EmptyAlbum();
-    stored.FileName = a.FileName.view();
+    stored.FileName = a.FileName.View();
     ASSERT_TRUE(dm::ReadAlbumHeader(dir.path(), stored));
     EXPECT_EQ(stored.Foreign, 0);
     EXPECT_EQ(stored.Sending, dm::ssIncomplete);
-    EXPECT_EQ(dm::SjisToUtf8(stored.Category.str()), "その他");
-    EXPECT_EQ(stored.TitleReading.str(), "Northern");
-    EXPECT_EQ(dm::SjisToUtf8(stored.ArtistReading.str()), "アバンド");
-    EXPECT_EQ(stored.Title.str(), "Northern Lights");
-    EXPECT_EQ(dmtest::ReadBytes(dir.path() + a.FileName.str() + ".DCD"), dcdBefore);
+    EXPECT_EQ(dm::SjisToUtf8(stored.Category.Str()), "その他");
+    EXPECT_EQ(stored.TitleReading.Str(), "Northern");
+    EXPECT_EQ(dm::SjisToUtf8(stored.ArtistReading.Str()), "アバンド");
+    EXPECT_EQ(stored.Title.Str(), "Northern Lights");
+    EXPECT_EQ(dmtest::ReadBytes(dir.path() + a.FileName.Str() + ".DCD"), dcdBefore);
     EXPECT_EQ(player.Foreign, 0);
     EXPECT_EQ(player.Sending, dm::ssIncomplete);
-    EXPECT_EQ(player.TitleReading.str(), "Northern");
-    EXPECT_EQ(player.Category.str(), stored.Category.str());
+    EXPECT_EQ(player.TitleReading.Str(), "Northern");
+    EXPECT_EQ(player.Category.Str(), stored.Category.Str());
 }
 
 TEST(ChangeToJapanese, CutsReadingsOnCharacterBoundariesAndKeepsOtherDiscsAlone) {
     dmtest::TempDir dir;
     dm::AlbumRecord a = dmtest::MakeAlbum(0xCAFE0002, 90000, {30000}, "x");
-    a.Title.set("ABC" + Sjis("夏の歌")); // 3 + 6 bytes: the 8th byte is a lead byte
+    a.Title.Set("ABC" + Sjis("夏の歌")); // 3 + 6 bytes: the 8th byte is a lead byte
     a.Sending = dm::ssSent;
     ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, dmtest::MakeTracks({30000}), true, true));
     dm::AlbumRecord player = dm::EmptyAlbum();
     player.DiscID = 0x1234;
     player.Foreign = 1;
-    ASSERT_TRUE(dm::ChangeToJapanese(dir.path(), a.FileName.str(), &player));
+    ASSERT_TRUE(dm::ChangeToJapanese(dir.path(), a.FileName.Str(), &player));
     dm::AlbumRecord stored = dm::EmptyAlbum();
-    stored.FileName = a.FileName.view();
+    stored.FileName = a.FileName.View();
     ASSERT_TRUE(dm::ReadAlbumHeader(dir.path(), stored));
-    EXPECT_EQ(stored.TitleReading.str(), "ABC" + Sjis("夏の"));
+    EXPECT_EQ(stored.TitleReading.Str(), "ABC" + Sjis("夏の"));
     EXPECT_EQ(stored.Sending, dm::ssSent);
-    EXPECT_EQ(dm::SjisToUtf8(stored.Category.str()), "ﾛｯｸ");
+    EXPECT_EQ(dm::SjisToUtf8(stored.Category.Str()), "ﾛｯｸ");
     EXPECT_EQ(player.Foreign, 1);
     EXPECT_FALSE(dm::ChangeToJapanese(dir.path(), "00000000", nullptr));
     EXPECT_FALSE(dm::ChangeToJapanese(dir.path(), "../x", nullptr));

@@ -24,13 +24,13 @@ public:
             m_rows.push_back(std::move(r));
         }
     }
-    int columnCount() const override { return 4; }
-    std::string header(int c) const override { return c == 1 ? "A" : c == 2 ? "B" : c == 3 ? "Id" : ""; }
-    std::size_t rowCount() const override { return m_rows.size(); }
-    std::string cell(std::size_t r, int c) const override {
+    int ColumnCount() const override { return 4; }
+    std::string Header(int c) const override { return c == 1 ? "A" : c == 2 ? "B" : c == 3 ? "Id" : ""; }
+    std::size_t RowCount() const override { return m_rows.size(); }
+    std::string Cell(std::size_t r, int c) const override {
         return r < m_rows.size() && c >= 1 && c <= 3 ? m_rows[r][std::size_t(c - 1)] : "";
     }
-    void reorder(const std::vector<std::size_t>& order) override {
+    void Reorder(const std::vector<std::size_t>& order) override {
         std::vector<std::vector<std::string>> rows;
         for (auto i : order)
             rows.push_back(m_rows[i]);

@@ -12,10 +12,10 @@ namespace {
 void Store(const std::string& folder, uint32_t id, const char* title, const char* artist, int foreign,
            const char* artistReading = "") {
     dm::AlbumRecord a = dmtest::MakeAlbum(id, 2500000, {60000});
-    a.Title.set(dm::Sjis(title));
-    a.Artist.set(dm::Sjis(artist));
+    a.Title.Set(dm::Sjis(title));
+    a.Artist.Set(dm::Sjis(artist));
     a.Foreign = uint8_t(foreign);
-    a.ArtistReading.set(dm::Sjis(artistReading));
+    a.ArtistReading.Set(dm::Sjis(artistReading));
     ASSERT_TRUE(dm::WriteAlbum(folder, a, dmtest::MakeTracks({60000}), true, true));
 }
 

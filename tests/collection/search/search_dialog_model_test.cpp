@@ -10,18 +10,18 @@ using dm::SearchScope;
 
 TEST(SearchDialogModel, HistoryKeptInTheScopeEmptiedOnAChange) {
     dm::SearchDialogModel m;
-    EXPECT_TRUE(m.open(SearchScope::Western));
-    m.remember("Beat");
-    m.remember("love");
-    m.remember("BEAT"); // known, letter case aside
-    EXPECT_EQ(m.history(), (std::vector<std::string>{"love", "Beat"}));
+    EXPECT_TRUE(m.Open(SearchScope::Western));
+    m.Remember("Beat");
+    m.Remember("love");
+    m.Remember("BEAT"); // known, letter case aside
+    EXPECT_EQ(m.History(), (std::vector<std::string>{"love", "Beat"}));
     m.text = "love";
     m.fullName = true;
-    EXPECT_FALSE(m.open(SearchScope::Western));
-    EXPECT_EQ(m.history().size(), 2u);
+    EXPECT_FALSE(m.Open(SearchScope::Western));
+    EXPECT_EQ(m.History().size(), 2u);
     EXPECT_EQ(m.text, "love");
-    EXPECT_TRUE(m.open(SearchScope::Japanese));
-    EXPECT_TRUE(m.history().empty());
+    EXPECT_TRUE(m.Open(SearchScope::Japanese));
+    EXPECT_TRUE(m.History().empty());
     EXPECT_TRUE(m.text.empty());
     // Mode and the other two check boxes belong to the dialog, not the scope.
     EXPECT_TRUE(m.fullName);
@@ -30,42 +30,42 @@ TEST(SearchDialogModel, HistoryKeptInTheScopeEmptiedOnAChange) {
 
 TEST(SearchDialogModel, CategoryChecksAndRestriction) {
     dm::SearchDialogModel m;
-    m.open(SearchScope::Western);
-    ASSERT_EQ(m.categories().size(), 10u);
-    EXPECT_EQ(m.categoryPanelText(), "全てのｶﾃｺﾞﾘｰ");
-    m.toggleCategory(0); // rock
-    m.toggleCategory(2); // jazz
+    m.Open(SearchScope::Western);
+    ASSERT_EQ(m.Categories().size(), 10u);
+    EXPECT_EQ(m.CategoryPanelText(), "全てのｶﾃｺﾞﾘｰ");
+    m.ToggleCategory(0); // rock
+    m.ToggleCategory(2); // jazz
     EXPECT_TRUE(m.restrictCategories);
-    EXPECT_EQ(m.request(3).categories, (std::vector<std::string>{"rock", "jazz"}));
-    EXPECT_EQ(m.categoryPanelText(), "rock　jazz");
+    EXPECT_EQ(m.Request(3).categories, (std::vector<std::string>{"rock", "jazz"}));
+    EXPECT_EQ(m.CategoryPanelText(), "rock　jazz");
     // The restriction off: every category, checks kept for later.
     m.restrictCategories = false;
-    EXPECT_TRUE(m.request(3).categories.empty());
-    EXPECT_TRUE(m.checked(0));
+    EXPECT_TRUE(m.Request(3).categories.empty());
+    EXPECT_TRUE(m.Checked(0));
     // Restriction on with nothing checked also means every category.
     m.restrictCategories = true;
-    m.toggleCategory(0);
-    m.toggleCategory(2);
-    EXPECT_TRUE(m.request(3).categories.empty());
-    EXPECT_EQ(m.categoryPanelText(), "全てのｶﾃｺﾞﾘｰ");
+    m.ToggleCategory(0);
+    m.ToggleCategory(2);
+    EXPECT_TRUE(m.Request(3).categories.empty());
+    EXPECT_EQ(m.CategoryPanelText(), "全てのｶﾃｺﾞﾘｰ");
     // A new scope: its own list, nothing checked, no restriction.
-    m.toggleCategory(1);
-    m.open(SearchScope::DcdbLocal);
-    EXPECT_EQ(m.categories().size(), 12u);
+    m.ToggleCategory(1);
+    m.Open(SearchScope::DcdbLocal);
+    EXPECT_EQ(m.Categories().size(), 12u);
     EXPECT_FALSE(m.restrictCategories);
-    EXPECT_FALSE(m.checked(1));
-    m.toggleCategory(8);
-    EXPECT_EQ(m.categoryPanelText(), "演歌");
+    EXPECT_FALSE(m.Checked(1));
+    m.ToggleCategory(8);
+    EXPECT_EQ(m.CategoryPanelText(), "演歌");
 }
 
 TEST(SearchDialogModel, RequestCarriesModeTextAndOrder) {
     dm::SearchDialogModel m;
-    m.open(SearchScope::Japanese);
+    m.Open(SearchScope::Japanese);
     m.mode = dm::SearchMode::TitleCd;
     m.text = dm::Sjis(" 夏 ");
-    EXPECT_EQ(m.request(7).order, 1);
+    EXPECT_EQ(m.Request(7).order, 1);
     m.sort = false;
-    const dm::SearchRequest r = m.request(7);
+    const dm::SearchRequest r = m.Request(7);
     EXPECT_EQ(r.order, 0);
     EXPECT_EQ(r.scope, SearchScope::Japanese);
     EXPECT_EQ(r.mode, dm::SearchMode::TitleCd);

@@ -32,23 +32,23 @@ inline std::string AddAlbum(const std::string& folder, uint32_t id, const AlbumS
     a.TrackCount = int8_t(s.tracks.size());
     a.Foreign = uint8_t(s.foreign);
     a.DcdbEntry = s.dcdb;
-    a.Title.set(dm::Sjis(s.title));
-    a.Artist.set(dm::Sjis(s.artist));
-    a.Category.set(dm::Sjis(s.category));
-    a.TitleReading.set(dm::Sjis(s.titleReading));
-    a.ArtistReading.set(dm::Sjis(s.artistReading));
-    a.Url.set(s.url);
+    a.Title.Set(dm::Sjis(s.title));
+    a.Artist.Set(dm::Sjis(s.artist));
+    a.Category.Set(dm::Sjis(s.category));
+    a.TitleReading.Set(dm::Sjis(s.titleReading));
+    a.ArtistReading.Set(dm::Sjis(s.artistReading));
+    a.Url.Set(s.url);
     a.TotalLength = s.totalLength;
     dm::TrackList tracks;
     for (std::size_t i = 0; i < s.tracks.size(); ++i) {
         dm::TrackRecord t = dm::EmptyTrack();
         t.TrackNo = uint8_t(i + 1);
         t.Length = int32_t(60000 + 1000 * i);
-        t.Title.set(dm::Sjis(s.tracks[i]));
+        t.Title.Set(dm::Sjis(s.tracks[i]));
         tracks.push_back(t);
     }
     dm::WriteAlbum(folder, a, tracks, true, true);
-    return a.FileName.str();
+    return a.FileName.Str();
 }
 
 } // namespace dmtest

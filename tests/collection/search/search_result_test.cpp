@@ -23,19 +23,19 @@ dm::AlbumRecord Album() {
     a.DiscID = 0x0ab0c10d;
     a.TrackCount = 7;
     a.Foreign = 1;
-    a.Title.set("  Title  ");
-    a.Artist.set(" Artist ");
-    a.Category.set("rock");
+    a.Title.Set("  Title  ");
+    a.Artist.Set(" Artist ");
+    a.Category.Set("rock");
     a.TotalLength = 125500;
-    a.Location.set(" shelf ");
-    a.ReleaseYear.set("1999");
-    a.Label.set("Label");
-    a.Remarks.set(" note ");
-    a.Url.set("example.org");
+    a.Location.Set(" shelf ");
+    a.ReleaseYear.Set("1999");
+    a.Label.Set("Label");
+    a.Remarks.Set(" note ");
+    a.Url.Set("example.org");
     a.Sending = 2;
-    a.TitleReading.set(dm::Sjis("ﾀｲﾄﾙ"));
-    a.ArtistReading.set(dm::Sjis("ｱｰﾃｨｽﾄ"));
-    a.FileName.set("0AB0C10D_2");
+    a.TitleReading.Set(dm::Sjis("ﾀｲﾄﾙ"));
+    a.ArtistReading.Set(dm::Sjis("ｱｰﾃｨｽﾄ"));
+    a.FileName.Set("0AB0C10D_2");
     return a;
 }
 
@@ -43,7 +43,7 @@ dm::TrackRecord Track() {
     dm::TrackRecord t = dm::EmptyTrack();
     t.TrackNo = 3;
     t.Length = 61500;
-    t.Title.set(" Song ");
+    t.Title.Set(" Song ");
     return t;
 }
 
@@ -117,30 +117,30 @@ TEST(SearchResult, LayoutsAndCells) {
     };
     for (const Case& c : cases) {
         dm::SearchResult r(dm::SearchScope::Western, c.mode);
-        const uint32_t a = r.addAlbum(Album());
+        const uint32_t a = r.AddAlbum(Album());
         if (dm::IsCdMode(c.mode))
-            r.addAlbumRow(a);
+            r.AddAlbumRow(a);
         else
-            r.addTrackRow(a, Track());
-        ASSERT_EQ(r.layout().columnCount(), int(c.columns.size()));
+            r.AddTrackRow(a, Track());
+        ASSERT_EQ(r.Layout().ColumnCount(), int(c.columns.size()));
         for (std::size_t i = 0; i < c.columns.size(); ++i) {
-            EXPECT_STREQ(r.layout().columns()[i].heading, c.columns[i].first);
-            EXPECT_EQ(r.layout().columns()[i].width, c.widths[i]) << c.columns[i].first;
-            EXPECT_EQ(dm::SjisToUtf8(r.cell(0, int(i))), c.columns[i].second) << c.columns[i].first;
+            EXPECT_STREQ(r.Layout().Columns()[i].heading, c.columns[i].first);
+            EXPECT_EQ(r.Layout().Columns()[i].width, c.widths[i]) << c.columns[i].first;
+            EXPECT_EQ(dm::SjisToUtf8(r.Cell(0, int(i))), c.columns[i].second) << c.columns[i].first;
         }
     }
 }
 
 TEST(SearchResult, AlbumWithoutRowsIsDropped) {
     dm::SearchResult r(dm::SearchScope::Western, SearchMode::ArtistSong);
-    r.addAlbum(Album());
-    r.dropAlbum();
-    EXPECT_EQ(r.albumCount(), 0);
-    const uint32_t a = r.addAlbum(Album());
-    r.addTrackRow(a, Track());
-    r.dropAlbum();
-    EXPECT_EQ(r.albumCount(), 1);
-    EXPECT_EQ(r.countText(), "1曲");
+    r.AddAlbum(Album());
+    r.DropAlbum();
+    EXPECT_EQ(r.AlbumCount(), 0);
+    const uint32_t a = r.AddAlbum(Album());
+    r.AddTrackRow(a, Track());
+    r.DropAlbum();
+    EXPECT_EQ(r.AlbumCount(), 1);
+    EXPECT_EQ(r.CountText(), "1曲");
 }
 
 TEST(SearchTexts, OrderToApply) {

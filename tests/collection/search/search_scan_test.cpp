@@ -31,7 +31,7 @@ dm::SearchRequest Request(SearchScope scope, SearchMode mode, const std::string&
 // Column values of every row, UTF-8.
 std::multiset<std::string> Column(const dm::SearchResult& r, std::string_view heading) {
     std::multiset<std::string> out;
-    for (std::size_t i = 0; i < r.rowCount(); ++i)
+    for (std::size_t i = 0; i < r.RowCount(); ++i)
         out.insert(dm::SjisToUtf8(r.cell(i, heading)));
     return out;
 }
@@ -56,7 +56,7 @@ TEST_F(SearchScan, ArtistPartMatchIgnoresCaseNotWidth) {
     // Not the full-width one, not the album without title, not the one
     // without category, not the Japanese nor the store album.
     EXPECT_EQ(Column(r, "アーティスト"), (std::multiset<std::string>{"Heartbeat Club", "Beat", "Beat Brothers"}));
-    EXPECT_EQ(r.countText(), "3枚");
+    EXPECT_EQ(r.CountText(), "3枚");
 }
 
 TEST_F(SearchScan, FullNameFindsOnlyTheWholeName) {
@@ -72,7 +72,7 @@ TEST_F(SearchScan, TwoCheckedCategories) {
     const auto all = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "*"));
     // Every Western album with a known category; CD title mode keeps the
     // untitled album (only artist -> CDs skips it).
-    EXPECT_EQ(all.rowCount(), 5u);
+    EXPECT_EQ(all.RowCount(), 5u);
     EXPECT_EQ(Column(all, "タイトル").count("No Category"), 0u);
 }
 
@@ -87,8 +87,8 @@ TEST_F(SearchScan, SongTitleRowsPerTrackAlbumCountedOnce) {
     AddAlbum(dir.str(), 0x20000001, {"Three", "X", "misc", 1, 0, {"Beat 1", "Beat 2", "Quiet", "beat 3"}});
     const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::SongCd, "beat"));
     EXPECT_EQ(Column(r, "曲名"), (std::multiset<std::string>{"Beat it", "Beat again", "Beat 1", "Beat 2", "beat 3"}));
-    EXPECT_EQ(r.albumCount(), 2);
-    EXPECT_EQ(r.countText(), "2枚（5曲）");
+    EXPECT_EQ(r.AlbumCount(), 2);
+    EXPECT_EQ(r.CountText(), "2枚（5曲）");
     // The untitled album's track matches the text but is not listed.
     EXPECT_EQ(Column(r, "タイトル").count(""), 0u);
 }
@@ -99,7 +99,7 @@ TEST_F(SearchScan, ArtistSongsListEveryTitledTrack) {
     // "Just" (2 titled tracks of 3) and the untitled album's one track.
     EXPECT_EQ(Column(r, "曲名"), (std::multiset<std::string>{"Beat it", "Beat again", "Untitled album track"}));
     EXPECT_EQ(Column(r, "TrNo."), (std::multiset<std::string>{"01", "03", "01"}));
-    EXPECT_EQ(r.countText(), "3曲");
+    EXPECT_EQ(r.CountText(), "3曲");
 }
 
 TEST_F(SearchScan, MissingShortOrOddlyNamedTrackFiles) {
@@ -144,9 +144,9 @@ TEST_F(SearchScan, FifosAndLinksAmongTheHeaders) {
 }
 
 TEST_F(SearchScan, EmptyTextOrMissingFolderFindNothing) {
-    EXPECT_EQ(dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "  ")).rowCount(), 0u);
+    EXPECT_EQ(dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::TitleCd, "  ")).RowCount(), 0u);
     EXPECT_EQ(
-        dm::ScanForSearch(dir.str() + "none/", Request(SearchScope::Western, SearchMode::TitleCd, "*")).rowCount(), 0u);
+        dm::ScanForSearch(dir.str() + "none/", Request(SearchScope::Western, SearchMode::TitleCd, "*")).RowCount(), 0u);
 }
 
 TEST_F(SearchScan, ProgressAfterEveryAlbumAndTrack) {

@@ -13,7 +13,7 @@ using dmtest::AddAlbum;
 
 std::vector<std::string> Column(const dm::SearchResult& r, std::string_view heading) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < r.rowCount(); ++i)
+    for (std::size_t i = 0; i < r.RowCount(); ++i)
         out.push_back(dm::SjisToUtf8(r.cell(i, heading)));
     return out;
 }
@@ -36,11 +36,11 @@ TEST(SearchSort, SavedCategoryOrderSortsCdResultsByTitle) {
     AddAlbum(dir.str(), 0x2, {"alpha", "Young", "rock", 1, 0, {"b"}});
     AddAlbum(dir.str(), 0x3, {"Ｃｈａｒｌｉｅ", "Xavier", "blues", 1, 0, {"c"}});
     const auto cd = Search(dir.str(), SearchScope::Western, SearchMode::TitleCd, 7);
-    EXPECT_EQ(cd.sortOrder(), 1);
+    EXPECT_EQ(cd.SortOrder(), 1);
     EXPECT_EQ(Column(cd, "タイトル"), (std::vector<std::string>{"alpha", "Bravo", "Ｃｈａｒｌｉｅ"}));
     // In a song layout order 7 stands: category, then artist.
     const auto songs = Search(dir.str(), SearchScope::Western, SearchMode::ArtistSong, 7);
-    EXPECT_EQ(songs.sortOrder(), 7);
+    EXPECT_EQ(songs.SortOrder(), 7);
     EXPECT_EQ(Column(songs, "カテゴリー"), (std::vector<std::string>{"blues", "jazz", "rock"}));
 }
 
@@ -68,15 +68,15 @@ TEST(SearchSort, SongOrdersDescendingAndRepeats) {
     auto r = Search(dir.str(), SearchScope::Western, SearchMode::SongCd, 6);
     EXPECT_EQ(Column(r, "曲名"), (std::vector<std::string>{"gamma", "beta", "beta", "Alpha"}));
     EXPECT_EQ(Column(r, "アーティスト")[1], "B"); // secondary key descending too
-    EXPECT_FALSE(r.sortBy(6)); // already in this order
-    EXPECT_TRUE(r.sortBy(5));
+    EXPECT_FALSE(r.SortBy(6)); // already in this order
+    EXPECT_TRUE(r.SortBy(5));
     EXPECT_EQ(Column(r, "曲名"), (std::vector<std::string>{"Alpha", "beta", "beta", "gamma"}));
     EXPECT_EQ(Column(r, "アーティスト")[1], "A");
     // The CD layout has no song title: orders 5 and 6 are refused there.
     auto cd = Search(dir.str(), SearchScope::Western, SearchMode::TitleCd, 3);
-    EXPECT_FALSE(cd.sortBy(5));
-    EXPECT_EQ(cd.sortOrder(), 3);
-    EXPECT_FALSE(cd.sortBy(0));
+    EXPECT_FALSE(cd.SortBy(5));
+    EXPECT_EQ(cd.SortOrder(), 3);
+    EXPECT_FALSE(cd.SortBy(0));
 }
 
 TEST(SearchSort, UnsortedSearchKeepsFolderOrder) {
@@ -90,7 +90,7 @@ TEST(SearchSort, UnsortedSearchKeepsFolderOrder) {
     q.text = "*";
     q.order = dm::SearchOrderToApply(q.mode, false, 3);
     const auto r = dm::RunSearch(dir.str(), q);
-    EXPECT_EQ(r.sortOrder(), 0);
+    EXPECT_EQ(r.SortOrder(), 0);
     EXPECT_EQ(Column(r, "FileName"), (std::vector<std::string>{"00000001", "00000002", "00000003"}));
 }
 

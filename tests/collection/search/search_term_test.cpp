@@ -25,7 +25,7 @@ class TermTable : public ::testing::TestWithParam<TermCase> {};
 TEST_P(TermTable, Matches) {
     const TermCase& c = GetParam();
     const dm::SearchTerm term(Sjis(c.term), c.fullName);
-    EXPECT_EQ(term.matches(Sjis(c.field)), c.match) << c.term << " / " << c.field;
+    EXPECT_EQ(term.Matches(Sjis(c.field)), c.match) << c.term << " / " << c.field;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,13 +51,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SearchTerm, BlankTextIsEmptyAndMatchesNothing) {
     const dm::SearchTerm term("  \t ", false);
     EXPECT_TRUE(term.empty());
-    EXPECT_FALSE(term.matches("x"));
+    EXPECT_FALSE(term.Matches("x"));
 }
 
 TEST(SearchTerm, StarsBecomeOneStar) {
     const dm::SearchTerm term(" *** ", false);
-    EXPECT_TRUE(term.matchesAll());
-    EXPECT_EQ(term.trimmed(), "*");
+    EXPECT_TRUE(term.MatchesAll());
+    EXPECT_EQ(term.Trimmed(), "*");
 }
 
 TEST(SjisContains, MatchMustEndOnACharacterBoundary) {
@@ -69,36 +69,36 @@ TEST(SjisContains, MatchMustEndOnACharacterBoundary) {
 
 TEST(CategoryFilter, WesternRestrictionToTwoNames) {
     const dm::CategoryFilter f(dm::SearchScope::Western, {"rock", "jazz"});
-    EXPECT_FALSE(f.all());
-    EXPECT_TRUE(f.passes("rock"));
-    EXPECT_TRUE(f.passes("Jazz")); // ASCII letters lowered
-    EXPECT_FALSE(f.passes("blues"));
-    EXPECT_FALSE(f.passes("rock ")); // exact, not trimmed
+    EXPECT_FALSE(f.All());
+    EXPECT_TRUE(f.Passes("rock"));
+    EXPECT_TRUE(f.Passes("Jazz")); // ASCII letters lowered
+    EXPECT_FALSE(f.Passes("blues"));
+    EXPECT_FALSE(f.Passes("rock ")); // exact, not trimmed
 }
 
 TEST(CategoryFilter, UnknownOrEmptyCategoryNeverPasses) {
     for (const auto& checked : {std::vector<std::string>{}, std::vector<std::string>{"rock"}}) {
         const dm::CategoryFilter f(dm::SearchScope::Western, checked);
-        EXPECT_FALSE(f.passes(""));
-        EXPECT_FALSE(f.passes("pop"));
+        EXPECT_FALSE(f.Passes(""));
+        EXPECT_FALSE(f.Passes("pop"));
     }
     const dm::CategoryFilter all(dm::SearchScope::Western, {});
-    EXPECT_TRUE(all.all());
-    EXPECT_TRUE(all.passes("misc"));
+    EXPECT_TRUE(all.All());
+    EXPECT_TRUE(all.Passes("misc"));
 }
 
 TEST(CategoryFilter, JapaneseScopesUseTheJapaneseList) {
     for (auto scope : {dm::SearchScope::Japanese, dm::SearchScope::DcdbLocal}) {
         const dm::CategoryFilter f(scope, {});
-        EXPECT_EQ(f.names().size(), 12u);
-        EXPECT_TRUE(f.passes(Sjis("演歌")));
-        EXPECT_FALSE(f.passes("rock"));
+        EXPECT_EQ(f.Names().size(), 12u);
+        EXPECT_TRUE(f.Passes(Sjis("演歌")));
+        EXPECT_FALSE(f.Passes("rock"));
     }
     // A checked name of another scope's list cannot widen the filter.
     const dm::CategoryFilter f(dm::SearchScope::Japanese, {"rock", Sjis("ﾛｯｸ")});
-    EXPECT_FALSE(f.passes("rock"));
-    EXPECT_TRUE(f.passes(Sjis("ﾛｯｸ")));
-    EXPECT_FALSE(f.passes(Sjis("演歌")));
+    EXPECT_FALSE(f.Passes("rock"));
+    EXPECT_TRUE(f.Passes(Sjis("ﾛｯｸ")));
+    EXPECT_FALSE(f.Passes(Sjis("演歌")));
 }
 
 } // namespace

@@ -15,14 +15,14 @@ using dm::SearchLayoutKind;
 dm::SearchResult OneRow(dm::SearchMode mode, const char* fileName) {
     dm::SearchResult r(dm::SearchScope::Japanese, mode);
     dm::AlbumRecord a = dm::EmptyAlbum();
-    a.FileName.set(fileName);
-    const uint32_t i = r.addAlbum(a);
+    a.FileName.Set(fileName);
+    const uint32_t i = r.AddAlbum(a);
     if (dm::IsCdMode(mode)) {
-        r.addAlbumRow(i);
+        r.AddAlbumRow(i);
     } else {
         dm::TrackRecord t = dm::EmptyTrack();
         t.TrackNo = 2;
-        r.addTrackRow(i, t);
+        r.AddTrackRow(i, t);
     }
     return r;
 }

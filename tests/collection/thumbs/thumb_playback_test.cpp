@@ -21,15 +21,15 @@ namespace {
 class Rows : public ListTable {
 public:
     explicit Rows(std::vector<std::pair<std::string, std::string>> rows) : m_rows(std::move(rows)) {}
-    int columnCount() const override { return 3; }
-    std::string header(int c) const override { return c == 1 ? "FileName" : c == 2 ? "TrNo." : ""; }
-    std::size_t rowCount() const override { return m_rows.size(); }
-    std::string cell(std::size_t r, int c) const override {
+    int ColumnCount() const override { return 3; }
+    std::string Header(int c) const override { return c == 1 ? "FileName" : c == 2 ? "TrNo." : ""; }
+    std::size_t RowCount() const override { return m_rows.size(); }
+    std::string Cell(std::size_t r, int c) const override {
         if (r >= m_rows.size())
             return {};
         return c == 1 ? m_rows[r].first : c == 2 ? m_rows[r].second : "";
     }
-    void reorder(const std::vector<std::size_t>&) override {}
+    void Reorder(const std::vector<std::size_t>&) override {}
 
 private:
     std::vector<std::pair<std::string, std::string>> m_rows;
@@ -79,7 +79,7 @@ TEST_F(PlaybackFixture, AlbumPlaysItsTracksWithFilesAndEnds) {
     ASSERT_EQ(wave.played.size(), 2u);
     EXPECT_EQ(wave.played[1], record + "0A1B2C03/04.WAV");
     EXPECT_EQ(log, (std::vector<std::string>{"one", "end"}));
-    EXPECT_FALSE(list.playing());
+    EXPECT_FALSE(list.Playing());
 }
 
 TEST_F(PlaybackFixture, NothingWithoutAFolderOrInThumbMode) {
@@ -95,7 +95,7 @@ TEST_F(PlaybackFixture, NothingWithoutAFolderOrInThumbMode) {
     // A folder without a single file: shown and taken back at once.
     std::filesystem::create_directories(record + "EMPTY");
     EXPECT_FALSE(list.PlayAlbum(record, "EMPTY", 5));
-    EXPECT_FALSE(list.playing());
+    EXPECT_FALSE(list.Playing());
 }
 
 TEST_F(PlaybackFixture, PerTrackRowsAreWalkedAndTheRowSelected) {

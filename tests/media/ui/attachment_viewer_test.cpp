@@ -38,7 +38,7 @@ protected:
     bool Show(int track, bool preferPicture, int textKind = 1) {
         return viewer.ShowAttachment(dir.str(), kDisc, kBase, preferPicture, textKind, SjisText::FromUtf8("曲"), track);
     }
-    QListWidget* list() { return viewer.window()->findChild<QListWidget*>("LsvWords"); }
+    QListWidget* list() { return viewer.ShownWindow()->findChild<QListWidget*>("LsvWords"); }
     void CloseWindow() {
         viewer.Close();
         QApplication::processEvents();
@@ -54,33 +54,33 @@ protected:
 TEST_F(AttachmentViewerTest, PictureOpensAtItsSizeAndTheNextTextAtTheStartSize) {
     ASSERT_TRUE(Show(1, true));
     EXPECT_TRUE(openFlag);
-    EXPECT_TRUE(viewer.window()->showsPicture());
-    EXPECT_EQ(viewer.window()->size(), QSize(640, 480));
-    EXPECT_EQ(viewer.window()->windowTitle(), QString::fromUtf8("曲"));
+    EXPECT_TRUE(viewer.ShownWindow()->ShowsPicture());
+    EXPECT_EQ(viewer.ShownWindow()->size(), QSize(640, 480));
+    EXPECT_EQ(viewer.ShownWindow()->windowTitle(), QString::fromUtf8("曲"));
     CloseWindow();
     EXPECT_FALSE(openFlag);
-    EXPECT_EQ(viewer.window(), nullptr);
+    EXPECT_EQ(viewer.ShownWindow(), nullptr);
     EXPECT_EQ(height, 400);
     EXPECT_EQ(width, 480);
     ASSERT_TRUE(Show(1, false));
-    EXPECT_FALSE(viewer.window()->showsPicture());
-    EXPECT_EQ(viewer.window()->size(), QSize(480, 400));
+    EXPECT_FALSE(viewer.ShownWindow()->ShowsPicture());
+    EXPECT_EQ(viewer.ShownWindow()->size(), QSize(480, 400));
     EXPECT_EQ(list()->count(), 19);
 }
 
 TEST_F(AttachmentViewerTest, AResizedTextIsRememberedForTheNextText) {
     ASSERT_TRUE(Show(2, true));
     EXPECT_EQ(list()->item(0)->text(), QString::fromUtf8("歌詞"));
-    viewer.window()->resize(600, 300);
+    viewer.ShownWindow()->resize(600, 300);
     CloseWindow();
     EXPECT_EQ(height, 300);
     EXPECT_EQ(width, 600);
     ASSERT_TRUE(Show(2, true));
-    EXPECT_EQ(viewer.window()->size(), QSize(600, 300));
+    EXPECT_EQ(viewer.ShownWindow()->size(), QSize(600, 300));
     // A picture in the same window, then a text again: the text's size.
     ASSERT_TRUE(Show(1, true));
     ASSERT_TRUE(Show(2, true));
-    EXPECT_EQ(viewer.window()->size(), QSize(600, 300));
+    EXPECT_EQ(viewer.ShownWindow()->size(), QSize(600, 300));
 }
 
 TEST_F(AttachmentViewerTest, NothingShownLeavesTheWindowAsItWas) {
@@ -92,7 +92,7 @@ TEST_F(AttachmentViewerTest, NothingShownLeavesTheWindowAsItWas) {
     std::filesystem::create_directory(dir.file(kBase + "/05.TXT"));
     EXPECT_FALSE(Show(4, true));
     EXPECT_FALSE(Show(5, true));
-    EXPECT_FALSE(viewer.window()->showsPicture());
+    EXPECT_FALSE(viewer.ShownWindow()->ShowsPicture());
     EXPECT_EQ(list()->item(0)->text(), QString::fromUtf8("歌詞"));
 }
 
@@ -100,23 +100,23 @@ TEST_F(AttachmentViewerTest, LyricsMarkFollowsThePositionOfItsOwnTrackOnly) {
     ASSERT_TRUE(Show(1, false));
     const int32_t start = 2000, length = 200000;
     viewer.MarkLyricsLine(kDisc, 1, 1, length, start, start + 185000);
-    EXPECT_EQ(viewer.window()->markedRow(), 18);
+    EXPECT_EQ(viewer.ShownWindow()->MarkedRow(), 18);
     EXPECT_EQ(list()->currentRow(), 18);
     viewer.MarkLyricsLine(kDisc, 1, 1, length, start, start + 195000);
-    EXPECT_EQ(viewer.window()->markedRow(), 18);
+    EXPECT_EQ(viewer.ShownWindow()->MarkedRow(), 18);
     viewer.ClearLyricsMark();
-    EXPECT_EQ(viewer.window()->markedRow(), -1);
+    EXPECT_EQ(viewer.ShownWindow()->MarkedRow(), -1);
     viewer.MarkLyricsLine(kDisc, 1, 1, length, start, start + 5000);
-    EXPECT_EQ(viewer.window()->markedRow(), 0);
+    EXPECT_EQ(viewer.ShownWindow()->MarkedRow(), 0);
     viewer.MarkLyricsLine(kDisc, 2, 1, length, start, start + 5000); // another track plays
-    EXPECT_EQ(viewer.window()->markedRow(), -1);
+    EXPECT_EQ(viewer.ShownWindow()->MarkedRow(), -1);
 }
 
 TEST_F(AttachmentViewerTest, PlainTextShowsNoMark) {
     ASSERT_TRUE(Show(1, false, 0));
     viewer.MarkLyricsLine(kDisc, 1, 0, 200000, 2000, 50000);
     viewer.MarkLyricsLine(kDisc, 1, 1, 200000, 2000, 50000); // the setting changed meanwhile
-    EXPECT_EQ(viewer.window()->markedRow(), -1);
+    EXPECT_EQ(viewer.ShownWindow()->MarkedRow(), -1);
 }
 
 } // namespace

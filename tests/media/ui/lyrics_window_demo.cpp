@@ -19,6 +19,6 @@ int main(int argc, char** argv) {
                                dm::SjisText::FromUtf8("はじまりの歌"), 1))
         return 1;
     viewer.MarkLyricsLine(0x0A1B2C03, 1, 1, 200000, 2000, 2000 + 60000);
-    viewer.window()->move(20, 20);
+    viewer.ShownWindow()->move(20, 20);
     return app.exec();
 }

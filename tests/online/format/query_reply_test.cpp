@@ -13,7 +13,7 @@ using dmtest::FakeChooser;
 
 TEST(ParseQueryReply, ExactMatchGivesCategoryAndDiscId) {
     const QueryResult r = ParseQueryReply("200 rock 7a0b1c09 Some Artist / Some Title\r\n", 1, nullptr);
-    EXPECT_TRUE(r.found());
+    EXPECT_TRUE(r.Found());
     EXPECT_EQ(r.FoundDiscID, 0x7A0B1C09u);
     EXPECT_EQ(r.FoundCategory, "rock");
 }
@@ -21,7 +21,7 @@ TEST(ParseQueryReply, ExactMatchGivesCategoryAndDiscId) {
 TEST(ParseQueryReply, OtherCodesFindNothing) {
     for (const char* reply : {"202 No match for disc ID 7a0b1c09.\r\n", "403 Database entry is corrupt.\r\n",
                               "409 No handshake.\r\n", "210 rock 7a0b1c09 x\r\n", "", "20"}) {
-        EXPECT_FALSE(ParseQueryReply(reply, 1, nullptr).found()) << reply;
+        EXPECT_FALSE(ParseQueryReply(reply, 1, nullptr).Found()) << reply;
     }
 }
 
@@ -30,7 +30,7 @@ TEST(ParseQueryReply, WordsThatAreNotPlainAreNeverTaken) {
          {"200 ro/ck 7a0b1c09 t\r\n", "200 rock 7a0b1c0 t\r\n", "200 rock 7a0b1c09a t\r\n", "200 rock xyz t\r\n",
           "200 rock 00000000 t\r\n", "200 r\x82\xA0 7a0b1c09 t\r\n", "200\r\n"}) {
         const QueryResult r = ParseQueryReply(reply, 1, nullptr);
-        EXPECT_FALSE(r.found()) << reply;
+        EXPECT_FALSE(r.Found()) << reply;
     }
     EXPECT_TRUE(IsSafeCategoryWord("j_rock-2"));
     EXPECT_FALSE(IsSafeCategoryWord(""));
@@ -53,7 +53,7 @@ TEST(ParseQueryReply, SameTitleUnderTwoCategoriesGivesOneRowTheFirst) {
     const QueryResult r = ParseQueryReply(
         "211 close matches\r\njpops 7a0b1c09 A / Same Album\r\njrock 7a0b1c09 A / SAME album\r\n.\r\n", 1, &chooser);
     EXPECT_EQ(chooser.calls, 0); // one row: no chooser
-    EXPECT_TRUE(r.found());
+    EXPECT_TRUE(r.Found());
     EXPECT_EQ(r.FoundCategory, "jpops");
 }
 
@@ -86,11 +86,11 @@ TEST(ParseQueryReply, ChooserGetsRowsWithDisplayNamesAndPicks) {
 
 TEST(ParseQueryReply, CancelledOrMissingChooserFindsNothing) {
     FakeChooser cancel(std::nullopt);
-    EXPECT_FALSE(ParseQueryReply(kTwoAlbums, 1, &cancel).found());
+    EXPECT_FALSE(ParseQueryReply(kTwoAlbums, 1, &cancel).Found());
     EXPECT_EQ(cancel.calls, 1);
-    EXPECT_FALSE(ParseQueryReply(kTwoAlbums, 1, nullptr).found());
+    EXPECT_FALSE(ParseQueryReply(kTwoAlbums, 1, nullptr).Found());
     FakeChooser outOfRange(5);
-    EXPECT_FALSE(ParseQueryReply(kTwoAlbums, 1, &outOfRange).found());
+    EXPECT_FALSE(ParseQueryReply(kTwoAlbums, 1, &outOfRange).Found());
 }
 
 TEST(ParseQueryReply, ReadModeZeroTakesTheFirstRowWithoutAsking) {
@@ -101,13 +101,13 @@ TEST(ParseQueryReply, ReadModeZeroTakesTheFirstRowWithoutAsking) {
 }
 
 TEST(ParseQueryReply, ListWithoutLineEndFindsNothing) {
-    EXPECT_FALSE(ParseQueryReply("211 close matches", 1, nullptr).found());
-    EXPECT_FALSE(ParseQueryReply("211 close matches\r\n.\r\n", 1, nullptr).found());
+    EXPECT_FALSE(ParseQueryReply("211 close matches", 1, nullptr).Found());
+    EXPECT_FALSE(ParseQueryReply("211 close matches\r\n.\r\n", 1, nullptr).Found());
 }
 
 TEST(ParseQueryReply, ChosenRowWithAnUnsafeWordFindsNothing) {
     FakeChooser chooser(1);
-    EXPECT_FALSE(ParseQueryReply("211 x\r\nrock 7a0b1c09 A / B\r\nro.ck 7a0b1c10 C / D\r\n.\r\n", 1, &chooser).found());
+    EXPECT_FALSE(ParseQueryReply("211 x\r\nrock 7a0b1c09 A / B\r\nro.ck 7a0b1c10 C / D\r\n.\r\n", 1, &chooser).Found());
 }
 
 TEST(ParseInexactMatches, SplitsArtistAndTitleAndStopsAtTheDot) {
@@ -132,7 +132,7 @@ TEST(ParseQueryReply, SeveralExactMatchesOfLevelFourAndAboveAreAList) {
     ASSERT_EQ(chooser.shown.size(), 2u);
     EXPECT_EQ(chooser.shown[0].artist, "AC/DC"); // only " / " separates
     EXPECT_EQ(chooser.shown[0].title, "Live");
-    EXPECT_TRUE(r.found());
+    EXPECT_TRUE(r.Found());
     EXPECT_EQ(r.FoundCategory, "misc");
 }
 

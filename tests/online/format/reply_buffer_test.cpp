@@ -12,48 +12,48 @@ TEST(ReplyBuffer, ByteByByteGivesTheWholeDecoding) {
     const std::string wire = "211 close\r\njpops 7a0b1c09 " + SjisToEuc(Sjis("青空 / ｱｲｳ")) + "\r\n.\r\n";
     ReplyBuffer b;
     for (std::size_t i = 0; i < wire.size(); ++i) {
-        EXPECT_FALSE(b.hasTerminator()) << i;
-        ASSERT_TRUE(b.append(std::string_view(wire).substr(i, 1)));
+        EXPECT_FALSE(b.HasTerminator()) << i;
+        ASSERT_TRUE(b.Append(std::string_view(wire).substr(i, 1)));
     }
-    EXPECT_TRUE(b.hasTerminator());
-    EXPECT_EQ(b.text(), EucToSjis(wire));
-    EXPECT_EQ(b.code(), 211);
-    EXPECT_EQ(b.firstLine(), "211 close");
+    EXPECT_TRUE(b.HasTerminator());
+    EXPECT_EQ(b.Text(), EucToSjis(wire));
+    EXPECT_EQ(b.Code(), 211);
+    EXPECT_EQ(b.FirstLine(), "211 close");
 }
 
 TEST(ReplyBuffer, FirstLineAndTerminatorAcrossChunks) {
     ReplyBuffer b;
-    b.append("200 rock 7a0b1c09 x\r");
-    EXPECT_FALSE(b.hasFirstLine());
-    EXPECT_EQ(b.firstLine(), "200 rock 7a0b1c09 x");
-    b.append("\n");
-    EXPECT_TRUE(b.hasFirstLine());
-    b.append(".\r");
-    EXPECT_FALSE(b.hasTerminator());
-    b.append("\n");
-    EXPECT_TRUE(b.hasTerminator());
-    b.clear();
+    b.Append("200 rock 7a0b1c09 x\r");
+    EXPECT_FALSE(b.HasFirstLine());
+    EXPECT_EQ(b.FirstLine(), "200 rock 7a0b1c09 x");
+    b.Append("\n");
+    EXPECT_TRUE(b.HasFirstLine());
+    b.Append(".\r");
+    EXPECT_FALSE(b.HasTerminator());
+    b.Append("\n");
+    EXPECT_TRUE(b.HasTerminator());
+    b.Clear();
     EXPECT_TRUE(b.empty());
-    EXPECT_FALSE(b.hasFirstLine());
-    EXPECT_FALSE(b.hasTerminator());
+    EXPECT_FALSE(b.HasFirstLine());
+    EXPECT_FALSE(b.HasTerminator());
 }
 
 TEST(ReplyBuffer, LfOnlyServersAreUnderstoodToo) {
     ReplyBuffer b;
-    b.append("211 x\nrock 1 a\n.\n");
-    EXPECT_TRUE(b.hasTerminator());
+    b.Append("211 x\nrock 1 a\n.\n");
+    EXPECT_TRUE(b.HasTerminator());
 }
 
 TEST(ReplyBuffer, GrowsUpToItsBoundAndFailsBeyond) {
     ReplyBuffer b(100);
-    EXPECT_TRUE(b.append(std::string(60, 'a')));
-    EXPECT_TRUE(b.append(std::string(40, 'a')));
-    EXPECT_EQ(b.rawSize(), 100u);
-    EXPECT_FALSE(b.append("a"));
-    EXPECT_TRUE(b.overflowed());
-    EXPECT_FALSE(b.append(""));
-    b.clear();
-    EXPECT_FALSE(b.overflowed());
+    EXPECT_TRUE(b.Append(std::string(60, 'a')));
+    EXPECT_TRUE(b.Append(std::string(40, 'a')));
+    EXPECT_EQ(b.RawSize(), 100u);
+    EXPECT_FALSE(b.Append("a"));
+    EXPECT_TRUE(b.Overflowed());
+    EXPECT_FALSE(b.Append(""));
+    b.Clear();
+    EXPECT_FALSE(b.Overflowed());
 }
 
 } // namespace

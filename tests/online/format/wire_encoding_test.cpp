@@ -144,10 +144,10 @@ TEST(EucDecoder, ACharacterSplitBetweenPiecesIsOneCharacter) {
         for (std::size_t cut2 = cut1; cut2 <= wire.size(); ++cut2) {
             EucDecoder d;
             std::string out;
-            d.feed(std::string_view(wire).substr(0, cut1), out);
-            d.feed(std::string_view(wire).substr(cut1, cut2 - cut1), out);
-            d.feed(std::string_view(wire).substr(cut2), out);
-            d.finish();
+            d.Feed(std::string_view(wire).substr(0, cut1), out);
+            d.Feed(std::string_view(wire).substr(cut1, cut2 - cut1), out);
+            d.Feed(std::string_view(wire).substr(cut2), out);
+            d.Finish();
             ASSERT_EQ(out, whole) << cut1 << " " << cut2;
         }
     }

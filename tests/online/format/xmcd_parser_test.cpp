@@ -61,8 +61,8 @@ class DtitleCases : public ::testing::TestWithParam<DtitleCase> {};
 TEST_P(DtitleCases, GiveArtistAndTitle) {
     const Parsed p = Parse(GetParam().lines);
     ASSERT_TRUE(p.ok);
-    EXPECT_EQ(U(p.album.Artist.view()), GetParam().artist);
-    EXPECT_EQ(U(p.album.Title.view()), GetParam().title);
+    EXPECT_EQ(U(p.album.Artist.View()), GetParam().artist);
+    EXPECT_EQ(U(p.album.Title.View()), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,39 +87,39 @@ TEST(ParseXmcdRecord, ABareSlashLeavesArtistAndTitleAsTheyWere) {
     p.album.Artist = "Old artist";
     p.album.Title = "Old title";
     ASSERT_TRUE(ParseXmcdRecord(Reply({"DTITLE=/"}), p.album, p.tracks));
-    EXPECT_EQ(p.album.Artist.view(), "Old artist");
-    EXPECT_EQ(p.album.Title.view(), "Old title");
+    EXPECT_EQ(p.album.Artist.View(), "Old artist");
+    EXPECT_EQ(p.album.Title.View(), "Old title");
 }
 
 TEST(ParseXmcdRecord, TitlesAreCutTo64BytesAtACharacterBoundary) {
     const Parsed p = Parse({"DTITLE=" + std::string(70, 'a') + " / x" + std::string(30, 'b') + std::string(40, 'c')});
-    EXPECT_EQ(p.album.Artist.view(), std::string(64, 'a'));
-    EXPECT_EQ(p.album.Title.view(), "x" + std::string(30, 'b') + std::string(33, 'c'));
+    EXPECT_EQ(p.album.Artist.View(), std::string(64, 'a'));
+    EXPECT_EQ(p.album.Title.View(), "x" + std::string(30, 'b') + std::string(33, 'c'));
     std::string kanji;
     for (int i = 0; i < 40; ++i)
         kanji += "青";
     const Parsed k = Parse({"DTITLE=a" + kanji});
-    EXPECT_EQ(k.album.Title.view().size(), 63u); // 'a' and 31 kanji; no half character
+    EXPECT_EQ(k.album.Title.View().size(), 63u); // 'a' and 31 kanji; no half character
 }
 
 TEST(ParseXmcdRecord, ReadingsUrlAndRemarks) {
     const Parsed p = Parse({"EXTD=x@$@ｱｲｳ@$@ｴｵ@$@", "EXTD=$$abc$$", "EXTD=first", "EXTD= second"});
     ASSERT_TRUE(p.ok);
-    EXPECT_EQ(U(p.album.TitleReading.view()), "ｱｲｳ");
-    EXPECT_EQ(U(p.album.ArtistReading.view()), "ｴｵ");
-    EXPECT_EQ(p.album.Url.view(), "abc");
-    EXPECT_EQ(p.album.Remarks.view(), "first second");
+    EXPECT_EQ(U(p.album.TitleReading.View()), "ｱｲｳ");
+    EXPECT_EQ(U(p.album.ArtistReading.View()), "ｴｵ");
+    EXPECT_EQ(p.album.Url.View(), "abc");
+    EXPECT_EQ(p.album.Remarks.View(), "first second");
 }
 
 TEST(ParseXmcdRecord, DiscExtraKinds) {
-    EXPECT_EQ(U(Parse({"EXTD=@$@ｱｲｳ@$@ｴｵ"}).album.ArtistReading.view()), "");
-    EXPECT_EQ(U(Parse({"EXTD=@$@ｱｲｳ@$@ｴｵ"}).album.TitleReading.view()), "ｱｲｳ");
-    EXPECT_EQ(Parse({"EXTD=@$@abcdefghijkl@$@@$@"}).album.TitleReading.view(), "abcdefghij");
+    EXPECT_EQ(U(Parse({"EXTD=@$@ｱｲｳ@$@ｴｵ"}).album.ArtistReading.View()), "");
+    EXPECT_EQ(U(Parse({"EXTD=@$@ｱｲｳ@$@ｴｵ"}).album.TitleReading.View()), "ｱｲｳ");
+    EXPECT_EQ(Parse({"EXTD=@$@abcdefghijkl@$@@$@"}).album.TitleReading.View(), "abcdefghij");
     // One "@$@" only, or one "$$" only: plain remarks.
-    EXPECT_EQ(Parse({"EXTD=a@$@b$$c$$"}).album.Remarks.view(), "a@$@b$$c$$");
-    EXPECT_EQ(Parse({"EXTD=cost $$5"}).album.Remarks.view(), "cost $$5");
-    EXPECT_EQ(Parse({"EXTD= YEAR: 1995"}).album.Remarks.view(), " YEAR: 1995"); // not trimmed
-    EXPECT_EQ(Parse({"EXTD=" + std::string(40, 'a'), "EXTD=" + std::string(40, 'b')}).album.Remarks.view(),
+    EXPECT_EQ(Parse({"EXTD=a@$@b$$c$$"}).album.Remarks.View(), "a@$@b$$c$$");
+    EXPECT_EQ(Parse({"EXTD=cost $$5"}).album.Remarks.View(), "cost $$5");
+    EXPECT_EQ(Parse({"EXTD= YEAR: 1995"}).album.Remarks.View(), " YEAR: 1995"); // not trimmed
+    EXPECT_EQ(Parse({"EXTD=" + std::string(40, 'a'), "EXTD=" + std::string(40, 'b')}).album.Remarks.View(),
               std::string(40, 'a') + std::string(24, 'b'));
 }
 
@@ -136,41 +136,41 @@ TEST(ParseXmcdRecord, TrackLinesOutsideTheAlbumAreIgnored) {
                             "EXTT99999999999=y", "EXTT9=sub"});
     ASSERT_TRUE(p.ok);
     EXPECT_EQ(p.tracks.size(), 10u);
-    EXPECT_EQ(p.tracks[0].Title.view(), "first");
-    EXPECT_EQ(p.tracks[9].Title.view(), "tenth");
-    EXPECT_EQ(p.tracks[9].SubArtist.view(), "sub");
-    EXPECT_EQ(p.tracks[0].SubArtist.view(), "y"); // too big to be a number: counts as 0
+    EXPECT_EQ(p.tracks[0].Title.View(), "first");
+    EXPECT_EQ(p.tracks[9].Title.View(), "tenth");
+    EXPECT_EQ(p.tracks[9].SubArtist.View(), "sub");
+    EXPECT_EQ(p.tracks[0].SubArtist.View(), "y"); // too big to be a number: counts as 0
 }
 
 TEST(ParseXmcdRecord, TrackNumberThatIsNotANumberCountsAsZero) {
     const Parsed p = Parse({"TTITLEx=odd"});
-    EXPECT_EQ(p.tracks[0].Title.view(), "odd");
+    EXPECT_EQ(p.tracks[0].Title.View(), "odd");
 }
 
 TEST(ParseXmcdRecord, ContinuedTrackLinesJoin) {
     const Parsed p = Parse({"TTITLE2=  Long title part one ", "TTITLE2=part two", "TTITLE1=other",
                             "TTITLE2= and three  ", "EXTT2=a", "EXTT2=b"});
-    EXPECT_EQ(p.tracks[2].Title.view(), "Long title part one part two and three");
-    EXPECT_EQ(p.tracks[1].Title.view(), "other");
-    EXPECT_EQ(p.tracks[2].SubArtist.view(), "ab");
+    EXPECT_EQ(p.tracks[2].Title.View(), "Long title part one part two and three");
+    EXPECT_EQ(p.tracks[1].Title.View(), "other");
+    EXPECT_EQ(p.tracks[2].SubArtist.View(), "ab");
 }
 
 TEST(ParseXmcdRecord, AJoinedTitleIsCutAtACharacterBoundary) {
     // 63 bytes, then a piece of kanji: the 64th byte would be half of one.
     const Parsed p = Parse({"TTITLE0=" + std::string(63, 'x'), "TTITLE0=あい"});
-    EXPECT_EQ(p.tracks[0].Title.view(), std::string(63, 'x'));
+    EXPECT_EQ(p.tracks[0].Title.View(), std::string(63, 'x'));
     const Parsed q = Parse({"TTITLE0=" + std::string(62, 'x'), "TTITLE0=あい"});
-    EXPECT_EQ(U(q.tracks[0].Title.view()), std::string(62, 'x') + "あ");
+    EXPECT_EQ(U(q.tracks[0].Title.View()), std::string(62, 'x') + "あ");
 }
 
 TEST(ParseXmcdRecord, StopsAtTheDotLineAndAtATextWithoutLineEnd) {
     AlbumRecord a = MakeAlbum(1, 2, 1000);
     TrackList t = MakeTracks({150, 300});
     ASSERT_TRUE(ParseXmcdRecord("210 rock 1\r\nTTITLE0=a\r\n.\r\nTTITLE1=after\r\n", a, t));
-    EXPECT_EQ(t[0].Title.view(), "a");
+    EXPECT_EQ(t[0].Title.View(), "a");
     EXPECT_TRUE(t[1].Title.empty());
     ASSERT_TRUE(ParseXmcdRecord("210 rock 1\r\nTTITLE0=b\r\nTTITLE1=unfinished", a, t));
-    EXPECT_EQ(t[0].Title.view(), "b");
+    EXPECT_EQ(t[0].Title.View(), "b");
     EXPECT_TRUE(t[1].Title.empty());
 }
 
@@ -185,7 +185,7 @@ TEST(ParseXmcdRecord, AReplyOtherThan210ChangesNothing) {
             continue;
         }
         EXPECT_FALSE(ParseXmcdRecord(reply, a, t)) << reply;
-        EXPECT_EQ(std::memcmp(a.bytes(), before.bytes(), AlbumRecord::kSize), 0);
+        EXPECT_EQ(std::memcmp(a.Bytes(), before.Bytes(), AlbumRecord::kSize), 0);
     }
 }
 
@@ -201,10 +201,10 @@ TEST(CompleteAlbumFromCategory, JapaneseCodeGivesTheDisplayName) {
     a.Url = "example.jp";
     a.TitleReading = Sjis("ｱ");
     CompleteAlbumFromCategory(a, "jenka");
-    EXPECT_EQ(U(a.Category.view()), "演歌");
+    EXPECT_EQ(U(a.Category.View()), "演歌");
     EXPECT_EQ(a.Foreign, 0);
-    EXPECT_EQ(a.Url.view(), "example.jp");
-    EXPECT_EQ(U(a.TitleReading.view()), "ｱ");
+    EXPECT_EQ(a.Url.View(), "example.jp");
+    EXPECT_EQ(U(a.TitleReading.View()), "ｱ");
 }
 
 TEST(CompleteAlbumFromCategory, WesternCodeIsStoredAsItIs) {
@@ -213,18 +213,18 @@ TEST(CompleteAlbumFromCategory, WesternCodeIsStoredAsItIs) {
     a.Artist = "Band";
     a.Url = "example.com";
     CompleteAlbumFromCategory(a, "rock");
-    EXPECT_EQ(a.Category.view(), "rock");
+    EXPECT_EQ(a.Category.View(), "rock");
     EXPECT_EQ(a.Foreign, 1);
-    EXPECT_EQ(a.TitleReading.view(), "A Long A");
-    EXPECT_EQ(a.ArtistReading.view(), "Band");
+    EXPECT_EQ(a.TitleReading.View(), "A Long A");
+    EXPECT_EQ(a.ArtistReading.View(), "Band");
     EXPECT_TRUE(a.Url.empty());
     a.Title = Sjis("ABCDEFG夏の日"); // the 8th byte is the first half of 夏
     a.Artist = Sjis("ｱｲｳｴｵｶｷｸｹ");
     CompleteAlbumFromCategory(a, "rock");
-    EXPECT_EQ(a.TitleReading.view(), "ABCDEFG");
-    EXPECT_EQ(U(a.ArtistReading.view()), "ｱｲｳｴｵｶｷｸ");
+    EXPECT_EQ(a.TitleReading.View(), "ABCDEFG");
+    EXPECT_EQ(U(a.ArtistReading.View()), "ｱｲｳｴｵｶｷｸ");
     CompleteAlbumFromCategory(a, "a-category-code-longer-than-twenty");
-    EXPECT_EQ(a.Category.view(), "a-category-code-long");
+    EXPECT_EQ(a.Category.View(), "a-category-code-long");
 }
 
 } // namespace

@@ -87,20 +87,20 @@ TEST(RealRecords, WesternRecordWithoutSlash) {
     REQUIRE_RECORDS();
     const Read r = ReadRecord(kRecords / "freedb-parser-sample" / "12025d03");
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.album.Artist.view(), "");
-    EXPECT_EQ(r.album.Title.view(), "Ernest Ray Everett - Single CD");
+    EXPECT_EQ(r.album.Artist.View(), "");
+    EXPECT_EQ(r.album.Title.View(), "Ernest Ray Everett - Single CD");
     ASSERT_EQ(r.tracks.size(), 3u);
-    EXPECT_EQ(r.tracks[0].Title.view(), "I'm Your Puppet");
-    EXPECT_EQ(r.tracks[2].Title.view(), "If You Don't Like Country");
+    EXPECT_EQ(r.tracks[0].Title.View(), "I'm Your Puppet");
+    EXPECT_EQ(r.tracks[2].Title.View(), "If You Don't Like Country");
 }
 
 TEST(RealRecords, ContinuedTrackTitleJoins) {
     REQUIRE_RECORDS();
     const Read r = ReadRecord(kRecords / "alrs-freedb" / "7908090a");
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.album.Artist.view(), "Gladys Knight & The Pips");
-    EXPECT_EQ(r.album.Title.view(), "All The Greatest Hits");
-    EXPECT_EQ(r.tracks[5].Title.view(), "Neither One Of Us (Wants To Be The First To Say Goodbye)");
+    EXPECT_EQ(r.album.Artist.View(), "Gladys Knight & The Pips");
+    EXPECT_EQ(r.album.Title.View(), "All The Greatest Hits");
+    EXPECT_EQ(r.tracks[5].Title.View(), "Neither One Of Us (Wants To Be The First To Say Goodbye)");
 }
 
 TEST(RealRecords, LongRecordAndItsYearRemark) {
@@ -108,40 +108,40 @@ TEST(RealRecords, LongRecordAndItsYearRemark) {
     const Read r = ReadRecord(kRecords / "cddb-scala" / "2f0d8939");
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.tracks.size(), 57u);
-    EXPECT_EQ(r.album.Artist.view(), "Dan Levenson");
-    EXPECT_EQ(r.album.Title.view(), "Old Time Festival Tunes For Clawhammer Banjo (Disc 2)");
-    EXPECT_EQ(r.album.Remarks.view(), " YEAR: 2007");
+    EXPECT_EQ(r.album.Artist.View(), "Dan Levenson");
+    EXPECT_EQ(r.album.Title.View(), "Old Time Festival Tunes For Clawhammer Banjo (Disc 2)");
+    EXPECT_EQ(r.album.Remarks.View(), " YEAR: 2007");
 }
 
 TEST(RealRecords, JapaneseRecordWithContinuations) {
     REQUIRE_RECORDS();
     const Read r = ReadRecord(kRecords / "synthetic-ja" / "jpops" / "7a0a1b0a");
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(U(r.album.Artist.view()), "山田花子");
-    EXPECT_EQ(U(r.album.Title.view()), "夏の日の思い出 ～ベスト・セレクション～");
-    EXPECT_EQ(U(r.tracks[0].Title.view()), "夏の日の思い出");
-    EXPECT_EQ(U(r.tracks[2].Title.view()), "きみに届け（アルバム・バージョン）");
-    EXPECT_EQ(U(r.tracks[2].SubArtist.view()), "ドラマ「春の嵐」主題歌");
-    EXPECT_EQ(U(r.album.Remarks.view()), "作詞：山田花子\\n作曲：鈴木一郎\\n編曲：佐藤次郎");
+    EXPECT_EQ(U(r.album.Artist.View()), "山田花子");
+    EXPECT_EQ(U(r.album.Title.View()), "夏の日の思い出 ～ベスト・セレクション～");
+    EXPECT_EQ(U(r.tracks[0].Title.View()), "夏の日の思い出");
+    EXPECT_EQ(U(r.tracks[2].Title.View()), "きみに届け（アルバム・バージョン）");
+    EXPECT_EQ(U(r.tracks[2].SubArtist.View()), "ドラマ「春の嵐」主題歌");
+    EXPECT_EQ(U(r.album.Remarks.View()), "作詞：山田花子\\n作曲：鈴木一郎\\n編曲：佐藤次郎");
 }
 
 TEST(RealRecords, HalfWidthKanaAndSupplementaryKanjiOfAnEucJpRecord) {
     REQUIRE_RECORDS();
     const Read r = ReadRecord(kRecords / "synthetic-ja" / "jrock" / "8a0b020c");
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(U(r.album.Artist.view()), "ｻﾝﾌﾟﾙ･ﾊﾞﾝﾄﾞ");
-    EXPECT_EQ(U(r.album.Title.view()), "鋼鉄の魂");
-    EXPECT_EQ(U(r.tracks[0].Title.view()), "ｶﾞﾝﾀﾞﾑ ﾛｯｸ");
-    EXPECT_EQ(U(r.tracks[10].Title.view()), "〓（補助漢字テスト）");
-    EXPECT_EQ(U(r.tracks[11].Title.view()), "エンディング");
+    EXPECT_EQ(U(r.album.Artist.View()), "ｻﾝﾌﾟﾙ･ﾊﾞﾝﾄﾞ");
+    EXPECT_EQ(U(r.album.Title.View()), "鋼鉄の魂");
+    EXPECT_EQ(U(r.tracks[0].Title.View()), "ｶﾞﾝﾀﾞﾑ ﾛｯｸ");
+    EXPECT_EQ(U(r.tracks[10].Title.View()), "〓（補助漢字テスト）");
+    EXPECT_EQ(U(r.tracks[11].Title.View()), "エンディング");
 }
 
 TEST(RealRecords, RemarksOverSeveralLinesJoinAndAreCut) {
     REQUIRE_RECORDS();
     const Read r = ReadRecord(kRecords / "cddb-file-perl" / "af10420e");
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.album.Remarks.view().size(), 64u);
-    EXPECT_EQ(r.album.Remarks.view().substr(0, 24), "Recorded Live In Germany");
+    EXPECT_EQ(r.album.Remarks.View().size(), 64u);
+    EXPECT_EQ(r.album.Remarks.View().substr(0, 24), "Recorded Live In Germany");
 }
 
 } // namespace

@@ -97,7 +97,7 @@ TEST_F(DialUpLinkTest, AFailedHangUpDoesNotWaitButForgetsTheLine) {
     system.hangUpSucceeds = false;
     link.HangUp();
     EXPECT_TRUE(pauses.empty());
-    EXPECT_TRUE(link.dialledHandle().empty());
+    EXPECT_TRUE(link.DialledHandle().empty());
 }
 
 TEST_F(DialUpLinkTest, MissingEntryGivesMinusOneAndFailedDialMinusTwo) {
@@ -175,7 +175,7 @@ TEST(SystemNetworkLink, WithoutARunningNetworkManagerTheDefaultRouteDecides) {
     auto system = std::make_unique<ScriptedDialSystem>();
     system->available = false;
     dm::SystemNetworkLink link(options, std::move(system), nullptr, std::make_unique<dm::DefaultRouteLink>(v4, v6));
-    EXPECT_FALSE(link.usesDialUp());
+    EXPECT_FALSE(link.UsesDialUp());
     EXPECT_FALSE(link.IsOnline());
     EXPECT_EQ(link.DialUp(), dm::kDialNoEntry); // nothing to dial
 
@@ -188,7 +188,7 @@ TEST(SystemNetworkLink, WithoutARunningNetworkManagerTheDefaultRouteDecides) {
 
     auto running = std::make_unique<ScriptedDialSystem>();
     dm::SystemNetworkLink dial(options, std::move(running));
-    EXPECT_TRUE(dial.usesDialUp());
+    EXPECT_TRUE(dial.UsesDialUp());
     EXPECT_FALSE(dial.IsOnline());
 }
 

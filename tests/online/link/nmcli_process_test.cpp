@@ -69,7 +69,7 @@ protected:
 
 TEST_F(NmcliProcess, FullConnectivityWithoutAnActiveProfileIsOnlineAndDialsNothing) {
     dm::SystemNetworkLink link(options);
-    ASSERT_TRUE(link.usesDialUp());
+    ASSERT_TRUE(link.UsesDialUp());
     EXPECT_TRUE(link.IsOnline());
     EXPECT_EQ(dm::GetOnline(link), dm::OnlineOutcome::Online);
     EXPECT_EQ(Log().find("connection up"), std::string::npos) << Log();

@@ -17,11 +17,11 @@ protected:
     dm::TrackList tracks = MakeTracks({150, 9000});
 
     void SetUp() override {
-        album.Title.set(dm::Sjis("夏の歌"));
-        album.Artist.set(dm::Sjis("青空楽団"));
-        album.Category.set(dm::Sjis("ﾎﾟｯﾌﾟｽ"));
-        tracks[0].Title.set("One");
-        tracks[1].Title.set("Two");
+        album.Title.Set(dm::Sjis("夏の歌"));
+        album.Artist.Set(dm::Sjis("青空楽団"));
+        album.Category.Set(dm::Sjis("ﾎﾟｯﾌﾟｽ"));
+        tracks[0].Title.Set("One");
+        tracks[1].Title.Set("Two");
         w.japan.script.write = ServerReply{"320 OK, input CDDB data.\r\n"};
     }
 
@@ -54,18 +54,18 @@ TEST_F(CddbAlbumSenderTest, ASentAlbumReachesTheJapaneseServerAndTheLineIsHungUp
 
 TEST_F(CddbAlbumSenderTest, AWesternAlbumGoesToTheSameServer) {
     album.Foreign = 1;
-    album.Title.set("Northern Lights");
-    album.Artist.set("The Band");
-    album.Category.set("rock");
+    album.Title.Set("Northern Lights");
+    album.Artist.Set("The Band");
+    album.Category.Set("rock");
     ASSERT_TRUE(Send());
     EXPECT_EQ(w.japan.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write rock 0A1B2C3D"});
 }
 
 TEST_F(CddbAlbumSenderTest, HalfWidthKatakanaInAWesternTitleIsRefusedWithoutConnecting) {
     album.Foreign = 1;
-    album.Title.set(dm::Sjis("ﾉｰｻﾞﾝ Lights"));
-    album.Artist.set("The Band");
-    album.Category.set("rock");
+    album.Title.Set(dm::Sjis("ﾉｰｻﾞﾝ Lights"));
+    album.Artist.Set("The Band");
+    album.Category.Set("rock");
     EXPECT_FALSE(Send());
     EXPECT_EQ(OnlyMessage(), "洋盤データには全角文字及び半角カタカナは使用できません。");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkError);

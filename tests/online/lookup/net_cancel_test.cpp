@@ -66,13 +66,13 @@ TEST_F(NetCancelTest, ALookupWaitingOnAStalledServerEndsAtOnceAndAsksNoOtherServ
 TEST_F(NetCancelTest, ASendWaitingForTheWriteAnswerEndsAtOnce) {
     w.japan.script.write.reset();
     dm::AlbumRecord album = MakeAlbum(0x0A1B2C3D, 2, 300000);
-    album.Title.set("Title");
-    album.Artist.set("Artist");
-    album.Category.set("rock");
+    album.Title.Set("Title");
+    album.Artist.Set("Artist");
+    album.Category.Set("rock");
     album.Foreign = 1;
     dm::TrackList tracks = MakeTracks({150, 20000});
-    tracks[0].Title.set("One");
-    tracks[1].Title.set("Two");
+    tracks[0].Title.Set("One");
+    tracks[1].Title.Set("Two");
     dm::CddbAlbumSender sender(Context());
     CloseAfter(100);
     QElapsedTimer t;
@@ -91,7 +91,7 @@ TEST_F(NetCancelTest, AConnectionCancelledBeforeItsWaitFailsWithoutWaiting) {
     QElapsedTimer t;
     t.start();
     EXPECT_FALSE(web.CddbConnect(w.japan.hostText(), "taro", "example.jp"));
-    EXPECT_TRUE(web.cancelled());
+    EXPECT_TRUE(web.Cancelled());
     EXPECT_LT(t.elapsed(), 500);
 }
 

@@ -67,21 +67,21 @@ TEST_F(ServerLookupTest, JapaneseServerFirstAndKnowingTheDiscIsTheOnlyHostContac
     EXPECT_EQ(w.west1.connections + w.west2.connections, 0);
     EXPECT_TRUE(w.box.messages.empty());
     EXPECT_TRUE(state.AlbumKnown);
-    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Title.view()), "夏の歌");
-    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Category.view()), "ﾎﾟｯﾌﾟｽ");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Title.View()), "夏の歌");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Category.View()), "ﾎﾟｯﾌﾟｽ");
     EXPECT_EQ(state.CurrentAlbum.Foreign, 0);
     EXPECT_EQ(state.CurrentAlbum.Sending, dm::ssSent);
-    EXPECT_EQ(dm::SjisToUtf8(state.CurrentTracks[1].Title.view()), "Two");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentTracks[1].Title.View()), "Two");
 
     // In the collection under a new name, as sent.
     const auto stored = dm::ReadAllHeaders(w.settings.CollectionFolder);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].DiscID, kDiscId);
     EXPECT_EQ(stored[0].Sending, dm::ssSent);
-    EXPECT_EQ(state.CurrentAlbum.FileName.str(), "7A0B1C09");
+    EXPECT_EQ(state.CurrentAlbum.FileName.Str(), "7A0B1C09");
     dm::TrackList tracks;
     dm::AlbumRecord header = stored[0];
-    header.FileName.set(state.CurrentAlbum.FileName.view());
+    header.FileName.Set(state.CurrentAlbum.FileName.View());
     EXPECT_EQ(dm::ReadTracks(w.settings.CollectionFolder, header, tracks), 3);
     // The hello carries the user's address and the client's name.
     ASSERT_FALSE(w.japan.linesStartingWith("cddb hello").empty());
@@ -95,8 +95,8 @@ TEST_F(ServerLookupTest, AWesternCategoryComesBackForeignWithReadingsFromTheText
     Knows(w.west1, "rock", "The Band / Northern Lights");
     ASSERT_TRUE(Run());
     EXPECT_EQ(state.CurrentAlbum.Foreign, 1);
-    EXPECT_EQ(state.CurrentAlbum.Category.str(), "rock");
-    EXPECT_EQ(state.CurrentAlbum.TitleReading.str(), "Northern");
+    EXPECT_EQ(state.CurrentAlbum.Category.Str(), "rock");
+    EXPECT_EQ(state.CurrentAlbum.TitleReading.Str(), "Northern");
     EXPECT_EQ(w.japan.connections, 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(ServerLookupTest, CancellingTheChooserTriesTheNextHost) {
     EXPECT_EQ(dm::SjisToUtf8(cancel.shown[1].category), "ﾛｯｸ");
     EXPECT_TRUE(w.japan.linesStartingWith("cddb read").empty());
     EXPECT_EQ(w.west1.connections, 1);
-    EXPECT_EQ(state.CurrentAlbum.Title.str(), "Found Elsewhere");
+    EXPECT_EQ(state.CurrentAlbum.Title.Str(), "Found Elsewhere");
 }
 
 TEST_F(ServerLookupTest, TheChosenRowIsReadFromItsCategory) {
@@ -150,7 +150,7 @@ TEST_F(ServerLookupTest, TheChosenRowIsReadFromItsCategory) {
     FakeChooser second(1);
     ASSERT_TRUE(Run(&second));
     EXPECT_EQ(w.japan.linesStartingWith("cddb read")[0], "cddb read jenka 7A0B1C09");
-    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Category.view()), "演歌");
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.Category.View()), "演歌");
 }
 
 TEST_F(ServerLookupTest, PhoneDecidesWhetherTheLineIsHungUpAfterAFind) {

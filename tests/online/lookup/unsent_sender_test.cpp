@@ -51,21 +51,21 @@ protected:
     // Stores an album and adds its list row.
     void Add(uint32_t id, const char* title, bool western, int sending = dm::ssUnsent) {
         dm::AlbumRecord a = MakeAlbum(id, 2, 300000, western);
-        a.Title.set(dm::Sjis(title));
-        a.Artist.set(western ? "Band" : dm::Sjis("楽団"));
-        a.TitleReading.set(dm::Sjis("ﾀｲﾄﾙ"));
-        a.ArtistReading.set(dm::Sjis("ｶﾞｸﾀﾞﾝ"));
-        a.Category.set(western ? "rock" : dm::Sjis("ﾎﾟｯﾌﾟｽ"));
+        a.Title.Set(dm::Sjis(title));
+        a.Artist.Set(western ? "Band" : dm::Sjis("楽団"));
+        a.TitleReading.Set(dm::Sjis("ﾀｲﾄﾙ"));
+        a.ArtistReading.Set(dm::Sjis("ｶﾞｸﾀﾞﾝ"));
+        a.Category.Set(western ? "rock" : dm::Sjis("ﾎﾟｯﾌﾟｽ"));
         a.Sending = sending;
         dm::TrackList t = MakeTracks({150, 9000});
-        t[0].Title.set("One");
-        t[1].Title.set("Two");
+        t[0].Title.Set("One");
+        t[1].Title.Set("Two");
         ASSERT_TRUE(dm::WriteAlbum(w.settings.CollectionFolder, a, t, true, true));
-        rows.push_back({a.Title.str(), id, sending, western ? 1 : 0, a.FileName.str()});
+        rows.push_back({a.Title.Str(), id, sending, western ? 1 : 0, a.FileName.Str()});
     }
     int StateOf(std::size_t row) {
         dm::AlbumRecord a = dm::EmptyAlbum();
-        a.FileName.set(rows.at(row).fileName);
+        a.FileName.Set(rows.at(row).fileName);
         EXPECT_TRUE(dm::ReadAlbumHeader(w.settings.CollectionFolder, a));
         return a.Sending;
     }

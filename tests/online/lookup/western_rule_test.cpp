@@ -20,12 +20,12 @@ struct RuleCase {
 
 dm::AlbumRecord GoodWestern(dm::TrackList& tracks) {
     dm::AlbumRecord a = dmtest::MakeAlbum(1, 2, 100000, /*western=*/true);
-    a.Title.set("Title");
-    a.Artist.set("Artist");
-    a.Category.set("jazz");
+    a.Title.Set("Title");
+    a.Artist.Set("Artist");
+    a.Category.Set("jazz");
     tracks = dmtest::MakeTracks({150, 5000});
-    tracks[0].Title.set("One");
-    tracks[1].Title.set("Two");
+    tracks[0].Title.Set("One");
+    tracks[1].Title.Set("Two");
     return a;
 }
 
@@ -41,24 +41,24 @@ TEST_P(WesternRuleTest, Case) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, WesternRuleTest,
     ::testing::Values(RuleCase{"complete", [](auto&, auto&) {}, false},
-                      RuleCase{"katakana title", [](auto& a, auto&) { a.Title.set(dm::Sjis("ｱｲｳ")); }, true},
-                      RuleCase{"kanji artist", [](auto& a, auto&) { a.Artist.set(dm::Sjis("青空")); }, true},
-                      RuleCase{"blank category", [](auto& a, auto&) { a.Category.set("  "); }, true},
-                      RuleCase{"empty track title", [](auto&, auto& t) { t[1].Title.set(""); }, true},
-                      RuleCase{"full-width sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(dm::Sjis("Ａ")); },
+                      RuleCase{"katakana title", [](auto& a, auto&) { a.Title.Set(dm::Sjis("ｱｲｳ")); }, true},
+                      RuleCase{"kanji artist", [](auto& a, auto&) { a.Artist.Set(dm::Sjis("青空")); }, true},
+                      RuleCase{"blank category", [](auto& a, auto&) { a.Category.Set("  "); }, true},
+                      RuleCase{"empty track title", [](auto&, auto& t) { t[1].Title.Set(""); }, true},
+                      RuleCase{"full-width sub-artist", [](auto&, auto& t) { t[0].SubArtist.Set(dm::Sjis("Ａ")); },
                                true},
-                      RuleCase{"empty sub-artist", [](auto&, auto& t) { t[0].SubArtist.set(""); }, false},
+                      RuleCase{"empty sub-artist", [](auto&, auto& t) { t[0].SubArtist.Set(""); }, false},
                       RuleCase{"kana reading and remarks",
                                [](auto& a, auto&) {
-                                   a.TitleReading.set(dm::Sjis("ﾀｲﾄﾙ"));
-                                   a.Remarks.set(dm::Sjis("備考"));
+                                   a.TitleReading.Set(dm::Sjis("ﾀｲﾄﾙ"));
+                                   a.Remarks.Set(dm::Sjis("備考"));
                                },
                                false},
                       RuleCase{"missing track record", [](auto&, auto& t) { t.pop_back(); }, true},
                       RuleCase{"Japanese album is not examined",
                                [](auto& a, auto&) {
                                    a.Foreign = 0;
-                                   a.Title.set(dm::Sjis("夏"));
+                                   a.Title.Set(dm::Sjis("夏"));
                                },
                                false}));
 

@@ -35,7 +35,7 @@ protected:
     void Write(const std::string& text) { dmtest::TempDir::Write(path, text); }
     dm::IniFile Reread() {
         dm::IniFile ini(path);
-        ini.load();
+        ini.Load();
         return ini;
     }
 };
@@ -45,12 +45,12 @@ TEST_F(ServerListTest, MissingFileIsRebuiltFromTheNineBuiltInEntries) {
     const ServerConfig c = ServerListFile(path).Load(draw.fn());
 
     dm::IniFile ini = Reread();
-    EXPECT_EQ(ini.readInteger("Server", "Count", 0), 9);
+    EXPECT_EQ(ini.ReadInteger("Server", "Count", 0), 9);
     for (int i = 1; i <= 9; ++i)
-        EXPECT_EQ(ini.readString("Server", "No" + std::to_string(i), ""),
+        EXPECT_EQ(ini.ReadString("Server", "No" + std::to_string(i), ""),
                   dm::BuiltInMirrorEntries()[std::size_t(i - 1)]);
-    EXPECT_EQ(ini.readString("Support", "Home", ""), dm::kDefaultHomePage);
-    EXPECT_EQ(ini.readString("Support", "Mail", ""), dm::kDefaultSupportMail);
+    EXPECT_EQ(ini.ReadString("Support", "Home", ""), dm::kDefaultHomePage);
+    EXPECT_EQ(ini.ReadString("Support", "Mail", ""), dm::kDefaultSupportMail);
     EXPECT_EQ(c.ServerList[0], "gnudb.gnudb.org:8880 / Internet");
     EXPECT_EQ(draw.counts, (std::vector<int32_t>{9, 9, 9}));
     EXPECT_EQ(c.JapaneseServer[0], dm::kDefaultJapaneseServer);
@@ -62,8 +62,8 @@ TEST_F(ServerListTest, CountZeroErasesTheOldSectionButKeepsOtherSections) {
     ScriptedDraw draw{{1, 2, 3}};
     const ServerConfig c = ServerListFile(path).Load(draw.fn());
     dm::IniFile ini = Reread();
-    EXPECT_FALSE(ini.value("Server", "No12").has_value());
-    EXPECT_EQ(ini.readString("Server", "No1", ""), dm::BuiltInMirrorEntries()[0]);
+    EXPECT_FALSE(ini.Value("Server", "No12").has_value());
+    EXPECT_EQ(ini.ReadString("Server", "No1", ""), dm::BuiltInMirrorEntries()[0]);
     EXPECT_EQ(c.JapaneseServer[0], "10.0.0.7");
     EXPECT_EQ(c.JapaneseServer[1], "10.0.0.7");
 }
@@ -122,7 +122,7 @@ TEST_P(HomeTest, OlderOrEmptyHomePageIsReplaced) {
     ScriptedDraw draw{{1, 2, 3}};
     const ServerConfig c = ServerListFile(path).Load(draw.fn());
     EXPECT_EQ(c.HomePageAddress, k.expected);
-    EXPECT_EQ(Reread().readString("Support", "Home", ""), k.expected);
+    EXPECT_EQ(Reread().ReadString("Support", "Home", ""), k.expected);
     EXPECT_EQ(c.MailAddress, "me@example.net");
 }
 
@@ -137,7 +137,7 @@ TEST_F(ServerListTest, EmptyMailIsWrittenWithTheDefault) {
     ScriptedDraw draw{{1, 2, 3}};
     const ServerConfig c = ServerListFile(path).Load(draw.fn());
     EXPECT_EQ(c.MailAddress, dm::kDefaultSupportMail);
-    EXPECT_EQ(Reread().readString("Support", "Mail", ""), dm::kDefaultSupportMail);
+    EXPECT_EQ(Reread().ReadString("Support", "Mail", ""), dm::kDefaultSupportMail);
 }
 
 TEST(ServerOrder, SearchDecidesTheOrderAndTheThirdMirrorIsNeverTried) {

@@ -26,14 +26,14 @@ protected:
     void SetUp() override { w.japan.script.write = ServerReply{"320 OK, input CDDB data.\r\n"}; }
     void Add(uint32_t id, const char* title) {
         dm::AlbumRecord a = MakeAlbum(id, 1, 200000);
-        a.Title.set(dm::Sjis(title));
-        a.Artist.set(dm::Sjis("楽団"));
-        a.Category.set(dm::Sjis("ﾎﾟｯﾌﾟｽ"));
+        a.Title.Set(dm::Sjis(title));
+        a.Artist.Set(dm::Sjis("楽団"));
+        a.Category.Set(dm::Sjis("ﾎﾟｯﾌﾟｽ"));
         a.Sending = dm::ssUnsent;
         dm::TrackList t = MakeTracks({150});
-        t[0].Title.set("One");
+        t[0].Title.Set("One");
         ASSERT_TRUE(dm::WriteAlbum(w.settings.CollectionFolder, a, t, true, true));
-        rows.push_back({a.Title.str(), id, dm::ssUnsent, 0, a.FileName.str()});
+        rows.push_back({a.Title.Str(), id, dm::ssUnsent, 0, a.FileName.Str()});
     }
     template <typename W>
     static W* Find(QWidget& d, const char* name) {
@@ -55,7 +55,7 @@ TEST_F(BatchSendDialogTest, ShowsTheCountAndSendsTheChosenNumber) {
     count->setCurrentIndex(1); // "5枚"
     d.show();
     QTest::mouseClick(Find<QPushButton>(d, "BBtnOK"), Qt::LeftButton);
-    EXPECT_TRUE(d.sendRan());
+    EXPECT_TRUE(d.SendRan());
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(w.japan.linesStartingWith("cddb write").size(), 5u);
     EXPECT_EQ(w.box.messages.back().line1, "サーバーへの登録が正常に終了しました。");
@@ -69,7 +69,7 @@ TEST_F(BatchSendDialogTest, WithoutAMailAddressNothingIsSent) {
     dm::BatchSendDialog d(w.Context(), nullptr, rows, 1);
     d.show();
     QTest::mouseClick(Find<QPushButton>(d, "BBtnOK"), Qt::LeftButton);
-    EXPECT_FALSE(d.sendRan());
+    EXPECT_FALSE(d.SendRan());
     EXPECT_TRUE(d.isVisible());
     ASSERT_EQ(w.box.messages.size(), 1u);
     EXPECT_EQ(w.box.messages[0].line1, "サーバー接続時には「メールアドレス」が必要です。");

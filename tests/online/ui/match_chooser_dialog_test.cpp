@@ -65,7 +65,7 @@ TEST_F(MatchChooserDialogTest, OkWithoutASelectionWarnsAndStaysOpen) {
     form.findChild<QPushButton*>("BBtnCdSelect")->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.ChooserDone);
-    EXPECT_EQ(form.chosenRow(), std::optional<std::size_t>(1));
+    EXPECT_EQ(form.ChosenRow(), std::optional<std::size_t>(1));
     EXPECT_EQ(form.FoundDiscID(), 0x7a0b1c0au);
 }
 
@@ -74,7 +74,7 @@ TEST_F(MatchChooserDialogTest, DoubleClickChoosesAndCancelChoosesNothing) {
     QTreeWidget* list = form.findChild<QTreeWidget*>("LsvSearchResult");
     list->setCurrentItem(list->topLevelItem(0));
     emit list->itemDoubleClicked(list->topLevelItem(0), 0);
-    EXPECT_EQ(form.chosenRow(), std::optional<std::size_t>(0));
+    EXPECT_EQ(form.ChosenRow(), std::optional<std::size_t>(0));
 
     dm::MatchChooserDialog other(box);
     other.SetRows(Rows());
@@ -83,7 +83,7 @@ TEST_F(MatchChooserDialogTest, DoubleClickChoosesAndCancelChoosesNothing) {
         ->setCurrentItem(other.findChild<QTreeWidget*>("LsvSearchResult")->topLevelItem(0));
     other.findChild<QPushButton*>("BBtnCdCancel")->click();
     EXPECT_TRUE(other.ChooserDone);
-    EXPECT_FALSE(other.chosenRow().has_value());
+    EXPECT_FALSE(other.ChosenRow().has_value());
     EXPECT_EQ(other.FoundDiscID(), 0u);
 }
 
@@ -122,7 +122,7 @@ TEST(ResultChooser, TheClientReadsTheRowChosenInTheWindow) {
     ASSERT_TRUE(web.CddbLookup(album, tracks, 1));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(server.linesStartingWith("cddb read"), std::vector<std::string>{"cddb read rock 7A0B1C0A"});
-    EXPECT_EQ(album.Title.str(), "Second");
+    EXPECT_EQ(album.Title.Str(), "Second");
     EXPECT_EQ(album.Foreign, 1);
 }
 

@@ -32,12 +32,12 @@ TEST(WidgetActionView, DisablesItsWindowsNestsTheCursorAndShowsTheAnimation) {
 
     view.PlayAnimation("/opt/discmind/search.avi");
     EXPECT_TRUE(area->isVisible());
-    EXPECT_TRUE(area->playing());
-    EXPECT_EQ(area->current(), "search.avi");
+    EXPECT_TRUE(area->Playing());
+    EXPECT_EQ(area->Current(), "search.avi");
     view.ProcessEvents();
     view.StopAnimation();
     EXPECT_FALSE(area->isVisible());
-    EXPECT_FALSE(area->playing());
+    EXPECT_FALSE(area->Playing());
     view.SetWindowsEnabled(true);
     EXPECT_TRUE(player.isEnabled());
 }
@@ -81,14 +81,14 @@ TEST(NetAnimation, AFileItCanReadShowsItsFramesAnyOtherTheDrawnDisc) {
     dm::NetAnimation area(&player);
     area.resize(100, 40);
     area.Play(dir.file("connect.avi"));
-    EXPECT_TRUE(area.showsFileFrames());
+    EXPECT_TRUE(area.ShowsFileFrames());
     area.grab(); // paints a frame
     area.Play(dir.file("search.avi"));
-    EXPECT_FALSE(area.showsFileFrames());
-    EXPECT_TRUE(area.playing());
+    EXPECT_FALSE(area.ShowsFileFrames());
+    EXPECT_TRUE(area.Playing());
     area.grab();
     area.Stop();
-    EXPECT_FALSE(area.showsFileFrames());
+    EXPECT_FALSE(area.ShowsFileFrames());
 }
 
 TEST(NetAnimation, TheAreaIsAskedAtEachPlay) {

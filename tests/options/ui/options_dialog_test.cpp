@@ -188,7 +188,7 @@ TEST_F(OptionsDialogTest, AMailBoxWithAFullWidthCharacterStopsEverything) {
     EXPECT_EQ(messages.messages[0].kind, dm::mkError);
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(state.settings.option.Stop);
-    EXPECT_FALSE(std::filesystem::exists(file.path()));
+    EXPECT_FALSE(std::filesystem::exists(file.Path()));
     EXPECT_EQ(displayed, 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(OptionsDialogTest, OkAppliesThenWarnsOfABlankMailAddressAndCloses) {
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_FALSE(state.settings.option.Stop);
     EXPECT_EQ(state.settings.option.Mail1, "taro");
-    EXPECT_FALSE(file.load(tmp.str()).option.Stop);
+    EXPECT_FALSE(file.Load(tmp.str()).option.Stop);
     EXPECT_EQ(displayed, 1);
 }
 
@@ -242,7 +242,7 @@ TEST_F(OptionsDialogTest, ApplyTakesTheControlsAndEmptiesTheBoxes) {
     EXPECT_TRUE(o.Normal);
     EXPECT_FALSE(o.Mini);
     EXPECT_EQ(displayed, 1);
-    const dm::Settings back = file.load(tmp.str());
+    const dm::Settings back = file.Load(tmp.str());
     EXPECT_EQ(back.option, o);
     EXPECT_EQ(back.CollectionFolder, moved);
 }
@@ -268,10 +268,10 @@ TEST_F(OptionsDialogTest, DefaultsAreShownAfterTheConfirmationAndStoredOnlyWhenA
     EXPECT_EQ(Child<QComboBox>(*d, "CboTitleFont")->currentText(), U("ＭＳ Ｐゴシック"));
     EXPECT_EQ(Child<QComboBox>(*d, "CboTitleSize")->currentText(), QStringLiteral("9"));
     EXPECT_FALSE(Child<QCheckBox>(*d, "ChkZoshoItalic")->isChecked());
-    EXPECT_EQ(d->workingColors()[1], dm::clRed);
+    EXPECT_EQ(d->WorkingColors()[1], dm::clRed);
     EXPECT_TRUE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
     EXPECT_EQ(state.settings.option.TitleFontSize, 12);
-    const dm::OptionSettings chosen = d->chosenSettings();
+    const dm::OptionSettings chosen = d->ChosenSettings();
     EXPECT_EQ(chosen.TitleFontName, dm::DefaultFontName());
     EXPECT_EQ(chosen.ZoshoBackColor, dm::clWindow);
 }
@@ -282,7 +282,7 @@ TEST_F(OptionsDialogTest, AtEightBitsOfColourTheBackgroundGroupIsDisabled) {
     auto d = Make();
     EXPECT_FALSE(Child<QGroupBox>(*d, "GrpBackPattern")->isEnabled());
     Pattern(*d, 4)->setChecked(true);
-    EXPECT_EQ(d->chosenSettings().BackPattern, 2);
+    EXPECT_EQ(d->ChosenSettings().BackPattern, 2);
 }
 
 class Target : public QWidget, public dm::DisplaySettingsTarget {

@@ -102,7 +102,7 @@ TEST_F(ProgramEditorTest, SendingATrackThreeTimesSavesItThreeTimes) {
     EXPECT_EQ(src->topLevelItem(1)->text(0), QStringLiteral("02"));
     EXPECT_EQ(src->topLevelItem(1)->text(2), QString::fromUtf8("02：00"));
     Click(dialog, "BBtnSend"); // no selection: nothing
-    EXPECT_EQ(dialog.list().size(), 0);
+    EXPECT_EQ(dialog.List().size(), 0);
     SelectSource(dialog, 1);
     for (int i = 0; i < 3; ++i)
         Click(dialog, "BBtnSend");
@@ -113,7 +113,7 @@ TEST_F(ProgramEditorTest, SendingATrackThreeTimesSavesItThreeTimes) {
     Click(dialog, "BtnOK");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(saved, 1);
-    EXPECT_EQ(player.program.count(), 3);
+    EXPECT_EQ(player.program.Count(), 3);
     const std::string bytes = dmtest::TempDir::Read(dir.file("0A1B2C03.DPG"));
     ASSERT_EQ(bytes.size(), 100u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x03\x02\x02\x02", 4));
@@ -131,7 +131,7 @@ TEST_F(ProgramEditorTest, SavingAnEmptyProgramDeletesTheFile) {
     EXPECT_EQ(Find<QLabel>(dialog, "PnlTotal")->text(), QString());
     Click(dialog, "BtnOK");
     EXPECT_FALSE(std::filesystem::exists(dir.file("0A1B2C03.DPG")));
-    EXPECT_EQ(player.program.count(), 0);
+    EXPECT_EQ(player.program.Count(), 0);
     EXPECT_EQ(saved, 1);
 }
 
@@ -147,15 +147,15 @@ TEST_F(ProgramEditorTest, DragsInsertBeforeTheRowUnderTheMouseAndRefuseAHundredt
     EXPECT_EQ(ProgramColumn(dialog, 2), (std::vector<int>{1, 2, 5, 3, 4, 5, 1}));
     EXPECT_EQ(Find<QTreeWidget>(dialog, "LsvDst")->currentIndex().row(), 2);
     EXPECT_EQ(ProgramColumn(dialog, 0), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
-    while (dialog.list().size() < 99)
+    while (dialog.List().size() < 99)
         Click(dialog, "BBtnSendAll");
-    EXPECT_EQ(dialog.list().size(), 99);
+    EXPECT_EQ(dialog.List().size(), 99);
     Drop(dialog, ProgramEditorDragList::kSourceFormat, 2, 0);
-    EXPECT_EQ(dialog.list().size(), 99);
+    EXPECT_EQ(dialog.List().size(), 99);
     EXPECT_EQ(ProgramColumn(dialog, 2).front(), 1);
     SelectSource(dialog, 0);
     Click(dialog, "BBtnSend");
-    EXPECT_EQ(dialog.list().size(), 99);
+    EXPECT_EQ(dialog.List().size(), 99);
     // Moving within a full program still works.
     Drop(dialog, ProgramEditorDragList::kProgramFormat, 2, 0);
     EXPECT_EQ(ProgramColumn(dialog, 2).front(), 5);
@@ -181,7 +181,7 @@ TEST_F(ProgramEditorTest, ReorderingThenClosingAsksBeforeDiscarding) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(messages.messages.size(), 2u);
     // Nothing was saved.
-    EXPECT_EQ(player.program.entry(2), 2);
+    EXPECT_EQ(player.program.Entry(2), 2);
     EXPECT_EQ(saved, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.file("0A1B2C03.DPG")));
 }
@@ -221,7 +221,7 @@ TEST_F(ProgramEditorTest, ADiscChangedUnderTheEditorKeepsItsOwnPlaylist) {
     Click(dialog, "BtnOK");
     EXPECT_EQ(dmtest::TempDir::Read(dir.file("0A1B2C03.DPG")).substr(0, 2), std::string("\x01\x03", 2));
     EXPECT_FALSE(std::filesystem::exists(dir.file("11223344.DPG")));
-    EXPECT_EQ(player.program.entry(1), 1);
+    EXPECT_EQ(player.program.Entry(1), 1);
     EXPECT_EQ(saved, 0);
 }
 

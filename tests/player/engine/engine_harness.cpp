@@ -11,9 +11,9 @@ namespace dmtest {
 dm::Toc TocOf(const dm::SimDisc& disc) {
     dm::Toc toc;
     toc.discLength = disc.leadOut - disc.starts.front();
-    for (int i = 1; i <= disc.trackCount(); ++i) {
+    for (int i = 1; i <= disc.TrackCount(); ++i) {
         toc.starts.push_back(disc.starts[std::size_t(i - 1)]);
-        toc.lengths.push_back((disc.lengthsToEnd ? disc.leadOut : disc.trackEnd(i)) - disc.starts[std::size_t(i - 1)]);
+        toc.lengths.push_back((disc.lengthsToEnd ? disc.leadOut : disc.TrackEnd(i)) - disc.starts[std::size_t(i - 1)]);
     }
     return toc;
 }
@@ -46,13 +46,13 @@ std::string EngineHarness::StoreAlbum(const dm::SimDisc& d, const std::string& t
                                       int32_t dcdbEntry) {
     const dm::Toc toc = TocOf(d);
     std::vector<int32_t> lengths;
-    for (int i = 1; i <= toc.trackCount(); ++i)
+    for (int i = 1; i <= toc.TrackCount(); ++i)
         lengths.push_back(dm::TrackLength(toc, i));
     dm::AlbumRecord album = MakeAlbum(*dm::CurrentDiscID(toc), toc.discLength, lengths, title);
     album.DcdbEntry = dcdbEntry;
     dm::TrackList tracks = MakeTracks(lengths);
     dm::WriteAlbum(folder.empty() ? settings.CollectionFolder : folder, album, tracks, true, true);
-    return album.FileName.str();
+    return album.FileName.Str();
 }
 
 void EngineHarness::Insert(dm::SimDisc d) {

@@ -46,8 +46,8 @@ public:
         disc.AlbumKnown = true;
         if (!find)
             return false;
-        disc.CurrentAlbum.Title.set("From Server");
-        disc.CurrentAlbum.Artist.set("Server Artist");
+        disc.CurrentAlbum.Title.Set("From Server");
+        disc.CurrentAlbum.Artist.Set("Server Artist");
         return true;
     }
     // The state whose timer flag the lookup watches.

@@ -18,17 +18,17 @@ class FakePlayerDisplay : public dm::PlayerDisplay {
 public:
     static std::string Utf8(const std::string& sjis) { return dm::SjisToUtf8(sjis); }
 
-    void SetTimeText(const dm::SjisText& t) override { timeText = t.bytes(); }
-    void SetTimeHint(const dm::SjisText& t) override { timeHint = t.bytes(); }
-    void SetTrackNoText(const dm::SjisText& t) override { trackNo = t.bytes(); }
-    void SetTrackTitle(const dm::SjisText& t) override { trackTitle = t.bytes(); }
-    void SetMiniMusic(const dm::SjisText& t) override { miniMusic = t.bytes(); }
-    void SetModeCaption(const dm::SjisText& t) override { modeCaption = t.bytes(); }
+    void SetTimeText(const dm::SjisText& t) override { timeText = t.Bytes(); }
+    void SetTimeHint(const dm::SjisText& t) override { timeHint = t.Bytes(); }
+    void SetTrackNoText(const dm::SjisText& t) override { trackNo = t.Bytes(); }
+    void SetTrackTitle(const dm::SjisText& t) override { trackTitle = t.Bytes(); }
+    void SetMiniMusic(const dm::SjisText& t) override { miniMusic = t.Bytes(); }
+    void SetModeCaption(const dm::SjisText& t) override { modeCaption = t.Bytes(); }
     void SetAlbumTexts(const dm::SjisText& title, const dm::SjisText& artist) override {
-        albumTitle = title.bytes();
-        albumArtist = artist.bytes();
+        albumTitle = title.Bytes();
+        albumArtist = artist.Bytes();
     }
-    void SetTrayTip(const dm::SjisText& t) override { trayTip = t.bytes(); }
+    void SetTrayTip(const dm::SjisText& t) override { trayTip = t.Bytes(); }
     void SetMarker(int left, dm::MarkerLook look) override {
         markerLeft = left;
         markerLook = look;
@@ -47,7 +47,7 @@ public:
     void ScrollToSelected() override { ++scrolls; }
     void SetButton(dm::PlayerButton b, dm::ButtonLook look) override { buttons[b] = look; }
     void SetCommandEnabled(dm::PlayerCommand c, bool on) override { commands[c] = on; }
-    void SetPauseCaption(const dm::SjisText& t) override { pauseCaption = t.bytes(); }
+    void SetPauseCaption(const dm::SjisText& t) override { pauseCaption = t.Bytes(); }
     void ShowPointMarks(const dm::PointMarks& m) override { points = m; }
     void ShowModeIndicator(dm::PlayMode m, bool visible) override { indicators[m] = visible; }
     void SetModeAvailable(dm::PlayMode m, bool available) override { modeAvailable[m] = available; }
@@ -57,7 +57,7 @@ public:
     void SetWaitCursor(bool on) override { waitCursor = on; }
     void StartInTray() override { ++trayStarts; }
     void OpenAttachment(int track, const dm::SjisText& caption) override {
-        attachments.emplace_back(track, caption.bytes());
+        attachments.emplace_back(track, caption.Bytes());
     }
     void UpdateLyrics(int track, int32_t) override { lyricsTrack = track; }
 

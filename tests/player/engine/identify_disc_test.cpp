@@ -39,7 +39,7 @@ TEST(IdentifyDisc, KnownDiscShowsItsAlbumAndWaitsStopped) {
     EXPECT_EQ(h.state.discState, DiscState::Present);
     EXPECT_EQ(h.state.transportState, TransportState::Stopped);
     EXPECT_TRUE(h.state.AlbumKnown);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), base);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), base);
     EXPECT_EQ(h.state.CurrentAlbum.DiscID, CurrentIdOf(kDisc));
     EXPECT_EQ(h.display.albumTitle, " Blue && Gold");
     EXPECT_EQ(h.display.albumArtist, " Artist");
@@ -124,14 +124,14 @@ TEST(IdentifyDisc, DcdbAlbumIsCopiedBesideAnotherAlbumOfTheSameId) {
     h.Tick();
 
     const std::string h2 = DiscIdText(CurrentIdOf(kDisc)) + "_2";
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), h2);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), h2);
     EXPECT_EQ(h.display.albumTitle, " From Store");
     EXPECT_FALSE(h.display.command(PlayerCommand::NewJapanese));
     AlbumRecord copy = EmptyAlbum();
-    copy.FileName.set(h2);
+    copy.FileName.Set(h2);
     ASSERT_TRUE(ReadAlbumHeader(h.settings.CollectionFolder, copy));
     EXPECT_EQ(copy.DcdbEntry, 0);
-    EXPECT_EQ(copy.Title.str(), "From Store");
+    EXPECT_EQ(copy.Title.Str(), "From Store");
     EXPECT_TRUE(FileExists(h.settings.CollectionFolder + h2 + ".DCD"));
     EXPECT_EQ(ReadBytes(h.settings.DcdbFolder + storeBase + ".DIX"), storeDix);
     EXPECT_EQ(ReadBytes(h.settings.DcdbFolder + storeBase + ".DCD"), storeDcd);
@@ -154,10 +154,10 @@ TEST(IdentifyDisc, AlbumCopiedByHandFromTheStoreIsNormalised) {
     h.Insert(kDisc);
     h.Tick();
     AlbumRecord stored = EmptyAlbum();
-    stored.FileName.set(base);
+    stored.FileName.Set(base);
     ASSERT_TRUE(ReadAlbumHeader(h.settings.CollectionFolder, stored));
     EXPECT_EQ(stored.DcdbEntry, 0);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), base);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), base);
 }
 
 TEST(IdentifyDisc, ConvertedAlbumIsRekeyedAndNoOldFileIsLeft) {
@@ -189,7 +189,7 @@ TEST(IdentifyDisc, ConvertedAlbumIsRekeyedAndNoOldFileIsLeft) {
     const std::string newText = DiscIdText(newId);
     EXPECT_EQ(h.display.albumTitle, " Legacy");
     EXPECT_EQ(h.state.CurrentAlbum.DiscID, newId);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), newText);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), newText);
     for (const char* ext : {".DIX", ".DCD", ".DPT", ".DXC"})
         EXPECT_FALSE(FileExists(c + oldText + ext)) << ext;
     EXPECT_TRUE(FileExists(c + newText + ".DIX"));
@@ -208,7 +208,7 @@ TEST(IdentifyDisc, ConvertedAlbumIsRekeyedAndNoOldFileIsLeft) {
     h.Insert(kDisc);
     h.Wait(500);
     EXPECT_TRUE(h.state.AlbumKnown);
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), newText);
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), newText);
 }
 
 TEST(IdentifyDisc, OldIdentifierWithoutMarkerIsNeverMatched) {
@@ -371,7 +371,7 @@ TEST(IdentifyDisc, RekeyingOneOfTwoConvertedAlbumsLeavesTheOtherAndItsMarker) {
     std::vector<int32_t> lengths{200000, 185000, 242000, 61000};
     AlbumRecord mine = MakeAlbum(oldId, TocOf(kDisc).discLength, lengths, "Mine");
     WriteAlbum(c, mine, MakeTracks(lengths), true, true);
-    ASSERT_EQ(mine.FileName.str(), oldText + "_2");
+    ASSERT_EQ(mine.FileName.Str(), oldText + "_2");
     WriteBytes(c + oldText + ".DXC", "");
 
     h.Insert(kDisc);
@@ -413,7 +413,7 @@ TEST(IdentifyDisc, LookupFromTheMenuRefillsTheWindow) {
     h.Tick();
     h.lookup.find = true;
     ASSERT_TRUE(h.lookup.Lookup(h.state));
-    h.state.CurrentTracks[1].Title.set("Second");
+    h.state.CurrentTracks[1].Title.Set("Second");
     h.engine().ApplyLookupResult();
     EXPECT_EQ(h.display.albumTitle, " From Server");
     EXPECT_EQ(h.display.rows[1].text.title, "Second");
@@ -441,7 +441,7 @@ TEST(IdentifyDisc, AConvertedAlbumWithLowerCaseFileNamesIsRekeyed) {
     h.Tick();
 
     EXPECT_EQ(h.display.albumTitle, " Lower");
-    EXPECT_EQ(h.state.CurrentAlbum.FileName.str(), DiscIdText(CurrentIdOf(kDisc)));
+    EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), DiscIdText(CurrentIdOf(kDisc)));
     for (const char* ext : {".dix", ".dcd", ".dxc"})
         EXPECT_FALSE(FileExists(c + lower + ext)) << ext;
 }

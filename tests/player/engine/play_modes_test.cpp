@@ -146,7 +146,7 @@ TEST(PlayModes, RandomPlaysEveryTrackExactlyOnce) {
     const Trace trace = PlayToTheEnd(h);
     EXPECT_EQ(trace.order, listed);
     for (int t = 1; t <= 8; ++t)
-        EXPECT_EQ(trace.furthest.at(t), d.trackEnd(t)) << t;
+        EXPECT_EQ(trace.furthest.at(t), d.TrackEnd(t)) << t;
     EXPECT_EQ(h.state.transportState, TransportState::Stopped);
 }
 

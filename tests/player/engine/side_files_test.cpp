@@ -40,18 +40,18 @@ TEST(ProgramFile, CountThenTracksAndTheRestIgnored) {
     block[3] = 5;
     WriteBytes(dir.path() + "A.DPG", block);
     const ProgramBlock p = ReadProgramFile(dir.path() + "A.DPG");
-    EXPECT_EQ(p.count(), 3);
+    EXPECT_EQ(p.Count(), 3);
     EXPECT_EQ(ProgramTracks(p, 5), (std::vector<int>{2, 2, 5}));
     EXPECT_EQ(ProgramTracks(p, 4), (std::vector<int>{2, 2})); // no track 5 on this disc
 }
 
 TEST(ProgramFile, MissingShortOrDamagedFiles) {
     TempDir dir;
-    EXPECT_EQ(ReadProgramFile(dir.path() + "none.DPG").count(), 0);
+    EXPECT_EQ(ReadProgramFile(dir.path() + "none.DPG").Count(), 0);
     WriteBytes(dir.path() + "short.DPG", std::string("\x05\x01\x02", 3));
     EXPECT_EQ(ProgramTracks(ReadProgramFile(dir.path() + "short.DPG"), 9), (std::vector<int>{1, 2}));
     WriteBytes(dir.path() + "big.DPG", std::string(100, '\xFF'));
     const ProgramBlock big = ReadProgramFile(dir.path() + "big.DPG");
-    EXPECT_EQ(big.count(), 99);
+    EXPECT_EQ(big.Count(), 99);
     EXPECT_TRUE(ProgramTracks(big, 99).empty());
 }

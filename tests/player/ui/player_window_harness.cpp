@@ -22,7 +22,7 @@ PlayerWindowHarness::PlayerWindowHarness(dm::ServerLookup* serverLookup) {
     // Past the first tick, and so slow that the real timer never fires
     // during a test: whether it runs says whether the engine wants ticks.
     window->StartTimer(3'600'000);
-    engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, window->Display(), window->timers(),
+    engine = std::make_unique<dm::PlayerEngine>(app.player, drive, app.settings, window->Display(), window->Timers(),
                                                 msg, serverLookup ? *serverLookup : lookup, wave);
     window->AttachEngine(engine.get());
 }
@@ -60,7 +60,7 @@ void PlayerWindowHarness::Click(QWidget* w, Qt::MouseButton button, Qt::Keyboard
 void PlayerWindowHarness::ClickAt(QWidget* w, QPoint pos) { QTest::mouseClick(w, Qt::LeftButton, {}, pos); }
 
 void PlayerWindowHarness::DragMarkerTo(int left) {
-    QWidget* marker = window->findChild<dm::PositionBar*>("PnlIndiBack")->marker();
+    QWidget* marker = window->findChild<dm::PositionBar*>("PnlIndiBack")->Marker();
     const int from = marker->x();
     QTest::mousePress(marker, Qt::LeftButton, {}, QPoint(4, 8));
     // The mouse moves `left - from` pixels; Qt reports x relative to the marker.

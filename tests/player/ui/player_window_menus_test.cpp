@@ -200,12 +200,12 @@ TEST(AboutDialog, AnimationOnlyWhenTheLogoFileIsInTheProgramFolder) {
         EXPECT_EQ(title.findChild<QLabel*>("LblVersion")->text(), QStringLiteral("Version 1.51   September 1998"));
         EXPECT_EQ(title.findChild<QTimer*>("TmrLogo")->interval(), 1000);
         QMetaObject::invokeMethod(&title, "TmrLogoTimer");
-        EXPECT_FALSE(title.animating());
+        EXPECT_FALSE(title.Animating());
     }
     dmtest::TempDir::Write(dir.file("verlogo.avi"), "RIFF");
     dm::AboutDialog title(dir.str());
     QMetaObject::invokeMethod(&title, "TmrLogoTimer");
-    EXPECT_TRUE(title.animating());
+    EXPECT_TRUE(title.Animating());
 }
 
 // The list, result and property windows show it modally on the stack:
@@ -230,8 +230,8 @@ TEST_F(PlayerWindowTest, PrintEntriesOpenTheLabelWindowAndWaitWhileItIsOpen) {
     std::vector<int> opened;
     dm::PlayerWindow w(state, msg, hooks);
     QObject::connect(&w, &dm::PlayerWindow::labelRequested, &w, [&](int kind) { opened.push_back(kind); });
-    QAction* cassette = w.commandAction(dm::PlayerCommand::PrintCassette);
-    QAction* md = w.commandAction(dm::PlayerCommand::PrintMd);
+    QAction* cassette = w.CommandAction(dm::PlayerCommand::PrintCassette);
+    QAction* md = w.CommandAction(dm::PlayerCommand::PrintMd);
     EXPECT_FALSE(cassette->isEnabled()); // no disc yet
     w.SetCommandEnabled(dm::PlayerCommand::PrintCassette, true);
     w.SetCommandEnabled(dm::PlayerCommand::PrintMd, true);
@@ -251,7 +251,7 @@ TEST_F(PlayerWindowTest, PrintEntriesOpenTheLabelWindowAndWaitWhileItIsOpen) {
     // Without a label window to open the entries stay off.
     dm::PlayerWindow bare(state, msg, dm::PlayerWindowHooks{});
     bare.SetCommandEnabled(dm::PlayerCommand::PrintMd, true);
-    EXPECT_FALSE(bare.commandAction(dm::PlayerCommand::PrintMd)->isEnabled());
+    EXPECT_FALSE(bare.CommandAction(dm::PlayerCommand::PrintMd)->isEnabled());
 }
 
 namespace {
@@ -313,11 +313,11 @@ TEST_F(PlayerWindowTest, NewDisplaySettingsReachThePanelsAndThePattern) {
     state.settings.option.BackPattern = 0;
     state.settings.option.ListFontSize = 15;
     static_cast<dm::DisplaySettingsTarget&>(w).ApplyDisplaySettings();
-    EXPECT_FALSE(w.backPatternShown());
+    EXPECT_FALSE(w.BackPatternShown());
     EXPECT_EQ(w.findChild<QTreeWidget*>()->font().pointSize(), 15);
     state.settings.option.BackPattern = 2;
     w.ApplyDisplaySettings();
-    EXPECT_TRUE(w.backPatternShown());
+    EXPECT_TRUE(w.BackPatternShown());
 }
 
 } // namespace
@@ -326,12 +326,12 @@ TEST_F(PlayerWindowTest, ThePropertiesEntryOpensOnlyForAKnownDisc) {
     {
         dm::PlayerWindow without(state, msg, hooks);
         without.SetCommandEnabled(dm::PlayerCommand::Properties, true);
-        EXPECT_FALSE(without.commandAction(dm::PlayerCommand::Properties)->isEnabled());
+        EXPECT_FALSE(without.CommandAction(dm::PlayerCommand::Properties)->isEnabled());
     }
     int opened = 0;
     dm::PlayerWindow w(state, msg, hooks);
     QObject::connect(&w, &dm::PlayerWindow::propertiesRequested, &w, [&] { ++opened; });
-    QAction* a = w.commandAction(dm::PlayerCommand::Properties);
+    QAction* a = w.CommandAction(dm::PlayerCommand::Properties);
     EXPECT_FALSE(a->isEnabled()); // no disc yet
     w.SetCommandEnabled(dm::PlayerCommand::Properties, true);
     ASSERT_TRUE(a->isEnabled());

@@ -30,8 +30,8 @@ using dm::PlayerCommand;
 
 class PlayerWindowScenario : public ::testing::Test {
 protected:
-    ButtonLook Look(PlayerButton b) { return h.window->button(b)->visibleLook(); }
-    bool Enabled(PlayerCommand c) { return h.window->commandAction(c)->isEnabled(); }
+    ButtonLook Look(PlayerButton b) { return h.window->Button(b)->VisibleLook(); }
+    bool Enabled(PlayerCommand c) { return h.window->CommandAction(c)->isEnabled(); }
     QString Hint() { return h.window->findChild<dm::InfoPanel*>("PnlTime")->toolTip(); }
 
     PlayerWindowHarness h;
@@ -65,16 +65,16 @@ TEST_F(PlayerWindowScenario, WithoutADiscOnlyEjectIsUsable) {
          {PlayerCommand::Stop, PlayerCommand::Play, PlayerCommand::Pause, PlayerCommand::Prev, PlayerCommand::Next,
           PlayerCommand::NewJapanese, PlayerCommand::Properties, PlayerCommand::PrintCassette})
         EXPECT_FALSE(Enabled(c)) << int(c);
-    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLook(), dm::MarkerLook::Disabled);
-    EXPECT_EQ(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->marks()[0], dm::PointMark::Disabled);
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->CurrentMarkerLook(), dm::MarkerLook::Disabled);
+    EXPECT_EQ(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->Marks()[0], dm::PointMark::Disabled);
 
     // A click on Play's disabled picture does nothing.
     PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     EXPECT_EQ(h.player().transportState, dm::TransportState::Initial);
     // The mode strip ignores its buttons without a disc.
-    h.window->findChild<dm::StripArea*>("PnlStrip")->setAnimationEnabled(false);
-    h.window->findChild<dm::StripArea*>("PnlStrip")->switchBy(dm::StripAction::SwitchRight);
-    h.window->findChild<dm::StripArea*>("PnlStrip")->clickAt(35, 9);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->SetAnimationEnabled(false);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->SwitchBy(dm::StripAction::SwitchRight);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->ClickAt(35, 9);
     EXPECT_EQ(h.player().playMode, dm::PlayMode::Normal);
 }
 
@@ -92,8 +92,8 @@ TEST_F(PlayerWindowScenario, ATakenOutDiscDisablesTheControlsAgain) {
     EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlTrackNo")->text(), QStringLiteral("Tr.--"));
     EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMode")->text(), QStringLiteral("Normal"));
     EXPECT_EQ(h.window->findChild<QTreeWidget*>("LsvCDData")->topLevelItemCount(), 0);
-    EXPECT_FALSE(h.window->findChild<dm::StripArea*>("PnlStrip")->stripsEnabled());
-    EXPECT_EQ(h.window->tray().animation(), dm::TrayAnimation::Off);
+    EXPECT_FALSE(h.window->findChild<dm::StripArea*>("PnlStrip")->StripsEnabled());
+    EXPECT_EQ(h.window->Tray().Animation(), dm::TrayAnimation::Off);
 }
 
 TEST_F(PlayerWindowScenario, ButtonLooksFollowPlayPauseAndStop) {
@@ -106,21 +106,21 @@ TEST_F(PlayerWindowScenario, ButtonLooksFollowPlayPauseAndStop) {
     EXPECT_EQ(Look(PlayerButton::Stop), ButtonLook::Normal);
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Normal);
     EXPECT_FALSE(Enabled(PlayerCommand::Play));
-    EXPECT_EQ(h.window->tray().frameInterval(), 100);
+    EXPECT_EQ(h.window->Tray().FrameInterval(), 100);
 
     h.Wait(1500);
     PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPause"));
     EXPECT_EQ(h.player().transportState, dm::TransportState::Paused);
     EXPECT_EQ(Look(PlayerButton::Play), ButtonLook::Now);
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Now);
-    EXPECT_EQ(h.window->commandAction(PlayerCommand::Pause)->text(), QStringLiteral("一時停止解除"));
-    EXPECT_EQ(h.window->tray().frameInterval(), 400);
+    EXPECT_EQ(h.window->CommandAction(PlayerCommand::Pause)->text(), QStringLiteral("一時停止解除"));
+    EXPECT_EQ(h.window->Tray().FrameInterval(), 400);
 
     // The control menu's command resumes, as the button would.
-    h.window->commandAction(PlayerCommand::Pause)->trigger();
+    h.window->CommandAction(PlayerCommand::Pause)->trigger();
     EXPECT_EQ(h.player().transportState, dm::TransportState::Playing);
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Normal);
-    EXPECT_EQ(h.window->commandAction(PlayerCommand::Pause)->text(), QStringLiteral("一時停止"));
+    EXPECT_EQ(h.window->CommandAction(PlayerCommand::Pause)->text(), QStringLiteral("一時停止"));
 
     PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnStop"));
     EXPECT_EQ(h.player().transportState, dm::TransportState::Stopped);
@@ -128,7 +128,7 @@ TEST_F(PlayerWindowScenario, ButtonLooksFollowPlayPauseAndStop) {
     EXPECT_EQ(Look(PlayerButton::Play), ButtonLook::Normal);
     EXPECT_EQ(Look(PlayerButton::Pause), ButtonLook::Disabled);
     EXPECT_TRUE(Enabled(PlayerCommand::Play));
-    EXPECT_EQ(h.window->tray().animation(), dm::TrayAnimation::Off);
+    EXPECT_EQ(h.window->Tray().Animation(), dm::TrayAnimation::Off);
 }
 
 TEST_F(PlayerWindowScenario, TimePanelCyclesBothWaysWithPlainClicksOnly) {
@@ -159,8 +159,8 @@ TEST_F(PlayerWindowScenario, DraggingTheMarkerToTheRightEndPlaysFromTheEndOfTheT
     PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     h.Wait(1000);
     h.DragMarkerTo(171);
-    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 171);
-    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLook(), dm::MarkerLook::Resting);
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->MarkerLeft(), 171);
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->CurrentMarkerLook(), dm::MarkerLook::Resting);
     EXPECT_TRUE(h.window->findChild<QTimer*>("TmrBar")->isActive());
     EXPECT_EQ(h.drive.Position(), h.Start(1) + 171'000);
 }
@@ -170,19 +170,19 @@ TEST_F(PlayerWindowScenario, DraggingWhileStoppedSetsWherePlayWillStart) {
     h.DragMarkerTo(171);
     EXPECT_EQ(h.player().ResumeOffset, 171'000);
     h.DragMarkerTo(200); // beyond the bar: the marker stays
-    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 171);
+    EXPECT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->MarkerLeft(), 171);
 }
 
 TEST_F(PlayerWindowScenario, PrevAtTheLeftEndOfTrackOneDoesNothingLaterItRestartsTheTrack) {
     h.Insert({173'000, 60'000});
-    ASSERT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 0);
+    ASSERT_EQ(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->MarkerLeft(), 0);
     PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPrev"));
     EXPECT_EQ(h.player().CurrentTrack, 1);
     EXPECT_EQ(h.player().transportState, dm::TransportState::Stopped);
 
     PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPlay"));
     h.Wait(5000);
-    ASSERT_GT(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->markerLeft(), 0);
+    ASSERT_GT(h.window->findChild<dm::PositionBar*>("PnlIndiBack")->MarkerLeft(), 0);
     PlayerWindowHarness::Click(h.window->findChild<dm::ImageButton*>("BtnPrev"));
     EXPECT_EQ(h.player().CurrentTrack, 1);
     EXPECT_EQ(h.player().transportState, dm::TransportState::Playing);
@@ -203,7 +203,7 @@ TEST_F(PlayerWindowScenario, PointMarksLightBetweenInAndOut) {
     EXPECT_EQ(Look(PlayerButton::In), ButtonLook::On);
     EXPECT_EQ(Look(PlayerButton::Out), ButtonLook::On);
     // 30 marks of 1000 ms each: mark i stands for i seconds into the track.
-    const dm::PointMarks& marks = h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->marks();
+    const dm::PointMarks& marks = h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->Marks();
     for (int i = 1; i <= 30; ++i) {
         const bool lit = i >= 10 && i <= 20;
         EXPECT_EQ(marks[std::size_t(i - 1)], lit ? dm::PointMark::Lit : dm::PointMark::Off) << i;
@@ -211,44 +211,44 @@ TEST_F(PlayerWindowScenario, PointMarksLightBetweenInAndOut) {
     // Clearing In clears both and the marks go dark.
     QTest::mousePress(h.window->findChild<dm::ImageButton*>("BtnIn"), Qt::LeftButton);
     QTest::mouseRelease(h.window->findChild<dm::ImageButton*>("BtnIn"), Qt::LeftButton);
-    EXPECT_EQ(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->marks()[14], dm::PointMark::Off);
+    EXPECT_EQ(h.window->findChild<dm::PointMarkStrip*>("ImgPoints")->Marks()[14], dm::PointMark::Off);
     EXPECT_EQ(Look(PlayerButton::Out), ButtonLook::Disabled);
 }
 
 TEST_F(PlayerWindowScenario, ModeStripEntersAndTheLitIndicatorLeaves) {
     h.Insert({30'000, 40'000, 20'000});
     dm::StripArea* strip = h.window->findChild<dm::StripArea*>("PnlStrip");
-    strip->setAnimationEnabled(false);
+    strip->SetAnimationEnabled(false);
     PlayerWindowHarness::ClickAt(strip, QPoint(230, 9)); // right zone: the mode strip
-    ASSERT_EQ(strip->strip(), dm::Strip::Mode);
+    ASSERT_EQ(strip->CurrentStrip(), dm::Strip::Mode);
     PlayerWindowHarness::ClickAt(strip, QPoint(70, 9)); // Intro
     EXPECT_EQ(h.player().playMode, dm::PlayMode::Intro);
     EXPECT_EQ(h.window->findChild<dm::InfoPanel*>("PnlMode")->text(), QStringLiteral("Intro"));
-    EXPECT_EQ(strip->indicator(), 2);
+    EXPECT_EQ(strip->Indicator(), 2);
     EXPECT_EQ(Look(PlayerButton::Prev), ButtonLook::Disabled);
-    EXPECT_FALSE(strip->modeAvailable(6)); // no playlist: Program is covered
+    EXPECT_FALSE(strip->ModeAvailable(6)); // no playlist: Program is covered
     PlayerWindowHarness::ClickAt(strip, QPoint(95, 9));
     EXPECT_EQ(h.player().playMode, dm::PlayMode::Intro);
     PlayerWindowHarness::ClickAt(strip, QPoint(70, 9)); // the lit indicator
     EXPECT_EQ(h.player().playMode, dm::PlayMode::Normal);
-    EXPECT_EQ(strip->indicator(), 0);
+    EXPECT_EQ(strip->Indicator(), 0);
     EXPECT_EQ(Look(PlayerButton::Prev), ButtonLook::Normal);
 }
 
 TEST_F(PlayerWindowScenario, AltKeysSwitchStripsAndOpenMenusOnTheMenuStrip) {
-    h.window->findChild<dm::StripArea*>("PnlStrip")->setAnimationEnabled(false);
+    h.window->findChild<dm::StripArea*>("PnlStrip")->SetAnimationEnabled(false);
     QTest::keyClick(h.window.get(), Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Menu);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->CurrentStrip(), dm::Strip::Menu);
     QTest::keyClick(h.window.get(), Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Default);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->CurrentStrip(), dm::Strip::Default);
     QTest::keyClick(h.window.get(), Qt::Key_Down); // without Alt: nothing
-    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Default);
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->CurrentStrip(), dm::Strip::Default);
     h.window->show();
     QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier); // not on the default strip
     EXPECT_FALSE(h.window->findChild<dm::BannerMenu*>("PopControl")->isVisible());
     QTest::keyClick(h.window->findChild<QTreeWidget*>("LsvCDData"), Qt::Key_Down,
                     Qt::AltModifier); // the list passes Alt keys on
-    ASSERT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Menu);
+    ASSERT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->CurrentStrip(), dm::Strip::Menu);
     QTest::keyClick(h.window.get(), Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(h.window->findChild<dm::BannerMenu*>("PopControl")->isVisible());
     h.window->findChild<dm::BannerMenu*>("PopControl")->hide();
@@ -257,22 +257,22 @@ TEST_F(PlayerWindowScenario, AltKeysSwitchStripsAndOpenMenusOnTheMenuStrip) {
 TEST_F(PlayerWindowScenario, BackgroundPatternAndAnimationNeedMoreThan256Colours) {
     h.app.settings.option.BackPattern = 3;
     h.window->BuildControlTables();
-    EXPECT_TRUE(h.window->backPatternShown());
-    h.window->findChild<dm::StripArea*>("PnlStrip")->switchBy(dm::StripAction::SwitchLeft);
-    EXPECT_TRUE(h.window->findChild<dm::StripArea*>("PnlStrip")->switching());
-    h.window->findChild<dm::StripArea*>("PnlStrip")->finishSwitch();
+    EXPECT_TRUE(h.window->BackPatternShown());
+    h.window->findChild<dm::StripArea*>("PnlStrip")->SwitchBy(dm::StripAction::SwitchLeft);
+    EXPECT_TRUE(h.window->findChild<dm::StripArea*>("PnlStrip")->Switching());
+    h.window->findChild<dm::StripArea*>("PnlStrip")->FinishSwitch();
 
     h.app.colorDepth = 8;
     h.window->BuildControlTables();
-    EXPECT_FALSE(h.window->backPatternShown());
-    h.window->findChild<dm::StripArea*>("PnlStrip")->switchBy(dm::StripAction::SwitchLeft);
-    EXPECT_FALSE(h.window->findChild<dm::StripArea*>("PnlStrip")->switching()); // switched at once
-    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->strip(), dm::Strip::Mode);
+    EXPECT_FALSE(h.window->BackPatternShown());
+    h.window->findChild<dm::StripArea*>("PnlStrip")->SwitchBy(dm::StripAction::SwitchLeft);
+    EXPECT_FALSE(h.window->findChild<dm::StripArea*>("PnlStrip")->Switching()); // switched at once
+    EXPECT_EQ(h.window->findChild<dm::StripArea*>("PnlStrip")->CurrentStrip(), dm::Strip::Mode);
 
     h.app.colorDepth = 24;
     h.app.settings.option.BackPattern = 0;
     h.window->LoadBackPattern();
-    EXPECT_FALSE(h.window->backPatternShown());
+    EXPECT_FALSE(h.window->BackPatternShown());
 }
 
 TEST_F(PlayerWindowScenario, MiniModeMovesHintedControlsAndComesBack) {
@@ -342,25 +342,25 @@ TEST_F(PlayerWindowScenario, RowsWithAndWithoutTheThumbnailMarkLineUp) {
 
 TEST_F(PlayerWindowScenario, TrayHidesTheWindowAndBringsItBack) {
     h.Insert({30'000});
-    h.window->tray().setAssumeAvailable(true);
+    h.window->Tray().SetAssumeAvailable(true);
     h.window->show();
     PlayerWindowHarness::ClickAt(h.window->findChild<dm::StripArea*>("PnlStrip"), QPoint(170, 9)); // the tray button
     EXPECT_FALSE(h.window->isVisible());
-    EXPECT_TRUE(h.window->tray().isShown());
-    EXPECT_EQ(h.window->tray().tip(), h.window->findChild<dm::InfoPanel*>("PnlMusicName")->text().trimmed());
+    EXPECT_TRUE(h.window->Tray().IsShown());
+    EXPECT_EQ(h.window->Tray().Tip(), h.window->findChild<dm::InfoPanel*>("PnlMusicName")->text().trimmed());
     h.window->ShowFromTray(true);
     EXPECT_TRUE(h.window->isVisible());
     EXPECT_TRUE(h.app.miniMode);
-    EXPECT_FALSE(h.window->tray().isShown());
+    EXPECT_FALSE(h.window->Tray().IsShown());
 }
 
 TEST_F(PlayerWindowScenario, WithoutATrayTheWindowIsMinimisedInstead) {
     h.window->show();
-    h.window->tray().setAssumeAvailable(false);
-    if (h.window->tray().available())
+    h.window->Tray().SetAssumeAvailable(false);
+    if (h.window->Tray().Available())
         GTEST_SKIP() << "this desktop has a tray";
     h.window->HideToTray();
-    EXPECT_FALSE(h.window->tray().isShown());
+    EXPECT_FALSE(h.window->Tray().IsShown());
     EXPECT_TRUE(h.window->isMinimized());
 }
 

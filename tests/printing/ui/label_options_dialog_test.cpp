@@ -52,14 +52,14 @@ QStringList Items(QComboBox* c) {
 LabelOptionsDialog* OpenOptions(LabelWindowFixture& f) {
     f.window->show();
     f.window->BtnOptionClick();
-    return f.window->optionsDialog();
+    return f.window->OptionsDialog();
 }
 
 } // namespace
 
 TEST(LabelOptionsDialog, CassettePageShowsTheSettingsWithFallbacks) {
     LabelWindowFixture f(LabelKind::Cassette);
-    LabelSettings s = f.store.get(LabelKind::Cassette);
+    LabelSettings s = f.store.Get(LabelKind::Cassette);
     s.NRType = "DOLBY S";
     s.TapeType = "METAL";
     s.CaseType = 1;
@@ -68,7 +68,7 @@ TEST(LabelOptionsDialog, CassettePageShowsTheSettingsWithFallbacks) {
     s.LastPosition = 2;
     s.OffsetY = -3;
     s.TitleMark = 9;
-    f.store.set(s);
+    f.store.Set(s);
     LabelOptionsDialog* d = OpenOptions(f);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("印刷オプション -ｶｾｯﾄ-"));
@@ -98,7 +98,7 @@ TEST(LabelOptionsDialog, CassettePageShowsTheSettingsWithFallbacks) {
     Child<QPushButton>(*d, "BtnPlace0")->click();
     Child<QCheckBox>(*d, "ChkDate")->setChecked(true);
     QTest::mouseClick(Child<QPushButton>(*d, "BtnOK"), Qt::LeftButton);
-    const LabelSettings after = f.store.get(LabelKind::Cassette);
+    const LabelSettings after = f.store.Get(LabelKind::Cassette);
     EXPECT_EQ(after.OffsetY, 0);
     EXPECT_EQ(after.LastPosition, 0);
     EXPECT_TRUE(after.Date);
@@ -108,15 +108,15 @@ TEST(LabelOptionsDialog, CassettePageShowsTheSettingsWithFallbacks) {
     EXPECT_EQ(after.TitleMark, 9);
     EXPECT_EQ(after.CaseType, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(f.window->optionsDialog(), nullptr);
+    EXPECT_EQ(f.window->OptionsDialog(), nullptr);
 }
 
 TEST(LabelOptionsDialog, MdPageHasSixPlacesAndThreeFonts) {
     LabelWindowFixture f(LabelKind::Md);
-    LabelSettings s = f.store.get(LabelKind::Md);
+    LabelSettings s = f.store.Get(LabelKind::Md);
     s.music.size = 9; // not offered for MD tracks: "8"
     s.LastPosition = 5;
-    f.store.set(s);
+    f.store.Set(s);
     LabelOptionsDialog* d = OpenOptions(f);
     EXPECT_EQ(d->windowTitle(), QString::fromUtf8("印刷オプション -ＭＤ-"));
     EXPECT_EQ(Places(*d).size(), 6);
@@ -128,18 +128,18 @@ TEST(LabelOptionsDialog, MdPageHasSixPlacesAndThreeFonts) {
     EXPECT_EQ(Child<QComboBox>(*d, "CboArtistFont")->currentText(), QString::fromUtf8("ＭＳ Ｐゴシック"));
     Child<QComboBox>(*d, "CboArtistSize")->setCurrentIndex(0);
     QTest::mouseClick(Child<QPushButton>(*d, "BtnOK"), Qt::LeftButton);
-    EXPECT_EQ(f.store.get(LabelKind::Md).artist.size, 6);
-    EXPECT_EQ(f.store.get(LabelKind::Md).music.size, 8);
+    EXPECT_EQ(f.store.Get(LabelKind::Md).artist.size, 6);
+    EXPECT_EQ(f.store.Get(LabelKind::Md).music.size, 8);
 }
 
 TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
     LabelWindowFixture f(LabelKind::Cassette);
-    const LabelSettings before = f.store.get(LabelKind::Cassette);
+    const LabelSettings before = f.store.Get(LabelKind::Cassette);
     LabelOptionsDialog* d = OpenOptions(f);
     Child<QCheckBox>(*d, "ChkTrack")->setChecked(false);
     QTest::mouseClick(Child<QPushButton>(*d, "BtnPreview"), Qt::LeftButton);
-    EXPECT_FALSE(f.store.get(LabelKind::Cassette).Track);
-    ASSERT_TRUE(f.window->previewOpen());
+    EXPECT_FALSE(f.store.Get(LabelKind::Cassette).Track);
+    ASSERT_TRUE(f.window->PreviewOpen());
 
     // While the preview is open, Cancel, OK and the label window's close
     // only warn.
@@ -157,20 +157,20 @@ TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
     EXPECT_FALSE(f.window->CloseForCloseAll());
     EXPECT_EQ(f.messages.messages.back().line1, "「印刷プレビュー」中は印刷画面を閉じられません。");
 
-    f.window->previewWindow()->close();
-    EXPECT_FALSE(f.window->previewOpen());
+    f.window->PreviewWindow()->close();
+    EXPECT_FALSE(f.window->PreviewOpen());
     QTest::mouseClick(Child<QPushButton>(*d, "BtnCancel"), Qt::LeftButton);
-    EXPECT_EQ(f.store.get(LabelKind::Cassette), before);
+    EXPECT_EQ(f.store.Get(LabelKind::Cassette), before);
     EXPECT_TRUE(f.window->CloseForCloseAll());
 }
 
 TEST(LabelWindow, TheProgramClosingItsWindowsClosesThePreviewFirst) {
     LabelWindowFixture f(LabelKind::Md);
     OpenOptions(f);
-    QTest::mouseClick(Child<QPushButton>(*f.window->optionsDialog(), "BtnPreview"), Qt::LeftButton);
-    ASSERT_TRUE(f.window->previewOpen());
+    QTest::mouseClick(Child<QPushButton>(*f.window->OptionsDialog(), "BtnPreview"), Qt::LeftButton);
+    ASSERT_TRUE(f.window->PreviewOpen());
     EXPECT_TRUE(f.window->close()); // as shutdown closes every secondary window
-    EXPECT_FALSE(f.window->previewOpen());
+    EXPECT_FALSE(f.window->PreviewOpen());
     EXPECT_EQ(f.store.saved, (std::vector<LabelKind>{LabelKind::Md}));
     EXPECT_TRUE(f.messages.messages.empty());
 }
@@ -179,8 +179,8 @@ TEST(LabelPreviewWindow, ZoomsAndPrintsAsTheLabelWindow) {
     LabelWindowFixture f(LabelKind::Cassette);
     f.window->Load("Album", "", LabelRows(1));
     OpenOptions(f);
-    QTest::mouseClick(Child<QPushButton>(*f.window->optionsDialog(), "BtnPreview"), Qt::LeftButton);
-    LabelPreviewWindow* p = f.window->previewWindow();
+    QTest::mouseClick(Child<QPushButton>(*f.window->OptionsDialog(), "BtnPreview"), Qt::LeftButton);
+    LabelPreviewWindow* p = f.window->PreviewWindow();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->windowTitle(), QString::fromUtf8("印刷プレビュー"));
     EXPECT_EQ(Child<QComboBox>(*p, "CboZoom")->count(), LabelPreviewWindow::kZoomCount);
@@ -195,10 +195,10 @@ TEST(LabelPreviewWindow, ZoomsAndPrintsAsTheLabelWindow) {
 
     QTest::mouseClick(Child<QPushButton>(*p, "BtnPrint"), Qt::LeftButton);
     ASSERT_EQ(f.printer.pages.size(), 1u);
-    EXPECT_EQ(f.store.get(LabelKind::Cassette).LastPosition, 1);
-    EXPECT_EQ(CheckedPlace(*f.window->optionsDialog()), 1);
+    EXPECT_EQ(f.store.Get(LabelKind::Cassette).LastPosition, 1);
+    EXPECT_EQ(CheckedPlace(*f.window->OptionsDialog()), 1);
     QTest::mouseClick(Child<QPushButton>(*p, "BtnClose"), Qt::LeftButton);
-    EXPECT_FALSE(f.window->previewOpen());
+    EXPECT_FALSE(f.window->PreviewOpen());
 }
 
 TEST(LabelOptionsDialog, TheDefaultFaceIsOfferedWhereTheProgramMapsIt) {
@@ -210,7 +210,7 @@ TEST(LabelOptionsDialog, TheDefaultFaceIsOfferedWhereTheProgramMapsIt) {
     env.printer = &printer;
     auto* w = new LabelWindow(LabelKind::Md, env);
     w->BtnOptionClick();
-    LabelOptionsDialog* d = w->optionsDialog();
+    LabelOptionsDialog* d = w->OptionsDialog();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Child<QComboBox>(*d, "CboTitleFont")->currentText(), QString::fromUtf8("ＭＳ Ｐゴシック"));
     EXPECT_GE(Child<QComboBox>(*d, "CboMusicFont")->findText(QString::fromUtf8("ＭＳ ゴシック")), 0);

@@ -67,10 +67,10 @@ TEST(QtTextMetrics, MeasuresInMillimetres) {
     QtTextMetrics m;
     const LabelFont font{FixedGothicName(), 10, false, false}; // IPAGothic: full-width cells 1 em wide
     const double em = 10 * 25.4 / 72;
-    EXPECT_NEAR(m.widthMm(Sjis("あい"), font), 2 * em, 0.1);
-    EXPECT_NEAR(m.widthMm("ab", font), em, 0.1);
-    EXPECT_GT(m.heightMm("a", font), em * 0.9);
-    EXPECT_LT(m.heightMm("a", font), em * 1.6);
+    EXPECT_NEAR(m.WidthMm(Sjis("あい"), font), 2 * em, 0.1);
+    EXPECT_NEAR(m.WidthMm("ab", font), em, 0.1);
+    EXPECT_GT(m.HeightMm("a", font), em * 0.9);
+    EXPECT_LT(m.HeightMm("a", font), em * 1.6);
 }
 
 TEST(LabelRenderer, WritesAnA4Pdf) {

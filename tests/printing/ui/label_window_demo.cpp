@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     w->show();
     if (std::strcmp(extra, "options") == 0 || std::strcmp(extra, "preview") == 0) {
         w->BtnOptionClick();
-        w->optionsDialog()->move(660, 10);
+        w->OptionsDialog()->move(660, 10);
         if (std::strcmp(extra, "preview") == 0)
-            Child<QPushButton>(*w->optionsDialog(), "BtnPreview")->click();
+            Child<QPushButton>(*w->OptionsDialog(), "BtnPreview")->click();
     }
     return app.exec();
 }

@@ -21,9 +21,9 @@ public:
         m_records[dm::LabelKind::Cassette] = dm::DefaultLabelSettings(dm::LabelKind::Cassette);
         m_records[dm::LabelKind::Md] = dm::DefaultLabelSettings(dm::LabelKind::Md);
     }
-    dm::LabelSettings get(dm::LabelKind kind) const override { return m_records.at(kind); }
-    void set(const dm::LabelSettings& s) override { m_records[s.kind] = s; }
-    bool save(dm::LabelKind kind) override {
+    dm::LabelSettings Get(dm::LabelKind kind) const override { return m_records.at(kind); }
+    void Set(const dm::LabelSettings& s) override { m_records[s.kind] = s; }
+    bool Save(dm::LabelKind kind) override {
         saved.push_back(kind);
         return true;
     }
@@ -35,7 +35,7 @@ private:
 
 class FakeLabelPrinter : public dm::LabelPrinter {
 public:
-    bool print(QWidget*, const std::vector<dm::LabelElement>& elements) override {
+    bool Print(QWidget*, const std::vector<dm::LabelElement>& elements) override {
         pages.push_back(elements);
         return confirm;
     }

@@ -180,7 +180,7 @@ TEST(LabelWindow, RowsDraggedBetweenItsOwnListsMove) {
     LabelWindowFixture f(LabelKind::Cassette);
     LabelWindow& w = *f.window;
     w.Load("A", "", LabelRows(3));
-    std::unique_ptr<QMimeData> data(Payload({w.lists().rows(LabelList::SideA)[0]}));
+    std::unique_ptr<QMimeData> data(Payload({w.Lists().Rows(LabelList::SideA)[0]}));
     w.RowsDropped(LabelList::SideB, -1, data.get(), Child<LabelTrackList>(w, "LsvCstA"), 0);
     EXPECT_EQ(Child<LabelTrackList>(w, "LsvCstA")->topLevelItemCount(), 2);
     ASSERT_EQ(Child<LabelTrackList>(w, "LsvCstB")->topLevelItemCount(), 1);
@@ -220,11 +220,11 @@ TEST(LabelWindow, PrintingMovesThePlaceOnOnlyWhenConfirmed) {
         tops.push_back(f.printer.pages.back().at(0).top);
     }
     EXPECT_EQ(tops, (std::vector<double>{0, 93, 186, 0}));
-    EXPECT_EQ(f.store.get(LabelKind::Cassette).LastPosition, 1);
+    EXPECT_EQ(f.store.Get(LabelKind::Cassette).LastPosition, 1);
     f.printer.confirm = false;
     w.BtnPrintClick();
     EXPECT_EQ(f.printer.pages.size(), 5u);
-    EXPECT_EQ(f.store.get(LabelKind::Cassette).LastPosition, 1);
+    EXPECT_EQ(f.store.Get(LabelKind::Cassette).LastPosition, 1);
     // The page holds the window's title and rows.
     bool spine = false;
     for (const auto& e : f.printer.pages.back())
@@ -237,7 +237,7 @@ TEST(LabelWindow, ClosingWritesTheSettingsOfItsKind) {
     QSignalSpy closed(f.window.data(), &LabelWindow::Closed);
     f.window->show();
     f.window->BtnOptionClick();
-    ASSERT_NE(f.window->optionsDialog(), nullptr);
+    ASSERT_NE(f.window->OptionsDialog(), nullptr);
     QTest::mouseClick(Child<QPushButton>(*f.window, "BtnClose"), Qt::LeftButton);
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(f.store.saved, (std::vector<LabelKind>{LabelKind::Md}));

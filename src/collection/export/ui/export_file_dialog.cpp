@@ -50,7 +50,7 @@ ExportFileDialog::ExportFileDialog(Format format, QWidget* parent)
     connect(m_bBtnOutFile, &QPushButton::clicked, this, &ExportFileDialog::BBtnOutFileClick);
 }
 
-std::string ExportFileDialog::fileName() const {
+std::string ExportFileDialog::FileName() const {
     return QFile::encodeName(m_edtFileName->text().trimmed()).toStdString();
 }
 
@@ -75,7 +75,7 @@ std::optional<std::string> ExportFileDialog::Ask(Format format, QWidget* parent)
     ExportFileDialog dialog(format, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.fileName();
+    return dialog.FileName();
 }
 
 } // namespace dm

@@ -25,7 +25,7 @@ public:
 
     // The name box's text without leading and trailing blanks, as
     // file-system bytes.
-    std::string fileName() const;
+    std::string FileName() const;
 
     // Asks for a name; nothing when cancelled.
     static std::optional<std::string> Ask(Format format, QWidget* parent);

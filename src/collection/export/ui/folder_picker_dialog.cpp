@@ -49,14 +49,14 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
     layout->addLayout(buttons);
 
     connect(m_folderTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) { keepPath(current); });
-    connect(m_folderTreeView, &QTreeView::clicked, this, &FolderPickerDialog::keepPath);
-    connect(m_folderTreeView, &QTreeView::doubleClicked, this, &FolderPickerDialog::keepPath);
+            [this](const QModelIndex& current) { KeepPath(current); });
+    connect(m_folderTreeView, &QTreeView::clicked, this, &FolderPickerDialog::KeepPath);
+    connect(m_folderTreeView, &QTreeView::doubleClicked, this, &FolderPickerDialog::KeepPath);
     // Folders are listed in the background: keep the item the picker opened
     // at in view while the folders on its way fill in, until the user
     // chooses another.
-    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &FolderPickerDialog::ShowChosen, Qt::QueuedConnection);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &FolderPickerDialog::ShowChosen, Qt::QueuedConnection);
     connect(m_folderTreeView, &QTreeView::pressed, this, [this] { m_followChosen = false; });
     connect(m_folderTreeView, &QTreeView::expanded, this, [this] {
         if (isVisible())
@@ -66,7 +66,7 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     if (!startPath.isEmpty()) {
-        choosePath(startPath);
+        ChoosePath(startPath);
     } else {
         // Nothing chosen yet; the tree shows the home folder to start from.
         const QModelIndex home = m_model->index(QDir::homePath());
@@ -76,12 +76,12 @@ FolderPickerDialog::FolderPickerDialog(int tag, const QString& startPath, QWidge
     }
 }
 
-void FolderPickerDialog::keepPath(const QModelIndex& index) {
+void FolderPickerDialog::KeepPath(const QModelIndex& index) {
     if (index.isValid())
         m_chosen = m_model->filePath(index);
 }
 
-void FolderPickerDialog::choosePath(const QString& path) {
+void FolderPickerDialog::ChoosePath(const QString& path) {
     QString clean = QDir::cleanPath(path);
     // An options field holds a folder that may be gone: open at the
     // nearest folder that still exists.
@@ -97,7 +97,7 @@ void FolderPickerDialog::choosePath(const QString& path) {
     m_chosen = m_model->filePath(index);
 }
 
-std::optional<QString> FolderPickerDialog::answer() const {
+std::optional<QString> FolderPickerDialog::Answer() const {
     if (m_chosen.isEmpty())
         return std::nullopt;
     if (m_tag == kFileTag || m_chosen.endsWith(QLatin1Char('/')))
@@ -109,10 +109,10 @@ void FolderPickerDialog::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    QMetaObject::invokeMethod(this, &FolderPickerDialog::showChosen, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &FolderPickerDialog::ShowChosen, Qt::QueuedConnection);
 }
 
-void FolderPickerDialog::showChosen() {
+void FolderPickerDialog::ShowChosen() {
     if (m_followChosen && m_folderTreeView->currentIndex().isValid())
         m_folderTreeView->scrollTo(m_folderTreeView->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
@@ -122,14 +122,14 @@ std::optional<QString> FolderPickerDialog::PickFile(QWidget* parent) {
     picker.setWindowTitle(QString::fromUtf8("ファイル選択"));
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
-    return picker.answer();
+    return picker.Answer();
 }
 
 std::optional<QString> FolderPickerDialog::PickFolder(int tag, const QString& current, QWidget* parent) {
     FolderPickerDialog picker(tag, current, parent);
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
-    return picker.answer();
+    return picker.Answer();
 }
 
 } // namespace dm

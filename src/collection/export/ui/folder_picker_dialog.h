@@ -25,11 +25,11 @@ public:
     // `startPath` is where the tree opens (empty: nothing chosen yet).
     FolderPickerDialog(int tag, const QString& startPath, QWidget* parent = nullptr);
 
-    int tag() const { return m_tag; }
+    int Tag() const { return m_tag; }
     // The path of the last item chosen in the tree.
-    const QString& chosenPath() const { return m_chosen; }
+    const QString& ChosenPath() const { return m_chosen; }
     // What "OK" hands back: nothing when no item was chosen.
-    std::optional<QString> answer() const;
+    std::optional<QString> Answer() const;
 
     // File mode with the caption "ファイル選択".
     static std::optional<QString> PickFile(QWidget* parent);
@@ -37,15 +37,15 @@ public:
     static std::optional<QString> PickFolder(int tag, const QString& current, QWidget* parent);
 
     // Chooses the item of `path` as a click would, opening the tree there.
-    void choosePath(const QString& path);
+    void ChoosePath(const QString& path);
 
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void keepPath(const QModelIndex& index);
-    void showChosen();
+    void KeepPath(const QModelIndex& index);
+    void ShowChosen();
 
     // Widgets: each member is m_ and its objectName, the control name.
     QTreeView* m_folderTreeView = nullptr;

@@ -48,27 +48,27 @@ PrintedPages PrintList(QPagedPaintDevice& device, const ListPrintJob& job) {
     const ListPrintLayout layout = MeasureListPrint(device, rows);
     QPainter painter;
     if (!painter.begin(&device))
-        return {layout.linesPerPage(), 0};
+        return {layout.LinesPerPage(), 0};
     const QFont heading = PrintFont(12);
     const QFont body = PrintFont(9);
     auto startPage = [&](int page) {
         painter.setFont(heading);
-        TextOut(painter, ListPrintLayout::kHeadingX, ListPrintLayout::kHeadingY, job.heading(page, layout.pageCount()));
+        TextOut(painter, ListPrintLayout::kHeadingX, ListPrintLayout::kHeadingY, job.heading(page, layout.PageCount()));
         painter.setFont(body);
     };
     if (rows == 0)
         startPage(1);
     for (std::size_t r = 0; r < rows; ++r) {
-        if (layout.startsPage(r)) {
+        if (layout.StartsPage(r)) {
             // A new page only before a row that follows, never after the last.
             if (r != 0)
                 device.newPage();
-            startPage(layout.pageOf(r));
+            startPage(layout.PageOf(r));
         }
-        TextOut(painter, ListPrintLayout::kRowX, layout.rowY(r), PrintRowText(job, r));
+        TextOut(painter, ListPrintLayout::kRowX, layout.RowY(r), PrintRowText(job, r));
     }
     painter.end();
-    return {layout.linesPerPage(), layout.pageCount()};
+    return {layout.LinesPerPage(), layout.PageCount()};
 }
 
 } // namespace dm

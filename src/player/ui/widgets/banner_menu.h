@@ -10,7 +10,7 @@ class BannerMenu : public QMenu {
     Q_OBJECT
 public:
     BannerMenu(const QString& banner, QWidget* parent = nullptr);
-    const QString& banner() const { return m_banner; }
+    const QString& Banner() const { return m_banner; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -32,7 +32,7 @@ ControlPanel::ControlPanel(QWidget* parent, bool animateStrips, const QString& c
     m_pointOutButton = MakeButton(Glyph::Out, "BtnOut", "Out", 218, 23, 32);
     m_backButton = MakeButton(Glyph::Back, "BtnBack", "戻る", 6, 39, 32);
     m_stepButton = MakeButton(Glyph::Step, "BtnStep", "進む", 218, 39, 32);
-    m_ejectButton->setLook(ButtonLook::Normal);
+    m_ejectButton->SetLook(ButtonLook::Normal);
 
     m_pointMarks = new PointMarkStrip(this);
     m_pointMarks->setObjectName(QStringLiteral("ImgPoints"));
@@ -42,7 +42,7 @@ ControlPanel::ControlPanel(QWidget* parent, bool animateStrips, const QString& c
     m_positionBar = new PositionBar(this);
     m_positionBar->setObjectName(QStringLiteral("PnlIndiBack"));
     m_positionBar->move(38, 39);
-    m_positionBar->setMarker(0, MarkerLook::Disabled);
+    m_positionBar->SetMarker(0, MarkerLook::Disabled);
     m_positionBar->lower();
     m_picture->lower();
     SetHint(m_positionBar, MiniHint::Hidden);
@@ -50,7 +50,7 @@ ControlPanel::ControlPanel(QWidget* parent, bool animateStrips, const QString& c
     m_stripArea = new StripArea(this);
     m_stripArea->setObjectName(QStringLiteral("PnlStrip"));
     m_stripArea->move(6, 58);
-    m_stripArea->setAnimationEnabled(animateStrips);
+    m_stripArea->SetAnimationEnabled(animateStrips);
     SetHint(m_stripArea, MiniHint::Down12);
 
     // Mini mode only: the title strip and the two mini panels between the
@@ -58,7 +58,7 @@ ControlPanel::ControlPanel(QWidget* parent, bool animateStrips, const QString& c
     m_miniTitleBar = new MiniTitleBar(this);
     m_miniTitleBar->setObjectName(QStringLiteral("ImgMiniBackOn"));
     m_miniTitleBar->move(0, 0);
-    m_miniTitleBar->setCaption(caption);
+    m_miniTitleBar->SetCaption(caption);
     m_miniTitleBar->hide();
     auto miniPanel = [this](const char* name, int y) {
         auto* p = new InfoPanel(Qt::AlignLeft, this);
@@ -76,7 +76,7 @@ ImageButton* ControlPanel::MakeButton(art::Glyph glyph, const char* name, const 
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromUtf8(tip));
     b->move(x, y);
-    b->setLook(ButtonLook::Disabled);
+    b->SetLook(ButtonLook::Disabled);
     SetHint(b, MiniHint::Down11);
     return b;
 }
@@ -113,7 +113,7 @@ void ControlPanel::ShowMini(bool on, bool active, const QString& albumTitle) {
             if (!VisibleInMini(hint))
                 w->hide();
         }
-        m_miniTitleBar->setActive(active);
+        m_miniTitleBar->SetActive(active);
         m_miniTitleBar->show();
         m_miniTitleBar->raise();
         m_miniTitlePanel->setText(albumTitle);

@@ -24,7 +24,7 @@ void ImageButton::Render() {
         m_pictures[std::size_t(l)] = art::ButtonPicture(m_glyph, l, m_size, dpr);
 }
 
-void ImageButton::setLook(ButtonLook look) {
+void ImageButton::SetLook(ButtonLook look) {
     if (look == m_look)
         return;
     m_look = look;
@@ -35,7 +35,7 @@ void ImageButton::setLook(ButtonLook look) {
     update();
 }
 
-ButtonLook ImageButton::visibleLook() const {
+ButtonLook ImageButton::VisibleLook() const {
     if (m_look == ButtonLook::Disabled)
         return ButtonLook::Disabled;
     return m_held ? ButtonLook::On : m_look;
@@ -44,7 +44,7 @@ ButtonLook ImageButton::visibleLook() const {
 void ImageButton::paintEvent(QPaintEvent*) {
     Render();
     QPainter p(this);
-    p.drawPixmap(0, 0, m_pictures[std::size_t(visibleLook())]);
+    p.drawPixmap(0, 0, m_pictures[std::size_t(VisibleLook())]);
 }
 
 void ImageButton::mousePressEvent(QMouseEvent* e) {

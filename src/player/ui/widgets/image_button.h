@@ -20,11 +20,11 @@ class ImageButton : public QWidget {
 public:
     ImageButton(art::Glyph glyph, QSize size, QWidget* parent = nullptr);
 
-    void setLook(ButtonLook look);
-    ButtonLook look() const { return m_look; }
+    void SetLook(ButtonLook look);
+    ButtonLook Look() const { return m_look; }
     // The picture on screen: the look, or On while held.
-    ButtonLook visibleLook() const;
-    bool isHeld() const { return m_held; }
+    ButtonLook VisibleLook() const;
+    bool IsHeld() const { return m_held; }
 
     QSize sizeHint() const override { return m_size; }
 

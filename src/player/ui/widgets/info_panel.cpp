@@ -15,10 +15,10 @@ InfoPanel::InfoPanel(Qt::Alignment align, QWidget* parent) : QLabel(parent) {
     setMargin(0);
     setIndent(1);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setTitleFont(font(), QColor(255, 0, 0));
+    SetTitleFont(font(), QColor(255, 0, 0));
 }
 
-void InfoPanel::setTitleFont(const QFont& f, const QColor& colour) {
+void InfoPanel::SetTitleFont(const QFont& f, const QColor& colour) {
     setFont(f);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);

@@ -13,7 +13,7 @@ public:
     explicit InfoPanel(Qt::Alignment align, QWidget* parent = nullptr);
 
     // The title font and colour of the settings.
-    void setTitleFont(const QFont& font, const QColor& colour);
+    void SetTitleFont(const QFont& font, const QColor& colour);
 
 signals:
     void clicked(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

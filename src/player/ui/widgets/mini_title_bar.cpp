@@ -14,14 +14,14 @@ MiniTitleBar::MiniTitleBar(QWidget* parent) : QWidget(parent) {
     setFixedSize(kMiniWidth, kMiniTitleHeight);
 }
 
-void MiniTitleBar::setActive(bool active) {
+void MiniTitleBar::SetActive(bool active) {
     if (active == m_active)
         return;
     m_active = active;
     update();
 }
 
-void MiniTitleBar::setCaption(const QString& caption) {
+void MiniTitleBar::SetCaption(const QString& caption) {
     m_caption = caption;
     update();
 }

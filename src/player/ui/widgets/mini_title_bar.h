@@ -15,9 +15,9 @@ class MiniTitleBar : public QWidget {
 public:
     explicit MiniTitleBar(QWidget* parent = nullptr);
 
-    void setActive(bool active);
-    bool isActive() const { return m_active; }
-    void setCaption(const QString& caption);
+    void SetActive(bool active);
+    bool IsActive() const { return m_active; }
+    void SetCaption(const QString& caption);
 
 signals:
     void normalRequested();

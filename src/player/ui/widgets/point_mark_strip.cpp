@@ -13,7 +13,7 @@ PointMarkStrip::PointMarkStrip(QWidget* parent) : QWidget(parent) {
     m_marks.fill(PointMark::Disabled);
 }
 
-void PointMarkStrip::setMarks(const PointMarks& marks) {
+void PointMarkStrip::SetMarks(const PointMarks& marks) {
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (marks[i] == m_marks[i])
             continue;

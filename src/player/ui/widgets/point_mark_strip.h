@@ -16,10 +16,10 @@ class PointMarkStrip : public QWidget {
 public:
     explicit PointMarkStrip(QWidget* parent = nullptr);
 
-    void setMarks(const PointMarks& marks);
-    const PointMarks& marks() const { return m_marks; }
+    void SetMarks(const PointMarks& marks);
+    const PointMarks& Marks() const { return m_marks; }
     // How many single pictures were replaced so far.
-    int replacements() const { return m_replacements; }
+    int Replacements() const { return m_replacements; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

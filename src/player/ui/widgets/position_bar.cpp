@@ -64,17 +64,17 @@ PositionBar::PositionBar(QWidget* parent) : QWidget(parent), m_marker(new Positi
     m_marker->move(0, 0);
 }
 
-void PositionBar::setMarker(int left, MarkerLook look) {
+void PositionBar::SetMarker(int left, MarkerLook look) {
     m_marker->move(left, 0);
-    setMarkerLook(look);
+    SetMarkerLook(look);
 }
 
-void PositionBar::setMarkerLook(MarkerLook look) {
+void PositionBar::SetMarkerLook(MarkerLook look) {
     m_look = look;
     m_marker->update();
 }
 
-int PositionBar::markerLeft() const { return m_marker->x(); }
-QWidget* PositionBar::marker() const { return m_marker; }
+int PositionBar::MarkerLeft() const { return m_marker->x(); }
+QWidget* PositionBar::Marker() const { return m_marker; }
 
 } // namespace dm

@@ -20,11 +20,11 @@ class PositionBar : public QWidget {
 public:
     explicit PositionBar(QWidget* parent = nullptr);
 
-    void setMarker(int left, MarkerLook look);
-    void setMarkerLook(MarkerLook look);
-    int markerLeft() const;
-    MarkerLook markerLook() const { return m_look; }
-    QWidget* marker() const;
+    void SetMarker(int left, MarkerLook look);
+    void SetMarkerLook(MarkerLook look);
+    int MarkerLeft() const;
+    MarkerLook CurrentMarkerLook() const { return m_look; }
+    QWidget* Marker() const;
 
 signals:
     void markerPressed();

@@ -44,9 +44,9 @@ StripArea::StripArea(QWidget* parent) : QWidget(parent), m_timer(new QTimer(this
     connect(m_timer, &QTimer::timeout, this, [this] {
         if (m_aviFrame) {
             if (++m_aviFrame > m_range.last)
-                finishSwitch();
+                FinishSwitch();
         } else if (++m_frame >= kTransitionFrames) {
-            finishSwitch();
+            FinishSwitch();
         }
         update();
     });
@@ -79,17 +79,17 @@ QPixmap StripArea::Picture(Strip s) const {
     return {};
 }
 
-void StripArea::setStripsEnabled(bool enabled) {
+void StripArea::SetStripsEnabled(bool enabled) {
     m_stripsEnabled = enabled;
     update();
 }
 
-void StripArea::setSearchEnabled(bool enabled) {
+void StripArea::SetSearchEnabled(bool enabled) {
     m_searchEnabled = enabled;
     update();
 }
 
-void StripArea::setIndicator(int playMode, bool visible) {
+void StripArea::SetIndicator(int playMode, bool visible) {
     if (visible)
         m_indicator = ModeButtonOf(playMode) ? playMode : 0;
     else if (playMode == m_indicator || playMode == 0 || playMode == 5)
@@ -97,7 +97,7 @@ void StripArea::setIndicator(int playMode, bool visible) {
     update();
 }
 
-void StripArea::setModeAvailable(int playMode, bool available) {
+void StripArea::SetModeAvailable(int playMode, bool available) {
     if (playMode == 6)
         m_program = available;
     if (playMode == 3)
@@ -107,7 +107,7 @@ void StripArea::setModeAvailable(int playMode, bool available) {
     update();
 }
 
-bool StripArea::modeAvailable(int playMode) const {
+bool StripArea::ModeAvailable(int playMode) const {
     if (playMode == 6)
         return m_program;
     if (playMode == 3)
@@ -117,7 +117,7 @@ bool StripArea::modeAvailable(int playMode) const {
     return true;
 }
 
-void StripArea::switchBy(StripAction side) {
+void StripArea::SwitchBy(StripAction side) {
     if (m_switching || (side != StripAction::SwitchLeft && side != StripAction::SwitchRight))
         return;
     const Strip to = StripAfter(m_strip, side);
@@ -127,7 +127,7 @@ void StripArea::switchBy(StripAction side) {
     m_frame = 0;
     update();
     if (!m_animate) {
-        finishSwitch();
+        FinishSwitch();
         return;
     }
     m_range = SwitchFrames(m_strip, side);
@@ -139,7 +139,7 @@ void StripArea::switchBy(StripAction side) {
     m_timer->start(kTransitionMs);
 }
 
-void StripArea::finishSwitch() {
+void StripArea::FinishSwitch() {
     if (!m_switching)
         return;
     m_timer->stop();
@@ -154,14 +154,14 @@ void StripArea::FinishSwitchTo(Strip s) {
     emit stripChanged(int(s));
 }
 
-void StripArea::clickAt(int x, int y) {
+void StripArea::ClickAt(int x, int y) {
     if (m_switching)
         return;
     const StripAction a = StripHit(m_strip, x, y, height());
     if (a == StripAction::None)
         return;
     if (a == StripAction::SwitchLeft || a == StripAction::SwitchRight) {
-        switchBy(a);
+        SwitchBy(a);
         return;
     }
     const int left = ZoneOf(m_strip, a)->left;
@@ -174,7 +174,7 @@ void StripArea::clickAt(int x, int y) {
             emit indicatorClicked(mode);
             return;
         }
-        if (!modeAvailable(mode))
+        if (!ModeAvailable(mode))
             return; // the cover swallows it
     }
     emit actionTriggered(a, left);
@@ -184,7 +184,7 @@ void StripArea::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (e->button() != Qt::LeftButton)
         return;
-    clickAt(int(e->position().x()), int(e->position().y()));
+    ClickAt(int(e->position().x()), int(e->position().y()));
 }
 
 bool StripArea::event(QEvent* e) {
@@ -220,7 +220,7 @@ void StripArea::paintEvent(QPaintEvent*) {
     if (m_strip != Strip::Mode || !m_stripsEnabled)
         return;
     for (int mode : {6, 3, 7}) {
-        if (modeAvailable(mode))
+        if (ModeAvailable(mode))
             continue;
         p.drawPixmap(ZoneOf(Strip::Mode, *ModeButtonOf(mode))->left, 0, m_covers[std::size_t(mode)]);
     }

@@ -22,39 +22,39 @@ class StripArea : public QWidget {
 public:
     explicit StripArea(QWidget* parent = nullptr);
 
-    Strip strip() const { return m_strip; }
+    Strip CurrentStrip() const { return m_strip; }
     // StripState as the settings and other windows know it: 0, 1, 2.
-    int stripState() const { return int(m_strip); }
+    int StripState() const { return int(m_strip); }
 
     // Without a disc the default and mode strips show their disabled pictures.
-    void setStripsEnabled(bool enabled);
-    bool stripsEnabled() const { return m_stripsEnabled; }
+    void SetStripsEnabled(bool enabled);
+    bool StripsEnabled() const { return m_stripsEnabled; }
     // The default strip's lookup picture: enabled while the disc is not known.
-    void setSearchEnabled(bool enabled);
-    bool searchEnabled() const { return m_searchEnabled; }
+    void SetSearchEnabled(bool enabled);
+    bool SearchEnabled() const { return m_searchEnabled; }
     // The lit indicator (play mode 1..7, 0 or 5 for none).
-    void setIndicator(int playMode, bool visible);
-    int indicator() const { return m_indicator; }
+    void SetIndicator(int playMode, bool visible);
+    int Indicator() const { return m_indicator; }
     // Program, Point and Thumb can be covered as unavailable.
-    void setModeAvailable(int playMode, bool available);
-    bool modeAvailable(int playMode) const;
+    void SetModeAvailable(int playMode, bool available);
+    bool ModeAvailable(int playMode) const;
 
     // Whether strip switches animate (off at 8 bits of colour or less).
-    void setAnimationEnabled(bool on) { m_animate = on; }
+    void SetAnimationEnabled(bool on) { m_animate = on; }
     // The frames of "menu.avi": a switch plays its frame range of them in
     // the strip area; without them (or when the file has too few frames)
     // the built-in transition runs.
-    void setAnimationFrames(AviAnimation frames) { m_avi = std::move(frames); }
-    bool switching() const { return m_switching; }
+    void SetAnimationFrames(AviAnimation frames) { m_avi = std::move(frames); }
+    bool Switching() const { return m_switching; }
     // The animation frame on screen during a switch (1-based), 0 otherwise.
-    int aviFrame() const { return m_aviFrame; }
+    int AviFrame() const { return m_aviFrame; }
     // Ends a running transition at once (tests, shutdown).
-    void finishSwitch();
+    void FinishSwitch();
 
     // A click on the left or right zone (Alt+Down, Alt+Up).
-    void switchBy(StripAction side);
+    void SwitchBy(StripAction side);
     // A click at (x, y) in strip coordinates, as the mouse would.
-    void clickAt(int x, int y);
+    void ClickAt(int x, int y);
 
 signals:
     // ToggleMini, Lookup, Tray, the six menus, the six modes; zoneLeft is the

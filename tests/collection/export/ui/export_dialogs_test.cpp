@@ -57,7 +57,7 @@ TEST(ExportFileDialog, BlankNameKeepsTheDialogOpen) {
     QTest::keyClick(Child<QLineEdit>(dialog, "EdtFileName"), Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.fileName(), "/tmp/一覧.txt");
+    EXPECT_EQ(dialog.FileName(), "/tmp/一覧.txt");
 }
 
 TEST(ExportFileDialog, BrowseReplacesTheName) {
@@ -111,22 +111,22 @@ TEST(FolderPicker, FolderModeAppendsTheSlash) {
     std::filesystem::create_directory(dir.file("music"));
     FolderPickerDialog picker(5, QString::fromStdString(dir.file("music")));
     EXPECT_EQ(picker.windowTitle(), U("[フォルダー選択]"));
-    EXPECT_EQ(picker.chosenPath(), QString::fromStdString(dir.file("music")));
-    EXPECT_EQ(picker.answer(), QString::fromStdString(dir.file("music/")));
-    picker.choosePath(QStringLiteral("/"));
-    EXPECT_EQ(picker.answer(), QStringLiteral("/"));
+    EXPECT_EQ(picker.ChosenPath(), QString::fromStdString(dir.file("music")));
+    EXPECT_EQ(picker.Answer(), QString::fromStdString(dir.file("music/")));
+    picker.ChoosePath(QStringLiteral("/"));
+    EXPECT_EQ(picker.Answer(), QStringLiteral("/"));
 }
 
 TEST(FolderPicker, FileModeShowsFilesAndKeepsThePath) {
     TempDir dir;
     TempDir::Write(dir.file("list.txt"), "x");
     FolderPickerDialog files(FolderPickerDialog::kFileTag, QString());
-    EXPECT_FALSE(files.answer().has_value()); // nothing chosen yet
+    EXPECT_FALSE(files.Answer().has_value()); // nothing chosen yet
     auto* model = qobject_cast<QFileSystemModel*>(Child<QTreeView>(files, "FolderTreeView")->model());
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(model->filter() & QDir::Files);
-    files.choosePath(QString::fromStdString(dir.file("list.txt")));
-    EXPECT_EQ(files.answer(), QString::fromStdString(dir.file("list.txt")));
+    files.ChoosePath(QString::fromStdString(dir.file("list.txt")));
+    EXPECT_EQ(files.Answer(), QString::fromStdString(dir.file("list.txt")));
 
     FolderPickerDialog folders(2, QString());
     EXPECT_FALSE(qobject_cast<QFileSystemModel*>(Child<QTreeView>(folders, "FolderTreeView")->model())->filter() &
@@ -148,9 +148,9 @@ TEST(FolderPicker, ClickStoresThePathAndCancelAnswersNothing) {
         QTest::qWait(20);
     // A change of the current item, then a click elsewhere, each keep their path.
     Child<QTreeView>(picker, "FolderTreeView")->setCurrentIndex(b);
-    EXPECT_EQ(picker.answer().value_or(QString()).toStdString(), dir.file("b/"));
+    EXPECT_EQ(picker.Answer().value_or(QString()).toStdString(), dir.file("b/"));
     emit Child<QTreeView>(picker, "FolderTreeView")->clicked(model->index(QString::fromStdString(dir.file("a"))));
-    EXPECT_EQ(picker.answer().value_or(QString()).toStdString(), dir.file("a/"));
+    EXPECT_EQ(picker.Answer().value_or(QString()).toStdString(), dir.file("a/"));
     QTest::mouseClick(Child<QPushButton>(picker, "BtnCancel"), Qt::LeftButton);
     EXPECT_EQ(picker.result(), QDialog::Rejected);
 }

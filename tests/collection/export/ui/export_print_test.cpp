@@ -41,7 +41,7 @@ TEST(ListPrint, ExactlyOnePageOfRowsThenTwo) {
     TempDir dir;
     QPrinter probe(QPrinter::HighResolution);
     ToPdf(probe, dir.file("probe.pdf"));
-    const int lines = dm::MeasureListPrint(probe, 1).linesPerPage();
+    const int lines = dm::MeasureListPrint(probe, 1).LinesPerPage();
     ASSERT_GT(lines, 10);
     for (const std::size_t rows : {std::size_t(lines), std::size_t(lines) + 1, std::size_t(3 * lines)}) {
         QPrinter printer(QPrinter::HighResolution);
@@ -66,8 +66,8 @@ TEST(ListPrint, LinesFollowThePageHeight) {
     a3.setPageSize(QPageSize(QPageSize::A3));
     const auto small = dm::MeasureListPrint(a4, 100);
     const auto large = dm::MeasureListPrint(a3, 100);
-    EXPECT_GT(large.linesPerPage(), small.linesPerPage());
-    EXPECT_EQ(small.linesPerPage(), (a4.height() - 120) / small.lineHeight() - 1);
+    EXPECT_GT(large.LinesPerPage(), small.LinesPerPage());
+    EXPECT_EQ(small.LinesPerPage(), (a4.height() - 120) / small.LineHeight() - 1);
 }
 
 TEST(ListPrint, DeclinedQuestionPrintsNothing) {

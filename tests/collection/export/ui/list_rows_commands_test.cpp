@@ -29,13 +29,13 @@ struct Loaded {
             a.DiscID = id;
             a.TrackCount = 3;
             a.TotalLength = 61000;
-            a.Title.set(title);
-            a.Artist.set(artist);
+            a.Title.Set(title);
+            a.Artist.Set(artist);
             a.Foreign = 1;
             EXPECT_TRUE(dm::WriteAlbum(dir.str(), a, {}, true, false));
         }
-        EXPECT_EQ(list.load(dir.str(), dm::kWesternList), dm::CollectionList::Load::Loaded);
-        list.sortBy(1);
+        EXPECT_EQ(list.Load(dir.str(), dm::kWesternList), dm::CollectionList::LoadResult::Loaded);
+        list.SortBy(1);
     }
 };
 

@@ -3,7 +3,7 @@
 // program wires it: the file-name dialog, the file, the clipboard.
 #include "collection/export/ui/answer_dialog.h"
 #include "collection/export/ui/list_rows_commands.h"
-#include "collection/ui/collection_list_window.h"
+#include "collection/list/ui/collection_list_window.h"
 #include "core/collection_store.h"
 #include "core/sjis.h"
 #include "fakes/fake_message_box.h"
@@ -33,8 +33,8 @@ TEST(ListWindowExports, MenusWriteTheShownRowsInTheirOrder) {
         a.DiscID = id;
         a.TrackCount = 3;
         a.TotalLength = 61000;
-        a.Title.set(title);
-        a.Artist.set("X");
+        a.Title.Set(title);
+        a.Artist.Set("X");
         a.Foreign = 1; // the Western list sorts by the titles themselves
         EXPECT_TRUE(dm::WriteAlbum(state.settings.CollectionFolder, a, dm::TrackList(3), true, true));
     }
@@ -52,25 +52,25 @@ TEST(ListWindowExports, MenusWriteTheShownRowsInTheirOrder) {
     env.copyRow = [](const dm::ListTable& rows, std::size_t row) { dm::CopyListRow(rows, row); };
     auto* window = new dm::CollectionListWindow(std::move(env));
     window->OpenKind(dm::kWesternList);
-    ASSERT_EQ(window->list().rowCount(), 2u);
+    ASSERT_EQ(window->List().RowCount(), 2u);
 
-    ASSERT_TRUE(window->action("MnuText")->isEnabled());
+    ASSERT_TRUE(window->Action("MnuText")->isEnabled());
     dmtest::AnswerNextDialog(QString::fromStdString(dir.file("list.txt")));
-    window->action("MnuText")->trigger();
+    window->Action("MnuText")->trigger();
     const std::string text = TempDir::Read(dir.file("list.txt"));
     EXPECT_EQ(text.substr(0, text.find("\r\n")), Sjis("［洋盤一覧］"));
     EXPECT_LT(text.find("0001 Def"), text.find("0002 Abc"));
 
     dmtest::AnswerNextDialog(QString::fromStdString(dir.file("list.txt")));
     box.answers = {1}; // the overwrite question
-    window->action("MnuCsv")->trigger();
+    window->Action("MnuCsv")->trigger();
     EXPECT_EQ(TempDir::Read(dir.file("list.csv")).substr(0, 12), "\"Def\",\"X\",\"\"");
 
     box.answers = {-1};
-    window->action("MnuPrint")->trigger();
+    window->Action("MnuPrint")->trigger();
     EXPECT_EQ(box.messages.back().line1, "蔵書録、合計2行の印刷を開始します。");
 
-    window->action("PopCopy")->trigger(); // the current row, the first
+    window->Action("PopCopy")->trigger(); // the current row, the first
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("AlbumTitle: Def\r\n")));
     delete window;
 }

@@ -58,8 +58,8 @@ TEST(ControlPanelTest, EveryButtonHasItsControlName) {
         EXPECT_EQ(panel.Button(b)->objectName(), QString::fromLatin1(name));
     }
     // Only eject is usable before the first disc.
-    EXPECT_EQ(panel.Button(PlayerButton::Eject)->look(), ButtonLook::Normal);
-    EXPECT_EQ(panel.Button(PlayerButton::Play)->look(), ButtonLook::Disabled);
+    EXPECT_EQ(panel.Button(PlayerButton::Eject)->Look(), ButtonLook::Normal);
+    EXPECT_EQ(panel.Button(PlayerButton::Play)->Look(), ButtonLook::Disabled);
 }
 
 } // namespace

@@ -17,23 +17,23 @@ TEST(StripArea, AStripSwitchPlaysItsFrameRange) {
         anim.frames.push_back(img);
     }
     StripArea area;
-    area.setStripsEnabled(true);
-    area.setAnimationFrames(anim);
-    area.switchBy(StripAction::SwitchRight); // default -> mode: frames 59..75
-    EXPECT_TRUE(area.switching());
-    EXPECT_EQ(area.aviFrame(), 59);
-    area.finishSwitch();
-    EXPECT_EQ(area.aviFrame(), 0);
-    EXPECT_EQ(area.strip(), Strip::Mode);
+    area.SetStripsEnabled(true);
+    area.SetAnimationFrames(anim);
+    area.SwitchBy(StripAction::SwitchRight); // default -> mode: frames 59..75
+    EXPECT_TRUE(area.Switching());
+    EXPECT_EQ(area.AviFrame(), 59);
+    area.FinishSwitch();
+    EXPECT_EQ(area.AviFrame(), 0);
+    EXPECT_EQ(area.CurrentStrip(), Strip::Mode);
 
     // Too few frames for the range: the built-in transition instead.
     anim.frames.resize(60);
-    area.setAnimationFrames(anim);
-    area.switchBy(StripAction::SwitchRight); // mode -> menu: frames 77..94
-    EXPECT_TRUE(area.switching());
-    EXPECT_EQ(area.aviFrame(), 0);
-    area.finishSwitch();
-    EXPECT_EQ(area.strip(), Strip::Menu);
+    area.SetAnimationFrames(anim);
+    area.SwitchBy(StripAction::SwitchRight); // mode -> menu: frames 77..94
+    EXPECT_TRUE(area.Switching());
+    EXPECT_EQ(area.AviFrame(), 0);
+    area.FinishSwitch();
+    EXPECT_EQ(area.CurrentStrip(), Strip::Menu);
 }
 
 } // namespace

@@ -17,11 +17,11 @@ TEST(ImageButtonTest, HeldShowsPressedAndReleaseInsideClicks) {
     ImageButton b(art::Glyph::Play, QSize(32, 16));
     QSignalSpy pressed(&b, &ImageButton::pressed), clicked(&b, &ImageButton::clicked);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(b.visibleLook(), ButtonLook::On);
+    EXPECT_EQ(b.VisibleLook(), ButtonLook::On);
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(clicked.count(), 0); // buttons act on release
     QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(b.visibleLook(), ButtonLook::Normal);
+    EXPECT_EQ(b.VisibleLook(), ButtonLook::Normal);
     EXPECT_EQ(clicked.count(), 1);
 }
 
@@ -37,28 +37,28 @@ TEST(ImageButtonTest, ReleaseOutsideIsNoClick) {
 
 TEST(ImageButtonTest, DisabledPictureSwallowsClicks) {
     ImageButton b(art::Glyph::Next, QSize(32, 16));
-    b.setLook(ButtonLook::Disabled);
+    b.SetLook(ButtonLook::Disabled);
     QSignalSpy pressed(&b, &ImageButton::pressed), released(&b, &ImageButton::released);
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(pressed.count(), 0);
     EXPECT_EQ(released.count(), 0);
-    EXPECT_EQ(b.visibleLook(), ButtonLook::Disabled);
+    EXPECT_EQ(b.VisibleLook(), ButtonLook::Disabled);
 }
 
 TEST(ImageButtonTest, RightButtonDoesNothingAndActiveLookStays) {
     ImageButton b(art::Glyph::Pause, QSize(32, 16));
-    b.setLook(ButtonLook::Now);
+    b.SetLook(ButtonLook::Now);
     QSignalSpy pressed(&b, &ImageButton::pressed);
     QTest::mousePress(&b, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(pressed.count(), 0);
-    EXPECT_EQ(b.visibleLook(), ButtonLook::Now);
+    EXPECT_EQ(b.VisibleLook(), ButtonLook::Now);
 }
 
 TEST(ImageButtonTest, DisablingWhileHeldDropsThePress) {
     ImageButton b(art::Glyph::Step, QSize(32, 16));
     QSignalSpy released(&b, &ImageButton::released);
     QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(5, 5));
-    b.setLook(ButtonLook::Disabled);
+    b.SetLook(ButtonLook::Disabled);
     QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(released.count(), 0);
 }
@@ -67,23 +67,23 @@ TEST(PointMarkStripTest, OnlyChangedMarksAreReplaced) {
     PointMarkStrip s;
     PointMarks marks;
     marks.fill(PointMark::Off);
-    s.setMarks(marks);
-    EXPECT_EQ(s.replacements(), 30);
+    s.SetMarks(marks);
+    EXPECT_EQ(s.Replacements(), 30);
     marks[4] = PointMark::Lit;
     marks[5] = PointMark::Lit;
-    s.setMarks(marks);
-    EXPECT_EQ(s.replacements(), 32);
-    s.setMarks(marks);
-    EXPECT_EQ(s.replacements(), 32);
-    EXPECT_EQ(s.marks()[4], PointMark::Lit);
+    s.SetMarks(marks);
+    EXPECT_EQ(s.Replacements(), 32);
+    s.SetMarks(marks);
+    EXPECT_EQ(s.Replacements(), 32);
+    EXPECT_EQ(s.Marks()[4], PointMark::Lit);
 }
 
 TEST(PositionBarTest, MarkerReportsDragRelativeToItself) {
     PositionBar bar;
-    bar.setMarker(40, MarkerLook::Resting);
+    bar.SetMarker(40, MarkerLook::Resting);
     QSignalSpy pressed(&bar, &PositionBar::markerPressed), moved(&bar, &PositionBar::markerMoved),
         released(&bar, &PositionBar::markerReleased);
-    QWidget* m = bar.marker();
+    QWidget* m = bar.Marker();
     QTest::mousePress(m, Qt::LeftButton, {}, QPoint(4, 8));
     QMouseEvent move(QEvent::MouseMove, QPointF(14, 8), m->mapToGlobal(QPointF(14, 8)), Qt::NoButton, Qt::LeftButton,
                      {});
@@ -93,38 +93,38 @@ TEST(PositionBarTest, MarkerReportsDragRelativeToItself) {
     ASSERT_EQ(moved.count(), 1);
     EXPECT_EQ(moved.at(0).at(0).toInt(), 14);
     EXPECT_EQ(released.count(), 1);
-    EXPECT_EQ(bar.markerLeft(), 40); // the engine moves it, not the bar
+    EXPECT_EQ(bar.MarkerLeft(), 40); // the engine moves it, not the bar
 }
 
 class StripAreaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        area.setAnimationEnabled(false);
-        area.setStripsEnabled(true);
-        area.setSearchEnabled(true);
+        area.SetAnimationEnabled(false);
+        area.SetStripsEnabled(true);
+        area.SetSearchEnabled(true);
     }
     StripArea area;
 };
 
 TEST_F(StripAreaTest, SwitchZonesChangeTheStrip) {
     QSignalSpy changed(&area, &StripArea::stripChanged);
-    area.clickAt(10, 5);
-    EXPECT_EQ(area.strip(), Strip::Menu);
-    area.clickAt(10, 5);
-    EXPECT_EQ(area.strip(), Strip::Mode);
-    area.clickAt(230, 5);
-    EXPECT_EQ(area.strip(), Strip::Menu);
+    area.ClickAt(10, 5);
+    EXPECT_EQ(area.CurrentStrip(), Strip::Menu);
+    area.ClickAt(10, 5);
+    EXPECT_EQ(area.CurrentStrip(), Strip::Mode);
+    area.ClickAt(230, 5);
+    EXPECT_EQ(area.CurrentStrip(), Strip::Menu);
     EXPECT_EQ(changed.count(), 3);
 }
 
 TEST_F(StripAreaTest, DefaultStripButtonsAndTheDisabledLookup) {
     QSignalSpy spy(&area, &StripArea::actionTriggered);
-    area.clickAt(100, 5);
-    area.setSearchEnabled(false); // album known: the lookup picture is disabled
-    area.clickAt(100, 5);
-    area.clickAt(40, 5); // mini still works in the disabled picture
-    area.setStripsEnabled(false);
-    area.clickAt(170, 5); // and so does the tray
+    area.ClickAt(100, 5);
+    area.SetSearchEnabled(false); // album known: the lookup picture is disabled
+    area.ClickAt(100, 5);
+    area.ClickAt(40, 5); // mini still works in the disabled picture
+    area.SetStripsEnabled(false);
+    area.ClickAt(170, 5); // and so does the tray
     ASSERT_EQ(spy.count(), 3);
     EXPECT_EQ(spy.at(0).at(0).value<StripAction>(), StripAction::Lookup);
     EXPECT_EQ(spy.at(1).at(0).value<StripAction>(), StripAction::ToggleMini);
@@ -132,50 +132,50 @@ TEST_F(StripAreaTest, DefaultStripButtonsAndTheDisabledLookup) {
 }
 
 TEST_F(StripAreaTest, MenuZonesReportTheirLeftEdge) {
-    area.switchBy(StripAction::SwitchLeft);
+    area.SwitchBy(StripAction::SwitchLeft);
     QSignalSpy spy(&area, &StripArea::actionTriggered);
-    area.clickAt(130, 9);
+    area.ClickAt(130, 9);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<StripAction>(), StripAction::MenuOption);
     EXPECT_EQ(spy.at(0).at(1).toInt(), 127);
 }
 
 TEST_F(StripAreaTest, ModeStripIgnoresClicksWithoutDiscAndOnCovers) {
-    area.switchBy(StripAction::SwitchRight);
-    ASSERT_EQ(area.strip(), Strip::Mode);
+    area.SwitchBy(StripAction::SwitchRight);
+    ASSERT_EQ(area.CurrentStrip(), Strip::Mode);
     QSignalSpy spy(&area, &StripArea::actionTriggered);
-    area.setStripsEnabled(false);
-    area.clickAt(35, 9); // Random, no disc
-    area.setStripsEnabled(true);
-    area.setModeAvailable(6, false);
-    area.clickAt(95, 9); // Program covered: no playlist
-    area.clickAt(35, 9);
+    area.SetStripsEnabled(false);
+    area.ClickAt(35, 9); // Random, no disc
+    area.SetStripsEnabled(true);
+    area.SetModeAvailable(6, false);
+    area.ClickAt(95, 9); // Program covered: no playlist
+    area.ClickAt(35, 9);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<StripAction>(), StripAction::ModeRandom);
 }
 
 TEST_F(StripAreaTest, ClickOnTheLitIndicatorLeavesTheMode) {
-    area.switchBy(StripAction::SwitchRight);
-    area.setIndicator(2, true);
+    area.SwitchBy(StripAction::SwitchRight);
+    area.SetIndicator(2, true);
     QSignalSpy enter(&area, &StripArea::actionTriggered), leave(&area, &StripArea::indicatorClicked);
-    area.clickAt(70, 9);
+    area.ClickAt(70, 9);
     EXPECT_EQ(enter.count(), 0);
     ASSERT_EQ(leave.count(), 1);
     EXPECT_EQ(leave.at(0).at(0).toInt(), 2);
-    area.setIndicator(2, false);
-    EXPECT_EQ(area.indicator(), 0);
+    area.SetIndicator(2, false);
+    EXPECT_EQ(area.Indicator(), 0);
 }
 
 TEST_F(StripAreaTest, AnimatedSwitchShowsTheNewStripOnlyAtTheEnd) {
-    area.setAnimationEnabled(true);
+    area.SetAnimationEnabled(true);
     QSignalSpy spy(&area, &StripArea::actionTriggered);
-    area.clickAt(10, 5);
-    EXPECT_TRUE(area.switching());
-    EXPECT_EQ(area.strip(), Strip::Default);
-    area.clickAt(40, 5); // no clicks while the strips change
+    area.ClickAt(10, 5);
+    EXPECT_TRUE(area.Switching());
+    EXPECT_EQ(area.CurrentStrip(), Strip::Default);
+    area.ClickAt(40, 5); // no clicks while the strips change
     EXPECT_EQ(spy.count(), 0);
-    area.finishSwitch();
-    EXPECT_EQ(area.strip(), Strip::Menu);
+    area.FinishSwitch();
+    EXPECT_EQ(area.CurrentStrip(), Strip::Menu);
 }
 
 } // namespace
