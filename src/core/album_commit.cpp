@@ -99,7 +99,9 @@ bool Replaceable(const std::string& path) {
 // once no album of that identifier is left. Each only if it exists, so
 // doing it again after a kill is harmless.
 void RemoveAlbumFiles(const std::string& folder, const std::string& recordFolder, const std::string& base) {
-    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG"}) {
+    // The MusicBrainz origin goes too: a later album under the same name
+    // must not inherit it. The picture stays, as the user associated it.
+    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG", ".MBZ"}) {
         if (auto n = fio::FindName(folder, base + std::string(ext)))
             fio::RemoveFile(folder + *n);
     }

@@ -50,12 +50,13 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
 // not had in time.
 bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName, bool writeTracks);
 
-// Deletes fileName's .DIX, .DCD, .DPT, .DPG from the collection folder and
-// the thumbnail folder recordFolder + fileName with its files, and the old
-// identifier's .DXC once no album of that name is left. One change: a
-// marker is written first, so a delete cut short by a kill is completed by
-// the next store operation. False when the lock was not had in time or the
-// marker could not be written (then nothing was deleted).
+// Deletes fileName's .DIX, .DCD, .DPT, .DPG (and the .MBZ origin of
+// album_origin.h) from the collection folder and the thumbnail folder
+// recordFolder + fileName with its files, and the old identifier's .DXC
+// once no album of that name is left. One change: a marker is written
+// first, so a delete cut short by a kill is completed by the next store
+// operation. False when the lock was not had in time or the marker could
+// not be written (then nothing was deleted).
 bool DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName);
 
 // Number of "*.DIX" names in the folder.

@@ -110,7 +110,9 @@ FolderMoveReport MoveCollectionFiles(const std::string& from, const std::string&
     FolderMoveReport r;
     if (!PrepareFolder(to, r))
         return r;
-    for (const char* ext : {".DIX", ".DCD", ".DPT"}) {
+    // The MusicBrainz origin (.MBZ) goes with the album's records: it names
+    // what they came from.
+    for (const char* ext : {".DIX", ".DCD", ".DPT", ".MBZ"}) {
         MoveMatching(
             from, to,
             [ext](const fs::directory_entry& e) {

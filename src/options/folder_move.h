@@ -16,8 +16,8 @@ struct FolderMoveReport {
 };
 
 // The collection's files: every regular file of `from` with the extension
-// ".DIX", then ".DCD", then ".DPT" (ASCII case ignored). Program playlists
-// and every other file stay.
+// ".DIX", then ".DCD", then ".DPT", then the MusicBrainz origins ".MBZ"
+// (ASCII case ignored). Program playlists and every other file stay.
 FolderMoveReport MoveCollectionFiles(const std::string& from, const std::string& to);
 
 // The sound thumbnails: every entry (file or folder) of `from` whose name

@@ -124,13 +124,18 @@ void DiscIdentifier::FindAlbum(uint32_t oldId) {
         for (AlbumObserver* o : m_observers)
             o->AlbumRekeyed(*found.rekeyedFrom, s.CurrentAlbum.DiscID, s.CurrentAlbum.Sending);
     m_view.ApplyKnownMenus(found.known);
+    s.cdTextTitles = {};
+    if (!found.known)
+        ShowCdText();
 
     if (!found.known && m_settings.option.DialUP) {
         s.TimerBusy = true;
         const bool ok = m_lookup.Lookup(s);
         s.TimerBusy = false;
-        if (ok)
+        if (ok) {
             m_view.ApplyKnownMenus(true);
+            s.cdTextTitles = {};
+        }
     }
 }
 
@@ -202,6 +207,22 @@ void DiscIdentifier::JoinPlayingDrive() {
     m_view.ShowTrackName();
 }
 
+void DiscIdentifier::ShowCdText() {
+    PlayerState& s = m_state;
+    CdText text;
+    try {
+        text = m_device.ReadCdText();
+    } catch (const DeviceError&) {
+        return; // unreadable CD-Text is no CD-Text
+    }
+    s.cdTextTitles = ApplyCdTextTitles(text, s.CurrentAlbum, s.CurrentTracks);
+    if (!s.cdTextTitles.found)
+        return;
+    // At once, before a server lookup that may take a while.
+    m_view.FillTrackList();
+    m_view.ShowAlbumTitles();
+}
+
 void DiscIdentifier::ReadProgram() {
     m_state.program = ProgramBlock{};
     const std::string base = m_state.CurrentAlbum.FileName.Str();
@@ -263,6 +284,7 @@ void DiscIdentifier::ResetNoDisc() {
     m_display.SetTrayTip(SjisText::FromUtf8("ディスクマインドプレーヤー"));
 
     s.AlbumKnown = false;
+    s.cdTextTitles = {};
     m_display.SetWaitCursor(false);
 }
 

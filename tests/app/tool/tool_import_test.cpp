@@ -127,3 +127,19 @@ TEST(ImportRealRecords, EveryWellFormedSampleIsStored) {
     EXPECT_LE(failed, 4);
     EXPECT_GT(dm::CountAlbums(dir.path()), 20);
 }
+
+TEST_F(ImportTest, JapaneseRecordsWithoutReadingsGetProposedOnes) {
+    if (!std::filesystem::is_directory("/var/lib/mecab/dic/ipadic-utf8"))
+        GTEST_SKIP() << "MeCab's IPA dictionary is not installed";
+    const std::string utf8 = file("jpops", "r", Record("山田 / 夏", "雨"));
+    const auto r = RunTool("import --folder " + data + " " + utf8);
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string shown = Show(data, r.out.substr(0, r.out.find('\n')));
+    EXPECT_NE(shown.find("TitleReading: ﾅﾂ\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ArtistReading: ﾔﾏﾀﾞ\n"), std::string::npos) << shown;
+    // A Western record keeps the readings the record format gives it.
+    const std::string western = file("rock", "w", Record("Band / Song", "One"));
+    const auto w = RunTool("import --folder " + data + " " + western);
+    ASSERT_EQ(w.code, 0) << w.out;
+    EXPECT_NE(Show(data, w.out.substr(0, w.out.find('\n'))).find("TitleReading: Song\n"), std::string::npos);
+}
