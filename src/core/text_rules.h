@@ -15,6 +15,11 @@ bool IsReadingText(std::string_view sjis);
 // Some byte is 0x80 or above.
 bool HasNonAscii(std::string_view sjis);
 
+// Holds a Japanese character: hiragana, katakana (full or half width),
+// kanji, or the kana marks and repeat signs (ー 々 ゝ ...). Greek,
+// Cyrillic, symbols and full-width Latin letters do not count.
+bool HasJapaneseCharacters(std::string_view sjis);
+
 // Full-width symbols, digits and Latin letters become their ASCII (or
 // half-width) forms; kana, kanji and others stay.
 std::string FoldToAscii(std::string_view sjis);

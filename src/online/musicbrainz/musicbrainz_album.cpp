@@ -2,6 +2,7 @@
 #include "online/musicbrainz/musicbrainz_album.h"
 
 #include "core/categories.h"
+#include "core/outside_text.h"
 #include "core/sjis.h"
 
 #include <algorithm>
@@ -170,7 +171,7 @@ void FillAlbumFromRelease(const MbRelease& release, std::size_t medium, AlbumRec
     if (m && cds > 1)
         title += " (Disc " + std::to_string(m->position) + ")";
     const auto put = [](auto& field, std::string_view utf8) {
-        field.Set(CutSjis(Utf8ToSjisGeta(utf8), field.capacity));
+        field.Set(CutSjis(OutsideTextToSjis(utf8), field.capacity));
     };
     put(album.Title, title);
     put(album.Artist, release.artistCredit);
@@ -205,14 +206,14 @@ void FillAlbumFromRelease(const MbRelease& release, std::size_t medium, AlbumRec
 MbReleaseRow ReleaseRow(const MbRelease& release, std::optional<std::size_t> medium) {
     MbReleaseRow row;
     const bool japanese = HasJapaneseText(release.title) || HasJapaneseText(release.artistCredit);
-    row.title = Utf8ToSjisGeta(release.title);
-    row.artist = Utf8ToSjisGeta(release.artistCredit);
+    row.title = OutsideTextToSjis(release.title);
+    row.artist = OutsideTextToSjis(release.artistCredit);
     row.category = CategoryFromGenres(release.genres, japanese);
-    row.country = Utf8ToSjisGeta(release.country);
-    row.date = Utf8ToSjisGeta(release.date);
+    row.country = OutsideTextToSjis(release.country);
+    row.date = OutsideTextToSjis(release.date);
     if (medium && *medium < release.media.size()) {
         const MbMedium& m = release.media[*medium];
-        row.format = Utf8ToSjisGeta(m.format);
+        row.format = OutsideTextToSjis(m.format);
         if (release.media.size() > 1)
             row.format += " " + std::to_string(m.position) + "/" + std::to_string(release.media.size());
     }

@@ -74,13 +74,17 @@ TEST_F(ImportTest, OtherCategoriesAreWesternAndLatin1IsConverted) {
     const std::string shown = Show(data, base);
     EXPECT_NE(shown.find("Foreign: 1\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Category: rock\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Artist: Caf\n"), std::string::npos) << "no CP932 form for \u00e9: dropped, " << shown;
-    // A Japanese record filed under a Western category keeps its EUC-JP text.
+    EXPECT_NE(shown.find("Artist: Cafe\n"), std::string::npos) << "no CP932 form for \u00e9: folded, " << shown;
+    // A Japanese record filed under a standard category keeps its EUC-JP
+    // text and stays a Japanese album.
     const std::string eucMisc = file("misc", "e", Record("\xBB\xB3\xC5\xC4 / \xB2\xC6", "\xB1\xAB"));
     const auto m = RunTool("import --folder " + data + " " + eucMisc);
     ASSERT_EQ(m.code, 0) << m.out;
     const std::string shownMisc = Show(data, m.out.substr(0, m.out.find('\n')));
-    EXPECT_NE(shownMisc.find("Foreign: 1\n"), std::string::npos) << shownMisc;
+    EXPECT_NE(shownMisc.find("Foreign: 0\n"), std::string::npos) << shownMisc;
+    EXPECT_NE(shownMisc.find("Category: その他\n"), std::string::npos) << shownMisc;
+    // Its readings are proposed, never the first bytes of the title.
+    EXPECT_NE(shownMisc.find("TitleReading: ﾅﾂ\n"), std::string::npos) << shownMisc;
     EXPECT_NE(shownMisc.find("Artist: 山田\n"), std::string::npos) << shownMisc;
     EXPECT_NE(shownMisc.find("| 雨 |"), std::string::npos) << shownMisc;
     // A folder that is no category gives "misc".

@@ -84,6 +84,7 @@ TEST_F(ToolMusicBrainz, TheDiscOnTheSecondMediumOfARelease) {
     EXPECT_NE(r.out.find("Track 01: Sky 1\n"), std::string::npos);
     EXPECT_NE(r.out.find("Track 09: Sky 9\n"), std::string::npos);
     EXPECT_NE(r.out.find("Track 03 artist: Kate Bush & Rolf Harris\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Track 03: Prologue - Bjork\n"), std::string::npos) << r.out; // folded for Shift-JIS
     EXPECT_EQ(r.out.find("Track 01 artist"), std::string::npos);
     ASSERT_EQ(server.requests.size(), 1u);
     EXPECT_EQ(server.requests[0].headers.at("user-agent"), "DiscMind/" DISCMIND_VERSION " ( me@example.com )");

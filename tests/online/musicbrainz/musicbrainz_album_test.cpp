@@ -123,6 +123,27 @@ TEST(Ws2Answer, JapaneseByTextNotByCountry) {
     EXPECT_FALSE(dm::HasJapaneseText("ＡＢＣ")); // full-width Latin only
 }
 
+// What Shift-JIS cannot hold is folded as every outside text is: a Western
+// release stays plain ASCII and can be sent.
+TEST(Ws2Answer, TextShiftJisCannotHoldIsFolded) {
+    QJsonArray tracks = Tracks("t", {60000});
+    QJsonObject t = tracks[0].toObject();
+    t.insert("title", QString::fromUtf8("Svefn-g-englar – “live”"));
+    tracks[0] = t;
+    const QJsonObject r =
+        Release("d", QString::fromUtf8("Ágætis byrjun"), Credit({{QString::fromUtf8("Sigur Rós"), ""}}), "1999", "IS",
+                QJsonArray{Medium(1, "CD", tracks)});
+    const dm::MbAnswer a = Read(FuzzyAnswer(QJsonArray{r}));
+    dm::AlbumRecord album = dm::EmptyAlbum();
+    dm::TrackList list(1, dm::EmptyTrack());
+    dm::FillAlbumFromRelease(a.releases[0], 0, album, list);
+    EXPECT_EQ(album.Foreign, 1);
+    EXPECT_EQ(std::string(album.Title.View()), "Agaetis byrjun");
+    EXPECT_EQ(std::string(album.Artist.View()), "Sigur Ros");
+    EXPECT_EQ(std::string(list[0].Title.View()), "Svefn-g-englar - \"live\"");
+    EXPECT_EQ(std::string(album.ArtistReading.View()), "Sigur Ro");
+}
+
 TEST(Ws2Answer, LongTextIsCutOnACharacterBoundary) {
     const QString title = QString::fromUtf8("あ").repeated(40); // 80 bytes of Shift-JIS
     const QJsonObject r =
