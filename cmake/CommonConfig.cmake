@@ -41,10 +41,9 @@ function(discmind_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE discmind_test_common ${T_LIBS})
-  # Leaks inside system libraries (libcdio, libfontconfig) are not ours:
-  # ctest in the sanitizer build reads the suppressions scripts/fuzz uses,
-  # also when run by hand.
+  # The stores' indexes of the tests' folders go to the build tree, not to
+  # the user's cache folder.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=string_prepend:suppressions=${PROJECT_SOURCE_DIR}/fuzz/lsan.supp:")
+               ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
 endfunction()

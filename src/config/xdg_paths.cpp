@@ -98,17 +98,20 @@ std::string XdgRuntimeDir() {
     return MakePrivateFolder(XdgCacheHome() + "DiscMind-runtime-" + host + "/");
 }
 
-std::string XdgDesktopDir() {
-    // Lines look like: XDG_DESKTOP_DIR="$HOME/Desktop". Read at start-up:
-    // never waited on (a FIFO) and bounded.
+namespace {
+
+// The value of `key` in XdgConfigHome()/user-dirs.dirs (what `xdg-user-dir`
+// answers), or $HOME + "/" + fallback. Lines look like:
+//   XDG_DESKTOP_DIR="$HOME/Desktop"
+// Read at start-up: never waited on (a FIFO) and bounded.
+std::string UserDir(const std::string& key, const char* fallback) {
     const auto text = fileio::ReadWholeFile(XdgConfigHome() + "user-dirs.dirs", 64 * 1024);
     std::istringstream in(text.value_or(std::string()));
     std::string line;
     while (std::getline(in, line)) {
-        const std::string key = "XDG_DESKTOP_DIR=";
-        if (line.rfind(key, 0) != 0)
+        if (line.rfind(key + "=", 0) != 0)
             continue;
-        std::string v = line.substr(key.size());
+        std::string v = line.substr(key.size() + 1);
         if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
             v = v.substr(1, v.size() - 2);
         if (v.rfind("$HOME", 0) == 0)
@@ -116,8 +119,14 @@ std::string XdgDesktopDir() {
         if (!v.empty() && v[0] == '/')
             return WithTrailingSlash(v);
     }
-    return Home() + "/Desktop/";
+    return Home() + "/" + fallback + "/";
 }
+
+} // namespace
+
+std::string XdgDesktopDir() { return UserDir("XDG_DESKTOP_DIR", "Desktop"); }
+
+std::string XdgMusicDir() { return UserDir("XDG_MUSIC_DIR", "Music"); }
 
 std::string DiscMindConfigFolder() { return XdgConfigHome() + "DiscMind/"; }
 std::string DiscMindDataFolder() { return XdgDataHome() + "DiscMind/"; }

@@ -4,6 +4,7 @@
 // DCDB local store is the same operations on another folder, read only.
 // Folders are paths ending in "/"; file paths are folder + base name + ext.
 #include "core/disc_id.h"
+#include "core/file_io.h"
 #include "core/records.h"
 #include "core/sjis_field.h"
 #include "core/suggestion_collector.h"
@@ -59,7 +60,8 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
 // not be written (then nothing was deleted).
 bool DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName);
 
-// Number of "*.DIX" names in the folder.
+// Number of "*.DIX" names in the folder. This and the readers of every
+// header below go through the folder's header index (album_index.h).
 int CountAlbums(const std::string& folder);
 
 // Reads up to `capacity` headers in enumeration order; FileName is set from
@@ -79,6 +81,16 @@ bool IsReadyForSending(const AlbumRecord& album, const TrackList& tracks);
 // optionally only those starting with `prefix` (case-insensitive).
 std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix = {},
                                         FolderUse use = FolderUse::Collection);
+
+// The same with the type and inode the listing reported. In a collection,
+// completes what an interrupted write left behind first, under the
+// collection lock (so never a live writer's files).
+std::vector<fileio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix = {},
+                                                 FolderUse use = FolderUse::Collection);
+
+// True when an album H, H_2 .. H_99 of the identifier text `h` exists,
+// found by probing its names.
+bool HasAlbumNamed(const std::string& folder, const std::string& h);
 
 // Base name of an enumerated file: the name less its last four characters,
 // cut to 12 bytes.

@@ -185,6 +185,17 @@ std::string_view Trim(std::string_view text) {
     return text.substr(b, e - b);
 }
 
+std::string SortKeyOf(std::string_view sjis) {
+    std::string key;
+    AppendFoldForSort(key, sjis);
+    const std::string_view trimmed = Trim(key);
+    std::string out(trimmed);
+    // Letters are lowered character by character: the trail byte of a
+    // double-byte character may lie in 'A'..'Z' and is not a letter.
+    AsciiLowerInPlace(out.data(), out.size());
+    return out;
+}
+
 std::string AsciiLower(std::string_view text) {
     // Character-aware: a trail byte in 0x41..0x5A is part of a double-byte
     // character, not a letter.

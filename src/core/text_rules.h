@@ -42,6 +42,11 @@ std::string AsciiLower(std::string_view text);
 // The same in place, over `n` bytes at `text`.
 void AsciiLowerInPlace(char* text, std::size_t n);
 
+// Sort key of a text: FoldForSort, blanks (bytes 0..32) trimmed from both
+// ends, ASCII letters lowered. Keys compare as unsigned bytes; a key that
+// is a prefix of another sorts first.
+std::string SortKeyOf(std::string_view sjis);
+
 // The first eight bytes of `text` as a big-endian number, zero-padded.
 // When the heads of two texts differ they order the texts as a byte-wise
 // compare would (a text that is a prefix of another gets the smaller or an

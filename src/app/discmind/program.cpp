@@ -82,7 +82,8 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_properties(m_state, m_messages, m_host.Engine(), m_online, m_labels, m_lyrics, m_window, m_helpFile),
       m_thumbs(m_state, m_host.Engine()), m_search(MakeSearchEnv()),
       m_list(m_state, m_messages, m_online, &m_window, m_host.Engine(),
-             {m_editor.Slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile) {
+             {m_editor.Slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile),
+      m_rip(m_state, m_host.Engine(), m_messages, m_window, m_state.drive, m_state.settingsPath) {
     m_window.AttachEngine(&m_host.Engine());
     m_host.Engine().AddObserver(&m_editor);
     m_editor.Slot().SetHelp([this](int topic) {
@@ -117,6 +118,8 @@ void Program::ConnectWindow() {
     QObject::connect(w, &PlayerWindow::labelRequested, w,
                      [this](int kind) { m_labels.OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); });
     QObject::connect(w, &PlayerWindow::collectionListRequested, w, [this](int kind) { m_list.Open(kind); });
+    QObject::connect(w, &PlayerWindow::ripRequested, w, [this] { m_rip.Open(); });
+    m_rip.SetOnClosed([this] { m_window.ApplyMenuStates(); });
     QObject::connect(w, &PlayerWindow::attachmentRequested, w,
                      [this](int track, const SjisText& caption) { m_lyrics.Open(track, caption); });
     QObject::connect(w, &PlayerWindow::lyricsPositionChanged, w,

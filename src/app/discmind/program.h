@@ -18,6 +18,7 @@
 #include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_engine_host.h"
 #include "app/discmind/property_wiring.h"
+#include "app/discmind/rip_wiring.h"
 #include "app/discmind/thumb_playback_wiring.h"
 #include "collection/search/ui/search_controller.h"
 #include "desktop/desktop_integration.h"
@@ -84,6 +85,8 @@ private:
     SearchController m_search;
     // The collection list window, opened from "蔵書録を開く".
     CollectionListWiring m_list;
+    // "このＣＤをＦＬＡＣで保存": the rip and its progress dialog.
+    RipWiring m_rip;
 };
 
 } // namespace dm

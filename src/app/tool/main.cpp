@@ -9,6 +9,7 @@
 #include "app/tool/tool_lookup.h"
 #include "app/tool/tool_musicbrainz.h"
 #include "app/tool/tool_online.h"
+#include "app/tool/tool_rip.h"
 #include "app/tool/tool_reading.h"
 #include "app/tool/tool_search.h"
 #include "app/tool/tool_shell.h"
@@ -23,10 +24,10 @@ namespace {
 
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
-    for (auto table :
-         {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::MusicBrainzCommands,
-          dmtool::ShellCommands, dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands,
-          dmtool::ListCommands, dmtool::SearchCommands, dmtool::LabelCommands, dmtool::ReadingCommands}) {
+    for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands,
+                       dmtool::MusicBrainzCommands, dmtool::ShellCommands, dmtool::LookupCommands,
+                       dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands, dmtool::SearchCommands,
+                       dmtool::LabelCommands, dmtool::ReadingCommands, dmtool::RipCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }
