@@ -15,7 +15,7 @@ target_include_directories(discmind_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # Every Qt module the program, its tests and demos use, found once for all
 # folders (tests/layering checks which folder may link which).
 if(DISCMIND_GUI)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia PrintSupport Test)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets Network Multimedia PrintSupport Test)
 endif()
 
 # Real records and server transcripts, read by tests at run time (skipped

@@ -291,3 +291,109 @@ TEST(RipJob, UnknownDiscIsNewCd) {
 
 } // namespace
 } // namespace dm
+
+namespace dm {
+namespace {
+
+// A disc whose track 1 starts 4 s after the lead-in, with sound (or
+// silence) in that pre-gap, and a pre-gap of 2 s before track 2.
+class PregapDisc final : public SecureReader {
+public:
+    explicit PregapDisc(bool soundBeforeTrack1) : m_sound(soundBeforeTrack1) {
+        m_layout.tracks = {{150 + 300, true, 0}, {150 + 300 + 600, true, 150 + 300 + 450}};
+        m_layout.leadOut = 150 + 300 + 600 + 400;
+    }
+    const DiscLayout& Layout() const override { return m_layout; }
+    std::string SourceText() const override { return "test disc"; }
+    std::string ModeText() const override { return "made up"; }
+    SecureRead Read(int32_t lsn, int count, uint8_t* out) override {
+        for (int i = 0; i < count; ++i)
+            for (int b = 0; b < kBytesPerFrame; ++b)
+                out[std::size_t(i) * kBytesPerFrame + std::size_t(b)] =
+                    (lsn + i < 300 && !m_sound) ? 0 : uint8_t((lsn + i) * 7 + b);
+        return {};
+    }
+
+private:
+    DiscLayout m_layout;
+    bool m_sound;
+};
+
+TEST(RipJob, HiddenTrackOnlyWhenAskedAndWhenItHoldsSound) {
+    dmtest::TempDir dir;
+    RipOptions options;
+    options.musicFolder = dir.str() + "m/";
+    PregapDisc sound(true);
+    RipOutcome plain = Rip(sound, options, nullptr);
+    ASSERT_EQ(plain.tracks.size(), 2u);
+    EXPECT_EQ(plain.tracks[0].number, 1);
+    std::string cue = dmtest::TempDir::Read(plain.cuePath);
+    EXPECT_NE(cue.find("    PREGAP 00:04:00\n    INDEX 01 00:00:00"), std::string::npos) << cue;
+    // Track 2's pre-gap is the end of track 1's file.
+    EXPECT_NE(cue.find("  TRACK 02 AUDIO\n    TITLE \"Track 02\"\n    PERFORMER \"UnKnown\"\n    INDEX 00 00:06:00\n"
+                       "FILE \"02 Track 02.flac\" WAVE\n    INDEX 01 00:00:00"),
+              std::string::npos)
+        << cue;
+
+    options.hiddenTrack = true;
+    options.musicFolder = dir.str() + "h/";
+    const RipOutcome hidden = Rip(sound, options, nullptr);
+    ASSERT_EQ(hidden.tracks.size(), 3u);
+    EXPECT_EQ(hidden.tracks[0].number, 0);
+    EXPECT_EQ(hidden.tracks[0].file, options.musicFolder + "UnKnown/New CD/00 Hidden Track.flac");
+    EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).pcm.size(), 300u * kBytesPerFrame);
+    EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).Tag("TRACKNUMBER"), "0");
+    cue = dmtest::TempDir::Read(hidden.cuePath);
+    EXPECT_NE(cue.find("FILE \"00 Hidden Track.flac\" WAVE\nFILE \"01 Track 01.flac\" WAVE"), std::string::npos) << cue;
+    // The checksums do not see the hidden track.
+    EXPECT_EQ(hidden.tracks[1].arV2, plain.tracks[0].arV2);
+
+    PregapDisc silent(false);
+    options.musicFolder = dir.str() + "s/";
+    const RipOutcome none = Rip(silent, options, nullptr);
+    ASSERT_EQ(none.tracks.size(), 2u);
+    EXPECT_EQ(none.tracks[0].number, 1);
+}
+
+} // namespace
+} // namespace dm
+
+namespace dm {
+namespace {
+
+// An enhanced CD (two music tracks, data in a second session) whose sheet
+// gives track 1 an ISRC and track 2 a broken one.
+TEST(RipJob, EnhancedCdTotalsAndIsrcs) {
+    dmtest::TempDir dir;
+    const std::string cue = dir.file("disc.cue");
+    std::string error;
+    ASSERT_TRUE(WriteTestImage(cue, {{300, false}, {320, false}, {300, true}}, true, error)) << error;
+    std::string sheet = dmtest::TempDir::Read(cue);
+    const auto insertAfter = [&sheet](const std::string& line, const std::string& add) {
+        // The sheet may end its lines in CR LF.
+        const std::size_t at = sheet.find(line);
+        ASSERT_NE(at, std::string::npos) << sheet;
+        sheet.insert(sheet.find('\n', at) + 1, add);
+    };
+    insertAfter("TRACK 01 AUDIO", "    ISRC JPABC9912345\r\n");
+    insertAfter("TRACK 02 AUDIO", "    ISRC JP-BC-99-12\r\n");
+    dmtest::TempDir::Write(cue, sheet);
+    auto reader = ImageSecureReader::Open(cue, error);
+    ASSERT_TRUE(reader) << error;
+    RipOptions options;
+    options.musicFolder = dir.str() + "m/";
+    const RipOutcome o = Rip(*reader, options, nullptr);
+    ASSERT_EQ(o.end, RipEnd::Finished) << o.SummaryLine();
+    ASSERT_EQ(o.tracks.size(), 2u); // the data track is skipped
+    const dmtest::DecodedFlac one = DecodeFlac(o.tracks[0].file);
+    EXPECT_EQ(one.Tag("TRACKTOTAL"), "2");
+    EXPECT_EQ(one.Tag("ISRC"), "JPABC9912345");
+    EXPECT_EQ(DecodeFlac(o.tracks[1].file).Tag("ISRC"), "");
+    const std::string sheetOut = dmtest::TempDir::Read(o.cuePath);
+    EXPECT_NE(sheetOut.find("    ISRC JPABC9912345\n"), std::string::npos) << sheetOut;
+    EXPECT_EQ(sheetOut.find("JP-BC"), std::string::npos);
+    EXPECT_EQ(o.ids->audioTracks, 2);
+}
+
+} // namespace
+} // namespace dm

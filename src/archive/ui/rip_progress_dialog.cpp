@@ -21,7 +21,7 @@ QLabel* PlainLabel(QWidget* parent, const char* name) {
     return l;
 }
 
-QString TrackLine(const RipTrackResult& t) {
+QString TrackLine(const RipTrackResult& t, bool judged) {
     const QString file = QString::fromStdString(t.file).section(QLatin1Char('/'), -1);
     QString line = QStringLiteral("%1  %2  CRC %3  AR v1 %4 v2 %5  ")
                        .arg(t.number, 2, 10, QLatin1Char('0'))
@@ -29,11 +29,11 @@ QString TrackLine(const RipTrackResult& t) {
                        .arg(QString::fromStdString(Hex8(t.crc)))
                        .arg(QString::fromStdString(Hex8(t.arV1)))
                        .arg(QString::fromStdString(Hex8(t.arV2)));
-    switch (t.verdict.status) {
+    switch (judged ? t.verdict.status : ArStatus::NotChecked) {
     case ArStatus::Accurate: line += QStringLiteral("一致 (信頼度 %1)").arg(t.verdict.confidence); break;
     case ArStatus::NotAccurate: line += QStringLiteral("不一致"); break;
     case ArStatus::NotInDatabase: line += QStringLiteral("データベースにありません"); break;
-    case ArStatus::NotChecked: line += QStringLiteral("未確認"); break;
+    case ArStatus::NotChecked: line += judged ? QStringLiteral("未確認") : QStringLiteral("照合待ち"); break;
     }
     if (!t.Good())
         line += QStringLiteral("  読み取りエラー");
@@ -41,6 +41,32 @@ QString TrackLine(const RipTrackResult& t) {
 }
 
 } // namespace
+
+QString SummaryText(const RipOutcome& o) {
+    if (o.end == RipEnd::Cancelled)
+        return QStringLiteral("中止しました。");
+    int counts[4] = {0, 0, 0, 0};
+    int audio = 0, bad = 0;
+    for (const RipTrackResult& t : o.tracks) {
+        if (t.number == 0)
+            continue;
+        ++audio;
+        ++counts[int(t.verdict.status)];
+        bad += t.Good() ? 0 : 1;
+    }
+    const char* words[4] = {"一致", "不一致", "データベースになし", "未確認"};
+    QStringList parts;
+    for (int i = 0; i < 4; ++i)
+        if (counts[i] > 0)
+            parts << QStringLiteral("%1 %2曲").arg(QString::fromUtf8(words[i])).arg(counts[i]);
+    QString s = QStringLiteral("%1曲: ").arg(audio) + parts.join(QStringLiteral("、"));
+    if (bad > 0)
+        s += QStringLiteral("。読み取りか書き込みに失敗した曲: %1曲（正しいコピーではありません）").arg(bad);
+    if (o.end == RipEnd::ReadFailed)
+        s += QStringLiteral("。途中で止まりました: ") +
+            QString::fromStdString(o.error.empty() && !o.tracks.empty() ? o.tracks.back().error : o.error);
+    return s;
+}
 
 QString SpeedText(double speed) { return QStringLiteral("%1倍速").arg(speed, 0, 'f', 1); }
 
@@ -97,6 +123,8 @@ RipProgressDialog::RipProgressDialog(RipWorker& worker, const QString& notice, Q
     });
     connect(&m_worker, &RipWorker::progressed, this, &RipProgressDialog::ShowProgress);
     connect(&m_worker, &RipWorker::finished, this, &RipProgressDialog::ShowOutcome);
+    connect(&m_worker, &RipWorker::trackDone, this,
+            [this](const RipTrackResult& t) { m_results->addItem(TrackLine(t, false)); });
 }
 
 void RipProgressDialog::CancelRip() {
@@ -121,7 +149,7 @@ void RipProgressDialog::ShowOutcome() {
     const RipOutcome& o = m_worker.Outcome();
     m_results->clear();
     for (const RipTrackResult& t : o.tracks)
-        m_results->addItem(TrackLine(t));
+        m_results->addItem(TrackLine(t, true));
     switch (o.end) {
     case RipEnd::Finished:
         m_track->setText(QStringLiteral("保存しました: %1").arg(QString::fromStdString(o.albumFolder)));
@@ -131,7 +159,7 @@ void RipProgressDialog::ShowOutcome() {
     case RipEnd::Cancelled: m_track->setText(QStringLiteral("中止しました。途中のファイルは削除しました。")); break;
     case RipEnd::ReadFailed: m_track->setText(QStringLiteral("読み取りに失敗しました。")); break;
     }
-    m_summary->setText(QString::fromStdString(o.SummaryLine()));
+    m_summary->setText(SummaryText(o));
     m_button->setText(QStringLiteral("閉じる"));
     m_button->setEnabled(true);
 }
