@@ -126,6 +126,10 @@ void DiscIdentifier::FindAlbum(uint32_t oldId) {
     m_view.ApplyKnownMenus(found.known);
 
     if (!found.known && m_settings.option.DialUP) {
+        if (m_userWaiting) {
+            m_heldLookup = s.CurrentAlbum.DiscID;
+            return;
+        }
         s.TimerBusy = true;
         const bool ok = m_lookup.Lookup(s);
         s.TimerBusy = false;
@@ -330,6 +334,23 @@ void DiscIdentifier::LookUpOnServer(const std::function<void()>& beforeWait) {
         Guarded([&] { m_modes.Leave(int(s.playMode)); });
     if (beforeWait)
         beforeWait();
+    const bool found = m_lookup.Lookup(s);
+    s.TimerBusy = false;
+    if (found)
+        ApplyLookupResult();
+}
+
+void DiscIdentifier::RunHeldLookup() {
+    PlayerState& s = m_state;
+    const uint32_t id = m_heldLookup;
+    m_heldLookup = 0;
+    if (!s.HasDisc() || s.CurrentAlbum.DiscID != id || s.AlbumKnown || !s.CurrentAlbum.FileName.empty() ||
+        s.playMode == PlayMode::Thumb || !m_settings.option.DialUP)
+        return;
+    s.TimerBusy = true;
+    // The track list in disc order before the found titles fill it.
+    if (s.playMode == PlayMode::Random || s.playMode == PlayMode::Program)
+        Guarded([&] { m_modes.Leave(int(s.playMode)); });
     const bool found = m_lookup.Lookup(s);
     s.TimerBusy = false;
     if (found)
