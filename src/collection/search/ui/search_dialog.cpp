@@ -95,6 +95,10 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
 
     m_cboFind->setEditable(true);
     m_cboFind->setInsertPolicy(QComboBox::NoInsert); // the history is ours
+    // What the user types is what is searched: no inline completion from
+    // the history (which would also re-case it); the history stays in the
+    // drop-down.
+    m_cboFind->setCompleter(nullptr);
     m_cboFind->setMinimumWidth(300);
     m_bBtnOK->setDefault(true); // Enter in the search text runs the search
     connect(m_bBtnOK, &QPushButton::clicked, this, &SearchDialog::searchRequested);
