@@ -295,6 +295,33 @@ TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheW
     EXPECT_FALSE(state.windowOpen[dm::wfCollection]);
 }
 
+// An album whose files are lower case on disk: shown upper case, but its
+// files, its thumbnail folder and the player's album are found by the name
+// they have.
+TEST_F(ListWindowTest, DeletingAnAlbumWithLowerCaseFilesRemovesAllOfIt) {
+    const std::string upper = Store({0x0A0B0C0D, "a", 1});
+    Store({0x02, "b", 1});
+    const std::string lower = "0a0b0c0d";
+    for (const char* ext : {".DIX", ".DCD"})
+        std::filesystem::rename(state.settings.CollectionFolder + upper + ext,
+                                state.settings.CollectionFolder + lower + ext);
+    std::filesystem::create_directories(state.settings.RecordFolder + lower);
+    state.player.CurrentAlbum.DiscID = 0x0A0B0C0D;
+    state.player.CurrentAlbum.FileName.Set(lower);
+    Open(dm::kWesternList);
+    ASSERT_EQ(Titles(), "a,b");
+    QTableView* grid = Find<QTableView>("StgZosho");
+    const int c = window->List().FindColumn("FileName");
+    EXPECT_EQ(grid->model()->index(0, c).data().toString(), QStringLiteral("0A0B0C0D"));
+
+    window->DeleteSelected();
+    EXPECT_EQ(Titles(), "b");
+    EXPECT_FALSE(std::filesystem::exists(state.settings.CollectionFolder + lower + ".DIX"));
+    EXPECT_FALSE(std::filesystem::exists(state.settings.RecordFolder + lower));
+    EXPECT_TRUE(state.player.CurrentAlbum.FileName.empty());
+    EXPECT_EQ(forgotten, 1);
+}
+
 TEST_F(ListWindowTest, ChangingAWesternAlbumToJapaneseMapsItsCategory) {
     Store({0x01, "Jp"});
     const std::string west = Store({0x02, "Country Songs", 1, dm::ssUnsent, 0, "", "", "country"});
