@@ -15,7 +15,7 @@ target_include_directories(discmind_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # Every Qt module the program, its tests and demos use, found once for all
 # folders (tests/layering checks which folder may link which).
 if(DISCMIND_GUI)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Network Multimedia PrintSupport Test)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets Network Multimedia PrintSupport Test)
 endif()
 
 # Real records and server transcripts, read by tests at run time (skipped
@@ -41,6 +41,9 @@ function(discmind_add_gtest name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE discmind_test_common ${T_LIBS})
+  # The stores' indexes of the tests' folders go to the build tree, not to
+  # the user's cache folder.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
 endfunction()

@@ -102,8 +102,8 @@ void Search(benchmark::State& state, dm::SearchScope scope, dm::SearchMode mode,
     for (auto _ : state) {
         ticks = 0;
         const dm::SearchResult r = dm::RunSearch(folder, request, [&](int, int) { ++ticks; });
-        rows = r.rowCount();
-        albums = std::size_t(r.albumCount());
+        rows = r.RowCount();
+        albums = std::size_t(r.AlbumCount());
     }
     state.counters["rows"] = double(rows);
     state.counters["albums"] = double(albums);

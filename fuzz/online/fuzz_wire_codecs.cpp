@@ -40,14 +40,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
 
     // A level-6 reply: as many line ends as the bytes hold, each CR LF, and
-    // never a "?" the server did not send.
+    // never a "?" the server did not send (or that is not the fold of "¿").
     const std::string level6 = dm::Utf8ReplyToSjis(in);
     if (dm::RelabelledEucJp(in).empty()) {
         const auto lfs = std::count(in.begin(), in.end(), '\n');
         if (std::count(level6.begin(), level6.end(), '\n') != lfs ||
             std::count(level6.begin(), level6.end(), '\r') != lfs)
             std::abort();
-        if (std::count(level6.begin(), level6.end(), '?') > std::count(in.begin(), in.end(), '?'))
+        // Counted as the decoder sees the text: CR dropped first.
+        std::string noCr(in);
+        noCr.erase(std::remove(noCr.begin(), noCr.end(), '\r'), noCr.end());
+        std::size_t inverted = 0;
+        for (std::size_t at = noCr.find("\xC2\xBF"); at != std::string::npos; at = noCr.find("\xC2\xBF", at + 2))
+            ++inverted;
+        if (std::size_t(std::count(level6.begin(), level6.end(), '?')) >
+            std::size_t(std::count(in.begin(), in.end(), '?')) + inverted)
             std::abort();
     }
 
@@ -62,11 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const auto lines = dm::XmcdRecordLines(a, tracks);
         if (std::count(lines.begin(), lines.end(), ".") != 1 || lines.back() != ".")
             std::abort();
-        // No control byte of a field reaches the record.
-        for (const auto& l : lines)
+        // A field's line break or tab stays in its line, and goes out
+        // escaped: no control byte of a field reaches the wire.
+        for (const auto& l : lines) {
             for (const char c : l)
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                if ((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F)
                     std::abort();
+            for (const int level : {1, 6})
+                for (const char c : dm::XmcdWireLine(l, level))
+                    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                        std::abort();
+        }
     }
     return 0;
 }

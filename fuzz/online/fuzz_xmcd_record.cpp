@@ -2,6 +2,7 @@
 // A `cddb read` reply from a server: decoded and parsed into an album.
 #include "core/records.h"
 #include "online/format/wire_encoding.h"
+#include "core/text_rules.h"
 #include "online/format/xmcd_parser.h"
 
 #include <cstdint>
@@ -23,12 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     dm::AlbumRecord a = dm::EmptyAlbum();
     a.TrackCount = int8_t(trackCount);
     dm::TrackList tracks(std::size_t(trackCount), dm::EmptyTrack());
-    const bool ok = dm::ParseXmcdRecord(reply, a, tracks);
+    dm::XmcdExtras extras;
+    const bool ok = dm::ParseXmcdRecord(reply, a, tracks, &extras);
     if (tracks.size() != std::size_t(trackCount))
         std::abort();
     if (ok)
-        dm::CompleteAlbumFromCategory(a, reply.substr(0, 24));
-    for (auto v : {a.Title.View(), a.Artist.View(), a.Url.View(), a.Remarks.View()})
+        dm::CompleteAlbumFromCategory(a, tracks, reply.substr(0, 24), extras.genre);
+    if (ok && !a.Foreign && !dm::IsReadingText(a.TitleReading.view()))
+        std::abort();
+    for (auto v : {a.Title.view(), a.Artist.view(), a.Url.view(), a.Remarks.view()})
         if (v.size() > 64)
             std::abort();
     if (a.TitleReading.View().size() > 10 || a.ArtistReading.View().size() > 10 || a.Category.View().size() > 20)

@@ -117,6 +117,17 @@ struct MdPrintSettings {
     bool operator==(const MdPrintSettings&) const = default;
 };
 
+// Section MusicBrainz: the lookup beside the CDDB servers and the covers.
+struct MusicBrainzSettings {
+    bool Use = true; // asked when the CDDB servers find nothing
+    bool First = false; // asked before the CDDB servers
+    std::string Server = "https://musicbrainz.org";
+    bool CoverArt = true; // a found album without a picture gets its front cover
+    std::string CoverServer = "https://coverartarchive.org";
+
+    bool operator==(const MusicBrainzSettings&) const = default;
+};
+
 inline constexpr std::array<int32_t, 4> kDefaultColumnWidths = {274, 34, 56, 200};
 
 struct Settings {
@@ -133,6 +144,7 @@ struct Settings {
     // Section Mode, key Time: 1..5; other values show no mode name.
     int32_t TimeMode = 1;
     OptionSettings option;
+    MusicBrainzSettings musicBrainz;
     CstPrintSettings cstPrint;
     MdPrintSettings mdPrint;
     // Section Sort, keys Zosho and Find.

@@ -16,6 +16,7 @@ constexpr const char* kColor = "Color";
 constexpr const char* kCst = "CstPrint";
 constexpr const char* kMd = "MDPrint";
 constexpr const char* kSort = "Sort";
+constexpr const char* kMusicBrainz = "MusicBrainz";
 
 std::string ColumnKey(int i) { return "Column" + std::to_string(i); }
 
@@ -86,6 +87,15 @@ void VisitFonts(Ini& io, S& o) {
     io.Boolean("ZoshoBold", o.ZoshoBold);
     io.Boolean("ZoshoItalic", o.ZoshoItalic);
     io.Integer("ZoshoBackColor", o.ZoshoBackColor);
+}
+
+template <class Ini, class S>
+void VisitMusicBrainz(Ini& io, S& m) {
+    io.Boolean("Use", m.Use);
+    io.Boolean("First", m.First);
+    io.String("Server", m.Server);
+    io.Boolean("CoverArt", m.CoverArt);
+    io.String("CoverServer", m.CoverServer);
 }
 
 template <class Ini, class S>
@@ -180,6 +190,8 @@ std::vector<SettingEntry> SettingEntries(const Settings& s) {
     option.Boolean("Default", s.option.Default);
     option.Integer("BackPattern", s.option.BackPattern);
     VisitFonts(option, s.option);
+    Lister mb{out, kMusicBrainz};
+    VisitMusicBrainz(mb, s.musicBrainz);
     Lister cst{out, kCst};
     VisitCassette(cst, s.cstPrint);
     Lister md{out, kMd};
@@ -230,6 +242,14 @@ Settings SettingsFile::Load(const std::string& dataFolder, bool* unreadable) con
     s.option.Default = ini.ReadBool(kOption, "Default", s.option.Default);
     s.option.BackPattern = ini.ReadInteger(kOption, "BackPattern", s.option.BackPattern);
     VisitFonts(option, s.option);
+    Reader mb{ini, kMusicBrainz};
+    VisitMusicBrainz(mb, s.musicBrainz);
+    // An empty address means the default service, not none.
+    const MusicBrainzSettings defaults;
+    if (s.musicBrainz.Server.empty())
+        s.musicBrainz.Server = defaults.Server;
+    if (s.musicBrainz.CoverServer.empty())
+        s.musicBrainz.CoverServer = defaults.CoverServer;
 
     Reader cst{ini, kCst};
     VisitCassette(cst, s.cstPrint);
@@ -266,6 +286,8 @@ bool SettingsFile::SaveOptions(const Settings& s, int colorDepth) const {
         ini.WriteInteger(kOption, "BackPattern", s.option.BackPattern);
     VisitFonts(w, s.option);
     ini.WriteBool(kOption, "Default", s.option.Default);
+    Writer mb{ini, kMusicBrainz};
+    VisitMusicBrainz(mb, s.musicBrainz);
     return ini.Save();
 }
 

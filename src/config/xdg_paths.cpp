@@ -51,15 +51,18 @@ std::string XdgRuntimeDir() {
     return WithTrailingSlash(v);
 }
 
-std::string XdgDesktopDir() {
-    // Lines look like: XDG_DESKTOP_DIR="$HOME/Desktop"
+namespace {
+
+// The value of `key` in XdgConfigHome()/user-dirs.dirs (what `xdg-user-dir`
+// answers), or $HOME + "/" + fallback. Lines look like:
+//   XDG_DESKTOP_DIR="$HOME/Desktop"
+std::string UserDir(const std::string& key, const char* fallback) {
     std::ifstream in(XdgConfigHome() + "user-dirs.dirs");
     std::string line;
     while (std::getline(in, line)) {
-        const std::string key = "XDG_DESKTOP_DIR=";
-        if (line.rfind(key, 0) != 0)
+        if (line.rfind(key + "=", 0) != 0)
             continue;
-        std::string v = line.substr(key.size());
+        std::string v = line.substr(key.size() + 1);
         if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
             v = v.substr(1, v.size() - 2);
         if (v.rfind("$HOME", 0) == 0)
@@ -67,8 +70,14 @@ std::string XdgDesktopDir() {
         if (!v.empty() && v[0] == '/')
             return WithTrailingSlash(v);
     }
-    return Home() + "/Desktop/";
+    return Home() + "/" + fallback + "/";
 }
+
+} // namespace
+
+std::string XdgDesktopDir() { return UserDir("XDG_DESKTOP_DIR", "Desktop"); }
+
+std::string XdgMusicDir() { return UserDir("XDG_MUSIC_DIR", "Music"); }
 
 std::string DiscMindConfigFolder() { return XdgConfigHome() + "DiscMind/"; }
 std::string DiscMindDataFolder() { return XdgDataHome() + "DiscMind/"; }

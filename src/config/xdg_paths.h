@@ -16,6 +16,8 @@ std::string XdgRuntimeDir();
 // XDG_DESKTOP_DIR of XdgConfigHome()/user-dirs.dirs (what `xdg-user-dir
 // DESKTOP` answers), or $HOME/Desktop.
 std::string XdgDesktopDir();
+// XDG_MUSIC_DIR of the same file (`xdg-user-dir MUSIC`), or $HOME/Music.
+std::string XdgMusicDir();
 
 // Where DiscMind keeps its INI files: XdgConfigHome() + "DiscMind/".
 std::string DiscMindConfigFolder();

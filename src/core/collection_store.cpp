@@ -2,6 +2,7 @@
 #include "core/collection_store.h"
 
 #include "core/album_commit.h"
+#include "core/album_index.h"
 #include "core/categories.h"
 #include "core/file_io.h"
 #include "core/text_rules.h"
@@ -25,9 +26,9 @@ constexpr std::string_view kDcd = ".DCD";
 
 // The actual name on disk of base + ext (letter case may differ on files
 // from a case-insensitive file system); the upper-case name when absent.
-std::string ResolveName(const std::string& folder, const std::string& base, std::string_view ext) {
+std::string ResolveName(fio::NameLookup& names, const std::string& base, std::string_view ext) {
     const std::string wanted = base + std::string(ext);
-    if (auto found = fio::FindName(folder, wanted))
+    if (auto found = names.Find(wanted))
         return *found;
     return wanted;
 }
@@ -56,8 +57,6 @@ std::string BaseNameOf(std::string_view fileName) {
     return std::string(base.substr(0, 12));
 }
 
-namespace {
-
 // The folder's *.DIX entries, sorted. The same pass notices what an
 // interrupted write left behind; the folder is set right first and listed
 // again.
@@ -82,8 +81,6 @@ std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::st
     return entries;
 }
 
-} // namespace
-
 std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
     std::vector<std::string> names;
     for (fio::ListedName& e : ListAlbumEntries(folder, prefix))
@@ -102,7 +99,9 @@ void RecoverIfMarked(const std::string& folder, const std::string& base) {
 
 } // namespace
 
-int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out) {
+namespace {
+
+int ReadTracksWith(const std::string& folder, const AlbumRecord& album, TrackList& out, fio::NameLookup& names) {
     out.clear();
     const int n = album.TrackCount;
     if (n <= 0)
@@ -118,7 +117,7 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
         return -2;
     }
     const std::size_t want = std::size_t(n) * TrackRecord::kSize;
-    const long got = fio::ReadPrefix(folder + ResolveName(folder, base, kDcd), out.data(), want);
+    const long got = fio::ReadPrefix(folder + ResolveName(names, base, kDcd), out.data(), want);
     if (got < 0 || std::size_t(got) < want) {
         // A missing file, or one shorter than the album says, is unreadable.
         out.clear();
@@ -127,13 +126,33 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
     return n;
 }
 
+// The name of base + ".DIX" as it exists, found without listing the folder.
+std::optional<std::string> ProbeHeader(const std::string& folder, const std::string& base) {
+    return fio::ProbeName(folder, base + std::string(kDix));
+}
+
+} // namespace
+
+bool HasAlbumNamed(const std::string& folder, const std::string& h) {
+    for (int n = 1; n <= kMaxSameIdAlbums; ++n)
+        if (ProbeHeader(folder, n == 1 ? h : h + "_" + std::to_string(n)))
+            return true;
+    return false;
+}
+
+int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out) {
+    fio::NameLookup names(folder);
+    return ReadTracksWith(folder, album, out, names);
+}
+
 bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
     const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return false;
     RecoverIfMarked(folder, base);
     AlbumRecord scratch;
-    if (!ReadHeaderFile(folder + ResolveName(folder, base, kDix), scratch))
+    fio::NameLookup names(folder);
+    if (!ReadHeaderFile(folder + ResolveName(names, base, kDix), scratch))
         return false;
     const auto keep = album.FileName;
     album = scratch;
@@ -142,18 +161,26 @@ bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
 }
 
 bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& lengths) {
+    // Candidates are probed by name, H, H_2 .. H_99: a few status calls
+    // however large the folder is.
     const std::string h = DiscIdText(album.DiscID);
-    for (const std::string& name : ListAlbumFiles(folder, h)) {
+    fio::NameLookup names(folder);
+    for (int n = 1; n <= kMaxSameIdAlbums; ++n) {
+        const std::string base = n == 1 ? h : h + "_" + std::to_string(n);
+        const auto name = ProbeHeader(folder, base);
+        if (!name)
+            continue;
+        RecoverIfMarked(folder, base);
         AlbumRecord c;
-        if (!ReadHeaderFile(folder + name, c))
+        if (!ReadHeaderFile(folder + *name, c))
             continue;
         if (c.TrackCount != album.TrackCount)
             continue;
         if (std::llabs(int64_t(c.TotalLength) - int64_t(album.TotalLength)) >= 5000)
             continue;
-        SetFileName(c, name);
+        SetFileName(c, *name);
         TrackList tracks;
-        if (ReadTracks(folder, c, tracks) < 1)
+        if (ReadTracksWith(folder, c, tracks, names) < 1)
             continue;
         const int compare = std::min<int>(c.TrackCount, 10);
         bool ok = true;
@@ -184,19 +211,14 @@ bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& 
 bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName,
                 bool writeTracks) {
     if (newName || album.FileName.empty()) {
+        // Names are probed, not listed: choosing one costs the same in a
+        // folder of ten albums and of a million.
         const std::string h = DiscIdText(album.DiscID);
-        std::unordered_set<std::string> taken;
-        for (const std::string& n : ListAlbumFiles(folder, h))
-            taken.insert(AsciiLower(BaseNameOf(n)));
         std::string chosen;
-        if (!taken.count(AsciiLower(h))) {
-            chosen = h;
-        } else {
-            for (int n = 2; n <= kMaxSameIdAlbums && chosen.empty(); ++n) {
-                const std::string cand = h + "_" + std::to_string(n);
-                if (!taken.count(AsciiLower(cand)))
-                    chosen = cand;
-            }
+        for (int n = 1; n <= kMaxSameIdAlbums && chosen.empty(); ++n) {
+            const std::string cand = n == 1 ? h : h + "_" + std::to_string(n);
+            if (!ProbeHeader(folder, cand))
+                chosen = cand;
         }
         if (chosen.empty())
             return false; // every name is taken: never overwrite another album
@@ -212,7 +234,8 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     // so a failed write (a full disk) leaves the old album as it was.
     std::vector<StagedFile> staged(writeTracks ? 2 : 1);
     const AlbumRecord header = Normalized(album);
-    staged[0].target = ResolveName(folder, base, kDix);
+    fio::NameLookup names(folder);
+    staged[0].target = ResolveName(names, base, kDix);
     if (!staged[0].temp.Write(folder + staged[0].target, header.Bytes(), AlbumRecord::kSize))
         return false;
     if (writeTracks) {
@@ -221,7 +244,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
         out.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             out.push_back(i < tracks.size() ? Normalized(tracks[i]) : EmptyTrack());
-        staged[1].target = ResolveName(folder, base, kDcd);
+        staged[1].target = ResolveName(names, base, kDcd);
         if (!staged[1].temp.Write(folder + staged[1].target, out.data(), n * TrackRecord::kSize))
             return false;
     }
@@ -233,8 +256,11 @@ void DeleteAlbum(const std::string& collectionFolder, const std::string& recordF
         return;
     // A half-done replacement would bring the album back after the delete.
     RecoverIfMarked(collectionFolder, fileName);
-    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG"}) {
-        if (auto n = fio::FindName(collectionFolder, fileName + std::string(ext)))
+    fio::NameLookup names(collectionFolder);
+    // The MusicBrainz origin goes too: a later album under the same name
+    // must not inherit it. The picture stays, as the user associated it.
+    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG", ".MBZ"}) {
+        if (auto n = names.Find(fileName + std::string(ext)))
             fio::RemoveFile(collectionFolder + *n);
     }
     // A link in the thumbnail folder's place goes as a link: the files of
@@ -242,42 +268,26 @@ void DeleteAlbum(const std::string& collectionFolder, const std::string& recordF
     fio::RemoveFolderFiles(recordFolder + fileName);
 }
 
-int CountAlbums(const std::string& folder) { return int(ListAlbumFiles(folder).size()); }
-
-namespace {
-
-// Reads the listed headers into consecutive slots; returns how many.
-std::size_t ReadHeaders(const std::string& folder, const std::vector<fio::ListedName>& entries, AlbumRecord* out,
-                        std::size_t capacity) {
-    const fio::Folder dir(folder);
-    std::size_t filled = 0;
-    for (const fio::ListedName& entry : entries) {
-        if (filled >= capacity)
-            break;
-        AlbumRecord& slot = out[filled];
-        const long got = dir.ReadListed(entry, slot.Bytes(), AlbumRecord::kSize);
-        if (got <= 0)
-            continue;
-        if (std::size_t(got) < AlbumRecord::kSize)
-            std::memset(slot.Bytes() + got, 0, AlbumRecord::kSize - std::size_t(got));
-        SetFileName(slot, entry.name);
-        ++filled;
-    }
-    return filled;
-}
-
-} // namespace
+int CountAlbums(const std::string& folder) { return int(OpenAlbumIndex(folder)->Size()); }
 
 int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
     if (capacity <= 0 || out == nullptr)
         return 0;
-    return int(ReadHeaders(folder, ListAlbumEntries(folder, {}), out, std::size_t(capacity)));
+    const auto index = OpenAlbumIndex(folder);
+    int filled = 0;
+    for (std::size_t i = 0; i < index->Size() && filled < capacity; ++i)
+        if (const AlbumRecord* a = IndexedAlbum(*index, i))
+            out[filled++] = *a;
+    return filled;
 }
 
 std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
-    const std::vector<fio::ListedName> entries = ListAlbumEntries(folder, {});
-    std::vector<AlbumRecord> out(entries.size());
-    out.resize(ReadHeaders(folder, entries, out.data(), out.size()));
+    const auto index = OpenAlbumIndex(folder);
+    std::vector<AlbumRecord> out;
+    out.reserve(index->Size());
+    for (std::size_t i = 0; i < index->Size(); ++i)
+        if (const AlbumRecord* a = IndexedAlbum(*index, i))
+            out.push_back(*a);
     return out;
 }
 
@@ -287,12 +297,11 @@ int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<Art
     locations.clear();
     try {
         SuggestionCollector collector(foreign);
-        const fio::Folder dir(folder);
-        for (const fio::ListedName& entry : ListAlbumEntries(folder, {})) {
-            AlbumRecord r = EmptyAlbum();
-            if (dir.ReadListed(entry, r.Bytes(), AlbumRecord::kSize) > 0)
-                collector.Add(r.Foreign, r.Artist.View(), r.ArtistReading.View(), r.Category.View(), r.Location.View());
-        }
+        const auto index = OpenAlbumIndex(folder);
+        for (std::size_t i = 0; i < index->Size(); ++i)
+            if (const AlbumRecord* r = IndexedAlbum(*index, i))
+                collector.Add(r->Foreign, r->Artist.View(), r->ArtistReading.View(), r->Category.View(),
+                              r->Location.View());
         collector.Finish(artists, locations);
     } catch (const std::bad_alloc&) {
         artists.clear();

@@ -4,6 +4,7 @@
 // DCDB local store is the same operations on another folder, read only.
 // Folders are paths ending in "/"; file paths are folder + base name + ext.
 #include "core/disc_id.h"
+#include "core/file_io.h"
 #include "core/records.h"
 #include "core/sjis_field.h"
 #include "core/suggestion_collector.h"
@@ -39,11 +40,13 @@ int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& o
 // when a file could not be written or no free name is left.
 bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName, bool writeTracks);
 
-// Deletes fileName's .DIX, .DCD, .DPT, .DPG from the collection folder and
+// Deletes fileName's .DIX, .DCD, .DPT, .DPG (and the .MBZ origin of
+// album_origin.h) from the collection folder and
 // the thumbnail folder recordFolder + fileName with its files.
 void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName);
 
-// Number of "*.DIX" names in the folder.
+// Number of "*.DIX" names in the folder. This and the readers of every
+// header below go through the folder's header index (album_index.h).
 int CountAlbums(const std::string& folder);
 
 // Reads up to `capacity` headers in enumeration order; FileName is set from
@@ -62,6 +65,14 @@ bool IsReadyForSending(const AlbumRecord& album, const TrackList& tracks);
 // Names of the folder's *.DIX files (case-insensitive extension), sorted,
 // optionally only those starting with `prefix` (case-insensitive).
 std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix = {});
+
+// The same with the type and inode the listing reported. Completes what
+// an interrupted write left behind first.
+std::vector<fileio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix = {});
+
+// True when an album H, H_2 .. H_99 of the identifier text `h` exists,
+// found by probing its names.
+bool HasAlbumNamed(const std::string& folder, const std::string& h);
 
 // Base name of an enumerated file: the name less its last four characters,
 // cut to 12 bytes.

@@ -177,8 +177,13 @@ std::optional<uint32_t> StandardDiscID(const AlbumRecord& album, const TrackList
     frames.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
         frames.push_back(tracks[std::size_t(i)].StartFrame);
-    const int64_t leadOut = int64_t(frames.front()) + RoundMilli(int64_t(album.TotalLength) * 75);
-    return StandardDiscID(frames, int32_t(leadOut));
+    return StandardDiscID(frames, int32_t(*AlbumLeadOutFrame(album, tracks)));
+}
+
+std::optional<int64_t> AlbumLeadOutFrame(const AlbumRecord& album, const TrackList& tracks) {
+    if (TrackCountOf(album) <= 0 || tracks.empty())
+        return std::nullopt;
+    return int64_t(int32_t(tracks.front().StartFrame)) + RoundMilli(int64_t(album.TotalLength) * 75);
 }
 
 std::string DiscIdText(uint32_t id) {
@@ -187,6 +192,14 @@ std::string DiscIdText(uint32_t id) {
     std::string out(8, '0');
     for (int i = 7; i >= 0; --i, id >>= 4)
         out[std::size_t(i)] = hex[id & 15];
+    return out;
+}
+
+std::string StandardDiscIdText(uint32_t id) {
+    std::string out = DiscIdText(id);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'F')
+            c = char(c - 'A' + 'a');
     return out;
 }
 

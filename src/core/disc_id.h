@@ -63,12 +63,16 @@ std::optional<uint32_t> OldDiscID(const Toc& toc);
 // (seconds truncated). For the usual 2-second lead-in its time field is 2
 // more than CurrentDiscID's. nullopt without tracks or past 127 tracks.
 std::optional<uint32_t> StandardDiscID(const std::vector<int32_t>& startFrames, int32_t leadOutFrame);
-// The same for an album: its tracks' StartFrame and a lead-out frame of
-// the first StartFrame plus TotalLength in frames.
+// The same for an album: its tracks' StartFrame and AlbumLeadOutFrame.
 std::optional<uint32_t> StandardDiscID(const AlbumRecord& album, const TrackList& tracks);
+// The first StartFrame plus TotalLength in frames: where the disc ends,
+// lead-in included. nullopt without tracks.
+std::optional<int64_t> AlbumLeadOutFrame(const AlbumRecord& album, const TrackList& tracks);
 
 // Eight upper-case hexadecimal digits.
 std::string DiscIdText(uint32_t id);
+// Eight lower-case hexadecimal digits, as the public servers write them.
+std::string StandardDiscIdText(uint32_t id);
 // Parses eight (or fewer) hex digits; nullopt on anything else.
 std::optional<uint32_t> ParseDiscIdText(std::string_view text);
 

@@ -18,6 +18,21 @@ namespace dm::fileio {
 namespace {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char Upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// File names are bytes: letters change byte by byte, as IEquals compares.
+std::string LowerName(std::string_view n) {
+    std::string out(n);
+    for (char& c : out)
+        c = Lower(c);
+    return out;
+}
+std::string UpperName(std::string_view n) {
+    std::string out(n);
+    for (char& c : out)
+        c = Upper(c);
+    return out;
+}
 
 class Fd {
 public:
@@ -131,7 +146,7 @@ bool IEndsWith(std::string_view text, std::string_view suffix) {
 
 namespace detail {
 
-void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*), void* ctx) {
+void ForEachName(const std::string& folder, void (*fn)(const char*, bool, uint64_t, void*), void* ctx) {
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
     if (!d)
         return;
@@ -141,7 +156,7 @@ void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*)
             continue;
         if (e->d_type == DT_DIR)
             continue;
-        fn(n, e->d_type == DT_REG, ctx);
+        fn(n, e->d_type == DT_REG, uint64_t(e->d_ino), ctx);
     }
     ::closedir(d);
 }
@@ -427,12 +442,45 @@ void RemoveFolderFiles(const std::string& folder) {
 }
 
 std::optional<std::string> FindName(const std::string& folder, const std::string& name) {
+    return NameLookup(folder).Find(name);
+}
+
+std::optional<std::string> ProbeName(const std::string& folder, const std::string& name) {
     if (Exists(folder + name))
         return name;
-    for (const auto& n : ListNames(folder))
-        if (IEquals(n, name))
-            return n;
+    const std::size_t dot = name.rfind('.');
+    const std::string upper = UpperName(name);
+    const std::string lower = LowerName(name);
+    std::vector<std::string> spellings = {upper, lower};
+    if (dot != std::string::npos && dot > 0) {
+        spellings.push_back(upper.substr(0, dot) + lower.substr(dot));
+        spellings.push_back(lower.substr(0, dot) + upper.substr(dot));
+    }
+    for (const std::string& s : spellings)
+        if (s != name && Exists(folder + s))
+            return s;
     return std::nullopt;
+}
+
+std::optional<std::string> NameLookup::Find(const std::string& name) {
+    if (auto probed = ProbeName(m_folder, name))
+        return probed;
+    if (!m_listed) {
+        m_listed = true;
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (std::string& n : ListNames(m_folder))
+            pairs.emplace_back(LowerName(n), std::move(n));
+        std::sort(pairs.begin(), pairs.end());
+        for (auto& p : pairs) {
+            m_lowerNames.push_back(std::move(p.first));
+            m_names.push_back(std::move(p.second));
+        }
+    }
+    const std::string key = LowerName(name);
+    const auto it = std::lower_bound(m_lowerNames.begin(), m_lowerNames.end(), key);
+    if (it == m_lowerNames.end() || *it != key)
+        return std::nullopt;
+    return m_names[std::size_t(it - m_lowerNames.begin())];
 }
 
 } // namespace dm::fileio

@@ -4,6 +4,7 @@
 // reads of regular files only, whole-file replacement through exclusively
 // created temporary files, case-insensitive name lookup.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,7 @@ std::vector<std::string> ListNames(const std::string& folder, Keep keep);
 struct ListedName {
     std::string name;
     bool regular = false;
+    uint64_t ino = 0; // as the listing reports it: statting in this order reads inode tables in sequence
     bool operator<(const ListedName& o) const { return name < o.name; }
 };
 template <typename Keep>
@@ -135,12 +137,34 @@ bool RemoveFile(const std::string& path); // removes a link itself, never its ta
 void RemoveFolderFiles(const std::string& folder);
 
 // The name in `folder` equal to `name` without regard to letter case: the
-// exact name when it exists, otherwise a case-insensitive match.
+// exact name when it exists, otherwise a case-insensitive match. Lists the
+// folder when no usual spelling exists; see NameLookup for many names.
 std::optional<std::string> FindName(const std::string& folder, const std::string& name);
+
+// The name as it exists in `folder` in one of its usual spellings: as
+// given, all upper case, all lower case, or the base and the extension in
+// different cases. Never lists the folder: a few status calls however
+// large the folder is.
+std::optional<std::string> ProbeName(const std::string& folder, const std::string& name);
+
+// Case-insensitive lookups of many names in one folder for one operation:
+// each name is probed first (ProbeName); the folder is listed at most once,
+// the first time a name is in none of its usual spellings.
+class NameLookup {
+public:
+    explicit NameLookup(std::string folder) : m_folder(std::move(folder)) {}
+    std::optional<std::string> Find(const std::string& name);
+
+private:
+    std::string m_folder;
+    bool m_listed = false;
+    std::vector<std::string> m_lowerNames; // sorted lower-case names
+    std::vector<std::string> m_names; // the same order, as on disk
+};
 
 namespace detail {
 // Calls `fn(name, regular)` for each non-folder entry of `folder`.
-void ForEachName(const std::string& folder, void (*fn)(const char*, bool, void*), void* ctx);
+void ForEachName(const std::string& folder, void (*fn)(const char*, bool, uint64_t, void*), void* ctx);
 } // namespace detail
 
 template <typename Keep>
@@ -151,7 +175,7 @@ std::vector<std::string> ListNames(const std::string& folder, Keep keep) {
     } ctx{&keep, {}};
     detail::ForEachName(
         folder,
-        [](const char* n, bool, void* c) {
+        [](const char* n, bool, uint64_t, void* c) {
             auto* x = static_cast<Ctx*>(c);
             if ((*x->keep)(std::string_view(n)))
                 x->names.emplace_back(n);
@@ -168,10 +192,10 @@ std::vector<ListedName> ListTypedNames(const std::string& folder, Keep keep) {
     } ctx{&keep, {}};
     detail::ForEachName(
         folder,
-        [](const char* n, bool regular, void* c) {
+        [](const char* n, bool regular, uint64_t ino, void* c) {
             auto* x = static_cast<Ctx*>(c);
             if ((*x->keep)(std::string_view(n)))
-                x->names.push_back({n, regular});
+                x->names.push_back({n, regular, ino});
         },
         &ctx);
     return std::move(ctx.names);

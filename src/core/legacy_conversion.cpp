@@ -113,12 +113,13 @@ void ConvertAlbum(const std::string& folder, const AlbumRecord& album, LegacyCon
 } // namespace
 
 bool LegacyCollectionExists(const std::string& collectionFolder) {
-    const auto name = fio::FindName(collectionFolder, kLegacyCollectionName);
+    // Probed, never listed: start-up asks this before the window shows.
+    const auto name = fio::ProbeName(collectionFolder, kLegacyCollectionName);
     return name && IsRegular(collectionFolder + *name);
 }
 
 std::string ExistingLegacyDoneName(const std::string& collectionFolder) {
-    return fio::FindName(collectionFolder, kLegacyDoneName).value_or(std::string());
+    return fio::ProbeName(collectionFolder, kLegacyDoneName).value_or(std::string());
 }
 
 std::string RenameLegacyCategory(std::string_view sjis) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/sjis.h"
 
+#include "core/outside_text.h"
+
 #include <cerrno>
 #include <iconv.h>
 
@@ -125,55 +127,7 @@ std::string Utf8ToSjis(std::string_view utf8, bool* lossy) {
     return out;
 }
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at the start of `s`, or 0.
-std::size_t WellFormedUtf8Len(std::string_view s) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    const std::size_t n = Utf8SeqLen(b0);
-    if (n == 1)
-        return b0 < 0x80 ? 1 : 0;
-    if (s.size() < n)
-        return 0;
-    const auto b1 = static_cast<unsigned char>(s[1]);
-    // The second byte's range excludes overlong forms and surrogates.
-    const unsigned char lo = b0 == 0xE0 ? 0xA0 : b0 == 0xF0 ? 0x90 : 0x80;
-    const unsigned char hi = b0 == 0xED ? 0x9F : b0 == 0xF4 ? 0x8F : 0xBF;
-    if (b1 < lo || b1 > hi)
-        return 0;
-    for (std::size_t k = 2; k < n; ++k)
-        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80)
-            return 0;
-    return n;
-}
-
-constexpr char kSjisGeta[] = "\x81\xAC";
-
-} // namespace
-
-std::string Utf8ToSjisGeta(std::string_view utf8) {
-    thread_local Converter conv("CP932", "UTF-8");
-    std::string out;
-    out.reserve(utf8.size());
-    auto bad = [&](std::string_view rest) -> std::size_t {
-        out += kSjisGeta;
-        // A broken sequence is one mark per byte, so it never swallows the
-        // ASCII byte (a line end) after it.
-        const std::size_t n = WellFormedUtf8Len(rest);
-        return n == 0 ? 1 : n;
-    };
-    if (!conv.Ok()) {
-        for (std::size_t i = 0; i < utf8.size();) {
-            if (static_cast<unsigned char>(utf8[i]) < 0x80)
-                out += utf8[i++];
-            else
-                i += bad(utf8.substr(i));
-        }
-        return out;
-    }
-    Convert(conv.Get(), utf8, out, bad);
-    return out;
-}
+std::string Utf8ToSjisGeta(std::string_view utf8) { return OutsideTextToSjis(utf8); }
 
 std::string_view CutSjis(std::string_view sjis, std::size_t maxBytes) {
     if (sjis.size() <= maxBytes)

@@ -18,9 +18,8 @@ std::string SjisToUtf8(std::string_view sjis);
 // replacement); `lossy` tells whether that happened.
 std::string Utf8ToSjis(std::string_view utf8, bool* lossy = nullptr);
 
-// For outside text (a server's UTF-8 reply): a character with no CP932
-// form, or a broken UTF-8 sequence, becomes the geta mark "〓" (0x81AC),
-// never "?" and never a stray byte.
+// Outside text (a server's UTF-8 reply, a record file): the one
+// conversion of outside_text.h, which folds what CP932 cannot hold.
 std::string Utf8ToSjisGeta(std::string_view utf8);
 
 // Convenience for UTF-8 source literals that must become stored bytes

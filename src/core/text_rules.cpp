@@ -139,6 +139,25 @@ bool HasNonAscii(std::string_view sjis) {
     return false;
 }
 
+bool HasJapaneseCharacters(std::string_view sjis) {
+    for (std::size_t i = 0; i < sjis.size(); ++i) {
+        const auto c = static_cast<unsigned char>(sjis[i]);
+        if (c >= 0xA1 && c <= 0xDF)
+            return true; // half-width katakana and its punctuation
+        if (!IsSjisLead(c) || i + 1 >= sjis.size())
+            continue;
+        const auto t = static_cast<unsigned char>(sjis[++i]);
+        const unsigned code = (unsigned(c) << 8) | t;
+        const bool marks = code >= 0x8152 && code <= 0x815B; // ヽヾゝゞ〃仝々〆〇ー
+        const bool kana = (code >= 0x829F && code <= 0x82F1) || (code >= 0x8340 && code <= 0x8396);
+        // Kanji rows 16..84 (0x889F..0xEAA4), NEC and IBM selected kanji.
+        const bool kanji = (code >= 0x889F && code <= 0xEAA4) || (c >= 0xED && c <= 0xEE) || (c >= 0xFA && c <= 0xFC);
+        if (marks || kana || kanji)
+            return true;
+    }
+    return false;
+}
+
 std::string FoldToAscii(std::string_view sjis) { return Fold(sjis, false); }
 
 std::string FoldForSort(std::string_view sjis) { return Fold(sjis, true); }
@@ -164,6 +183,17 @@ std::string_view Trim(std::string_view text) {
     while (e > b && static_cast<unsigned char>(text[e - 1]) <= 0x20)
         --e;
     return text.substr(b, e - b);
+}
+
+std::string SortKeyOf(std::string_view sjis) {
+    std::string key;
+    AppendFoldForSort(key, sjis);
+    const std::string_view trimmed = Trim(key);
+    std::string out(trimmed);
+    // Letters are lowered character by character: the trail byte of a
+    // double-byte character may lie in 'A'..'Z' and is not a letter.
+    AsciiLowerInPlace(out.data(), out.size());
+    return out;
 }
 
 std::string AsciiLower(std::string_view text) {

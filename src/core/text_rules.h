@@ -15,6 +15,11 @@ bool IsReadingText(std::string_view sjis);
 // Some byte is 0x80 or above.
 bool HasNonAscii(std::string_view sjis);
 
+// Holds a Japanese character: hiragana, katakana (full or half width),
+// kanji, or the kana marks and repeat signs (ー 々 ゝ ...). Greek,
+// Cyrillic, symbols and full-width Latin letters do not count.
+bool HasJapaneseCharacters(std::string_view sjis);
+
 // Full-width symbols, digits and Latin letters become their ASCII (or
 // half-width) forms; kana, kanji and others stay.
 std::string FoldToAscii(std::string_view sjis);
@@ -36,6 +41,11 @@ std::string_view Trim(std::string_view text);
 std::string AsciiLower(std::string_view text);
 // The same in place, over `n` bytes at `text`.
 void AsciiLowerInPlace(char* text, std::size_t n);
+
+// Sort key of a text: FoldForSort, blanks (bytes 0..32) trimmed from both
+// ends, ASCII letters lowered. Keys compare as unsigned bytes; a key that
+// is a prefix of another sorts first.
+std::string SortKeyOf(std::string_view sjis);
 
 // The first eight bytes of `text` as a big-endian number, zero-padded.
 // When the heads of two texts differ they order the texts as a byte-wise

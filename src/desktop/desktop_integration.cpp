@@ -6,6 +6,7 @@
 #include "core/file_io.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace dm {
@@ -101,9 +102,25 @@ bool DesktopIntegration::CreateDesktopShortcut() const {
     return true;
 }
 
-bool DesktopIntegration::RegisterDefaultPlayer() const {
-    if (!WriteText(m_paths.applicationsFolder + kDesktopEntryId, AutoPlayEntry(), false))
+// An entry this program wrote for itself (a build tree's), not one the user made.
+static bool IsOurUserEntry(const std::string& path) {
+    const std::optional<std::string> text = fileio::ReadWholeFile(path, 64 * 1024);
+    if (!text)
         return false;
+    const std::string empty = EntryText("", "", false);
+    const std::string head = empty.substr(0, empty.find("Exec=") + 5);
+    return text->rfind(head, 0) == 0;
+}
+
+bool DesktopIntegration::RegisterDefaultPlayer() const {
+    const std::string userEntry = m_paths.applicationsFolder + kDesktopEntryId;
+    if (m_installedEntry.empty()) {
+        if (!WriteText(userEntry, AutoPlayEntry(), false))
+            return false;
+    } else if (IsOurUserEntry(userEntry)) {
+        std::error_code ec;
+        fs::remove(userEntry, ec);
+    }
 
     IniFile mime(m_paths.mimeappsFile);
     mime.Load();

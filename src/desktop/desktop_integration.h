@@ -36,8 +36,15 @@ public:
     // could not be written.
     bool CreateDesktopShortcut() const;
 
+    // The desktop entry an installed program comes with
+    // (PREFIX/share/applications/discmind.desktop); empty in a build tree.
+    void SetInstalledEntry(std::string path) { m_installedEntry = std::move(path); }
+
     // Makes the program the default audio-CD handler; the handler in place
-    // before is stored in the backup file first. False on a write failure.
+    // before is stored in the backup file first. A build tree's program
+    // writes its own entry into the user's applications folder; an
+    // installed one names the installed entry (and removes a copy of ours
+    // that would hide it). False on a write failure.
     bool RegisterDefaultPlayer() const;
 
     enum class RestoreResult { Restored, NoBackup, Failed };
@@ -56,6 +63,7 @@ private:
     std::string m_executable;
     std::string m_programFolder;
     Runner m_runner;
+    std::string m_installedEntry;
 };
 
 // One Exec argument quoted as desktop entries require.

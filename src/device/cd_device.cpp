@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/cd_device.h"
 
+#include "device/cd_text_packs.h"
+#include "device/cue_cd_text.h"
+
 #include <cctype>
 
 namespace dm {
@@ -172,6 +175,19 @@ void CdDevice::OpenDoor() {
 void CdDevice::SetPcmTap(PcmTap* tap) {
     // Attaching a listener is not a device command: allowed while closed.
     DoSetPcmTap(tap);
+}
+
+CdText CdDevice::ReadCdText() {
+    RequireOpen();
+    const CdTextSource source = DoCdTextSource();
+    if (!source.packs.empty()) {
+        CdText text = DecodeCdTextPacks(source.packs);
+        if (!text.Empty())
+            return text;
+    }
+    if (!source.cueSheet.empty())
+        return CueSheetCdText(source.cueSheet);
+    return {};
 }
 
 } // namespace dm

@@ -8,14 +8,23 @@
 // Every command on a device that is not open throws DeviceError with
 // kNoDeviceText. Other failures of a command leave the device as it was;
 // the player sees them in the mode and position on its next tick.
+#include "device/cd_text.h"
 #include "device/device_error.h"
 #include "device/pcm_tap.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dm {
+
+// What a backend hands up for CD-Text, undecoded: the packs a drive read
+// from the lead-in (or an image's CDTEXTFILE), else an image's CUE sheet.
+struct CdTextSource {
+    std::vector<uint8_t> packs;
+    std::string cueSheet;
+};
 
 // As the media-player component reports it.
 enum class DeviceMode : int {
@@ -78,6 +87,10 @@ public:
     void CloseDoor();
     void OpenDoor();
 
+    // The CD-Text of the disc in the drive, decoded; empty when it has none
+    // or the device cannot read it.
+    CdText ReadCdText();
+
     // Receives every PCM block the device hands to the audio output;
     // nullptr detaches. Devices without audio never call it.
     void SetPcmTap(PcmTap* tap);
@@ -108,6 +121,7 @@ protected:
     virtual void DoCloseDoor() = 0;
     virtual void DoOpenDoor() = 0;
     virtual void DoSetPcmTap(PcmTap* tap) = 0;
+    virtual CdTextSource DoCdTextSource() { return {}; }
 
 private:
     void RequireOpen() const;

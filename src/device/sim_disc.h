@@ -3,6 +3,7 @@
 // A scripted disc for the simulated drive: its table of contents in the
 // device's milliseconds and the quirks a real drive may show.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dm {
@@ -16,6 +17,10 @@ struct SimDisc {
     // Where the audio session ends (an enhanced CD), as the drive's session
     // information gives it; 0: the drive gives none.
     int32_t sessionAudioEnd = 0;
+    // What the drive reads for CD-Text: packs from the lead-in, or (as an
+    // image would) a CUE sheet.
+    std::vector<uint8_t> cdTextPacks;
+    std::string cueSheet;
 
     // Track 1 at `firstStart`, each following track where the previous ends.
     static SimDisc FromLengths(const std::vector<int32_t>& lengthsMs, int32_t firstStart = 2000);

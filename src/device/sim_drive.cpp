@@ -181,6 +181,12 @@ void SimDrive::DoOpenDoor() {
     m_doorOpen = true;
 }
 
+CdTextSource SimDrive::DoCdTextSource() {
+    if (!Ready())
+        return {};
+    return {m_disc->cdTextPacks, m_disc->cueSheet};
+}
+
 void SimDrive::DoSetPcmTap(PcmTap* tap) {
     Update();
     m_tap = tap;

@@ -57,6 +57,7 @@ protected:
     void DoCloseDoor() override;
     void DoOpenDoor() override;
     void DoSetPcmTap(PcmTap* tap) override;
+    CdTextSource DoCdTextSource() override;
 
 private:
     enum class Transport { Stopped, Playing, Paused };

@@ -185,7 +185,10 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     m_reply.Clear();
     m_reply.SetUtf8(false);
     m_protoLevel = 1;
+    m_protoAsked = false;
     m_peerClosed = false;
+    m_lastReplyLine.clear();
+    m_refusal.clear();
     ConnState = 0;
     ArrivedBytes = 0;
     if (!target || !hello)
@@ -205,6 +208,7 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     // The greeting's content is not examined; without one the hello still
     // goes out when the wait is over.
     end = WaitLine(CddbTickLimits::kGreeting);
+    KeepRefusal();
     if (end == WaitEnd::Offline) {
         Abort(true);
         return false;
@@ -219,12 +223,13 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
         return false;
     }
     end = WaitLine(CddbTickLimits::kHello);
+    KeepRefusal();
     if (end == WaitEnd::Offline) {
         Abort(true);
         return false;
     }
     // The reply code is not examined: a refused hello makes the next
-    // command fail instead.
+    // command fail instead (and the refusal is what the user is told).
     if (end == WaitEnd::Error || m_reply.empty()) {
         Close();
         Finish();
@@ -234,7 +239,15 @@ bool CddbConnection::CddbConnect(std::string_view host, std::string_view mail1, 
     return true;
 }
 
+void CddbConnection::KeepRefusal() {
+    // A server that turns the user away (432 "no connections allowed",
+    // 431 "handshake not successful") says why on this line.
+    if (m_reply.HasFirstLine() && m_reply.Code() >= 400)
+        m_refusal = std::string(m_reply.FirstLine());
+}
+
 CddbConnection::WaitEnd CddbConnection::AskForUtf8() {
+    m_protoAsked = true;
     m_protoLevel = 1;
     m_reply.SetUtf8(false);
     if (!Send(kProtoCommand))
@@ -289,11 +302,12 @@ bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& off
     }
     AlbumRecord readAlbum = album;
     TrackList readTracks = tracks;
-    if (!ParseXmcdRecord(m_reply.Text(), readAlbum, readTracks)) {
+    XmcdExtras extras;
+    if (!ParseXmcdRecord(m_reply.Text(), readAlbum, readTracks, &extras)) {
         m_lookupEnd = LookupEnd::BadReply;
         return false;
     }
-    CompleteAlbumFromCategory(readAlbum, FoundCategory);
+    CompleteAlbumFromCategory(readAlbum, readTracks, FoundCategory, extras.genre);
     album = readAlbum;
     tracks = std::move(readTracks);
     m_lookupEnd = LookupEnd::Found;
@@ -365,8 +379,24 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
     BusyGuard guard(m_busy);
     if (!guard.Entered())
         return false;
+    m_lastReplyLine.clear();
     bool ok = false;
-    const auto write = WriteCommand(album);
+    // A server of level 6 takes level-1 bytes for Latin-1 and would serve an
+    // EUC-JP record to every other client as mojibake: ask once per
+    // connection, and send UTF-8 where the level is granted.
+    if (!m_protoAsked) {
+        const WaitEnd protoEnd = AskForUtf8();
+        if (protoEnd == WaitEnd::Offline) {
+            Abort(false); // the callers hang up after a submission
+            return false;
+        }
+        if (protoEnd != WaitEnd::Done) {
+            Close();
+            Finish();
+            return false;
+        }
+    }
+    const auto write = WriteCommand(album, tracks);
     if (!write || !Send(*write)) {
         Close();
         Finish();
@@ -374,9 +404,11 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
     }
     WaitEnd end = WaitLine(CddbTickLimits::kWrite);
     if (end == WaitEnd::Offline) {
-        Abort(false); // the callers hang up after a submission
+        Abort(false);
         return false;
     }
+    if (m_reply.HasFirstLine())
+        m_lastReplyLine = std::string(m_reply.FirstLine());
     if (m_reply.Code() != 320 || m_reply.Overflowed()) {
         Close();
         Finish();
@@ -386,7 +418,7 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
     const std::vector<std::string> lines = XmcdRecordLines(album, tracks);
     bool sent = true;
     for (std::size_t i = 0; i + 1 < lines.size() && sent; ++i)
-        sent = Send(SjisToEuc(lines[i], kWireBufferLen) + "\n", false);
+        sent = Send(XmcdWireLine(lines[i], m_protoLevel) + "\n", false);
     if (sent)
         sent = Send(".\n");
     if (sent) {
@@ -395,6 +427,7 @@ bool CddbConnection::CddbSubmit(const AlbumRecord& album, const TrackList& track
             Abort(false);
             return false;
         }
+        m_lastReplyLine = m_reply.HasFirstLine() ? std::string(m_reply.FirstLine()) : std::string();
         ok = m_reply.Code() == 200 && !m_reply.Overflowed();
         // Without an answer the state of the conversation is unknown: a late
         // answer must not be taken for the reply to the next album.

@@ -68,10 +68,15 @@ public:
     // record. Always closes the connection.
     bool CddbLookup(AlbumRecord& album, TrackList& tracks, int readMode);
     LookupEnd LastLookupEnd() const { return m_lookupEnd; }
-    // The first line of the reply that ended the last lookup.
-    const std::string& LastReplyLine() const { return m_lastReplyLine; }
+    // The first line of the reply that ended the last lookup or submission
+    // (a refusal such as "501 Entry rejected: ..."), else the line with
+    // which the server refused the greeting or the hello; empty when none.
+    const std::string& LastReplyLine() const { return m_lastReplyLine.empty() ? m_refusal : m_lastReplyLine; }
     // The protocol level of the conversation (1 or 6).
     int ProtoLevel() const { return m_protoLevel; }
+    // Asks for level 6 once per connection, then writes the record under
+    // its standard category and identifier, in UTF-8 at level 6 and EUC-JP
+    // otherwise.
     bool CddbSubmit(const AlbumRecord& album, const TrackList& tracks, bool quitAfter);
     void CddbQuit();
 
@@ -105,6 +110,7 @@ private:
 
     WaitEnd Wait(int maxTicks, const std::function<bool()>& done);
     WaitEnd AskForUtf8();
+    void KeepRefusal();
     // Sends one query and collects its reply; a list is complete at its
     // "." line, any other reply however it ended.
     QueryStep Query(const std::string& command);
@@ -128,8 +134,10 @@ private:
     bool m_busy = false;
     int64_t m_totalTicks = 0;
     int m_protoLevel = 1;
+    bool m_protoAsked = false; // "proto 6" sent on this connection
     LookupEnd m_lookupEnd = LookupEnd::NoAnswer;
     std::string m_lastReplyLine;
+    std::string m_refusal; // a 4xx or 5xx greeting or hello reply
 };
 
 } // namespace dm

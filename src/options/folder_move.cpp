@@ -109,8 +109,9 @@ void MoveMatching(const std::string& from, const std::string& to, Match match, F
     }
 }
 
-// The extensions of an album's files in the collection folder.
-constexpr std::string_view kCollectionExts[] = {".DIX", ".DCD", ".DPT", ".DPG", ".JPG", ".DXC"};
+// The extensions of an album's files in the collection folder; the
+// MusicBrainz origin (.MBZ) names what its records came from.
+constexpr std::string_view kCollectionExts[] = {".DIX", ".DCD", ".DPT", ".DPG", ".JPG", ".DXC", ".MBZ"};
 
 std::set<std::string> LowerNames(const std::string& folder) {
     std::set<std::string> out;

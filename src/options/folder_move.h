@@ -17,7 +17,8 @@ struct FolderMoveReport {
 };
 
 // The collection's albums: every regular file of `from` with the extension
-// ".DIX", ".DCD", ".DPT", ".DPG", ".JPG" or ".DXC" (ASCII case ignored),
+// ".DIX", ".DCD", ".DPT", ".DPG", ".JPG", ".DXC" or the MusicBrainz origin
+// ".MBZ" (ASCII case ignored),
 // moved album by album: the files of one base name go together or not at
 // all (a name of one of them already taken in `to`, or a move that fails,
 // keeps them all in `from`). Counts are of files. Other files stay.

@@ -4,6 +4,7 @@
 #include <cdio/logging.h>
 
 #include "device/cd_time.h"
+#include "platform/cd_text_reader.h"
 #include "platform/cue_sessions.h"
 
 #include <cstdlib>
@@ -74,7 +75,7 @@ CdIo_t* OpenCueImage(const std::string& cuePath) {
     QuietCdioLog();
     std::error_code ec;
     // A FIFO in place of either file would stall the reader for good.
-    if (!std::filesystem::is_regular_file(cuePath, ec) || BinFrames(cuePath) < 0)
+    if (!std::filesystem::is_regular_file(cuePath, ec) || BinFrames(cuePath) < 0 || !CueCdTextFileIsSafe(cuePath))
         return nullptr;
     return cdio_open_cue(cuePath.c_str());
 }

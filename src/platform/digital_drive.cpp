@@ -2,6 +2,7 @@
 #include "platform/digital_drive.h"
 
 #include "device/cd_time.h"
+#include "platform/cd_text_reader.h"
 #include "platform/cdio_layout.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@ void DigitalDrive::DoClose() {
 void DigitalDrive::Unload() {
     m_playback.SetReader(nullptr);
     m_layout = {};
+    m_cdText = {};
     m_loaded = false;
 }
 
@@ -29,8 +31,16 @@ bool DigitalDrive::LoadMedia(DiscLayout& layout, std::shared_ptr<SectorReader>& 
     if (!cdio)
         return false;
     layout = std::move(opened);
+    m_cdText = ReadCdTextSource(cdio);
     reader = MakeReader(cdio);
     return true;
+}
+
+CdTextSource DigitalDrive::ReadCdTextSource(CdIo_t* cdio) { return ReadDriveCdText(cdio); }
+
+CdTextSource DigitalDrive::DoCdTextSource() {
+    Refresh();
+    return m_loaded ? m_cdText : CdTextSource{};
 }
 
 std::shared_ptr<SectorReader> DigitalDrive::MakeReader(CdIo_t* cdio) {

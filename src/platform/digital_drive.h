@@ -34,6 +34,9 @@ protected:
     virtual CdIo_t* OpenMedia(DiscLayout& layout) = 0;
     // The reader that takes over the handle.
     virtual std::shared_ptr<SectorReader> MakeReader(CdIo_t* cdio);
+    // The raw CD-Text of the medium just opened, read before the reader
+    // takes the handle over.
+    virtual CdTextSource ReadCdTextSource(CdIo_t* cdio);
     virtual void EjectTray() = 0;
     virtual void CloseTray() = 0;
     // True once after the disc was changed behind our back (swapped between
@@ -65,6 +68,7 @@ protected:
     void DoCloseDoor() override;
     void DoOpenDoor() override;
     void DoSetPcmTap(PcmTap* tap) override;
+    CdTextSource DoCdTextSource() override;
 
 private:
     int32_t StartMs(int index) const;
@@ -72,6 +76,7 @@ private:
 
     DigitalPlayback m_playback;
     DiscLayout m_layout;
+    CdTextSource m_cdText;
     bool m_loaded = false;
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/image_drive.h"
 
+#include "platform/cd_text_reader.h"
 #include "platform/cdio_layout.h"
 
 
@@ -28,6 +29,8 @@ CdIo_t* ImageDrive::OpenMedia(DiscLayout& layout) {
     layout = std::move(image->layout);
     return image->cdio;
 }
+
+CdTextSource ImageDrive::ReadCdTextSource(CdIo_t*) { return ReadCueCdText(m_path); }
 
 void ImageDrive::InsertImage(std::string cuePath) {
     Unload();

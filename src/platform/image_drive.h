@@ -28,6 +28,7 @@ protected:
     bool MediaPresent() override { return !m_trayOpen && !m_path.empty(); }
     bool TrayOpen() override { return m_trayOpen; }
     CdIo_t* OpenMedia(DiscLayout& layout) override;
+    CdTextSource ReadCdTextSource(CdIo_t* cdio) override;
     void EjectTray() override { m_trayOpen = true; }
     void CloseTray() override { m_trayOpen = false; }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/test_image_writer.h"
 
+#include "device/cd_text_packs.h"
 #include "device/cd_time.h"
 #include "device/test_tone.h"
 
@@ -34,6 +35,24 @@ std::string Msf(int64_t frames) {
     return text;
 }
 
+// A sheet value: quotes cannot be escaped, so they go; line ends too.
+std::string SheetValue(const std::string& text) {
+    std::string v;
+    for (char c : text)
+        if (c != '"' && c != '\r' && c != '\n')
+            v += c;
+    return v;
+}
+
+void AddSheetLines(std::string& cue, const char* indent, const CdTextEntry& e) {
+    if (!e.title.empty())
+        cue += std::string(indent) + "TITLE \"" + SheetValue(e.title) + "\"\r\n";
+    if (!e.performer.empty())
+        cue += std::string(indent) + "PERFORMER \"" + SheetValue(e.performer) + "\"\r\n";
+    if (!e.songwriter.empty())
+        cue += std::string(indent) + "SONGWRITER \"" + SheetValue(e.songwriter) + "\"\r\n";
+}
+
 } // namespace
 
 bool WriteTestImage(const std::string& cuePath, const std::vector<int64_t>& trackFrames, std::string& error) {
@@ -45,6 +64,11 @@ bool WriteTestImage(const std::string& cuePath, const std::vector<int64_t>& trac
 
 bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack>& tracks, bool sessions,
                     std::string& error) {
+    return WriteTestImage(cuePath, tracks, sessions, TestImageText{}, error);
+}
+
+bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack>& tracks, bool sessions,
+                    const TestImageText& text, std::string& error) {
     if (tracks.empty() || tracks.size() > 99) {
         error = "an image needs 1 to 99 tracks";
         return false;
@@ -60,7 +84,23 @@ bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack
         error = "cannot write " + binPath;
         return false;
     }
-    std::string cue = "FILE \"" + std::filesystem::path(binPath).filename().string() + "\" BINARY\r\n";
+    std::string cue;
+    if (text.form == TestImageText::Form::PackFile) {
+        std::filesystem::path cdt(cuePath);
+        cdt.replace_extension(".cdt");
+        const auto packs = EncodeCdTextPacks(text.block);
+        std::ofstream out(cdt, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(packs.data()), std::streamsize(packs.size()));
+        out.close();
+        if (!out) {
+            error = "cannot write " + cdt.string();
+            return false;
+        }
+        cue += "CDTEXTFILE \"" + cdt.filename().string() + "\"\r\n";
+    } else if (text.form == TestImageText::Form::SheetLines) {
+        AddSheetLines(cue, "", text.block.disc);
+    }
+    cue += "FILE \"" + std::filesystem::path(binPath).filename().string() + "\" BINARY\r\n";
     if (sessions)
         cue += "  REM SESSION 01\r\n";
     std::vector<int16_t> pcm(size_t(kSamplesPerFrame) * 2 * 75);
@@ -79,6 +119,8 @@ bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack
         std::snprintf(line, sizeof line, "  TRACK %02d %s\r\n    INDEX 01 %s\r\n", int(t + 1),
                       data ? "MODE1/2352" : "AUDIO", Msf(at).c_str());
         cue += line;
+        if (text.form == TestImageText::Form::SheetLines)
+            AddSheetLines(cue, "    ", text.block.Track(int(t + 1)));
         const int64_t samples = tracks[t].frames * kSamplesPerFrame;
         for (int64_t done = 0; done < samples;) {
             const int64_t n = std::min<int64_t>(int64_t(pcm.size() / 2), samples - done);

@@ -3,6 +3,8 @@
 // Writes a CUE/BIN audio disc image whose tracks play the test tones
 // (device/test_tone.h): for tests, benchmarks and the demo disc.
 // The BIN is "<cue name>.bin" beside the sheet, the name libcdio reads.
+#include "device/cd_text.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +29,17 @@ inline constexpr unsigned char kDataTrackByte = 0x5A;
 // ("REM SESSION 02", as an enhanced CD's sheet names it).
 bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack>& tracks, bool sessions,
                     std::string& error);
+
+// CD-Text for an image: as a CDTEXTFILE of packs ("<cue name>.cdt", the
+// block's character code as given) or as the sheet's TITLE, PERFORMER and
+// SONGWRITER lines (UTF-8).
+struct TestImageText {
+    enum class Form { None, PackFile, SheetLines };
+    Form form = Form::None;
+    CdTextBlock block;
+};
+bool WriteTestImage(const std::string& cuePath, const std::vector<TestImageTrack>& tracks, bool sessions,
+                    const TestImageText& text, std::string& error);
 
 // "<cue path without .cue>.bin"
 std::string BinPathFor(const std::string& cuePath);

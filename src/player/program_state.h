@@ -22,7 +22,7 @@ enum WindowFlag : int {
     wfUnused5 = 5,
     wfPreview = 6, // print preview
     wfLyrics = 7, // lyrics window
-    wfUnused8 = 8,
+    wfRip = 8, // the rip's progress dialog (a rip runs or shows its result)
     kWindowFlagCount = 9,
 };
 

@@ -4,13 +4,19 @@
 #include "app/discmind/app_state.h"
 #include "app/discmind/editor_wiring.h"
 #include "collection/editor/ui/album_editor_window.h"
+#include "core/collection_store.h"
+#include "core/sjis.h"
+#include "device/cd_text_packs.h"
 #include "player/engine/engine_harness.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace dm;
 using namespace dmtest;
@@ -75,4 +81,43 @@ TEST(EditorWiring, KeepsTheApplicationsFlagsAndReadsTheFolderWhenOpening) {
     ASSERT_EQ(w->Logic().Save(false), SaveOutcome::Close);
     EXPECT_EQ(CountAlbums(moved), 1);
     EXPECT_EQ(SjisToUtf8(p.h.display.albumTitle), " Album");
+}
+
+TEST(EditorWiring, ADiscWithCdTextOpensTheEditorFilledWithProposedReadings) {
+    if (!std::filesystem::is_directory("/var/lib/mecab/dic/ipadic-utf8"))
+        GTEST_SKIP() << "MeCab's IPA dictionary is not installed";
+    Program p;
+    SimDisc disc = SimDisc::FromLengths({200000, 185000});
+    CdTextBlock block;
+    block.charset = kCdTextMsJis;
+    block.language = kCdTextJapanese;
+    block.disc = {"夏の記憶", "青空ストリングス", ""};
+    block.tracks = {{"朝焼けの海", "", ""}, {"風のうた", "", ""}};
+    disc.cdTextPacks = EncodeCdTextPacks(block);
+    p.h.drive.RemoveDisc();
+    p.engine->Tick();
+    p.h.Insert(disc);
+    p.engine->Tick();
+    EXPECT_EQ(SjisToUtf8(p.h.display.albumTitle), " 夏の記憶");
+
+    p.msg.answers = {-1}; // いいえ: no server, open the editor
+    p.wiring->Slot().OpenFromPlayer(EditorMode::AddJapanese);
+    AlbumEditorWindow* w = p.wiring->Slot().Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtAlbum")->text(), QString::fromUtf8("夏の記憶"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtAlbumY")->text(), QString::fromUtf8("ﾅﾂﾉｷｵｸ"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtArtistY")->text(), QString::fromUtf8("ｱｵｿﾞﾗｽﾄﾘ"));
+    // Typing another title: its reading follows while the user has not
+    // touched it.
+    QLineEdit* title = w->findChild<QLineEdit*>("EdtAlbum");
+    title->selectAll();
+    QInputMethodEvent typed; // what an input method commits
+    typed.setCommitString(QString::fromUtf8("地上の星"));
+    QApplication::sendEvent(title, &typed);
+    EXPECT_EQ(title->text(), QString::fromUtf8("地上の星"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("EdtAlbumY")->text(), QString::fromUtf8("ﾁｼﾞｮｳﾉﾎｼ"));
+    p.app.editorModified = false;
+    p.wiring->Slot().CloseDiscarding();
+    // Nothing was stored by showing or opening.
+    EXPECT_EQ(CountAlbums(p.app.settings.CollectionFolder), 0);
 }

@@ -3,10 +3,13 @@
 
 #include "app/discmind/app_state.h"
 #include "core/collection_store.h"
+#include "core/sjis.h"
 #include "fakes/fake_message_box.h"
 #include "online/album_fixture.h"
 #include "online/network_link.h"
 #include "online/link/scripted_dial_system.h"
+#include "online/musicbrainz/local_http_server.h"
+#include "online/musicbrainz/mb_fixtures.h"
 #include "online/scripted_cddb_server.h"
 #include "online/ui/net_animation.h"
 #include "support/temp_dir.h"
@@ -80,6 +83,31 @@ TEST_F(OnlineServicesTest, TheLookupHeldBeforeTheWindowExistsUsesTheWindowAfterw
     EXPECT_TRUE(player.isEnabled());
     EXPECT_FALSE(online->PlayerAnimation()->Playing());
     EXPECT_EQ(dm::CountAlbums(state.settings.CollectionFolder), 1);
+}
+
+// The program's lookup asks MusicBrainz once the CDDB servers know nothing,
+// and the found album arrives with its picture.
+TEST_F(OnlineServicesTest, TheProgramsLookupAsksMusicBrainzAfterTheServers) {
+    dmtest::LocalHttpServer mb;
+    const QByteArray jpeg = QByteArray::fromHex("ffd8ffe000104a4649460001") + QByteArray(32, 'j');
+    mb.On(std::string("/ws/2/discid/") + dmtest::kAerialDiscId,
+          {{200, dmtest::DiscAnswer(dmtest::kAerialDiscId, QJsonArray{dmtest::AerialRelease()})}});
+    mb.On("/release/", {{200, jpeg, "image/jpeg"}});
+    state.settings.musicBrainz.Server = mb.Url();
+    state.settings.musicBrainz.CoverServer = mb.Url();
+
+    state.player.discState = dm::DiscState::Present;
+    state.player.toc = dmtest::TocFromFrames(dmtest::kAerialOffsets, dmtest::kAerialLeadOut);
+    state.player.CurrentAlbum = dmtest::MakeAlbum(0x2A0B1C09, 9, state.player.toc.discLength);
+    dm::FillTrackGeometry(state.player.toc, state.player.CurrentTracks);
+    ASSERT_TRUE(online->Lookup().Lookup(state.player));
+    EXPECT_GE(japan.connections, 1);
+    EXPECT_EQ(dm::SjisToUtf8(state.player.CurrentAlbum.Title.View()), "Aerial (Disc 2)");
+    const std::string name(state.player.CurrentAlbum.FileName.View());
+    EXPECT_TRUE(std::filesystem::exists(state.settings.CollectionFolder + name + ".JPG"));
+    EXPECT_TRUE(std::filesystem::exists(state.settings.CollectionFolder + name + ".MBZ"));
+    ASSERT_EQ(box.messages.size(), 1u);
+    EXPECT_EQ(box.messages[0].line1, "ＣＤ情報をMusicBrainzから取得しました。");
 }
 
 TEST_F(OnlineServicesTest, SendingDisablesThePlayerAndTheEditor) {

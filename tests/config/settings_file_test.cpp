@@ -243,12 +243,12 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
     s.SortFind = 10;
     dm::IniFile ini(path);
     const auto entries = dm::SettingEntries(dm::DefaultSettings(data));
-    EXPECT_EQ(entries.size(), 4u + 4u + 4u + 1u + 38u + 18u + 17u + 2u);
+    EXPECT_EQ(entries.size(), 4u + 4u + 4u + 1u + 38u + 5u + 18u + 17u + 2u);
     for (const auto& e : dm::SettingEntries(s)) {
         // Flip every boolean and bump every number of the option and label
         // sections; texts get a suffix.
         std::string v = e.value;
-        if (e.section == "Option" || e.section == "CstPrint" || e.section == "MDPrint") {
+        if (e.section == "Option" || e.section == "CstPrint" || e.section == "MDPrint" || e.section == "MusicBrainz") {
             if (v == "0" || v == "1")
                 v = v == "0" ? "1" : "0";
             else if (dm::IniFile::ParseInteger(v))
@@ -272,7 +272,8 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
     const auto after = dm::SettingEntries(back);
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i].section == "Option" || before[i].section == "CstPrint" || before[i].section == "MDPrint") {
+        if (before[i].section == "Option" || before[i].section == "CstPrint" || before[i].section == "MDPrint" ||
+            before[i].section == "MusicBrainz") {
             EXPECT_NE(before[i].value, after[i].value) << before[i].section << "/" << before[i].key;
         }
     }

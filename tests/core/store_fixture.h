@@ -32,5 +32,7 @@ dm::TrackList MakeTracks(const std::vector<int32_t>& lengths);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 bool FileExists(const std::string& path);
+// Names in a folder (no "." and ".."), sorted.
+std::vector<std::string> ListDir(const std::string& folder);
 
 } // namespace dmtest

@@ -117,3 +117,21 @@ TEST_F(DesktopTest, AnUnreadableListOrAFailedRestoreKeepsTheBackup) {
 }
 
 } // namespace
+
+// Installed, the registration names the system's entry: it writes no user
+// copy, and a copy a build tree's program left (which would hide the
+// installed one) goes, while an entry the user made stays.
+TEST_F(DesktopTest, AnInstalledProgramRegistersTheInstalledEntry) {
+    ASSERT_TRUE(desktop.RegisterDefaultPlayer()); // as from a build tree
+    const std::string userEntry = paths.applicationsFolder + "discmind.desktop";
+    ASSERT_TRUE(std::filesystem::exists(userEntry));
+
+    desktop.SetInstalledEntry("/usr/share/applications/discmind.desktop");
+    ASSERT_TRUE(desktop.RegisterDefaultPlayer());
+    EXPECT_FALSE(std::filesystem::exists(userEntry));
+    EXPECT_EQ(DefaultHandler(), "discmind.desktop");
+
+    TempDir::Write(userEntry, "[Desktop Entry]\nType=Application\nName=My own\nExec=discmind\n");
+    ASSERT_TRUE(desktop.RegisterDefaultPlayer());
+    EXPECT_EQ(TempDir::Read(userEntry), "[Desktop Entry]\nType=Application\nName=My own\nExec=discmind\n");
+}

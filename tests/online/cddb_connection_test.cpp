@@ -3,6 +3,7 @@
 // here, so every bound is reached quickly; bounds are checked in ticks.
 #include "online/cddb_connection.h"
 
+#include "core/disc_id.h"
 #include "core/sjis.h"
 #include "online/album_fixture.h"
 #include "online/fake_chooser.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace dm {
 namespace {
 
@@ -25,6 +28,8 @@ using dmtest::MakeTracks;
 using dmtest::ReadReply;
 using dmtest::ScriptedCddbServer;
 using dmtest::ServerReply;
+
+std::string U(std::string_view sjis) { return SjisToUtf8(sjis); }
 
 constexpr int kFastTickMs = 5; // for waits that run out
 constexpr int kSlowTickMs = 100; // for talks that must not run out
@@ -158,9 +163,10 @@ TEST_F(CddbClient, SeveralMatchesAreChosenFrom) {
     EXPECT_EQ(chooser.calls, 1);
     EXPECT_TRUE(web->ChooserDone);
     EXPECT_EQ(server.linesStartingWith("cddb read"), std::vector<std::string>{"cddb read rock 7A0B1C10"});
-    EXPECT_EQ(album.Category.View(), "rock");
-    EXPECT_EQ(album.Foreign, 1);
-    EXPECT_TRUE(album.Url.empty()); // a Western album keeps no address
+    // The record's Japanese text keeps the album Japanese under "rock".
+    EXPECT_EQ(U(album.Category.View()), "その他");
+    EXPECT_EQ(album.Foreign, 0);
+    EXPECT_EQ(U(album.TitleReading.View()), "ﾅﾂﾉﾋ"); // as the record carried it
 }
 
 TEST_F(CddbClient, ListArrivingInSeveralChunksIsCollectedToItsEnd) {
@@ -273,50 +279,82 @@ TEST_F(CddbClient, UnansweredWaitsEndAtTheirBounds) {
     }
 }
 
-TEST_F(CddbClient, WriteRefusedSendsNoRecord) {
+TEST_F(CddbClient, WriteRefusedSendsNoRecordAndKeepsTheServersLine) {
     album.Category = Sjis("ﾎﾟｯﾌﾟｽ");
-    for (const char* reply : {"401 Permission denied.\r\n", "501 Invalid category.\r\n"}) {
+    const std::string standard = StandardDiscIdText(*StandardDiscID(album, tracks));
+    for (const char* reply : {"401 Permission denied.\r\n", "501 Invalid category: jpops\r\n"}) {
         server.record.clear();
         server.script.write = ServerReply{reply};
         auto web = Module(kSlowTickMs);
         ASSERT_TRUE(Connect(*web));
         EXPECT_FALSE(web->CddbSubmit(album, tracks, true));
-        EXPECT_EQ(server.lines.back(), "cddb write jpops 7A0B1C09");
+        EXPECT_EQ(server.lines.back(), "cddb write misc " + standard);
         EXPECT_TRUE(server.record.empty());
+        EXPECT_EQ(web->LastReplyLine() + "\r\n", reply);
     }
 }
 
+// A server of level 1 (it refuses "proto 6") gets EUC-JP; the Japanese
+// category goes under misc on the write line and in DGENRE.
 TEST_F(CddbClient, AcceptedSubmissionSendsTheRecordLineByLine) {
     album.Category = Sjis("演歌");
     album.Title = Sjis("演歌の花道");
     album.TitleReading = Sjis("ｴﾝｶ");
-    // Even a server of level 6 gets the record in EUC-JP at level 1.
-    server.script.proto = ServerReply{"201 OK, CDDB protocol level now: 6\r\n"};
     server.script.write = ServerReply{"320 OK, input CDDB data (until terminating `.')\r\n"};
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
     ASSERT_TRUE(web->CddbSubmit(album, tracks, false));
     EXPECT_TRUE(web->IsOpen()); // ready for the next album
+    EXPECT_EQ(web->ProtoLevel(), 1);
     std::vector<std::string> expected;
     for (const auto& l : XmcdRecordLines(album, tracks))
         if (l != ".")
-            expected.push_back(SjisToEuc(l));
+            expected.push_back(XmcdWireLine(l, 1));
     EXPECT_EQ(server.record, expected);
-    EXPECT_EQ(server.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write jenka 7A0B1C09"});
-    EXPECT_TRUE(server.linesStartingWith("proto").empty());
+    EXPECT_NE(std::find(server.record.begin(), server.record.end(), "DGENRE=" + SjisToEuc(Sjis("演歌"))),
+              server.record.end());
+    const std::string standard = StandardDiscIdText(*StandardDiscID(album, tracks));
+    EXPECT_EQ(server.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write misc " + standard});
+    EXPECT_EQ(server.linesStartingWith("proto"), std::vector<std::string>{"proto 6"});
 
+    // The next album on the same connection asks no more; a refused record
+    // leaves the server's line.
     server.script.record = ServerReply{"501 Entry rejected: missing expected EXTD.\r\n"};
     EXPECT_FALSE(web->CddbSubmit(album, tracks, true));
+    EXPECT_EQ(web->LastReplyLine(), "501 Entry rejected: missing expected EXTD.");
+    EXPECT_EQ(server.linesStartingWith("proto").size(), 1u);
     EXPECT_TRUE(PumpUntil([&] { return server.lines.back() == "quit"; }));
     EXPECT_TRUE(ClientClosed());
 }
 
-TEST_F(CddbClient, SubmissionOfACategoryThatIsNotAWordSendsNothing) {
+// A server that grants level 6 gets the record in UTF-8: at level 1 it
+// would take the EUC-JP bytes for Latin-1.
+TEST_F(CddbClient, ALevelSixServerGetsTheRecordInUtf8) {
+    album.Category = Sjis("ﾛｯｸ");
+    album.Title = Sjis("夏の日");
+    album.Artist = Sjis("ｱｵｿﾞﾗ");
+    server.script.proto = ServerReply{"201 OK, CDDB protocol level now: 6\r\n"};
+    server.script.write = ServerReply{"320 OK, input CDDB data (until terminating `.')\r\n"};
+    auto web = Module(kSlowTickMs);
+    ASSERT_TRUE(Connect(*web));
+    ASSERT_TRUE(web->CddbSubmit(album, tracks, true));
+    EXPECT_EQ(web->ProtoLevel(), 6);
+    EXPECT_NE(std::find(server.record.begin(), server.record.end(), "DTITLE=ｱｵｿﾞﾗ / 夏の日"), server.record.end());
+    EXPECT_NE(std::find(server.record.begin(), server.record.end(), "DGENRE=ﾛｯｸ"), server.record.end());
+    const std::string standard = StandardDiscIdText(*StandardDiscID(album, tracks));
+    EXPECT_EQ(server.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write rock " + standard});
+}
+
+TEST_F(CddbClient, SubmissionOfACategoryThatIsNotAWordGoesUnderMisc) {
+    album.Foreign = 1;
     album.Category = "rock 7A0B1C09\r\nquit";
     auto web = Module(kSlowTickMs);
     ASSERT_TRUE(Connect(*web));
-    EXPECT_FALSE(web->CddbSubmit(album, tracks, false));
-    EXPECT_TRUE(server.linesStartingWith("cddb write").empty());
+    EXPECT_FALSE(web->CddbSubmit(album, tracks, false)); // the script refuses writes
+    const auto writes = server.linesStartingWith("cddb write");
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].rfind("cddb write misc ", 0), 0u);
+    EXPECT_TRUE(server.linesStartingWith("quit").empty());
 }
 
 TEST_F(CddbClient, QuitEndsTheConversation) {

@@ -72,6 +72,7 @@ struct TranscriptCase {
     std::size_t track; // a track to look at
     const char* trackTitle;
     const char* subArtist;
+    bool japanese = false; // Japanese text under a standard category
 };
 
 void PrintTo(const TranscriptCase& c, std::ostream* os) { *os << c.file << " track " << c.track; }
@@ -105,8 +106,18 @@ TEST_P(RealServerReplies, GiveTheRecordAsTheServerMeantIt) {
         ASSERT_LT(c.track, d.tracks.size());
         EXPECT_EQ(U(d.tracks[c.track].Title.View()), c.trackTitle) << c.file;
         EXPECT_EQ(U(d.tracks[c.track].SubArtist.View()), c.subArtist) << c.file;
-        // Readings of a Western record: the first 8 bytes, whole characters.
-        EXPECT_EQ(d.album.TitleReading.View(), CutSjis(d.album.Title.View(), 8));
+        if (c.japanese) {
+            // Filed under misc, the album stays Japanese: "J-Pop" names
+            // none of our categories, and no reading is made up.
+            EXPECT_EQ(d.album.Foreign, 0) << c.file;
+            EXPECT_EQ(U(d.album.Category.View()), "その他") << c.file;
+            EXPECT_TRUE(d.album.TitleReading.empty()) << c.file;
+            EXPECT_TRUE(d.album.ArtistReading.empty()) << c.file;
+        } else {
+            EXPECT_EQ(d.album.Foreign, 1) << c.file;
+            // Readings of a Western record: the first 8 bytes, whole characters.
+            EXPECT_EQ(d.album.TitleReading.View(), CutSjis(d.album.Title.View(), 8));
+        }
     }
 }
 
@@ -121,12 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "Sonata No. 23 in F Minor, Op. 57 Appassionata - I. Allegro assai", ""},
         // An EUC-JP record with a continued DTITLE, TTITLE2 and EXTT2.
         TranscriptCase{"level1-read-eucjp-record.txt", 1, "山田花子", "夏の日の思い出 ～ベスト・セレクション～", 2,
-                       "きみに届け（アルバム・バージョン）", "ドラマ「春の嵐」主題歌"},
+                       "きみに届け（アルバム・バージョン）", "ドラマ「春の嵐」主題歌", true},
         // The same record from a level-6 server that relabelled it.
         TranscriptCase{"level6-read-eucjp-record-relabelled.txt", 6, "山田花子",
                        "夏の日の思い出 ～ベスト・セレクション～", 2, "きみに届け（アルバム・バージョン）",
-                       "ドラマ「春の嵐」主題歌"},
-        TranscriptCase{"level6-read-utf8-record.txt", 6, "田中一郎", "言葉にできない", 0, "はじまり", ""},
+                       "ドラマ「春の嵐」主題歌", true},
+        TranscriptCase{"level6-read-utf8-record.txt", 6, "田中一郎", "言葉にできない", 0, "はじまり", "", true},
         // A level-1 server gives no more than it sent.
         TranscriptCase{"level1-read-utf8-record-downgraded.txt", 1, "????", "???????", 0, "????", ""}));
 

@@ -34,20 +34,20 @@ protected:
 };
 
 TEST_F(FolderMoveTest, TheCollectionMovesEveryFileOfEachAlbum) {
-    for (const char* n :
-         {"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD", "1111AAAA.dix",
-          "0A0B0C0D.DPG", "0A0B0C0D.JPG", "0A0B0C0D.DXC", "notes.txt", "DIX", "0A0B0C0D.WAV", "2222BBBB.jpg"})
+    for (const char* n : {"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD",
+                          "1111AAAA.dix", "0A0B0C0D.DPG", "0A0B0C0D.JPG", "0A0B0C0D.DXC", "0A0B0C0D.MBZ", "notes.txt",
+                          "DIX", "0A0B0C0D.WAV", "2222BBBB.jpg"})
         Put(n);
     fs::create_directories(from + "22222222.DIX"); // a folder, not an album file
 
     const dm::FolderMoveReport r = dm::MoveCollectionFiles(from, to);
     EXPECT_TRUE(r.folderReady);
-    EXPECT_EQ(r.moved, 10);
+    EXPECT_EQ(r.moved, 11);
     EXPECT_EQ(r.left, 0);
-    EXPECT_EQ(
-        Names(to),
-        (std::set<std::string>{"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D.DPG", "0A0B0C0D.JPG",
-                               "0A0B0C0D.DXC", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD", "1111AAAA.dix", "2222BBBB.jpg"}));
+    EXPECT_EQ(Names(to),
+              (std::set<std::string>{"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D.DPG", "0A0B0C0D.JPG",
+                                     "0A0B0C0D.DXC", "0A0B0C0D.MBZ", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD", "1111AAAA.dix",
+                                     "2222BBBB.jpg"}));
     EXPECT_EQ(Names(from), (std::set<std::string>{"notes.txt", "DIX", "0A0B0C0D.WAV", "22222222.DIX"}));
 }
 

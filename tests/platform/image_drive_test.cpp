@@ -7,6 +7,7 @@
 #include "platform/cdio_layout.h"
 #include "platform/image_drive.h"
 #include "platform/image_range_reader.h"
+#include "device/cd_text.h"
 #include "platform/null_audio_sink.h"
 
 #include <gtest/gtest.h>
@@ -356,4 +357,92 @@ TEST(ImageDrive, AFifoInPlaceOfTheBinIsNotWaitedFor) {
     dm::ManualClock clock;
     dm::ImageDrive drive(image.cue, std::make_unique<dm::NullAudioSink>(clock), clock);
     EXPECT_THROW(drive.Open(), dm::DeviceError);
+}
+
+// --- CD-Text of images ------------------------------------------------------
+
+namespace {
+
+struct CdTextImage {
+    CdTextImage(dm::TestImageText::Form form, int charset) {
+        dir = std::filesystem::temp_directory_path() /
+            ("dm-cdtext-" + std::to_string(::getpid()) + "-" + std::to_string(s_counter++));
+        std::filesystem::create_directories(dir);
+        cue = (dir / "disc.cue").string();
+        dm::TestImageText text;
+        text.form = form;
+        text.block.charset = charset;
+        text.block.language = charset == dm::kCdTextMsJis ? dm::kCdTextJapanese : dm::kCdTextEnglish;
+        text.block.disc = {charset == dm::kCdTextMsJis ? "夏の記憶" : "Caf\xC3\xA9", "Artist", ""};
+        text.block.tracks = {{"One", "", ""}, {"Two", "Guest", ""}};
+        std::string error;
+        EXPECT_TRUE(dm::WriteTestImage(cue, {{5 * 75, false}, {5 * 75, false}}, false, text, error)) << error;
+    }
+    ~CdTextImage() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // Rewrites the sheet's CDTEXTFILE line to name `name`.
+    void NameTextFile(const std::string& name) {
+        std::ifstream in(cue, std::ios::binary);
+        std::string sheet((std::istreambuf_iterator<char>(in)), {});
+        const std::size_t end = sheet.find('\n');
+        std::ofstream(cue, std::ios::binary | std::ios::trunc)
+            << "CDTEXTFILE \"" << name << "\"\r" << sheet.substr(end);
+    }
+    static inline int s_counter = 0;
+    std::filesystem::path dir;
+    std::string cue;
+};
+
+dm::CdText ReadImageCdText(const std::string& cue) {
+    dm::ManualClock clock;
+    dm::ImageDrive drive(cue, std::make_unique<dm::NullAudioSink>(clock), clock);
+    drive.Open();
+    EXPECT_TRUE(drive.IsReady());
+    return drive.ReadCdText();
+}
+
+} // namespace
+
+TEST(ImageDriveCdText, PackFilesInMsJisAndLatin1AndSheetLines) {
+    struct Case {
+        dm::TestImageText::Form form;
+        int charset;
+        const char* title;
+    };
+    const Case cases[] = {
+        {dm::TestImageText::Form::PackFile, dm::kCdTextMsJis, "夏の記憶"},
+        {dm::TestImageText::Form::PackFile, dm::kCdTextLatin1, "Caf\xC3\xA9"},
+        {dm::TestImageText::Form::SheetLines, dm::kCdTextMsJis, "夏の記憶"},
+    };
+    for (const Case& c : cases) {
+        CdTextImage image(c.form, c.charset);
+        const dm::CdText text = ReadImageCdText(image.cue);
+        const dm::CdTextBlock* b = dm::PickCdTextBlock(text);
+        ASSERT_NE(b, nullptr) << c.title;
+        EXPECT_EQ(b->disc.title, c.title);
+        EXPECT_EQ(b->disc.performer, "Artist");
+        EXPECT_EQ(b->Track(2).title, "Two");
+        EXPECT_EQ(b->Track(2).performer, "Guest");
+    }
+    dmtest::TempImage plain({5});
+    EXPECT_TRUE(ReadImageCdText(plain.cue()).Empty());
+}
+
+TEST(ImageDriveCdText, ATextFileOutsideTheSheetsFolderOrNotAFileIsRefused) {
+    CdTextImage image(dm::TestImageText::Form::PackFile, dm::kCdTextLatin1);
+    const auto outside = image.dir.parent_path() / ("dm-outside-" + std::to_string(::getpid()) + ".cdt");
+    std::filesystem::copy_file(image.dir / "disc.cdt", outside, std::filesystem::copy_options::overwrite_existing);
+    ::mkfifo((image.dir / "fifo.cdt").c_str(), 0644);
+    for (const std::string& name :
+         {"../" + outside.filename().string(), outside.string(), std::string("fifo.cdt"), std::string("missing.cdt")}) {
+        image.NameTextFile(name);
+        dm::ManualClock clock;
+        dm::ImageDrive drive(image.cue, std::make_unique<dm::NullAudioSink>(clock), clock);
+        EXPECT_THROW(drive.Open(), dm::DeviceError) << name;
+    }
+    std::filesystem::remove(outside);
+    image.NameTextFile("disc.cdt");
+    EXPECT_EQ(dm::PickCdTextBlock(ReadImageCdText(image.cue))->disc.title, "Caf\xC3\xA9");
 }

@@ -26,12 +26,29 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
                 cl.drive = args[++i];
         } else if (a.rfind("--drive=", 0) == 0) {
             cl.drive = a.substr(8);
+        } else if (a == "--help" || a == "-h") {
+            cl.action = CommandLineAction::Help;
+            return cl;
+        } else if (a == "--version") {
+            cl.action = CommandLineAction::Version;
+            return cl;
+        } else if (a.size() > 1 && a[0] == '-') {
+            cl.action = CommandLineAction::UsageError;
+            cl.badOption = a;
+            return cl;
         } else {
             rest.push_back(a);
         }
     }
     cl.hasArguments = !rest.empty();
     if (rest.empty()) {
+        cl.programFolder = defaultFolder;
+        if (!cl.programFolder.empty() && cl.programFolder.back() != '/')
+            cl.programFolder += '/';
+        return cl;
+    }
+    if (rest[0].rfind("cdda://", 0) == 0) {
+        // Started for an inserted disc: play it, from the usual folder.
         cl.programFolder = defaultFolder;
         if (!cl.programFolder.empty() && cl.programFolder.back() != '/')
             cl.programFolder += '/';
@@ -45,6 +62,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::st
         cl.programFolder = folder;
     }
     return cl;
+}
+
+std::string CommandLineUsage() { return "usage: discmind [--drive DEVICE_OR_IMAGE] [/play /FOLDER | cdda://...]\n"; }
+
+std::string CommandLineHelp() {
+    return CommandLineUsage() +
+        "The DiscMind audio-CD player and CD catalogue.\n"
+        "\n"
+        "  --drive DEVICE_OR_IMAGE  the CD drive (/dev/sr0) or a disc image (.cue) to play\n"
+        "  /play /FOLDER            start for an inserted disc, with FOLDER as the program folder\n"
+        "  cdda://...               start for an inserted disc (as the desktop starts it)\n"
+        "  --help                   print this help and end\n"
+        "  --version                print the version and end\n"
+        "\n"
+        "Exit status: 0 normally, 1 when the CD device failed at shutdown, 64 on a usage error.\n";
 }
 
 } // namespace dm

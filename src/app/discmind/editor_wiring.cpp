@@ -5,6 +5,8 @@
 #include "app/discmind/app_state.h"
 #include "app/discmind/player_disc_lookup.h"
 #include "player/engine/player_engine.h"
+#include "reading/reading_analyser.h"
+#include "reading/reading_proposal.h"
 
 namespace dm {
 
@@ -26,6 +28,12 @@ EditorWiring::EditorWiring(AppState& app, PlayerEngine& engine, PlayerDisplay& d
     env.sender = sender ? sender : &m_sender;
     env.mailAddresses = [&app] { return std::make_pair(app.settings.option.Mail1, app.settings.option.Mail2); };
     env.modifiedFlag = &app.editorModified;
+    // The dictionary loads when the first reading is proposed, not at start.
+    env.proposeReading = [this](std::string_view sjis) {
+        if (!m_readings)
+            m_readings = std::make_unique<ReadingAnalyser>();
+        return ProposeReadingForField(*m_readings, sjis);
+    };
     m_slot = std::make_unique<AlbumEditorSlot>(env, &app.windowOpen[wfEditor]);
     m_slot->SetFolderSource([&app] { return app.settings.CollectionFolder; });
 }

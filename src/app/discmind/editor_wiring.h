@@ -27,6 +27,7 @@ struct AppState;
 class MessageBox;
 class PlayerDisplay;
 class PlayerEngine;
+class ReadingAnalyser;
 class ServerLookup;
 
 class EditorWiring : public AlbumObserver {
@@ -51,6 +52,7 @@ private:
     PlayerEditorHost m_host;
     std::unique_ptr<DiscLookup> m_lookup;
     UnavailableAlbumSender m_sender;
+    std::unique_ptr<ReadingAnalyser> m_readings; // before the editor that uses it
     std::unique_ptr<AlbumEditorSlot> m_slot;
 };
 

@@ -2,6 +2,7 @@
 // discmind: the player program. Sets up Qt in Japanese, guards against a
 // second copy, builds the Program, starts it and runs the message loop.
 #include "app/discmind/command_line.h"
+#include "app/discmind/data_folder.h"
 #include "app/discmind/program.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/startup_dialogs.h"
@@ -13,6 +14,7 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -89,6 +91,18 @@ bool AcquireSingleInstance(dm::SingleInstance& guard, bool quiet) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before Qt, which needs a display: these print and end.
+    const dm::CommandLine early = dm::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), "");
+    switch (early.action) {
+    case dm::CommandLineAction::Run: break;
+    case dm::CommandLineAction::Help: std::fputs(dm::CommandLineHelp().c_str(), stdout); return 0;
+    case dm::CommandLineAction::Version: std::puts("discmind " DISCMIND_VERSION); return 0;
+    case dm::CommandLineAction::UsageError:
+        std::fprintf(stderr, "discmind: unknown option %s\n%s", early.badOption.c_str(),
+                     dm::CommandLineUsage().c_str());
+        return 64; // EX_USAGE
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("DiscMind"));
     // No display name: Qt would append it to every window title on X11 and
@@ -99,12 +113,13 @@ int main(int argc, char** argv) {
     g_previousMessageHandler = qInstallMessageHandler(QuietSoundServerAbsence);
 
     const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString() + "/";
-    const dm::CommandLine cl = dm::ParseCommandLine(Arguments(QCoreApplication::arguments()), exeFolder);
+    const std::string dataFolder = dm::DataFolderFor(exeFolder);
+    const dm::CommandLine cl = dm::ParseCommandLine(Arguments(QCoreApplication::arguments()), dataFolder);
     dm::SingleInstance guard(dm::SingleInstance::DefaultLockPath());
     if (!AcquireSingleInstance(guard, cl.hasArguments))
         return 0;
 
-    dm::Program program(cl, exeFolder);
+    dm::Program program(cl, dataFolder);
     if (!program.Start())
         return 0;
     CloseOnTerminate(&program.Window());

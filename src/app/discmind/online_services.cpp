@@ -16,7 +16,8 @@ OnlineServices::OnlineServices(AppState& state, MessageBox& messages, Options op
                                                  std::move(options.noDialUp));
     m_launcher = std::make_unique<MailAndHomePage>(*m_link, m_opener, m_messages);
     m_chooser = std::make_unique<ResultChooser>(m_messages);
-    m_lookup = std::make_unique<CddbServerLookup>(Context(), m_playerView);
+    m_musicBrainz = std::make_unique<MusicBrainzSource>(m_state.settings, m_fetcher, m_chooser.get(), &m_cancel);
+    m_lookup = std::make_unique<CddbServerLookup>(Context(), m_playerView, m_musicBrainz.get());
 }
 
 OnlineServices::~OnlineServices() = default;
@@ -32,6 +33,7 @@ OnlineContext OnlineServices::Context() {
 
 void OnlineServices::CancelNetworkActions() {
     m_cancel.Cancel();
+    m_fetcher.Abort();
     m_chooser->Cancel();
 }
 

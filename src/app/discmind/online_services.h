@@ -10,6 +10,8 @@
 #include "online/link/system_network_link.h"
 #include "online/lookup/cddb_album_sender.h"
 #include "online/lookup/cddb_server_lookup.h"
+#include "online/musicbrainz/http_fetcher.h"
+#include "online/musicbrainz/musicbrainz_source.h"
 #include "online/net_cancel.h"
 #include "online/servers/server_list.h"
 #include "online/ui/match_chooser_dialog.h"
@@ -87,6 +89,10 @@ private:
     std::unique_ptr<MailAndHomePage> m_launcher;
     std::unique_ptr<ResultChooser> m_chooser;
     WidgetActionView m_playerView;
+    // One fetcher for the run, so that its spacing of requests holds
+    // across lookups.
+    HttpFetcher m_fetcher;
+    std::unique_ptr<MusicBrainzSource> m_musicBrainz;
     std::unique_ptr<CddbServerLookup> m_lookup;
     QPointer<QWidget> m_player;
     QPointer<NetAnimation> m_playerAnimation;

@@ -19,6 +19,11 @@ AlbumRecord& PlayerEditorHost::CurrentAlbum() { return m_state.CurrentAlbum; }
 TrackList& PlayerEditorHost::CurrentTracks() { return m_state.CurrentTracks; }
 bool PlayerEditorHost::AlbumKnown() const { return m_state.AlbumKnown; }
 
+EditorHost::DiscTitles PlayerEditorHost::TitlesOnDisc() const {
+    const CdTextTitles& t = m_state.cdTextTitles;
+    return t.found ? DiscTitles{t.title, t.artist} : DiscTitles{};
+}
+
 void PlayerEditorHost::ShowKnownAlbum() { m_engine.ApplyLookupResult(); }
 
 void PlayerEditorHost::RefreshCollectionList() {

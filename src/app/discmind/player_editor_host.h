@@ -26,6 +26,7 @@ public:
     AlbumRecord& CurrentAlbum() override;
     TrackList& CurrentTracks() override;
     bool AlbumKnown() const override;
+    DiscTitles TitlesOnDisc() const override;
     void ShowKnownAlbum() override;
     void AlbumSaved() override;
     void RefreshCollectionList() override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/discmind/program.h"
 
+#include "app/discmind/data_folder.h"
 #include "app/discmind/options_wiring.h"
 #include "app/discmind/player_shutdown.h"
 #include "app/discmind/player_startup.h"
@@ -63,17 +64,18 @@ QUrl HelpPage(const std::string& helpFile) { return QUrl::fromLocalFile(QString:
 
 } // namespace
 
-Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
+Program::Program(const CommandLine& commandLine, const std::string& dataFolder)
     : m_firstRun(FirstRunMarker::DefaultPath()), m_state(InitialState(commandLine, m_firstRun)),
       m_device(MakeCdDevice(m_state.drive, m_clock)),
       m_desktop(DesktopPaths::FromEnvironment(), QCoreApplication::applicationFilePath().toStdString(),
                 m_state.ProgramFolder, RunDetached),
       m_online(m_state, m_messages), m_takeover(PlaybackTakeover::DefaultStatePath(), TakeoverToolPath()),
-      m_helpFile(exeFolder + "help/DiscMindj.html"), m_window(m_state, m_messages, MakeWindowHooks()),
+      m_helpFile(dataFolder + "help/DiscMindj.html"), m_window(m_state, m_messages, MakeWindowHooks()),
       m_labels(m_state, m_window, m_messages), m_lyrics(m_state, &m_window),
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
       m_host(m_state, m_device.get(), m_clock, m_window.Display(), m_window.Timers(), m_messages, m_online.Lookup()),
+      m_mpris(m_state, m_host.Engine(), MakeMprisHooks()),
       m_editorSender(m_online, [this]() -> QWidget* { return m_editor.Slot().Window(); }),
       // A send from the editor shows in the open collection list.
       m_editor(
@@ -82,7 +84,10 @@ Program::Program(const CommandLine& commandLine, const std::string& exeFolder)
       m_properties(m_state, m_messages, m_host.Engine(), m_online, m_labels, m_lyrics, m_window, m_helpFile),
       m_thumbs(m_state, m_host.Engine()), m_search(MakeSearchEnv()),
       m_list(m_state, m_messages, m_online, &m_window, m_host.Engine(),
-             {m_editor.Slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile) {
+             {m_editor.Slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile),
+      m_rip(m_state, m_host.Engine(), m_messages, m_window, m_state.drive, m_state.settingsPath) {
+    // Installed, the default-player registration names the system's entry.
+    m_desktop.SetInstalledEntry(InstalledDesktopEntryFor(QCoreApplication::applicationDirPath().toStdString() + "/"));
     m_window.AttachEngine(&m_host.Engine());
     m_host.Engine().AddObserver(&m_editor);
     m_editor.Slot().SetHelp([this](int topic) {
@@ -110,6 +115,20 @@ PlayerWindowHooks Program::MakeWindowHooks() {
     return hooks;
 }
 
+MprisHooks Program::MakeMprisHooks() {
+    MprisHooks hooks;
+    hooks.raise = [this] {
+        if (!m_window.isVisible())
+            m_window.ShowFromTray(m_state.miniMode);
+        m_window.raise();
+        m_window.activateWindow();
+    };
+    hooks.quit = [this] { m_window.close(); };
+    // Lookups, searches and list loads disable the window while they run.
+    hooks.controllable = [this] { return m_window.isEnabled(); };
+    return hooks;
+}
+
 void Program::ConnectWindow() {
     PlayerWindow* w = &m_window;
     QObject::connect(w, &PlayerWindow::editorRequested, w,
@@ -117,6 +136,8 @@ void Program::ConnectWindow() {
     QObject::connect(w, &PlayerWindow::labelRequested, w,
                      [this](int kind) { m_labels.OpenFromPlayer(kind == 0 ? LabelKind::Cassette : LabelKind::Md); });
     QObject::connect(w, &PlayerWindow::collectionListRequested, w, [this](int kind) { m_list.Open(kind); });
+    QObject::connect(w, &PlayerWindow::ripRequested, w, [this] { m_rip.Open(); });
+    m_rip.SetOnClosed([this] { m_window.ApplyMenuStates(); });
     QObject::connect(w, &PlayerWindow::attachmentRequested, w,
                      [this](int track, const SjisText& caption) { m_lyrics.Open(track, caption); });
     QObject::connect(w, &PlayerWindow::lyricsPositionChanged, w,
@@ -171,6 +192,9 @@ bool Program::Start() {
     // The lookup's animation area covers the display panels (in mini mode
     // the two title lines).
     m_online.AttachPlayerWindow(&m_window, [this] { return m_window.DisplayPanelsArea(); });
+    // Without a session bus (or with the name taken) the player works on
+    // without media controls.
+    m_mpris.Register();
     return true;
 }
 

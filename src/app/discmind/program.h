@@ -18,11 +18,13 @@
 #include "app/discmind/playback_takeover.h"
 #include "app/discmind/player_engine_host.h"
 #include "app/discmind/property_wiring.h"
+#include "app/discmind/rip_wiring.h"
 #include "app/discmind/thumb_playback_wiring.h"
 #include "collection/search/ui/search_controller.h"
 #include "desktop/desktop_integration.h"
 #include "desktop/ui/message_dialog.h"
 #include "device/clock.h"
+#include "player/mpris/mpris_service.h"
 #include "player/ui/player_window.h"
 
 #include <memory>
@@ -34,9 +36,10 @@ class CdDevice;
 
 class Program {
 public:
-    // `exeFolder`: the folder of the executable, ending in "/" (the help
-    // page lives there).
-    Program(const CommandLine& commandLine, const std::string& exeFolder);
+    // `dataFolder`: where the data files are, ending in "/" (the help page
+    // lives there): PREFIX/share/discmind/ when installed, else the
+    // executable's folder.
+    Program(const CommandLine& commandLine, const std::string& dataFolder);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -50,6 +53,7 @@ public:
 
 private:
     PlayerWindowHooks MakeWindowHooks();
+    MprisHooks MakeMprisHooks();
     SearchEnv MakeSearchEnv();
     void ConnectWindow();
     bool CloseQuery();
@@ -74,6 +78,8 @@ private:
     LyricsWiring m_lyrics;
     // The engine reports to the window and drives its timers.
     PlayerEngineHost m_host;
+    // The player on the session bus for media keys and desktop panels.
+    MprisService m_mpris;
     // The album editor opened from the player's "蔵書の追加・修正".
     EditorAlbumSender m_editorSender;
     EditorWiring m_editor;
@@ -84,6 +90,8 @@ private:
     SearchController m_search;
     // The collection list window, opened from "蔵書録を開く".
     CollectionListWiring m_list;
+    // "このＣＤをＦＬＡＣで保存": the rip and its progress dialog.
+    RipWiring m_rip;
 };
 
 } // namespace dm

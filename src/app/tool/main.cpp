@@ -7,7 +7,10 @@
 #include "app/tool/tool_label.h"
 #include "app/tool/tool_list.h"
 #include "app/tool/tool_lookup.h"
+#include "app/tool/tool_musicbrainz.h"
 #include "app/tool/tool_online.h"
+#include "app/tool/tool_rip.h"
+#include "app/tool/tool_reading.h"
 #include "app/tool/tool_search.h"
 #include "app/tool/tool_shell.h"
 
@@ -21,9 +24,10 @@ namespace {
 
 std::vector<dmtool::Command> AllCommands() {
     std::vector<dmtool::Command> all;
-    for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands, dmtool::ShellCommands,
-                       dmtool::LookupCommands, dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands,
-                       dmtool::SearchCommands, dmtool::LabelCommands}) {
+    for (auto table : {dmtool::CoreCommands, dmtool::DeviceCommands, dmtool::OnlineCommands,
+                       dmtool::MusicBrainzCommands, dmtool::ShellCommands, dmtool::LookupCommands,
+                       dmtool::ImportCommands, dmtool::ExportCommands, dmtool::ListCommands, dmtool::SearchCommands,
+                       dmtool::LabelCommands, dmtool::ReadingCommands, dmtool::RipCommands}) {
         auto part = table();
         all.insert(all.end(), part.begin(), part.end());
     }
@@ -40,6 +44,10 @@ void PrintUsage(const std::vector<dmtool::Command>& commands) {
 
 int main(int argc, char** argv) {
     const auto commands = AllCommands();
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("discmind-tool " DISCMIND_VERSION);
+        return 0;
+    }
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
         PrintUsage(commands);
         return argc < 2 ? dmtool::kExitUsage : 0;

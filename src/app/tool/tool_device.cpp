@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Device commands: toc, make-image, extract.
+// Device commands: toc, cdtext, make-image, extract.
 #include "app/tool/tool_device.h"
 
+#include "app/tool/tool_cdtext.h"
 #include "core/disc_id.h"
 #include "device/cd_time.h"
 #include "device/clock.h"
@@ -72,15 +73,69 @@ std::vector<dm::TestImageTrack> ImageTracks(const std::string& text) {
     return tracks;
 }
 
+// "a|b|c": one text per track.
+std::vector<std::string> SplitBars(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t bar = text.find('|', pos);
+        parts.push_back(text.substr(pos, bar == std::string::npos ? std::string::npos : bar - pos));
+        if (bar == std::string::npos)
+            return parts;
+        pos = bar + 1;
+    }
+}
+
+// --cdtext ms-jis|latin1|ascii|sheet with --title, --artist, --titles and
+// --artists (texts in UTF-8, one per track separated by "|").
+dm::TestImageText ImageText(Args& args, std::size_t trackCount) {
+    dm::TestImageText text;
+    const auto form = args.OptionalOption("cdtext");
+    const auto title = args.OptionalOption("title");
+    const auto artist = args.OptionalOption("artist");
+    const auto titles = args.OptionalOption("titles");
+    const auto artists = args.OptionalOption("artists");
+    if (!form) {
+        if (title || artist || titles || artists)
+            throw UsageError{"CD-Text texts need --cdtext"};
+        return text;
+    }
+    text.form = dm::TestImageText::Form::PackFile;
+    if (*form == "ms-jis")
+        text.block.charset = dm::kCdTextMsJis;
+    else if (*form == "latin1")
+        text.block.charset = dm::kCdTextLatin1;
+    else if (*form == "ascii")
+        text.block.charset = dm::kCdTextAscii;
+    else if (*form == "sheet")
+        text.form = dm::TestImageText::Form::SheetLines;
+    else
+        throw UsageError{"--cdtext is ms-jis, latin1, ascii or sheet"};
+    text.block.language = text.block.charset == dm::kCdTextMsJis ? dm::kCdTextJapanese : dm::kCdTextEnglish;
+    text.block.disc.title = title.value_or("");
+    text.block.disc.performer = artist.value_or("");
+    text.block.tracks.resize(trackCount);
+    const auto titleList = titles ? SplitBars(*titles) : std::vector<std::string>{};
+    const auto artistList = artists ? SplitBars(*artists) : std::vector<std::string>{};
+    if (titleList.size() > trackCount || artistList.size() > trackCount)
+        throw UsageError{"more CD-Text titles or artists than tracks"};
+    for (std::size_t i = 0; i < titleList.size(); ++i)
+        text.block.tracks[i].title = titleList[i];
+    for (std::size_t i = 0; i < artistList.size(); ++i)
+        text.block.tracks[i].performer = artistList[i];
+    return text;
+}
+
 int CmdMakeImage(Args& args) {
     const std::string cue = args.Positional("OUT.cue");
     const auto tracks = ImageTracks(args.Option("tracks"));
     const bool sessions = args.Flag("sessions");
+    const dm::TestImageText text = ImageText(args, tracks.size());
     args.Finish();
     if (!dm::IsCueImagePath(cue))
         throw UsageError{"the image name must end in .cue"};
     std::string error;
-    if (!dm::WriteTestImage(cue, tracks, sessions, error))
+    if (!dm::WriteTestImage(cue, tracks, sessions, text, error))
         return Fail(error);
     return 0;
 }
@@ -179,7 +234,11 @@ int CmdPlayOn(Args& args) {
 std::vector<Command> DeviceCommands() {
     return {
         {"toc", "DEVICE_OR_IMAGE", CmdToc},
-        {"make-image", "OUT.cue --tracks SECONDS,dSECONDS,... [--sessions]", CmdMakeImage},
+        {"cdtext", "DEVICE_OR_IMAGE [--language ja|en|...]", CmdCdText},
+        {"make-image",
+         "OUT.cue --tracks SECONDS,dSECONDS,... [--sessions] [--cdtext ms-jis|latin1|ascii|sheet --title T "
+         "--artist A --titles T1|T2|... --artists A1|A2|...]",
+         CmdMakeImage},
         {"extract", "IMAGE TRACK FROM_MS TO_MS OUT.wav", CmdExtract},
         {"play-on", "DEVICE_OR_IMAGE FROM_MS TO_MS [--state FILE]", CmdPlayOn},
     };

@@ -6,6 +6,8 @@
 #include "app/tool/xmcd_import.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
+#include "reading/reading_analyser.h"
+#include "reading/reading_proposal.h"
 
 #include <cstdio>
 
@@ -31,6 +33,7 @@ int CmdImport(Args& args) {
     if (!dm::fileio::IsDirectory(folder))
         return Fail("no folder " + folder);
     int failed = 0;
+    const dm::ReadingAnalyser readings; // a Japanese record without readings gets proposed ones
     for (const std::string& file : files) {
         dm::fileio::ReadStatus status;
         const auto bytes = dm::fileio::ReadWholeFile(file, kMaxRecordBytes, &status);
@@ -56,6 +59,7 @@ int CmdImport(Args& args) {
         const bool known = dm::FindAlbum(folder, existing, imported->lengths);
         if (known)
             album.FileName = existing.FileName;
+        dm::ProposeMissingReadings(readings, album);
         if (!dm::WriteAlbum(folder, album, imported->tracks, /*newName=*/!known, /*writeTracks=*/true)) {
             Fail(file + ": cannot store the album in " + folder);
             ++failed;

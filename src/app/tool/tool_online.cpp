@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Protocol commands: xmcd (the submission record of a stored album) and
-// lookup (a disc looked up on a CDDB server).
+// Protocol commands: xmcd (the submission record of a stored album),
+// lookup (a disc looked up on a CDDB server) and send (tool_send.cpp).
 #include "app/tool/tool_online.h"
 
 #include "app/tool/tool_album.h"
+#include "app/tool/tool_mail.h"
+#include "app/tool/tool_send.h"
 #include "app/tool/tool_text.h"
 
 #include "config/settings_file.h"
@@ -55,25 +57,6 @@ public:
 private:
     std::optional<int64_t> m_choice;
 };
-
-struct Mail {
-    std::string user;
-    std::string host;
-};
-
-Mail MailAddress(const std::optional<std::string>& given) {
-    if (given) {
-        const std::size_t at = given->find('@');
-        if (at == std::string::npos)
-            throw UsageError{"--mail takes user@host"};
-        Mail m{given->substr(0, at), given->substr(at + 1)};
-        if (!dm::IsValidMailHalf(m.user) || !dm::IsValidMailHalf(m.host))
-            throw UsageError{"invalid mail address: " + *given};
-        return m;
-    }
-    const dm::Settings s = dm::SettingsFile(dm::SettingsFile::DefaultPath()).Load(dm::DiscMindDataFolder());
-    return {s.option.Mail1, s.option.Mail2};
-}
 
 dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
     dm::Toc toc;
@@ -164,6 +147,7 @@ std::vector<Command> OnlineCommands() {
     return {
         {"xmcd", "--folder DIR --name BASE", CmdXmcd},
         {"lookup", "--server HOST[:PORT] --length DL --starts P1,P2,... [--choose N] [--mail USER@HOST]", CmdLookup},
+        {"send", "--folder DIR --name BASE --server HOST[:PORT] [--mail USER@HOST]", CmdSend},
     };
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tool/xmcd_import.h"
 
+#include "core/outside_text.h"
 #include "core/sjis.h"
 #include "online/format/category_codes.h"
 #include "online/format/utf8_reply.h"
@@ -120,7 +121,7 @@ std::string ToSjisLines(std::string_view bytes, bool japanese) {
     const std::string utf8 = IsUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
     std::string out;
     for (std::string_view line : Lines(utf8)) {
-        out += dm::Utf8ToSjis(line);
+        out += dm::OutsideTextToSjis(line);
         out += "\r\n";
     }
     return out;
@@ -193,9 +194,10 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     const bool japanese = !dm::CodeToCategory(code).western;
     const std::string reply =
         "210 " + std::string(code) + " " + dm::DiscIdText(*id) + "\r\n" + ToSjisLines(bytes, japanese) + ".\r\n";
-    if (!dm::ParseXmcdRecord(reply, a, out.tracks))
+    dm::XmcdExtras extras;
+    if (!dm::ParseXmcdRecord(reply, a, out.tracks, &extras))
         return fail("not an xmcd record");
-    dm::CompleteAlbumFromCategory(a, code);
+    dm::CompleteAlbumFromCategory(a, out.tracks, code, extras.genre);
     // A record from a database is known there, as a server's answer is.
     a.Sending = dm::ssSent;
     a.DcdbEntry = 0;

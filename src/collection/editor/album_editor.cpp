@@ -59,6 +59,10 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
         m_album.Sending = ssIncomplete;
         m_album.Foreign = mode == EditorMode::AddWestern ? 1 : 0;
         current.Foreign = m_album.Foreign;
+        // A disc with CD-Text opens with its titles filled in.
+        const EditorHost::DiscTitles onDisc = m_env.host->TitlesOnDisc();
+        m_album.Title = onDisc.title;
+        m_album.Artist = onDisc.artist;
     }
 
     const int n = TrackCountOf(m_album);
@@ -88,6 +92,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
     const bool ok = BuildSuggestionLists(m_env.collectionFolder, m_album.Foreign, lists.artists, lists.locations) == 0;
     SetSuggestions(lists, ok);
     FillCommon();
+    ProposeReadings();
 }
 
 bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
@@ -118,6 +123,7 @@ bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const
     m_caption = Sjis(IsWestern() ? "[洋盤の修正]" : "[邦盤の修正]");
     SetSuggestions(lists ? lists(m_album.Foreign) : EditorSuggestions{}, true);
     FillCommon();
+    ProposeReadings();
     return true;
 }
 
@@ -167,6 +173,26 @@ void AlbumEditor::FillCommon() {
     m_selectedRow = -1;
     m_scratch = EmptyTrack();
     m_scratch.TrackNo = kNoTrack;
+    m_titleReadingProposed = m_artistReadingProposed = false;
+}
+
+void AlbumEditor::ProposeReadings() {
+    ProposeReading(Field::Title);
+    ProposeReading(Field::Artist);
+}
+
+void AlbumEditor::ProposeReading(Field source) {
+    if (IsWestern() || !m_env.proposeReading)
+        return;
+    const bool title = source == Field::Title;
+    const Field target = title ? Field::TitleReading : Field::ArtistReading;
+    bool& proposed = title ? m_titleReadingProposed : m_artistReadingProposed;
+    std::string& reading = m_text[std::size_t(target)];
+    if (!reading.empty() && !proposed)
+        return; // the user's (or the stored) reading stays
+    const std::string_view text = Trim(m_text[std::size_t(source)]);
+    reading = text.empty() ? std::string() : std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
+    proposed = !reading.empty();
 }
 
 void AlbumEditor::Shown() {
@@ -206,6 +232,12 @@ void AlbumEditor::SetText(Field c, std::string_view sjis) {
     if (i < 0 || i >= kTextFieldCount || c == Field::Category)
         return;
     m_text[std::size_t(i)] = std::string(CutSjis(sjis, InputLimit(c)));
+    if (c == Field::TitleReading)
+        m_titleReadingProposed = false;
+    if (c == Field::ArtistReading)
+        m_artistReadingProposed = false;
+    if (c == Field::Title || c == Field::Artist)
+        ProposeReading(c);
     if (c == Field::Artist)
         m_artistIndex = IndexOf(m_artistItems, m_text[std::size_t(i)]);
     if (c == Field::Location)
@@ -231,6 +263,9 @@ void AlbumEditor::PickArtist(int index) {
     if (!IsWestern()) {
         m_text[int(Field::ArtistReading)] =
             std::string(CutSjis(m_artistReadings[std::size_t(index)], InputLimit(Field::ArtistReading)));
+        // The list's reading wins; an artist listed without one gets a proposal.
+        m_artistReadingProposed = false;
+        ProposeReading(Field::Artist);
         const std::string& cat = m_artistCategories[std::size_t(index)];
         m_categoryIndex = cat.empty() ? -1 : IndexOf(m_categoryItems, cat);
         m_text[int(Field::Category)] = m_categoryIndex >= 0 ? m_categoryItems[std::size_t(m_categoryIndex)] : "";

@@ -121,6 +121,10 @@ private:
     void UpdatePlayer();
     bool IsDiscInDrive() const;
     void Warn(const char* utf8Line1, Field focus);
+    // A Japanese album's empty reading (or one still as proposed) follows
+    // its title or artist.
+    void ProposeReadings();
+    void ProposeReading(Field source);
     MsgAnswer Ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
 
     EditorEnv m_env;
@@ -144,6 +148,10 @@ private:
     unsigned m_focusSerial = 0;
     bool m_sendEnabled = false;
     bool m_modified = false;
+    // The title's and the artist's reading hold a proposal the user has
+    // not edited.
+    bool m_titleReadingProposed = false;
+    bool m_artistReadingProposed = false;
 };
 
 } // namespace dm

@@ -231,6 +231,16 @@ SaveOutcome AlbumEditor::Save(bool sending) {
         m_sendEnabled = false;
         if (m_env.host)
             m_env.host->RefreshCollectionList();
+    } else if (m_album.Sending == ssSent) {
+        // A corrected album whose send failed holds what the server does not
+        // have: it stays a send target (the batch sends it later).
+        m_album.Sending = ssUnsent;
+        if (inDrive && IsDiscInDrive())
+            m_env.host->CurrentAlbum().Sending = ssUnsent;
+        if (!WriteAlbum(m_env.collectionFolder, m_album, m_tracks, m_album.FileName.empty(), true))
+            Ask("データ登録時にエラーが発生しました。", "", "", mkError, MsgButtons::OkCancel);
+        if (m_env.host)
+            m_env.host->RefreshCollectionList();
     }
     return SaveOutcome::Close;
 }

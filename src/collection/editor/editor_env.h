@@ -33,6 +33,9 @@ struct EditorEnv {
     bool* modifiedFlag = nullptr;
     // Shows the help page of a topic (410 Japanese, 415 Western); may be empty.
     std::function<void(int topic)> showHelp;
+    // The reading proposed for a title or an artist (Shift-JIS in, field
+    // bytes out: half-width katakana of at most 8 characters); may be empty.
+    std::function<std::string(std::string_view sjis)> proposeReading;
 };
 
 } // namespace dm

@@ -5,6 +5,8 @@
 // recording fake.
 #include "core/records.h"
 
+#include <string>
+
 namespace dm {
 
 class EditorHost {
@@ -18,6 +20,15 @@ public:
 
     // The disc was found in the collection or a server has answered for it.
     virtual bool AlbumKnown() const = 0;
+
+    // The album title and artist the disc in the drive carries itself
+    // (CD-Text), Shift-JIS; empty when it carries none. Its track titles
+    // are in CurrentTracks.
+    struct DiscTitles {
+        std::string title;
+        std::string artist;
+    };
+    virtual DiscTitles TitlesOnDisc() const { return {}; }
 
     // The server lookup found the disc's album (now in CurrentAlbum): show
     // it in the player, select the current track's row, disable "邦盤" and

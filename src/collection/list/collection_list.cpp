@@ -2,6 +2,7 @@
 #include "collection/list/collection_list.h"
 
 #include "collection/list/list_sort.h"
+#include "core/album_index.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/sjis.h"
@@ -115,22 +116,36 @@ std::string TotalText(int32_t ms) {
 
 CollectionList::LoadResult CollectionList::Load(const std::string& folder, int kind) {
     Clear();
-    // Counting first would list the folder twice; only an empty read needs
-    // to know whether there were files at all.
-    m_albums = ReadAllHeaders(folder);
-    if (m_albums.empty())
-        return CountAlbums(folder) == 0 ? LoadResult::NoAlbums : LoadResult::Unreadable;
-    // Filtered in place: a second array of 100,000 records would double
-    // the peak memory of a load.
-    std::erase_if(m_albums, [kind](const AlbumRecord& a) { return !KindAccepts(kind, a); });
-    if (m_albums.empty())
+    m_index = OpenAlbumIndex(folder);
+    const FolderIndex& index = *m_index;
+    if (index.Size() == 0)
+        return LoadResult::NoAlbums;
+    bool anyRead = false;
+    m_rows.reserve(index.Size());
+    // Filtered on the entries' summaries: the headers themselves are only
+    // touched when shown.
+    for (std::size_t i = 0; i < index.Size(); ++i) {
+        if (!index.Readable(i))
+            continue;
+        anyRead = true;
+        const AlbumTag tag = AlbumTagOf(index.Tag(i));
+        if (KindAccepts(kind, tag.dcdbEntry, tag.foreign))
+            m_rows.push_back(uint32_t(i));
+    }
+    if (!anyRead) {
+        m_index.reset();
+        return LoadResult::Unreadable;
+    }
+    if (m_rows.empty()) {
+        m_index.reset();
         return LoadResult::NoMatch;
+    }
+    m_rows.shrink_to_fit();
     m_kind = kind;
-    m_rows.resize(m_albums.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        m_rows[i] = uint32_t(i);
     for (std::size_t r = 0; r < m_rows.size(); ++r)
         m_unsent += IsMarked(r);
+    // The filter touched every entry; the rows shown touch only their own.
+    m_index->ReleasePages();
     return LoadResult::Loaded;
 }
 
@@ -138,10 +153,14 @@ void CollectionList::Clear() {
     m_kind = kNoList;
     m_sortOrder = 0;
     m_unsent = 0;
-    m_albums.clear();
-    m_albums.shrink_to_fit();
+    m_index.reset();
     m_rows.clear();
     m_rows.shrink_to_fit();
+}
+
+const AlbumRecord& CollectionList::Album(std::size_t row) const {
+    // Rows are only made of readable entries.
+    return *IndexedAlbum(*m_index, m_rows.at(row));
 }
 
 std::string CollectionList::Header(int column) const {
@@ -153,18 +172,18 @@ int CollectionList::ColumnWidth(int column) {
 }
 
 bool CollectionList::IsMarked(std::size_t row) const {
-    return IsCollectionKind(m_kind) && Album(row).Sending == ssUnsent;
+    return IsCollectionKind(m_kind) && row < m_rows.size() && AlbumTagOf(m_index->Tag(m_rows[row])).unsent;
 }
 
 std::string CollectionList::Cell(std::size_t row, int column) const {
     if (row >= m_rows.size())
         return {};
-    // Writers and sorts read the rows in order, and after a sort the
-    // records lie scattered over some 40 MB: fetching a record a few rows
-    // ahead hides most of the wait for memory.
+    // Writers read the rows in order, and after a sort the records lie
+    // scattered over the whole index: fetching a record a few rows ahead
+    // hides most of the wait for memory.
     constexpr std::size_t kAhead = 8;
     if (row + kAhead < m_rows.size()) {
-        const char* next = reinterpret_cast<const char*>(&m_albums[m_rows[row + kAhead]]);
+        const char* next = m_index->Payload(m_rows[row + kAhead]).data();
         for (std::size_t b = 0; b < sizeof(AlbumRecord); b += 64)
             __builtin_prefetch(next + b);
     }
@@ -198,9 +217,62 @@ void CollectionList::Reorder(const std::vector<std::size_t>& order) {
     m_rows = std::move(rows);
 }
 
+namespace {
+
+// The index key behind a key column, by its header text.
+bool IndexKeyOf(std::string_view header, uint32_t& key) {
+    static const std::pair<std::string_view, uint32_t> keys[] = {
+        {"タイトル", kKeyTitle},           {"Title読み", kKeyTitleReading}, {"アーティスト", kKeyArtist},
+        {"Artist読み", kKeyArtistReading}, {"カテゴリー", kKeyCategory},
+    };
+    for (const auto& [h, k] : keys)
+        if (h == header) {
+            key = k;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+bool CollectionList::SortByKeys(int order) {
+    const SortColumns cols = CollectionSortColumns(order, m_kind);
+    uint32_t primary = 0, secondary = 0;
+    if (!m_index || !IndexKeyOf(cols.primary, primary) || !IndexKeyOf(cols.secondary, secondary))
+        return false;
+    // The index ranks every key text: the sort compares numbers, never
+    // folds a text. Rows equal in both keys keep their order, in either
+    // direction, exactly as SortRows orders them.
+    struct Item {
+        uint64_t primary;
+        uint64_t secondary;
+        uint32_t row;
+    };
+    std::vector<Item> items(m_rows.size());
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        items[r] = {m_index->Key(primary, m_rows[r]), m_index->Key(secondary, m_rows[r]), uint32_t(r)};
+    const bool desc = cols.descending;
+    std::sort(items.begin(), items.end(), [desc](const Item& a, const Item& b) {
+        if (a.primary != b.primary)
+            return desc ? a.primary > b.primary : a.primary < b.primary;
+        if (a.secondary != b.secondary)
+            return desc ? a.secondary > b.secondary : a.secondary < b.secondary;
+        return a.row < b.row;
+    });
+    std::vector<uint32_t> rows(m_rows.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        rows[i] = m_rows[items[i].row];
+    m_rows = std::move(rows);
+    return true;
+}
+
 bool CollectionList::SortBy(int order) {
     if (!FindCollectionSortOrder(order) || order == m_sortOrder)
         return false;
+    if (SortByKeys(order)) {
+        m_sortOrder = order;
+        return true;
+    }
     const SortColumns keys = CollectionSortColumns(order, m_kind);
     SortRows(*this, FindColumn(keys.primary), FindColumn(keys.secondary), keys.descending);
     m_sortOrder = order;

@@ -18,13 +18,17 @@
 //       write(list.cell(r, title));                   // Shift-JIS bytes
 // Writers and sorts take the ListTable base, so the search results' table
 // works with them too. `album(r)` is the record behind a row, as loaded:
-// the list is a snapshot until the next load.
+// the list is a snapshot until the next load. Rows point into the folder's
+// header index (mapped, not copied), so a list of a million albums holds
+// a few bytes per row.
 #include "collection/list/collection_sort_order.h"
 #include "collection/list/list_kind.h"
 #include "collection/list/list_table.h"
+#include "core/folder_index.h"
 #include "core/records.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +62,7 @@ public:
     // Width in pixels of a column; -1 for the hidden ones.
     static int ColumnWidth(int column);
 
-    const AlbumRecord& Album(std::size_t row) const { return m_albums[m_rows.at(row)]; }
+    const AlbumRecord& Album(std::size_t row) const;
     // The row's mark column holds "*": an unsent album of the collection.
     bool IsMarked(std::size_t row) const;
     // Rows marked "*" at present.
@@ -77,8 +81,10 @@ private:
     int m_kind = kNoList;
     int m_sortOrder = 0;
     int m_unsent = 0;
-    std::vector<AlbumRecord> m_albums; // in folder order
-    std::vector<uint32_t> m_rows; // shown order: indexes into m_albums
+    bool SortByKeys(int order);
+
+    std::shared_ptr<const FolderIndex> m_index; // the headers, in folder order
+    std::vector<uint32_t> m_rows; // shown order: entries of m_index
 };
 
 } // namespace dm

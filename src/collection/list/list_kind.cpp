@@ -3,11 +3,12 @@
 
 namespace dm {
 
-bool KindAccepts(int kind, const AlbumRecord& album) {
-    const int32_t dcdb = album.DcdbEntry;
+bool KindAccepts(int kind, const AlbumRecord& album) { return KindAccepts(kind, album.DcdbEntry, album.Foreign); }
+
+bool KindAccepts(int kind, int32_t dcdb, int foreign) {
     switch (kind) {
-    case kJapaneseList: return dcdb == 0 && album.Foreign == 0;
-    case kWesternList: return dcdb == 0 && album.Foreign == 1;
+    case kJapaneseList: return dcdb == 0 && foreign == 0;
+    case kWesternList: return dcdb == 0 && foreign == 1;
     case kAllList: return dcdb == 0;
     case kDcdbList: return dcdb == 1;
     default: return false;

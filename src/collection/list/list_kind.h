@@ -19,6 +19,8 @@ constexpr bool IsCollectionKind(int kind) { return kind >= kJapaneseList && kind
 // Whether a list of `kind` shows the album. A DCDB record lying in the
 // collection folder is never listed with the collection.
 bool KindAccepts(int kind, const AlbumRecord& album);
+// The same from the two fields it looks at.
+bool KindAccepts(int kind, int32_t dcdbEntry, int foreign);
 
 // Texts in UTF-8 for the window and the tool.
 const char* KindCaption(int kind); // "蔵書録一覧" / "ＤＣＤＢローカル一覧"

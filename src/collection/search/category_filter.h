@@ -3,7 +3,8 @@
 // The category test of a search: an album passes when its Category, with
 // ASCII letters lowered, is exactly one of the filter's names. An album
 // whose category is none of the scope's names (an empty one, say) never
-// passes, restricted or not.
+// passes, restricted or not, except in the local CD database without a
+// restriction: there every record is a candidate, whatever it is filed under.
 #include "collection/search/search_request.h"
 
 #include <string>
@@ -27,6 +28,7 @@ public:
 private:
     std::vector<std::string> m_names;
     bool m_all;
+    bool m_any = false; // every category passes
 };
 
 } // namespace dm

@@ -11,6 +11,11 @@ std::vector<std::string> ScopeCategories(SearchScope scope) {
     std::vector<std::string> names;
     for (const JapaneseCategory& c : JapaneseCategories())
         names.push_back(c.name);
+    // A local CD database holds both kinds, mostly Western when it was built
+    // from a public dump.
+    if (scope == SearchScope::DcdbLocal)
+        for (const std::string& w : WesternCategories())
+            names.push_back(w);
     return names;
 }
 

@@ -33,8 +33,9 @@ struct SearchRequest {
     int order = 0; // order to apply after the scan, 0 none
 };
 
-// The scope's category names (Shift-JIS): 12 Japanese for scopes 1 and 3,
-// the 10 Western ones for scope 2, in the editor's order.
+// The scope's category names (Shift-JIS): the 12 Japanese ones for scope 1,
+// the 10 Western ones for scope 2, both (Japanese first) for scope 3, in the
+// editor's order.
 std::vector<std::string> ScopeCategories(SearchScope scope);
 
 // -1 any, else the wanted Foreign value.

@@ -46,6 +46,15 @@ void SearchResult::DropAlbum() {
 
 void SearchResult::AddAlbumRow(uint32_t album) { m_rows.push_back({album, -1}); }
 
+void SearchResult::AddTrackRow(uint32_t album, uint8_t trackNo, int32_t length, std::string_view title) {
+    SearchTrack t;
+    t.Title.Set(title);
+    t.Length = length;
+    t.TrackNo = trackNo;
+    m_tracks.push_back(t);
+    m_rows.push_back({album, int32_t(m_tracks.size() - 1)});
+}
+
 void SearchResult::AddTrackRow(uint32_t album, const TrackRecord& track) {
     SearchTrack t;
     t.Title = track.Title;
@@ -68,6 +77,24 @@ void SearchResult::Reorder(const std::vector<std::size_t>& order) {
     for (std::size_t i : order)
         rows.push_back(m_rows.at(i));
     m_rows = std::move(rows);
+}
+
+std::optional<std::string_view> SearchResult::CellView(std::size_t row, int column) const {
+    if (row >= RowCount() || column < 0 || column >= m_layout.ColumnCount())
+        return std::nullopt;
+    const SearchRow& r = m_rows[row];
+    const AlbumRecord& a = m_albums[r.album];
+    const SearchTrack* t = r.track >= 0 ? &m_tracks[std::size_t(r.track)] : nullptr;
+    // The same texts Cell() makes, for the fields stored as text.
+    switch (m_layout.Columns()[std::size_t(column)].field) {
+    case SearchField::AlbumTitle: return Trim(a.Title.View());
+    case SearchField::SongTitle: return t ? Trim(t->Title.View()) : std::string_view();
+    case SearchField::Artist: return Trim(a.Artist.View());
+    case SearchField::Category: return a.Category.View();
+    case SearchField::TitleReading: return a.TitleReading.View();
+    case SearchField::ArtistReading: return a.ArtistReading.View();
+    default: return std::nullopt;
+    }
 }
 
 std::string SearchResult::Cell(std::size_t row, int column) const {

@@ -38,6 +38,7 @@ public:
     uint32_t AddAlbum(const AlbumRecord& album);
     void AddAlbumRow(uint32_t album);
     void AddTrackRow(uint32_t album, const TrackRecord& track);
+    void AddTrackRow(uint32_t album, uint8_t trackNo, int32_t length, std::string_view title);
     // Drops albums added last that got no rows.
     void DropAlbum();
 
@@ -54,6 +55,7 @@ public:
     // Cell text: Shift-JIS for stored text, ASCII for numbers; empty out
     // of range.
     std::string Cell(std::size_t row, int column) const override;
+    std::optional<std::string_view> CellView(std::size_t row, int column) const override;
     // As cell(), by heading (UTF-8); empty when the layout has no such column.
     std::string cell(std::size_t row, std::string_view heading) const;
     // Afterwards row i is the row that stood at order[i].

@@ -1,36 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "collection/search/search_scan.h"
 
-#include "collection/search/album_file_scan.h"
 #include "collection/search/category_filter.h"
 #include "collection/search/search_term.h"
-#include "core/collection_store.h"
-#include "core/file_io.h"
+#include "core/album_index.h"
 #include "core/text_rules.h"
+#include "core/track_index.h"
 
-#include <array>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace dm {
-
-namespace fio = fileio;
 
 namespace {
 
 constexpr std::string_view kDcd = ".DCD";
 
+// Reads the header index of the folder (and, in the song modes, its
+// track-title index): only files changed since the indexes were written
+// are read again.
 class Scanner {
 public:
     Scanner(const std::string& folder, const SearchRequest& request, const SearchProgress& progress)
         : m_folder(folder), m_request(request), m_term(request.text, request.fullName),
-          m_filter(request.scope, request.categories), m_progress(progress), m_files(folder),
-          m_result(request.scope, request.mode) {}
+          m_filter(request.scope, request.categories), m_progress(progress), m_result(request.scope, request.mode) {}
 
     SearchResult Run() {
         if (m_term.empty())
             return std::move(m_result);
-        m_total = int(m_files.Count());
-        for (std::size_t i = 0; i < m_files.Count(); ++i) {
+        m_albums = OpenAlbumIndex(m_folder);
+        m_total = int(m_albums->Size());
+        if (m_request.mode == SearchMode::SongCd || m_request.mode == SearchMode::ArtistSong)
+            OpenTracksOfCandidates();
+        for (std::size_t i = 0; i < m_albums->Size(); ++i) {
             ScanAlbum(i);
             ++m_done;
             Tick();
@@ -44,18 +48,40 @@ private:
             m_progress(m_done, m_total);
     }
 
-    void ScanAlbum(std::size_t file) {
-        AlbumRecord a = EmptyAlbum();
-        if (m_files.ReadHeader(file, a.Bytes(), AlbumRecord::kSize) <= 0)
-            return;
-        a.FileName.Set(BaseNameOf(m_files.Name(file)));
-        if (a.DcdbEntry != WantedDcdbEntry(m_request.scope))
-            return;
+    // The header of an album of the scope and categories asked for.
+    const AlbumRecord* Candidate(std::size_t entry) const {
+        // Kind and origin come from the entry's summary: a header of the
+        // wrong scope is never touched.
+        const AlbumTag tag = AlbumTagOf(m_albums->Tag(entry));
+        if (tag.dcdbEntry != WantedDcdbEntry(m_request.scope))
+            return nullptr;
         const int foreign = WantedForeign(m_request.scope);
-        if (foreign >= 0 && a.Foreign != foreign)
+        if (foreign >= 0 && tag.foreign != foreign)
+            return nullptr;
+        const AlbumRecord* header = IndexedAlbum(*m_albums, entry);
+        return header && m_filter.Passes(header->Category.View()) ? header : nullptr;
+    }
+
+    // Whether a song search reads the album's tracks.
+    bool WantsTracks(const AlbumRecord& a) const {
+        return m_request.mode == SearchMode::SongCd ? !a.Title.empty() : m_term.Matches(a.Artist.View());
+    }
+
+    // The track-title index, checked for the albums whose tracks are read.
+    void OpenTracksOfCandidates() {
+        std::unordered_set<std::string> wanted;
+        for (std::size_t i = 0; i < m_albums->Size(); ++i)
+            if (const AlbumRecord* a = Candidate(i); a && WantsTracks(*a))
+                wanted.insert(AsciiLower(a->FileName.Str() + std::string(kDcd)));
+        m_trackIndex =
+            OpenTrackIndex(m_folder, [&](std::string_view name) { return wanted.count(AsciiLower(name)) > 0; });
+    }
+
+    void ScanAlbum(std::size_t entry) {
+        const AlbumRecord* header = Candidate(entry);
+        if (header == nullptr)
             return;
-        if (!m_filter.Passes(a.Category.View()))
-            return;
+        const AlbumRecord& a = *header;
         switch (m_request.mode) {
         case SearchMode::TitleCd:
             if (m_term.Matches(a.Title.View()))
@@ -66,51 +92,56 @@ private:
                 m_result.AddAlbumRow(m_result.AddAlbum(a));
             break;
         case SearchMode::SongCd:
-            if (!a.Title.empty())
-                ScanTracks(a, [&](const TrackRecord& t) { return m_term.Matches(t.Title.View()); });
+            if (WantsTracks(a))
+                ScanTracks(a, [&](std::string_view title) { return m_term.Matches(title); });
             break;
         case SearchMode::ArtistSong:
-            if (m_term.Matches(a.Artist.View()))
-                ScanTracks(a, [](const TrackRecord& t) { return !t.Title.empty(); });
+            if (WantsTracks(a))
+                ScanTracks(a, [](std::string_view title) { return !title.empty(); });
             break;
         }
     }
 
     template <typename Keep>
     void ScanTracks(const AlbumRecord& a, Keep keep) {
-        const int count = ReadTracks(a.FileName.Str());
-        if (count <= 0)
+        if (!FindTracks(a.FileName.Str()) || m_tracks.empty())
             return;
         const uint32_t index = m_result.AddAlbum(a);
-        for (int i = 0; i < count; ++i) {
-            const TrackRecord& t = m_tracks[std::size_t(i)];
-            if (keep(t))
-                m_result.AddTrackRow(index, t);
+        for (const IndexedTrack& it : m_tracks) {
+            if (keep(it.title))
+                m_result.AddTrackRow(index, it.trackNo, it.length, it.title);
             Tick();
         }
         m_result.DropAlbum();
     }
 
-    // Reads base + ".DCD" (any letter case) into m_tracks; the record count.
-    int ReadTracks(const std::string& base) {
-        const std::size_t want = m_tracks.size() * TrackRecord::kSize;
-        long got = m_files.ReadOther((base + std::string(kDcd)).c_str(), m_tracks.data(), want);
-        if (got < 0) {
-            const std::string* other = OtherCaseName(base);
-            got = other ? m_files.ReadOther(other->c_str(), m_tracks.data(), want) : -1;
+    // The tracks of base + ".DCD" (any letter case) into m_tracks.
+    bool FindTracks(const std::string& base) {
+        const FolderIndex& tracks = *m_trackIndex;
+        const std::string want = base + std::string(kDcd);
+        // Albums come in name order and so do track files: one cursor
+        // finds most of them.
+        while (m_cursor < tracks.Size() && tracks.Name(m_cursor) < want)
+            ++m_cursor;
+        std::size_t entry = m_cursor;
+        if (entry >= tracks.Size() || tracks.Name(entry) != want) {
+            const std::size_t* other = OtherCaseEntry(want);
+            if (!other)
+                return false;
+            entry = *other;
         }
-        return got < 0 ? 0 : int(std::size_t(got) / TrackRecord::kSize);
+        return tracks.Readable(entry) && DecodeIndexedTracks(tracks.Payload(entry), m_tracks);
     }
 
-    // A track file whose name differs from base + ".DCD" only in case.
-    const std::string* OtherCaseName(const std::string& base) {
-        if (!m_dcdIndexed) {
-            for (std::string& n : fio::ListNames(m_folder, [](std::string_view n) { return fio::IEndsWith(n, kDcd); }))
-                m_dcdNames.emplace(AsciiLower(n), std::move(n));
-            m_dcdIndexed = true;
+    // A track file whose name differs from `want` only in case.
+    const std::size_t* OtherCaseEntry(const std::string& want) {
+        if (!m_lowerIndexed) {
+            for (std::size_t i = 0; i < m_trackIndex->Size(); ++i)
+                m_lowerNames.emplace(AsciiLower(m_trackIndex->Name(i)), i);
+            m_lowerIndexed = true;
         }
-        const auto it = m_dcdNames.find(AsciiLower(base + std::string(kDcd)));
-        return it == m_dcdNames.end() ? nullptr : &it->second;
+        const auto it = m_lowerNames.find(AsciiLower(want));
+        return it == m_lowerNames.end() ? nullptr : &it->second;
     }
 
     const std::string& m_folder;
@@ -118,11 +149,13 @@ private:
     SearchTerm m_term;
     CategoryFilter m_filter;
     const SearchProgress& m_progress;
-    AlbumFileScan m_files;
     SearchResult m_result;
-    std::array<TrackRecord, kMaxSearchTracks> m_tracks{};
-    std::unordered_map<std::string, std::string> m_dcdNames;
-    bool m_dcdIndexed = false;
+    std::shared_ptr<const FolderIndex> m_albums;
+    std::shared_ptr<const FolderIndex> m_trackIndex;
+    std::size_t m_cursor = 0;
+    std::vector<IndexedTrack> m_tracks;
+    std::unordered_map<std::string, std::size_t> m_lowerNames;
+    bool m_lowerIndexed = false;
     int m_done = 0;
     int m_total = 0;
 };

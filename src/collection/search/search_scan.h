@@ -3,8 +3,9 @@
 // The scan of RunSearch: every "*.DIX" file of the folder, in the order
 // the listing gives (sorted by name, so a search without sorting lists the
 // same order each time), kept or skipped by scope, category and text.
-// Only the 412-byte headers are read in the CD modes; track files are read
-// in the song modes, and only for albums that passed every other test.
+// The headers come from the folder's header index; in the song modes the
+// track titles come from its track-title index, looked at only for albums
+// that passed every other test.
 #include "collection/search/search_request.h"
 #include "collection/search/search_result.h"
 

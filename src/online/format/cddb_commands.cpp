@@ -72,12 +72,11 @@ std::string ReadCommand(std::string_view category, uint32_t discId) {
     return "cddb read " + std::string(category) + " " + DiscIdText(discId) + "\r\n";
 }
 
-std::optional<std::string> WriteCommand(const AlbumRecord& album) {
-    const std::string code = CategoryToCode(album.Category.View()).text;
-    const std::string cut = code.substr(0, code.size() < 20 ? code.size() : 20);
-    if (!IsSafeCategoryWord(cut))
+std::optional<std::string> WriteCommand(const AlbumRecord& album, const TrackList& tracks) {
+    const auto id = StandardDiscID(album, tracks);
+    if (!id)
         return std::nullopt;
-    return "cddb write " + cut + " " + DiscIdText(album.DiscID) + "\r\n";
+    return "cddb write " + SubmissionCategory(album) + " " + StandardDiscIdText(*id) + "\r\n";
 }
 
 } // namespace dm

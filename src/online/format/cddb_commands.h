@@ -40,9 +40,11 @@ long long QueryDiscSeconds(const AlbumRecord& album, const TrackList& tracks);
 
 std::string ReadCommand(std::string_view category, uint32_t discId);
 
-// "cddb write CODE ID"; nullopt when the album's category code is not one
-// plain word.
-std::optional<std::string> WriteCommand(const AlbumRecord& album);
+// "cddb write CATEGORY ID": one of the eleven standard categories
+// (SubmissionCategory) and the standard identifier of the album's table of
+// contents in lower case, as the record's DISCID line has it; nullopt
+// when the album has no tracks.
+std::optional<std::string> WriteCommand(const AlbumRecord& album, const TrackList& tracks);
 
 inline constexpr std::string_view kQuitCommand = "quit\r\n";
 

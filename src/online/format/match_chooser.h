@@ -15,6 +15,10 @@ struct QueryMatch {
     std::string artist;
     std::string category; // display name (CodeToCategory)
     std::string discId; // as the server wrote it
+    // What tells pressings apart, where the source knows it (ASCII).
+    std::string country;
+    std::string date;
+    std::string format;
 };
 
 class MatchChooser {

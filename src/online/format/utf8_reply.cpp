@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/utf8_reply.h"
 
-#include "core/sjis.h"
+#include "core/outside_text.h"
 #include "online/format/wire_encoding.h"
 
 namespace dm {
@@ -70,7 +70,7 @@ std::string Utf8ReplyToSjis(std::string_view utf8) {
     for (const char c : utf8)
         if (c != '\r')
             lines.push_back(c);
-    const std::string sjis = Utf8ToSjisGeta(lines);
+    const std::string sjis = OutsideTextToSjis(lines);
     std::string out;
     out.reserve(sjis.size() + sjis.size() / 16);
     for (const char c : sjis) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/wire_encoding.h"
 
+#include "core/outside_text.h"
+
 namespace dm {
 
 namespace {
@@ -49,9 +51,6 @@ void JisPairToSjis(unsigned j1, unsigned j2, std::string& out) {
     }
 }
 
-// Shift-JIS of the geta mark, written for characters Shift-JIS cannot hold.
-constexpr char kSjisGeta[] = "\x81\xAC";
-
 } // namespace
 
 WireChar NextWireChar(std::string_view sjis, std::size_t pos) {
@@ -78,10 +77,11 @@ std::string SjisToEuc(std::string_view sjis, std::size_t limit) {
             out.push_back(char(c));
         } else if (ch.sjisBytes == 1 && ch.eucBytes == 2) {
             if (c == 0xA0) {
+                // Not a character of CP932; kept in the older two-byte form.
                 out.push_back(char(0xA9));
                 out.push_back(char(0xFE));
             } else {
-                out.push_back(char(0xAA));
+                out.push_back(char(0x8E));
                 out.push_back(char(c));
             }
         } else if (ch.eucBytes == 2) {
@@ -120,10 +120,11 @@ void EucDecoder::Feed(std::string_view euc, std::string& out) {
         }
         const unsigned lead = m_pending[0];
         if (m_pendingLen == 2) {
-            // Third byte of a JIS X 0212 character, which Shift-JIS cannot hold.
+            // Third byte of a JIS X 0212 character, which Shift-JIS cannot
+            // hold: its accented letters fold, anything else is a geta mark.
             m_pendingLen = 0;
             if (b >= 0x80) {
-                out += kSjisGeta;
+                out += JisX0212ToSjis(m_pending[1], b);
                 continue;
             }
             // An incomplete three-byte character: drop it, keep this byte.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wire encoding of the CDDB conversation: Shift-JIS in memory, EUC-JP
-// on the wire. Half-width katakana travel in the two-byte form the
-// Japanese-album server uses (Shift-JIS h + 0x84FE), not as SS2 sequences.
+// on the wire. Half-width katakana go out as EUC-JP's single shift 0x8E h,
+// which every decoder reads; coming in, that form, the two-byte form an
+// older server used (Shift-JIS h + 0x84FE) and JIS X 0212 (0x8F) are read.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -28,9 +29,10 @@ WireChar NextWireChar(std::string_view sjis, std::size_t pos);
 std::size_t EucLength(std::string_view sjis);
 
 // Incoming bytes. LF becomes CR LF, CR is dropped, a two-byte character
-// becomes its Shift-JIS form (the server's two-byte half-width katakana
-// become single bytes again), a pair whose second byte is below 0x80 is
-// dropped. A lead byte left at the very end is dropped.
+// becomes its Shift-JIS form (both forms of half-width katakana become
+// single bytes again), a JIS X 0212 character is folded as outside text
+// (OutsideTextToSjis), a pair whose second byte is below 0x80 is dropped.
+// A lead byte left at the very end is dropped.
 std::string EucToSjis(std::string_view euc);
 
 // The same conversion fed piece by piece: a character split between two

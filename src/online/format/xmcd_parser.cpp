@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/format/xmcd_parser.h"
 
+#include "core/categories.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
 #include "online/format/category_codes.h"
@@ -72,7 +73,7 @@ struct JoinedField {
     }
 };
 
-void ApplyDiscExtra(std::string_view line, AlbumRecord& album) {
+void ApplyDiscExtra(std::string_view line, AlbumRecord& album, JoinedField& remarks) {
     const std::string value = WithoutLineBreaks(line.size() > 5 ? line.substr(5) : std::string_view());
     const std::string_view v = value;
     const std::size_t r1 = v.find("@$@");
@@ -91,7 +92,13 @@ void ApplyDiscExtra(std::string_view line, AlbumRecord& album) {
             return;
         }
     }
-    album.Remarks = Cut(album.Remarks.Str() + value, 64);
+    remarks.Add(value);
+}
+
+// The value of a "KEYWORD=value" line, trimmed.
+std::string KeywordValue(std::string_view line) {
+    const std::size_t eq = line.find('=');
+    return eq == std::string_view::npos ? std::string() : std::string(Trim(WithoutLineBreaks(line.substr(eq + 1))));
 }
 
 } // namespace
@@ -128,14 +135,44 @@ DtitleParts SplitDtitle(std::string_view value) {
     return p;
 }
 
-bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& tracks) {
+std::string DecodeXmcdEscapes(std::string_view sjis, bool oneLine) {
+    std::string out;
+    out.reserve(sjis.size());
+    for (std::size_t i = 0; i < sjis.size(); ++i) {
+        const auto c = static_cast<unsigned char>(sjis[i]);
+        if (IsSjisLead(c) && i + 1 < sjis.size()) {
+            out.push_back(sjis[i]);
+            out.push_back(sjis[++i]);
+            continue;
+        }
+        if (c != '\\' || i + 1 >= sjis.size()) {
+            out.push_back(char(c));
+            continue;
+        }
+        const char next = sjis[i + 1];
+        if (next == 'n' || next == 't') {
+            out.push_back(oneLine ? ' ' : next == 'n' ? '\n' : '\t');
+            ++i;
+        } else if (next == '\\') {
+            out.push_back('\\');
+            ++i;
+        } else {
+            out.push_back('\\'); // not an escape: kept as it is
+        }
+    }
+    return out;
+}
+
+bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& tracks, XmcdExtras* extras) {
     if (ReplyCode(reply) != 210)
         return false;
-    album.Remarks.Set("");
     const int trackCount = TrackCountOf(album);
     JoinedField dtitle;
+    JoinedField remarks;
     std::vector<JoinedField> titles(tracks.size());
-    std::vector<JoinedField> extras(tracks.size());
+    std::vector<JoinedField> trackExtras(tracks.size());
+    std::string year;
+    std::string genre;
     std::size_t pos = 0;
     for (;;) {
         const std::size_t end = reply.find("\r\n", pos);
@@ -152,16 +189,21 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
             const bool extra = ClassifyXmcdLine(line) == XmcdLineKind::TrackExtra;
             const long index = TrackIndex(line, extra ? 4 : 6, tracks, trackCount);
             if (index >= 0)
-                (extra ? extras : titles)[std::size_t(index)].Add(line.substr(line.find('=') + 1));
+                (extra ? trackExtras : titles)[std::size_t(index)].Add(line.substr(line.find('=') + 1));
             break;
         }
-        case XmcdLineKind::DiscExtra: ApplyDiscExtra(line, album); break;
-        case XmcdLineKind::Comment:
-        case XmcdLineKind::Ignored: break;
+        case XmcdLineKind::DiscExtra: ApplyDiscExtra(line, album, remarks); break;
+        case XmcdLineKind::Comment: break;
+        case XmcdLineKind::Ignored:
+            if (StartsWith(line, "DYEAR="))
+                year = KeywordValue(line);
+            else if (StartsWith(line, "DGENRE="))
+                genre = DecodeXmcdEscapes(KeywordValue(line), true);
+            break;
         }
     }
     if (dtitle.seen) {
-        const DtitleParts parts = SplitDtitle(dtitle.text);
+        const DtitleParts parts = SplitDtitle(DecodeXmcdEscapes(dtitle.text, true));
         if (!parts.ignored) {
             album.Artist = parts.artist;
             album.Title = parts.title;
@@ -169,23 +211,55 @@ bool ParseXmcdRecord(std::string_view reply, AlbumRecord& album, TrackList& trac
     }
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         if (titles[i].seen)
-            tracks[i].Title = CleanValue(titles[i].text, 64);
-        if (extras[i].seen)
-            tracks[i].SubArtist = CleanValue(extras[i].text, 64);
+            tracks[i].Title = CleanValue(DecodeXmcdEscapes(titles[i].text, true), 64);
+        if (trackExtras[i].seen)
+            tracks[i].SubArtist = CleanValue(DecodeXmcdEscapes(trackExtras[i].text, true), 64);
     }
+    // The remarks keep their line breaks; they are not trimmed.
+    album.Remarks = Cut(DecodeXmcdEscapes(remarks.text, false), 64);
+    if (!year.empty())
+        album.ReleaseYear = Cut(year, 6);
+    if (extras != nullptr)
+        *extras = {Cut(genre, 64), Cut(year, 6)};
     return true;
 }
 
-void CompleteAlbumFromCategory(AlbumRecord& album, std::string_view code) {
+void CompleteAlbumFromCategory(AlbumRecord& album, const TrackList& tracks, std::string_view code,
+                               std::string_view genre) {
     const CategoryMapping m = CodeToCategory(code);
-    album.Category = std::string_view(m.text).substr(0, std::min<std::size_t>(m.text.size(), 20));
-    album.Foreign = m.western ? 1 : 0;
-    if (m.western) {
+    bool western = m.western;
+    std::string category = m.text;
+    if (western) {
+        bool japaneseText = HasJapaneseCharacters(album.Title.View()) || HasJapaneseCharacters(album.Artist.View());
+        for (std::size_t i = 0; i < tracks.size() && i < std::size_t(TrackCountOf(album)) && !japaneseText; ++i)
+            japaneseText = HasJapaneseCharacters(tracks[i].Title.View());
+        if (japaneseText && IsStandardCategory(code)) {
+            // Servers of today file Japanese albums under the eleven
+            // categories: the album stays Japanese, and can be sent again.
+            western = false;
+            category = CategoryFromGenre(genre, false);
+            if (category.empty())
+                category = JapaneseCategories().back().name; // その他
+        } else if (const std::string fromGenre = CategoryFromGenre(genre, true); !fromGenre.empty()) {
+            category = fromGenre;
+        }
+    }
+    album.Category = std::string_view(category).substr(0, std::min<std::size_t>(category.size(), 20));
+    album.Foreign = western ? 1 : 0;
+    if (western) {
         // Never half a two-byte character at the end of a reading.
         album.TitleReading = CutSjis(album.Title.View(), 8);
         album.ArtistReading = CutSjis(album.Artist.View(), 8);
         album.Url.Set("");
+        return;
     }
+    // A Japanese album keeps the readings its record carried (the packed
+    // EXTD line), when they are readings at all; the rest are proposed by
+    // the caller, never taken from the first bytes of the title.
+    if (!IsReadingText(album.TitleReading.View()))
+        album.TitleReading.Set("");
+    if (!IsReadingText(album.ArtistReading.View()))
+        album.ArtistReading.Set("");
 }
 
 } // namespace dm

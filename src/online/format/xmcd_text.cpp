@@ -12,7 +12,10 @@ std::string FitLine(std::string_view line, std::size_t limit) {
     std::vector<WireChar> chars;
     std::size_t wire = 0;
     for (std::size_t i = 0; i < line.size();) {
-        const WireChar ch = NextWireChar(line, i);
+        WireChar ch = NextWireChar(line, i);
+        // A line break, tab or backslash goes out as a two-byte escape.
+        if (line[i] == '\n' || line[i] == '\t' || line[i] == '\\')
+            ch.eucBytes = 2;
         chars.push_back(ch);
         wire += ch.eucBytes;
         i += ch.sjisBytes;

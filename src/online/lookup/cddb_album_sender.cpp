@@ -9,6 +9,7 @@
 #include "online/link/get_online.h"
 #include "online/network_link.h"
 #include "online/lookup/mail_check.h"
+#include "online/lookup/server_line.h"
 #include "online/lookup/western_rule.h"
 #include "online/net_cancel.h"
 #include "online/servers/server_order.h"
@@ -83,8 +84,12 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
         }
         link.HangUp();
         finish();
-        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
-                        MsgButtons::OkCancel);
+        // A server that answered and turned us away says why.
+        if (const std::string said = ServerLineForMessage(web->LastReplyLine()); !said.empty())
+            messages.MsgBox(Sjis("送信に失敗しました。"), said, "", mkError, MsgButtons::OkCancel);
+        else
+            messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
+                            MsgButtons::OkCancel);
         return false;
     }
 
@@ -96,7 +101,9 @@ bool CddbAlbumSender::SendAlbum(const AlbumRecord& album, const TrackList& track
     link.HangUp();
     finish();
     if (!sent) {
-        messages.MsgBox(Sjis("送信に失敗しました。"), "", "", mkError, MsgButtons::OkCancel);
+        // A server that refused says why in its own words.
+        messages.MsgBox(Sjis("送信に失敗しました。"), ServerLineForMessage(web->LastReplyLine()), "", mkError,
+                        MsgButtons::OkCancel);
         return false;
     }
     messages.MsgBox(Sjis("送信が正常に終了しました。"), "", "", mkInfo, MsgButtons::OkCancel);

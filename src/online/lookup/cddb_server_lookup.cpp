@@ -12,6 +12,8 @@
 #include "online/lookup/mail_check.h"
 #include "online/net_cancel.h"
 #include "online/servers/server_order.h"
+#include "reading/reading_analyser.h"
+#include "reading/reading_proposal.h"
 
 #include <algorithm>
 
@@ -47,11 +49,67 @@ private:
 
 } // namespace
 
-CddbServerLookup::CddbServerLookup(OnlineContext context, NetActionView& view)
-    : m_ctx(std::move(context)), m_view(view) {}
+CddbServerLookup::CddbServerLookup(OnlineContext context, NetActionView& view, AlbumSource* extra)
+    : m_ctx(std::move(context)), m_view(view), m_extra(extra) {}
+
+CddbServerLookup::~CddbServerLookup() = default;
+
+SourceEnd CddbServerLookup::AskServers(DriveDisc& disc, CddbConnection& web) {
+    const OptionSettings& options = m_ctx.settings.option;
+    const std::string mail1(Trim(options.Mail1));
+    const std::string mail2(Trim(options.Mail2));
+    // A host named twice (the built-in list names one public server in
+    // every slot) is asked once: its answer would not change.
+    std::vector<std::string> hosts;
+    for (const std::string& h : LookupHosts(m_ctx.servers, options.Search))
+        if (std::find(hosts.begin(), hosts.end(), h) == hosts.end())
+            hosts.push_back(h);
+    bool reached = false;
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+        m_contacted.push_back(hosts[i]);
+        if (!web.CddbConnect(hosts[i], mail1, mail2)) {
+            if (web.Cancelled())
+                return SourceEnd::Cancelled;
+            if (m_ctx.link.IsOnline() && i + 1 < hosts.size())
+                continue;
+            // The line is left as it is on this way out (no Phone hang-up).
+            m_endedOnFailedConnect = true;
+            return reached ? SourceEnd::NotFound : SourceEnd::Unreachable;
+        }
+        reached = true;
+        AlbumRecord album = disc.CurrentAlbum;
+        TrackList tracks = disc.CurrentTracks;
+        const bool found = web.CddbLookup(album, tracks, 1);
+        web.CddbQuit();
+        if (web.Cancelled())
+            return SourceEnd::Cancelled;
+        disc.AlbumKnown = true;
+        if (!found)
+            continue;
+
+        album.Sending = ssSent;
+        album.DcdbEntry = 0;
+        album.FileName.Set("");
+        if (album.Foreign == 0) {
+            if (!m_readings)
+                m_readings = std::make_unique<ReadingAnalyser>();
+            ProposeMissingReadings(*m_readings, album);
+        }
+        // A failed store goes on without a message; the player still shows
+        // the album.
+        WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,
+                   /*writeTracks=*/true);
+        disc.CurrentAlbum = album;
+        disc.CurrentTracks = std::move(tracks);
+        return SourceEnd::Found;
+    }
+    return reached ? SourceEnd::NotFound : SourceEnd::Unreachable;
+}
 
 bool CddbServerLookup::Lookup(DriveDisc disc) {
     m_contacted.clear();
+    m_lastSource.clear();
+    m_endedOnFailedConnect = false;
     const OptionSettings& options = m_ctx.settings.option;
     MessageBox& messages = m_ctx.messages;
     NetworkLink& link = m_ctx.link;
@@ -87,62 +145,49 @@ bool CddbServerLookup::Lookup(DriveDisc disc) {
     if (const std::string anim = AnimationPath(m_ctx.programFolder, "search.avi"); !anim.empty())
         m_view.PlayAnimation(anim);
 
-    const std::string mail1(Trim(options.Mail1));
-    const std::string mail2(Trim(options.Mail2));
-    // A host named twice (the built-in list names one public server in
-    // every slot) is asked once: its answer would not change.
-    std::vector<std::string> hosts;
-    for (const std::string& h : LookupHosts(m_ctx.servers, options.Search))
-        if (std::find(hosts.begin(), hosts.end(), h) == hosts.end())
-            hosts.push_back(h);
+    AlbumSource* extra = m_extra && m_extra->Enabled() ? m_extra : nullptr;
+    const bool extraFirst = extra && extra->AskedFirst();
     bool reached = false;
-    for (std::size_t i = 0; i < hosts.size(); ++i) {
-        m_contacted.push_back(hosts[i]);
-        if (!web->CddbConnect(hosts[i], mail1, mail2)) {
-            if (web->Cancelled())
-                return false;
-            if (link.IsOnline() && i + 1 < hosts.size())
-                continue;
-            scope.End();
-            if (reached) {
-                messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo,
-                                MsgButtons::OkCancel);
-            } else {
-                link.HangUp();
-                messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), "", "", mkError,
-                                MsgButtons::OkCancel);
-            }
-            return false;
-        }
-        reached = true;
-        AlbumRecord album = disc.CurrentAlbum;
-        TrackList tracks = disc.CurrentTracks;
-        const bool found = web->CddbLookup(album, tracks, 1);
-        web->CddbQuit();
-        if (web->Cancelled())
-            return false;
-        disc.AlbumKnown = true;
-        if (!found)
+    std::string foundBy;
+    SourceEnd end = SourceEnd::NotFound;
+    for (int step = 0; step < 2; ++step) {
+        const bool askExtra = (step == 0) == extraFirst;
+        if (askExtra && !extra)
             continue;
-
-        if (options.Phone)
-            link.HangUp();
-        album.Sending = ssSent;
-        album.DcdbEntry = 0;
-        album.FileName.Set("");
-        // A failed store goes on without a message; the player still shows
-        // the album.
-        WriteAlbum(m_ctx.settings.CollectionFolder, album, tracks, /*newName=*/true,
-                   /*writeTracks=*/true);
-        disc.CurrentAlbum = album;
-        disc.CurrentTracks = std::move(tracks);
-        return true;
+        end = askExtra ? extra->Find(disc) : AskServers(disc, *web);
+        if (end == SourceEnd::Cancelled || IsCancelled(m_ctx.cancel))
+            return false;
+        if (end != SourceEnd::Unreachable)
+            reached = true;
+        if (end == SourceEnd::Found) {
+            if (askExtra)
+                foundBy = extra->Name();
+            break;
+        }
     }
 
-    if (options.Phone)
+    if (options.Phone && (end == SourceEnd::Found || !m_endedOnFailedConnect))
         link.HangUp();
     scope.End();
-    messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), "", "", mkInfo, MsgButtons::OkCancel);
+    if (end == SourceEnd::Found) {
+        m_lastSource = foundBy;
+        // The CDDB servers' find needs no word; another source's is named,
+        // so that the user knows where the titles came from.
+        if (!foundBy.empty())
+            messages.MsgBox(Sjis("ＣＤ情報を") + foundBy + Sjis("から取得しました。"), "", "", mkInfo,
+                            MsgButtons::OkCancel);
+        return true;
+    }
+    const std::string asked = extra ? Sjis("（ＣＤＤＢサーバー、") + extra->Name() + Sjis("）") : std::string();
+    if (reached) {
+        messages.MsgBox(Sjis("現在のＣＤはサーバー上で見つかりませんでした。"), asked, "", mkInfo,
+                        MsgButtons::OkCancel);
+    } else {
+        if (!options.Phone || m_endedOnFailedConnect)
+            link.HangUp();
+        messages.MsgBox(Sjis("サーバーに接続出来ないか接続中にエラーが発生しました。"), asked, "", mkError,
+                        MsgButtons::OkCancel);
+    }
     return false;
 }
 

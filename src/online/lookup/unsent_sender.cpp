@@ -7,8 +7,8 @@
 #include "core/text_rules.h"
 #include "desktop/message_box.h"
 #include "online/cddb_connection.h"
-#include "online/net_cancel.h"
 #include "online/link/get_online.h"
+#include "online/lookup/server_line.h"
 #include "online/network_link.h"
 #include "online/lookup/western_rule.h"
 #include "online/net_cancel.h"
@@ -38,7 +38,18 @@ private:
 
 enum ErrorState { kLineDropped = -1, kNoError = 0, kServerError = 1, kWesternRefused = 2 };
 
-void Report(int error, bool someSent, MessageBox& box) {
+// `refusal`: the line of a server that answered but did not take an
+// album (Shift-JIS), empty when the connection itself failed.
+void Report(int error, bool someSent, const std::string& refusal, MessageBox& box) {
+    if (error == kServerError && !refusal.empty()) {
+        const std::string said = ServerLineForMessage(refusal);
+        if (someSent)
+            box.MsgBox(Sjis("送信に失敗しました。"), said, Sjis("一部のデータは送信しました。"), mkWarning,
+                       MsgButtons::OkCancel);
+        else
+            box.MsgBox(Sjis("送信に失敗しました。"), said, "", mkError, MsgButtons::OkCancel);
+        return;
+    }
     switch (error) {
     case kLineDropped:
         box.MsgBox(Sjis("ダイアルアップ接続が途中で切断しました。"), "", "", mkError, MsgButtons::OkCancel);
@@ -126,6 +137,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
     int k = 1;
     int error = kNoError;
     bool someSent = false;
+    std::string refusal;
 
     // Marks the album in its header (tracks untouched).
     const auto store = [&](AlbumRecord& album, int32_t state) {
@@ -145,6 +157,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
             if (!connected) {
                 connected = web.CddbConnect(SubmissionServer(m_ctx.servers, uint8_t(pass)), mail1, mail2);
                 if (!connected) {
+                    refusal = web.LastReplyLine();
                     error = kServerError;
                     break;
                 }
@@ -165,10 +178,12 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
                 if (m_playerAlbum != nullptr && m_playerAlbum->DiscID == album.DiscID)
                     m_playerAlbum->Sending = ssSent;
                 someSent = true;
-            } else if (stopped()) {
-                break; // not refused by the server: stays unsent
             } else {
-                store(album, ssBlocked);
+                // Whatever the reason, the album stays unsent and is offered
+                // again by the next batch: a refusal is never final.
+                if (stopped())
+                    break;
+                refusal = web.LastReplyLine();
                 error = kServerError;
                 break;
             }
@@ -190,7 +205,7 @@ bool UnsentSender::SendUnsent(const std::vector<BatchRow>& rows, int chosenCount
         animate("cdcall.avi");
     }
     if (!stopped())
-        Report(error, someSent, box);
+        Report(error, someSent, refusal, box);
     finish();
     return error == kNoError && !stopped();
 }

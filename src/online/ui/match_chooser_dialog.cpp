@@ -64,7 +64,8 @@ MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : 
     m_matchList->setSortingEnabled(false);
     m_matchList->setAllColumnsShowFocus(true);
     m_matchList->setHeaderLabels({QString::fromUtf8("タイトル"), QString::fromUtf8("アーティスト"),
-                                  QString::fromUtf8("カテゴリー"), QStringLiteral("DiscID")});
+                                  QString::fromUtf8("カテゴリー"), QStringLiteral("DiscID"), QString::fromUtf8("国"),
+                                  QString::fromUtf8("発売日"), QString::fromUtf8("形式")});
     m_matchList->header()->setSectionsClickable(false);
     m_matchList->header()->setStretchLastSection(false);
     m_matchList->setColumnWidth(0, 190);
@@ -72,6 +73,12 @@ MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : 
     m_matchList->setColumnWidth(2, 100);
     // The DiscID column is there for the choice, not for the eye.
     m_matchList->setColumnHidden(3, true);
+    // What tells pressings apart, shown when a source gives it.
+    m_matchList->setColumnWidth(4, 40);
+    m_matchList->setColumnWidth(5, 80);
+    m_matchList->setColumnWidth(6, 100);
+    for (int c = 4; c <= 6; ++c)
+        m_matchList->setColumnHidden(c, true);
     connect(m_matchList, &QTreeWidget::itemDoubleClicked, this, [this] { BBtnCdSelectClick(); });
 
     m_selectButton = new QPushButton(QStringLiteral("OK"), this);
@@ -101,12 +108,19 @@ MatchChooserDialog::MatchChooserDialog(MessageBox& messages, QWidget* parent) : 
 void MatchChooserDialog::SetRows(const std::vector<QueryMatch>& rows) {
     m_matchList->clear();
     const QIcon icon = CdIcon();
+    bool details = false;
     for (const QueryMatch& r : rows) {
-        auto* item = new QTreeWidgetItem(
-            m_matchList,
-            {FromSjis(r.title), FromSjis(r.artist), FromSjis(r.category), QString::fromStdString(r.discId)});
+        auto* item = new QTreeWidgetItem(m_matchList,
+                                         {FromSjis(r.title), FromSjis(r.artist), FromSjis(r.category),
+                                          QString::fromStdString(r.discId), FromSjis(r.country), FromSjis(r.date),
+                                          FromSjis(r.format)});
         item->setIcon(0, icon);
+        details = details || !r.country.empty() || !r.date.empty() || !r.format.empty();
     }
+    for (int c = 4; c <= 6; ++c)
+        m_matchList->setColumnHidden(c, !details);
+    if (details && width() < 670)
+        resize(670, height());
 }
 
 uint32_t MatchChooserDialog::FoundDiscID() const {

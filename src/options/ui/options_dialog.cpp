@@ -106,6 +106,12 @@ void OptionsDialog::ShowSettings() {
 
     (o.Search == 0 ? m_rdoWesternFirst : m_rdoJapaneseFirst)->setChecked(true);
     (o.DcdbAuto ? m_rdoDcdbAuto : m_rdoDcdbOff)->setChecked(true);
+    const MusicBrainzSettings& mb = m_env.state.settings.musicBrainz;
+    m_chkMusicBrainz->setChecked(mb.Use);
+    m_chkMusicBrainzFirst->setChecked(mb.First);
+    m_chkCoverArt->setChecked(mb.CoverArt);
+    m_chkMusicBrainzFirst->setEnabled(mb.Use);
+    m_chkCoverArt->setEnabled(mb.Use);
 
     for (const std::string& entry : m_env.mirrorEntries)
         m_lstServers->addItem(FromSjis(entry));
@@ -248,6 +254,11 @@ void OptionsDialog::Apply() {
         else
             QApplication::restoreOverrideCursor();
     };
+    // Written with section Option by the applier.
+    MusicBrainzSettings& mb = m_env.state.settings.musicBrainz;
+    mb.Use = m_chkMusicBrainz->isChecked();
+    mb.First = m_chkMusicBrainzFirst->isChecked();
+    mb.CoverArt = m_chkCoverArt->isChecked();
     OptionsApplier applier(m_env.state.settings, m_env.state.colorDepth, m_env.file, m_env.desktop, m_env.messages,
                            std::move(hooks));
     applier.Apply(ChosenSettings(), ChosenFolderBoxes());

@@ -122,6 +122,9 @@ private:
     QRadioButton* m_rdoJapaneseFirst = nullptr;
     QRadioButton* m_rdoDcdbAuto = nullptr;
     QRadioButton* m_rdoDcdbOff = nullptr;
+    QCheckBox* m_chkMusicBrainz = nullptr;
+    QCheckBox* m_chkMusicBrainzFirst = nullptr;
+    QCheckBox* m_chkCoverArt = nullptr;
     // ｻｰﾊﾞｰ
     QListWidget* m_lstServers = nullptr;
     QListWidget* m_lstServersInUse = nullptr;

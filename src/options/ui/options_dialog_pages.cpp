@@ -83,8 +83,16 @@ QWidget* OptionsDialog::BuildSearchPage() {
     m_rdoJapaneseFirst = Radio("RdoJapaneseFirst", "邦盤  ---> 洋盤");
     m_rdoDcdbAuto = Radio("RdoDcdbAuto", "ＣＤ挿入時に自動で検索する");
     m_rdoDcdbOff = Radio("RdoDcdbOff", "ローカルＤＣＤＢは検索しない");
+    m_chkMusicBrainz = Check("ChkMusicBrainz", "サーバーで見つからないときはMusicBrainzで検索する");
+    m_chkMusicBrainzFirst = Check("ChkMusicBrainzFirst", "MusicBrainzをサーバーより先に検索する");
+    m_chkCoverArt = Check("ChkCoverArt", "ジャケット画像を取得する（Cover Art Archive）");
+    connect(m_chkMusicBrainz, &QCheckBox::toggled, this, [this](bool on) {
+        m_chkMusicBrainzFirst->setEnabled(on);
+        m_chkCoverArt->setEnabled(on);
+    });
     return Page({Group("邦盤／洋盤の検索順序", {m_rdoWesternFirst, m_rdoJapaneseFirst}),
-                 Group("", {m_rdoDcdbAuto, m_rdoDcdbOff})});
+                 Group("", {m_rdoDcdbAuto, m_rdoDcdbOff}),
+                 Group("MusicBrainz", {m_chkMusicBrainz, m_chkMusicBrainzFirst, m_chkCoverArt})});
 }
 
 QWidget* OptionsDialog::BuildServerPage() {

@@ -12,8 +12,8 @@ namespace dm {
 namespace {
 
 // Removes the folder's file `name`, found without regard to letter case.
-void RemoveAnyCase(const std::string& folder, const std::string& name) {
-    if (const auto n = fileio::FindName(folder, name))
+void RemoveAnyCase(const std::string& folder, fileio::NameLookup& names, const std::string& name) {
+    if (const auto n = names.Find(name))
         fileio::RemoveFile(folder + *n);
 }
 
@@ -34,19 +34,21 @@ void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecor
     const std::string newBase = album.FileName.Str();
     if (!IsSafeBaseName(oldBase))
         return;
-    RemoveAnyCase(folder, oldBase + ".DIX");
-    RemoveAnyCase(folder, oldBase + ".DCD");
+    // One listing at most for all the names below, however large the folder.
+    fileio::NameLookup names(folder);
+    RemoveAnyCase(folder, names, oldBase + ".DIX");
+    RemoveAnyCase(folder, names, oldBase + ".DCD");
     // The marks travel with the album instead of being dropped.
-    if (const auto oldName = fileio::FindName(folder, oldBase + ".DPT")) {
+    if (const auto oldName = names.Find(oldBase + ".DPT")) {
         const std::string oldPoints = folder + *oldName;
         const std::string newPoints = folder + newBase + ".DPT";
-        if (fileio::FindName(folder, newBase + ".DPT") || std::rename(oldPoints.c_str(), newPoints.c_str()) != 0)
+        if (fileio::ProbeName(folder, newBase + ".DPT") || std::rename(oldPoints.c_str(), newPoints.c_str()) != 0)
             fileio::RemoveFile(oldPoints);
     }
     // The marker stays while another album still waits under the old identifier.
     const std::string oldText = DiscIdText(oldId);
-    if (ListAlbumFiles(folder, oldText).empty())
-        RemoveAnyCase(folder, oldText + ".DXC");
+    if (!HasAlbumNamed(folder, oldText))
+        RemoveAnyCase(folder, names, oldText + ".DXC");
 }
 
 } // namespace
@@ -70,7 +72,7 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
         r = 1;
     } else {
         album.DiscID = oldId;
-        if (fileio::FindName(folders.collection, DiscIdText(oldId) + ".DXC") &&
+        if (fileio::ProbeName(folders.collection, DiscIdText(oldId) + ".DXC") &&
             FindAlbum(folders.collection, album, lengths)) {
             r = 1;
             result.rekeyedFrom = oldId;

@@ -124,6 +124,9 @@ void DiscIdentifier::FindAlbum(uint32_t oldId) {
         for (AlbumObserver* o : m_observers)
             o->AlbumRekeyed(*found.rekeyedFrom, s.CurrentAlbum.DiscID, s.CurrentAlbum.Sending);
     m_view.ApplyKnownMenus(found.known);
+    s.cdTextTitles = {};
+    if (!found.known)
+        ShowCdText();
 
     if (!found.known && m_settings.option.DialUP) {
         if (m_userWaiting) {
@@ -133,8 +136,10 @@ void DiscIdentifier::FindAlbum(uint32_t oldId) {
         s.TimerBusy = true;
         const bool ok = m_lookup.Lookup(s);
         s.TimerBusy = false;
-        if (ok)
+        if (ok) {
             m_view.ApplyKnownMenus(true);
+            s.cdTextTitles = {};
+        }
     }
 }
 
@@ -206,6 +211,22 @@ void DiscIdentifier::JoinPlayingDrive() {
     m_view.ShowTrackName();
 }
 
+void DiscIdentifier::ShowCdText() {
+    PlayerState& s = m_state;
+    CdText text;
+    try {
+        text = m_device.ReadCdText();
+    } catch (const DeviceError&) {
+        return; // unreadable CD-Text is no CD-Text
+    }
+    s.cdTextTitles = ApplyCdTextTitles(text, s.CurrentAlbum, s.CurrentTracks);
+    if (!s.cdTextTitles.found)
+        return;
+    // At once, before a server lookup that may take a while.
+    m_view.FillTrackList();
+    m_view.ShowAlbumTitles();
+}
+
 void DiscIdentifier::ReadProgram() {
     m_state.program = ProgramBlock{};
     const std::string base = m_state.CurrentAlbum.FileName.Str();
@@ -267,6 +288,7 @@ void DiscIdentifier::ResetNoDisc() {
     m_display.SetTrayTip(SjisText::FromUtf8("ディスクマインドプレーヤー"));
 
     s.AlbumKnown = false;
+    s.cdTextTitles = {};
     m_display.SetWaitCursor(false);
 }
 

@@ -69,6 +69,8 @@ private:
     // identifier, or nothing when the disc holds no music to play.
     std::optional<uint32_t> ReadDisc();
     void FindAlbum(uint32_t oldId);
+    // An unknown disc's CD-Text into the album and the display.
+    void ShowCdText();
     void ShowDisc();
     void EnableDiscControls();
     // Another program started the disc before us: follow it where it is.

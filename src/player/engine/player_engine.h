@@ -82,6 +82,11 @@ public:
     void ListClick(int row) { m_transport.ListClick(row); }
     void ListDoubleClick(int row) { m_transport.ListDoubleClick(row); }
     void TimePanelClick(bool left) { m_transport.TimePanelClick(left); }
+    bool Seekable() const { return m_transport.Seekable(); }
+    void SeekTo(int32_t offset) { m_transport.SeekTo(offset); }
+    int32_t TrackPosition() { return m_transport.TrackPosition(); }
+    // A button that is not shown disabled (what a click on it would reach).
+    bool ButtonUsable(PlayerButton button) const { return m_view.Usable(button); }
 
     // ---- modes ---------------------------------------------------------------
     void EnterMode(PlayMode mode); // the mode strip's buttons

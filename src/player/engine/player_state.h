@@ -7,6 +7,7 @@
 #include "core/disc_id.h"
 #include "core/records.h"
 #include "core/track_row.h"
+#include "player/engine/cd_text_titles.h"
 
 #include <array>
 #include <cstdint>
@@ -97,6 +98,8 @@ struct PlayerState {
 
     bool AlbumKnown = false;
     bool TimerBusy = false;
+    // The titles of an unknown disc's CD-Text, shown but not stored.
+    CdTextTitles cdTextTitles;
 
     // In/Out marks: absolute ms; 0 / -1 = none.
     int InTrack = 0;

@@ -366,6 +366,35 @@ void Transport::MarkerRelease() {
     m_timers.SetBarEnabled(true);
 }
 
+bool Transport::Seekable() const { return MarkerDraggable() && !m_dragging && m_stepDirection == 0; }
+
+void Transport::SeekTo(int32_t offset) {
+    if (!Seekable())
+        return;
+    PlayerState& s = m_state;
+    Guarded([&] {
+        const int t = s.TrackOfRow(s.CurrentTrack);
+        const int32_t start = s.Start(t);
+        offset = std::clamp<int32_t>(offset, 0, std::max<int32_t>(s.Stored(t) - 1, 0));
+        if (s.transportState == TransportState::Playing)
+            m_drive.Issue(start + offset, m_drive.PendingEnd());
+        else
+            s.ResumeOffset = offset;
+        m_view.ShowTime(start + offset);
+    });
+}
+
+int32_t Transport::TrackPosition() {
+    PlayerState& s = m_state;
+    if (!s.HasDisc() || s.rows.empty())
+        return 0;
+    const int t = s.TrackOfRow(s.CurrentTrack);
+    int32_t position = s.Start(t) + s.ResumeOffset;
+    if (s.transportState == TransportState::Playing)
+        Guarded([&] { position = m_device.Position(); });
+    return std::max<int32_t>(position - s.Start(t), 0);
+}
+
 // ---- track list ----------------------------------------------------------------------
 
 void Transport::ListClick(int row) {

@@ -48,6 +48,15 @@ public:
 
     void TimePanelClick(bool left); // left: next time mode; right: previous
 
+    // Seeking from outside the window (media keys, the desktop's panel):
+    // possible where the marker may be dragged, and not while a drag or a
+    // Back/Step runs. SeekTo moves within the shown track as a marker drop
+    // would, to `offset` ms from its start (clamped to the track).
+    bool Seekable() const;
+    void SeekTo(int32_t offset);
+    // Where the shown track is, in ms from its start.
+    int32_t TrackPosition();
+
 private:
     int32_t MarkPosition(int track);
     void StepButtonPress(int direction);

@@ -151,6 +151,10 @@ signals:
     void propertiesRequested();
     // "Print": "ｶｾｯﾄ" (kind 0) or "MD" (kind 1): the label window.
     void labelRequested(int kind);
+    // "このＣＤをＦＬＡＣで保存": rips the disc in the drive. Enabled while the
+    // disc has music and nothing else reads it (no thumbnail recording, no
+    // other rip).
+    void ripRequested();
     // "ﾌﾟﾛｸﾞﾗﾑﾌﾟﾚｲﾘｽﾄ": the program playlist editor.
     void programEditorRequested();
     // "ｵﾌﾟｼｮﾝ": the options dialog (modal).
@@ -213,6 +217,7 @@ private:
     void OpenStripMenu(QMenu* menu, int zoneLeft);
     bool HandleAltKey(QKeyEvent* e);
     bool WindowAvailable(PlayerCommand c) const;
+    bool RipAvailable() const;
     // Something is connected to `signal` (one of the window-opening ones).
     template <class Signal>
     bool Wired(Signal signal) const {

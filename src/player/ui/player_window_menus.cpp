@@ -36,6 +36,13 @@ bool PlayerWindow::WindowAvailable(PlayerCommand c) const {
     }
 }
 
+// The disc has music, and neither a thumbnail recording nor a rip reads it.
+bool PlayerWindow::RipAvailable() const {
+    const PlayerState& p = m_state.player;
+    return Wired(&PlayerWindow::ripRequested) && p.HasDisc() && HasAudio(p.toc) && p.playMode != PlayMode::Thumb &&
+        !m_state.windowOpen[wfRip];
+}
+
 using PlayerRow = MenuRow<PlayerWindow>;
 
 // The six pop-up menus and the tray menu. Entries named after an engine
@@ -55,6 +62,8 @@ const PlayerRow PlayerWindow::kMenuRows[] = {
     {"add", Name(PlayerCommand::Modify), "修正", [](auto& w) { emit w.editorRequested(3); }},
     {"PopFile", Name(PlayerCommand::Properties), "このCDのﾌﾟﾛﾊﾟﾃｨを開く",
      [](auto& w) { emit w.propertiesRequested(); }},
+    {"PopFile", "PopRip", "このＣＤをＦＬＡＣで保存", [](auto& w) { emit w.ripRequested(); },
+     [](const auto& w) { return w.RipAvailable(); }},
     {"PopFile"},
     {"PopFile", nullptr, "終了", [](auto& w) { w.close(); }},
     {"PopPrint", Name(PlayerCommand::PrintCassette), "ｶｾｯﾄ", [](auto& w) { emit w.labelRequested(0); }},
@@ -110,6 +119,8 @@ void PlayerWindow::BuildMenus() {
     banner(m_helpMenu, "Help", "PopHelp");
     banner(m_trayMenu, "Menu", "PopTray");
     t.AddRows<PlayerWindow>(*this, kMenuRows);
+    // The disc and the play mode change between ticks: asked again on opening.
+    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { m_menuTable.UpdateEnabled(); });
 
     // Before the first disc: only eject and the volume are usable.
     for (std::size_t i = 0; i < std::size(kCommandNames); ++i) {

@@ -99,3 +99,40 @@ TEST_F(ToolDevice, FailuresAreOneLineAndNonZero) {
 }
 
 } // namespace
+
+namespace {
+
+// CD-Text of images in each form the tool writes, and what a script sees.
+TEST_F(ToolDevice, CdTextOfImagesInMsJisLatin1AndSheetLines) {
+    ASSERT_EQ(Tool("make-image " + at("j.cue") +
+                   " --tracks 5,5,5 --cdtext ms-jis --title '夏の記憶' --artist '青空ストリングス'"
+                   " --titles '朝焼けの海|風のうた|星降る夜に' --artists '|ゲスト|青空ストリングス'")
+                  .code,
+              0);
+    const ToolRun jis = Tool("cdtext " + at("j.cue"));
+    EXPECT_EQ(jis.code, 0);
+    EXPECT_EQ(jis.out,
+              "Title: 夏の記憶\nArtist: 青空ストリングス\nTrack 01: 朝焼けの海\nTrack 02: 風のうた\n"
+              "Track 02 artist: ゲスト\nTrack 03: 星降る夜に\n");
+    EXPECT_EQ(Tool("cdtext " + at("j.cue") + " --language ja").code, 0);
+    EXPECT_EQ(Tool("cdtext " + at("j.cue") + " --language en").code, 1);
+
+    ASSERT_EQ(Tool("make-image " + at("l.cue") +
+                   " --tracks 5,5 --cdtext latin1 --title 'Café' --artist 'José' --titles 'Señor|Über'")
+                  .code,
+              0);
+    EXPECT_EQ(Tool("cdtext " + at("l.cue")).out, "Title: Café\nArtist: José\nTrack 01: Señor\nTrack 02: Über\n");
+
+    ASSERT_EQ(Tool("make-image " + at("s.cue") + " --tracks 5 --cdtext sheet --title 'シート' --titles '一'").code, 0);
+    EXPECT_EQ(Tool("cdtext " + at("s.cue")).out, "Title: シート\nArtist: \nTrack 01: 一\n");
+}
+
+TEST_F(ToolDevice, CdTextExitCodes) {
+    ASSERT_EQ(Tool("make-image " + at("n.cue") + " --tracks 5").code, 0);
+    EXPECT_EQ(Tool("cdtext " + at("n.cue")).code, 1);
+    EXPECT_EQ(Tool("cdtext " + at("missing.cue")).code, 3);
+    EXPECT_EQ(Tool("cdtext").code, 64);
+    EXPECT_EQ(Tool("cdtext " + at("n.cue") + " --language xx").code, 64);
+}
+
+} // namespace

@@ -74,13 +74,17 @@ TEST_F(ImportTest, OtherCategoriesAreWesternAndLatin1IsConverted) {
     const std::string shown = Show(data, base);
     EXPECT_NE(shown.find("Foreign: 1\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Category: rock\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("Artist: Caf\n"), std::string::npos) << "no CP932 form for \u00e9: dropped, " << shown;
-    // A Japanese record filed under a Western category keeps its EUC-JP text.
+    EXPECT_NE(shown.find("Artist: Cafe\n"), std::string::npos) << "no CP932 form for \u00e9: folded, " << shown;
+    // A Japanese record filed under a standard category keeps its EUC-JP
+    // text and stays a Japanese album.
     const std::string eucMisc = file("misc", "e", Record("\xBB\xB3\xC5\xC4 / \xB2\xC6", "\xB1\xAB"));
     const auto m = RunTool("import --folder " + data + " " + eucMisc);
     ASSERT_EQ(m.code, 0) << m.out;
     const std::string shownMisc = Show(data, m.out.substr(0, m.out.find('\n')));
-    EXPECT_NE(shownMisc.find("Foreign: 1\n"), std::string::npos) << shownMisc;
+    EXPECT_NE(shownMisc.find("Foreign: 0\n"), std::string::npos) << shownMisc;
+    EXPECT_NE(shownMisc.find("Category: その他\n"), std::string::npos) << shownMisc;
+    // Its readings are proposed, never the first bytes of the title.
+    EXPECT_NE(shownMisc.find("TitleReading: ﾅﾂ\n"), std::string::npos) << shownMisc;
     EXPECT_NE(shownMisc.find("Artist: 山田\n"), std::string::npos) << shownMisc;
     EXPECT_NE(shownMisc.find("| 雨 |"), std::string::npos) << shownMisc;
     // A folder that is no category gives "misc".
@@ -126,4 +130,20 @@ TEST(ImportRealRecords, EveryWellFormedSampleIsStored) {
     EXPECT_GT(files, 30);
     EXPECT_LE(failed, 4);
     EXPECT_GT(dm::CountAlbums(dir.path()), 20);
+}
+
+TEST_F(ImportTest, JapaneseRecordsWithoutReadingsGetProposedOnes) {
+    if (!std::filesystem::is_directory("/var/lib/mecab/dic/ipadic-utf8"))
+        GTEST_SKIP() << "MeCab's IPA dictionary is not installed";
+    const std::string utf8 = file("jpops", "r", Record("山田 / 夏", "雨"));
+    const auto r = RunTool("import --folder " + data + " " + utf8);
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::string shown = Show(data, r.out.substr(0, r.out.find('\n')));
+    EXPECT_NE(shown.find("TitleReading: ﾅﾂ\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ArtistReading: ﾔﾏﾀﾞ\n"), std::string::npos) << shown;
+    // A Western record keeps the readings the record format gives it.
+    const std::string western = file("rock", "w", Record("Band / Song", "One"));
+    const auto w = RunTool("import --folder " + data + " " + western);
+    ASSERT_EQ(w.code, 0) << w.out;
+    EXPECT_NE(Show(data, w.out.substr(0, w.out.find('\n'))).find("TitleReading: Song\n"), std::string::npos);
 }

@@ -275,7 +275,9 @@ TEST_F(ToolRealServer, Utf8JapaneseRecordAtLevelSix) {
     EXPECT_EQ(server.linesStartingWith("proto"), std::vector<std::string>{"proto 6"});
     EXPECT_EQ(
         r.out.substr(0, r.out.find("Track 03")),
-        "Title: 言葉にできない\nArtist: 田中一郎\nCategory: misc\nTrack 01: はじまり\nTrack 02: 言葉にできない\n");
+        // Filed under misc, a Japanese album: its DGENRE "J-Pop" names none
+        // of our categories.
+        "Title: 言葉にできない\nArtist: 田中一郎\nCategory: その他\nTrack 01: はじまり\nTrack 02: 言葉にできない\n");
 }
 
 } // namespace

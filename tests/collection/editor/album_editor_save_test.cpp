@@ -286,6 +286,34 @@ TEST_F(EditorTest, FailedSendKeepsTheSavedAlbumUnsent) {
     EXPECT_EQ(host.refreshed, 0);
 }
 
+// A corrected album whose send failed holds what the server lacks: it
+// stays a send target, here and in the player, for the batch to send.
+TEST_F(EditorTest, AFailedSendOfACorrectedSentAlbumMakesItUnsent) {
+    InsertDisc(1);
+    host.known = true;
+    host.album.Title = "T";
+    host.album.Artist = "A";
+    host.album.Category = S("ﾛｯｸ");
+    host.album.TitleReading = S("ﾃｨ");
+    host.album.ArtistReading = S("ｴｰ");
+    host.album.FileName = "7A0C3E0C";
+    host.album.Sending = ssSent;
+    AlbumEditor& e = Open(EditorMode::Correct);
+    e.SetText(Field::TrackTitle, "New");
+    e.KeyDown(Field::TrackTitle, EditorKey::Enter);
+    ASSERT_TRUE(e.SendEnabled());
+    sender.result = 0;
+    EXPECT_EQ(e.Save(true), SaveOutcome::Close);
+    EXPECT_EQ(sender.calls, 1);
+    EXPECT_EQ(e.Album().Sending, ssUnsent);
+    EXPECT_EQ(host.album.Sending, ssUnsent);
+    AlbumRecord stored = EmptyAlbum();
+    stored.FileName = "7A0C3E0C";
+    ASSERT_TRUE(ReadAlbumHeader(dir.str(), stored));
+    EXPECT_EQ(stored.Sending, ssUnsent);
+    EXPECT_EQ(host.refreshed, 1);
+}
+
 TEST_F(EditorTest, UnavailableSenderReportsAndTheAlbumStaysSaved) {
     InsertDisc(1);
     UnavailableAlbumSender unavailable(msg);

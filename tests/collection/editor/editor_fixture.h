@@ -26,8 +26,10 @@ public:
     void ShowKnownAlbum() override { ++shown; }
     void AlbumSaved() override { ++saved; }
     void RefreshCollectionList() override { ++refreshed; }
+    DiscTitles TitlesOnDisc() const override { return onDisc; }
 
     dm::AlbumRecord album = dm::EmptyAlbum();
+    DiscTitles onDisc; // the disc's CD-Text
     dm::TrackList tracks;
     bool known = false;
     int shown = 0; // after a lookup

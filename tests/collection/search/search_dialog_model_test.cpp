@@ -51,7 +51,7 @@ TEST(SearchDialogModel, CategoryChecksAndRestriction) {
     // A new scope: its own list, nothing checked, no restriction.
     m.ToggleCategory(1);
     m.Open(SearchScope::DcdbLocal);
-    EXPECT_EQ(m.Categories().size(), 12u);
+    EXPECT_EQ(m.Categories().size(), 22u); // Japanese then Western
     EXPECT_FALSE(m.restrictCategories);
     EXPECT_FALSE(m.Checked(1));
     m.ToggleCategory(8);

@@ -83,6 +83,20 @@ TEST_F(SearchScan, ScopesPickTheirAlbums) {
     EXPECT_EQ(Column(store, "タイトル"), (std::multiset<std::string>{"Store"}));
 }
 
+TEST_F(SearchScan, LocalDatabaseFindsWesternRecords) {
+    // The store's Western records, a Japanese one under a Western name and one
+    // filed under a name of neither list are all candidates until the user
+    // ticks categories.
+    AddAlbum(dir.str(), 0x20000002, {"Western Store", "Beat Band", "rock", 1, 1, {"beat"}});
+    AddAlbum(dir.str(), 0x20000003, {"Dump Odd", "Beat Odd", "pop", 1, 1, {"beat"}});
+    AddAlbum(dir.str(), 0x20000004, {"Dump Data", "Beat Data", "data", 1, 1, {"beat"}});
+    const auto all = dm::ScanForSearch(dir.str(), Request(SearchScope::DcdbLocal, SearchMode::ArtistCd, "beat"));
+    EXPECT_EQ(Column(all, "タイトル"), (std::multiset<std::string>{"Store", "Western Store", "Dump Odd", "Dump Data"}));
+    const auto rock =
+        dm::ScanForSearch(dir.str(), Request(SearchScope::DcdbLocal, SearchMode::ArtistCd, "beat", {"rock"}));
+    EXPECT_EQ(Column(rock, "タイトル"), (std::multiset<std::string>{"Western Store"}));
+}
+
 TEST_F(SearchScan, SongTitleRowsPerTrackAlbumCountedOnce) {
     AddAlbum(dir.str(), 0x20000001, {"Three", "X", "misc", 1, 0, {"Beat 1", "Beat 2", "Quiet", "beat 3"}});
     const auto r = dm::ScanForSearch(dir.str(), Request(SearchScope::Western, SearchMode::SongCd, "beat"));

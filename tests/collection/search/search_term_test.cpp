@@ -87,18 +87,33 @@ TEST(CategoryFilter, UnknownOrEmptyCategoryNeverPasses) {
     EXPECT_TRUE(all.Passes("misc"));
 }
 
-TEST(CategoryFilter, JapaneseScopesUseTheJapaneseList) {
-    for (auto scope : {dm::SearchScope::Japanese, dm::SearchScope::DcdbLocal}) {
-        const dm::CategoryFilter f(scope, {});
-        EXPECT_EQ(f.Names().size(), 12u);
-        EXPECT_TRUE(f.Passes(Sjis("演歌")));
-        EXPECT_FALSE(f.Passes("rock"));
-    }
+TEST(CategoryFilter, JapaneseScopeUsesTheJapaneseList) {
+    const dm::CategoryFilter japanese(dm::SearchScope::Japanese, {});
+    EXPECT_EQ(japanese.Names().size(), 12u);
+    EXPECT_TRUE(japanese.Passes(Sjis("演歌")));
+    EXPECT_FALSE(japanese.Passes("rock"));
     // A checked name of another scope's list cannot widen the filter.
     const dm::CategoryFilter f(dm::SearchScope::Japanese, {"rock", Sjis("ﾛｯｸ")});
     EXPECT_FALSE(f.Passes("rock"));
     EXPECT_TRUE(f.Passes(Sjis("ﾛｯｸ")));
     EXPECT_FALSE(f.Passes(Sjis("演歌")));
+}
+
+TEST(CategoryFilter, LocalDatabaseHoldsBothKinds) {
+    // Unrestricted, every record of the store is a candidate: a store built
+    // from a dump is mostly Western and files some under names of its own.
+    const dm::CategoryFilter all(dm::SearchScope::DcdbLocal, {});
+    EXPECT_EQ(all.Names().size(), 22u);
+    for (const std::string& c :
+         {Sjis("演歌"), std::string("rock"), std::string("Jazz"), std::string("data"), std::string("")})
+        EXPECT_TRUE(all.Passes(c)) << c;
+    // Ticked names of either kind narrow it.
+    const dm::CategoryFilter some(dm::SearchScope::DcdbLocal, {"rock", Sjis("演歌")});
+    EXPECT_FALSE(some.All());
+    EXPECT_TRUE(some.Passes("rock"));
+    EXPECT_TRUE(some.Passes(Sjis("演歌")));
+    EXPECT_FALSE(some.Passes("jazz"));
+    EXPECT_FALSE(some.Passes(Sjis("ﾛｯｸ")));
 }
 
 } // namespace

@@ -68,17 +68,44 @@ TEST(QueryCommand, AnotherIdentifierKeepsOffsetsAndLength) {
     EXPECT_EQ(QueryCommand(a, t, 0x7A0B1E09), "cddb query 7A0B1E09 2 150 18400 2592\r\n");
 }
 
-TEST(ReadAndWriteCommands, UseTheCodeAndUpperCaseHex) {
+TEST(ReadAndWriteCommands, ReadUsesTheCodeAndUpperCaseHex) {
     EXPECT_EQ(ReadCommand("jpops", 0x0A0B0C0D), "cddb read jpops 0A0B0C0D\r\n");
-    AlbumRecord a = MakeAlbum(0x7A0B1C09, 1, 1000);
-    a.Category = Sjis("ﾎﾟｯﾌﾟｽ");
-    EXPECT_EQ(WriteCommand(a), "cddb write jpops 7A0B1C09\r\n");
+}
+
+struct WriteCase {
+    const char* category; // UTF-8, as stored
+    bool western;
+    const char* sent;
+};
+
+class WriteCommandCategory : public ::testing::TestWithParam<WriteCase> {};
+
+// The write line names one of the eleven standard categories and the
+// standard identifier, lower case as the record's DISCID line.
+TEST_P(WriteCommandCategory, IsStandard) {
+    AlbumRecord a = MakeAlbum(0x7A0B1C09, 2, 2590000, GetParam().western);
+    a.Category = Sjis(GetParam().category);
+    const TrackList t = MakeTracks({150, 18400});
+    EXPECT_EQ(WriteCommand(a, t), "cddb write " + std::string(GetParam().sent) + " 0d0a1e02\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WriteCommandCategory,
+                         ::testing::Values(WriteCase{"ﾛｯｸ", false, "rock"}, WriteCase{"ﾌｫｰｸ", false, "folk"},
+                                           WriteCase{"ﾌﾞﾙｰｽ", false, "blues"}, WriteCase{"ﾌｭｰｼﾞｮﾝ", false, "jazz"},
+                                           WriteCase{"ｼﾞｬｽﾞ", false, "jazz"}, WriteCase{"ｸﾗｼｯｸ", false, "classical"},
+                                           WriteCase{"ｻｳﾝﾄﾞﾄﾗｯｸ", false, "soundtrack"},
+                                           WriteCase{"民族･伝統", false, "folk"}, WriteCase{"ﾎﾟｯﾌﾟｽ", false, "misc"},
+                                           WriteCase{"演歌", false, "misc"}, WriteCase{"童謡･子供", false, "misc"},
+                                           WriteCase{"その他", false, "misc"}, WriteCase{"rock", false, "misc"},
+                                           WriteCase{"rock", true, "rock"}, WriteCase{"newage", true, "newage"},
+                                           WriteCase{"soundtrack", true, "soundtrack"}, WriteCase{"data", true, "misc"},
+                                           WriteCase{"rock 12345678\r\nquit", true, "misc"},
+                                           WriteCase{"", true, "misc"}));
+
+TEST(ReadAndWriteCommands, AnAlbumWithoutTracksHasNoWriteLine) {
+    AlbumRecord a = MakeAlbum(0x7A0B1C09, 0, 1000, true);
     a.Category = "rock";
-    EXPECT_EQ(WriteCommand(a), "cddb write rock 7A0B1C09\r\n");
-    a.Category = "rock 12345678\r\nquit";
-    EXPECT_FALSE(WriteCommand(a));
-    a.Category = "";
-    EXPECT_FALSE(WriteCommand(a));
+    EXPECT_FALSE(WriteCommand(a, {}));
 }
 
 struct HostCase {

@@ -33,13 +33,13 @@ TEST(Utf8Reply, Level6TextBecomesShiftJisWithCrLfLines) {
     EXPECT_EQ(U(Utf8ReplyToSjis("〜－①㈱")), "～－①㈱");
 }
 
-TEST(Utf8Reply, WhatShiftJisCannotHoldIsTheGetaMark) {
+TEST(Utf8Reply, WhatShiftJisCannotHoldFoldsOrIsTheGetaMark) {
     struct Case {
         std::string in;
         const char* out;
     };
     const Case cases[] = {
-        {"Caf\xC3\xA9", "Caf〓"}, // é: a single Latin-1 letter, not EUC-JP
+        {"Caf\xC3\xA9", "Cafe"}, // é: a single Latin-1 letter, not EUC-JP; folded
         {"はじまり\xF0\x9F\x98\x80", "はじまり〓"}, // outside the BMP
         {"a\xE3\x81\nb", "a〓〓\r\nb"}, // a broken sequence keeps the line end after it
         {"x\xFFy", "x〓y"},

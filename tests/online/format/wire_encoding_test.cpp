@@ -15,13 +15,34 @@ std::string B(std::initializer_list<int> bytes) {
     return s;
 }
 
-TEST(SjisToEuc, EveryHalfWidthKanaBecomesTheServersTwoByteFormAndBack) {
+// Half-width katakana go out as EUC-JP's single shift, which every decoder
+// reads; the two-byte form an older server sent is still read.
+TEST(SjisToEuc, EveryHalfWidthKanaGoesOutAsASingleShiftAndComesBackFromEitherForm) {
     for (int h = 0xA0; h <= 0xDF; ++h) {
         const std::string kana = B({h});
-        const std::string wire = h == 0xA0 ? B({0xA9, 0xFE}) : B({0xAA, h});
+        const std::string wire = h == 0xA0 ? B({0xA9, 0xFE}) : B({0x8E, h});
         EXPECT_EQ(SjisToEuc(kana), wire) << std::hex << h;
         EXPECT_EQ(EucToSjis(wire), kana) << std::hex << h;
+        if (h != 0xA0) {
+            EXPECT_EQ(EucToSjis(B({0xAA, h})), kana) << std::hex << h;
+        }
     }
+}
+
+// The single shift is what glibc's own EUC-JP encoder writes.
+TEST(SjisToEuc, HalfWidthKanaAreWhatAStandardDecoderReads) {
+    const std::string sjis = Sjis("ﾛｯｸ ｶﾞｯｺｳ");
+    EXPECT_EQ(
+        SjisToEuc(sjis),
+        B({0x8E, 0xDB, 0x8E, 0xAF, 0x8E, 0xB8, 0x20, 0x8E, 0xB6, 0x8E, 0xDE, 0x8E, 0xAF, 0x8E, 0xBA, 0x8E, 0xB3}));
+}
+
+// JIS X 0212 (0x8F) has letters Shift-JIS lacks: they fold to their base
+// letters; a supplementary kanji has no form and is the geta mark.
+TEST(EucToSjis, JisX0212LettersFoldAndItsKanjiAreTheGetaMark) {
+    EXPECT_EQ(SjisToUtf8(EucToSjis(B({'B', 'j', 0x8F, 0xAB, 0xD3, 'r', 'k'}))), "Bjork");
+    EXPECT_EQ(SjisToUtf8(EucToSjis(B({0x8F, 0xAB, 0xA1, 0x8F, 0xA9, 0xC3}))), "ad");
+    EXPECT_EQ(SjisToUtf8(EucToSjis(B({0x8F, 0xB0, 0xA1, 0xA1, 0xCA}))), "〓（");
 }
 
 struct Pair {

@@ -200,7 +200,7 @@ TEST(CompleteAlbumFromCategory, JapaneseCodeGivesTheDisplayName) {
     AlbumRecord a = MakeAlbum(1, 1, 1000);
     a.Url = "example.jp";
     a.TitleReading = Sjis("ｱ");
-    CompleteAlbumFromCategory(a, "jenka");
+    CompleteAlbumFromCategory(a, {}, "jenka", "");
     EXPECT_EQ(U(a.Category.View()), "演歌");
     EXPECT_EQ(a.Foreign, 0);
     EXPECT_EQ(a.Url.View(), "example.jp");
@@ -212,19 +212,83 @@ TEST(CompleteAlbumFromCategory, WesternCodeIsStoredAsItIs) {
     a.Title = "A Long Album Title";
     a.Artist = "Band";
     a.Url = "example.com";
-    CompleteAlbumFromCategory(a, "rock");
+    CompleteAlbumFromCategory(a, {}, "rock", "");
     EXPECT_EQ(a.Category.View(), "rock");
     EXPECT_EQ(a.Foreign, 1);
     EXPECT_EQ(a.TitleReading.View(), "A Long A");
     EXPECT_EQ(a.ArtistReading.View(), "Band");
     EXPECT_TRUE(a.Url.empty());
-    a.Title = Sjis("ABCDEFG夏の日"); // the 8th byte is the first half of 夏
-    a.Artist = Sjis("ｱｲｳｴｵｶｷｸｹ");
-    CompleteAlbumFromCategory(a, "rock");
+    // Greek is two-byte in Shift-JIS but not Japanese: the album stays
+    // Western and its reading is never half a character.
+    a.Title = Sjis("ABCDEFGΩμ"); // the 8th byte is the first half of Ω
+    CompleteAlbumFromCategory(a, {}, "rock", "");
+    EXPECT_EQ(a.Foreign, 1);
     EXPECT_EQ(a.TitleReading.View(), "ABCDEFG");
-    EXPECT_EQ(U(a.ArtistReading.View()), "ｱｲｳｴｵｶｷｸ");
-    CompleteAlbumFromCategory(a, "a-category-code-longer-than-twenty");
+    CompleteAlbumFromCategory(a, {}, "a-category-code-longer-than-twenty", "");
     EXPECT_EQ(a.Category.View(), "a-category-code-long");
+}
+
+struct CategoryCase {
+    const char* code;
+    const char* genre;
+    const char* title; // UTF-8
+    const char* trackTitle;
+    int foreign;
+    const char* category; // UTF-8
+};
+
+void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.code << " / " << c.genre << " / " << c.title; }
+
+class CategoryOfARecord : public ::testing::TestWithParam<CategoryCase> {};
+
+// Servers of today file every album under the eleven categories: Japanese
+// text keeps an album Japanese, and DGENRE gives back its own category.
+TEST_P(CategoryOfARecord, FromCodeGenreAndText) {
+    const CategoryCase& c = GetParam();
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    a.Title = Sjis(c.title);
+    a.Artist = "Artist";
+    a.TitleReading = "junk";
+    TrackList t = MakeTracks({150});
+    t[0].Title = Sjis(c.trackTitle);
+    CompleteAlbumFromCategory(a, t, c.code, Sjis(c.genre));
+    EXPECT_EQ(int(a.Foreign), c.foreign);
+    EXPECT_EQ(U(a.Category.View()), c.category);
+    if (c.foreign == 0) {
+        // No reading from the first bytes of the title.
+        EXPECT_TRUE(a.TitleReading.empty());
+        EXPECT_TRUE(a.ArtistReading.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CategoryOfARecord,
+                         ::testing::Values(CategoryCase{"misc", "", "夏の日", "", 0, "その他"},
+                                           CategoryCase{"rock", "ﾛｯｸ", "Title", "ﾃﾞｽﾄﾛｲ", 0, "ﾛｯｸ"},
+                                           CategoryCase{"misc", "演歌", "港町", "", 0, "演歌"},
+                                           CategoryCase{"misc", "J-Pop", "さくら", "", 0, "その他"},
+                                           CategoryCase{"misc", "rock", "さくら", "", 0, "その他"},
+                                           CategoryCase{"misc", "Rock", "Title", "Song", 1, "rock"},
+                                           CategoryCase{"misc", "New Age", "Title", "Song", 1, "newage"},
+                                           CategoryCase{"misc", "ﾛｯｸ", "Title", "Song", 1, "misc"},
+                                           CategoryCase{"rock", "Krautrock", "Title", "Song", 1, "rock"},
+                                           CategoryCase{"rock", "", "Москва", "", 1, "rock"},
+                                           // Not a standard category: the old rules.
+                                           CategoryCase{"jrock", "", "Title", "", 0, "ﾛｯｸ"},
+                                           CategoryCase{"anime", "", "夏の日", "", 1, "anime"}));
+
+TEST(CompleteAlbumFromCategory, AJapaneseAlbumKeepsTheReadingsItsRecordCarried) {
+    AlbumRecord a = MakeAlbum(1, 1, 1000);
+    TrackList t = MakeTracks({150});
+    XmcdExtras extras;
+    ASSERT_TRUE(ParseXmcdRecord(Sjis("210 misc 1\r\nDTITLE=青空 / 夏\r\nDGENRE=ﾎﾟｯﾌﾟｽ\r\n"
+                                     "EXTD=@$@ﾅﾂ@$@ｱｵｿﾞﾗ@$@\r\n.\r\n"),
+                                a, t, &extras));
+    EXPECT_EQ(U(extras.genre), "ﾎﾟｯﾌﾟｽ");
+    CompleteAlbumFromCategory(a, t, "misc", extras.genre);
+    EXPECT_EQ(a.Foreign, 0);
+    EXPECT_EQ(U(a.Category.View()), "ﾎﾟｯﾌﾟｽ");
+    EXPECT_EQ(U(a.TitleReading.View()), "ﾅﾂ");
+    EXPECT_EQ(U(a.ArtistReading.View()), "ｱｵｿﾞﾗ");
 }
 
 } // namespace

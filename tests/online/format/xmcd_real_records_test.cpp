@@ -4,12 +4,15 @@
 // `cddb read` reply would.
 #include "online/format/wire_encoding.h"
 #include "online/format/xmcd_parser.h"
+#include "online/format/xmcd_writer.h"
 
+#include "core/disc_id.h"
 #include "core/sjis.h"
 #include "online/album_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,7 +125,8 @@ TEST(RealRecords, JapaneseRecordWithContinuations) {
     EXPECT_EQ(U(r.tracks[0].Title.View()), "夏の日の思い出");
     EXPECT_EQ(U(r.tracks[2].Title.View()), "きみに届け（アルバム・バージョン）");
     EXPECT_EQ(U(r.tracks[2].SubArtist.View()), "ドラマ「春の嵐」主題歌");
-    EXPECT_EQ(U(r.album.Remarks.View()), "作詞：山田花子\\n作曲：鈴木一郎\\n編曲：佐藤次郎");
+    // The record's "\\n" escapes are line breaks of the remarks.
+    EXPECT_EQ(U(r.album.Remarks.View()), "作詞：山田花子\n作曲：鈴木一郎\n編曲：佐藤次郎");
 }
 
 TEST(RealRecords, HalfWidthKanaAndSupplementaryKanjiOfAnEucJpRecord) {
@@ -142,6 +146,77 @@ TEST(RealRecords, RemarksOverSeveralLinesJoinAndAreCut) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.album.Remarks.View().size(), 64u);
     EXPECT_EQ(r.album.Remarks.View().substr(0, 24), "Recorded Live In Germany");
+}
+
+} // namespace
+} // namespace dm
+
+namespace dm {
+namespace {
+
+// Offsets and the disc length of a record file.
+struct Geometry {
+    std::vector<int> frames;
+    int seconds = 0;
+};
+
+Geometry GeometryOf(const std::string& text) {
+    Geometry g;
+    std::istringstream in(text);
+    std::string line;
+    bool inOffsets = false;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] != '#')
+            break;
+        if (line.find("Track frame offsets") != std::string::npos) {
+            inOffsets = true;
+            continue;
+        }
+        std::size_t i = 1;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        if (inOffsets && i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
+            g.frames.push_back(std::stoi(line.substr(i)));
+            continue;
+        }
+        inOffsets = false;
+        if (const auto at = line.find("Disc length:"); at != std::string::npos)
+            g.seconds = std::stoi(line.substr(at + 12));
+    }
+    return g;
+}
+
+// The record we would send for a disc of a real record file, the album
+// holding what the drive reports in milliseconds, is keyed and timed as
+// the public database keys and times it: the same DISCID, the same length.
+TEST(RealRecords, OurRecordOfTheSameDiscHasItsIdentifierAndLength) {
+    REQUIRE_RECORDS();
+    int checked = 0;
+    for (const auto& e : fs::directory_iterator(kRecords / "freedb-parser-sample")) {
+        if (!e.is_regular_file())
+            continue;
+        const Geometry g = GeometryOf(ReadBytes(e.path()));
+        ASSERT_FALSE(g.frames.empty()) << e.path();
+        // The drive's millisecond TOC, lead-out at the record's whole seconds.
+        Toc toc;
+        for (const int f : g.frames)
+            toc.starts.push_back(int32_t((int64_t(f) * 1000 + 37) / 75));
+        const int leadOutMs = g.seconds * 1000;
+        for (std::size_t k = 0; k < toc.starts.size(); ++k)
+            toc.lengths.push_back((k + 1 < toc.starts.size() ? toc.starts[k + 1] : leadOutMs) - toc.starts[k]);
+        toc.discLength = leadOutMs - toc.starts[0];
+        AlbumRecord a = dmtest::MakeAlbum(*CurrentDiscID(toc), toc.TrackCount(), toc.discLength, true);
+        TrackList t;
+        FillTrackGeometry(toc, t);
+        const std::vector<std::string> lines = XmcdRecordLines(a, t);
+        const std::string name = e.path().filename().string();
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "DISCID=" + name), lines.end()) << name;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "# Disc length: " + std::to_string(g.seconds) + " seconds"),
+                  lines.end())
+            << name;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 11);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/lookup/lookup_fixture.h"
 
+#include "core/disc_id.h"
 #include "core/sjis.h"
 #include "online/lookup/cddb_album_sender.h"
 
@@ -44,7 +45,11 @@ TEST_F(CddbAlbumSenderTest, ASentAlbumReachesTheJapaneseServerAndTheLineIsHungUp
     ASSERT_TRUE(Send());
     EXPECT_EQ(OnlyMessage(), "送信が正常に終了しました。");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkInfo);
-    EXPECT_EQ(w.japan.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write jpops 0A1B2C3D"});
+    // ﾎﾟｯﾌﾟｽ has no standard category of its own: misc, keyed by the
+    // standard identifier.
+    EXPECT_EQ(
+        w.japan.linesStartingWith("cddb write"),
+        std::vector<std::string>{"cddb write misc " + dm::StandardDiscIdText(*dm::StandardDiscID(album, tracks))});
     EXPECT_FALSE(w.japan.record.empty());
     EXPECT_TRUE(WaitFor([&] { return w.japan.linesStartingWith("quit").size() == 1; }));
     EXPECT_EQ(w.dial.hungUp, std::vector<std::string>{"line-1"});
@@ -58,7 +63,9 @@ TEST_F(CddbAlbumSenderTest, AWesternAlbumGoesToTheSameServer) {
     album.Artist.Set("The Band");
     album.Category.Set("rock");
     ASSERT_TRUE(Send());
-    EXPECT_EQ(w.japan.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write rock 0A1B2C3D"});
+    EXPECT_EQ(
+        w.japan.linesStartingWith("cddb write"),
+        std::vector<std::string>{"cddb write rock " + dm::StandardDiscIdText(*dm::StandardDiscID(album, tracks))});
 }
 
 TEST_F(CddbAlbumSenderTest, HalfWidthKatakanaInAWesternTitleIsRefusedWithoutConnecting) {
@@ -73,13 +80,31 @@ TEST_F(CddbAlbumSenderTest, HalfWidthKatakanaInAWesternTitleIsRefusedWithoutConn
     EXPECT_TRUE(w.view.enabledCalls.empty());
 }
 
+// The server's own line tells the user why.
 TEST_F(CddbAlbumSenderTest, ARefusedWriteIsASendFailureAndTheLineIsHungUp) {
     w.japan.script.write = ServerReply{"401 Permission denied.\r\n"};
     EXPECT_FALSE(Send());
     EXPECT_EQ(OnlyMessage(), "送信に失敗しました。");
+    EXPECT_EQ(w.box.messages[0].line2, "401 Permission denied.");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkError);
     EXPECT_TRUE(w.japan.record.empty());
     EXPECT_EQ(w.dial.hungUp.size(), 1u);
+}
+
+TEST_F(CddbAlbumSenderTest, ARejectedRecordShowsTheServersLine) {
+    w.japan.script.record = ServerReply{"501 Entry rejected: \x1b[31mbad\r\n"};
+    EXPECT_FALSE(Send());
+    EXPECT_EQ(OnlyMessage(), "送信に失敗しました。");
+    EXPECT_EQ(w.box.messages[0].line2, "501 Entry rejected:  [31mbad"); // control bytes as blanks
+}
+
+// A server that turns the user away at the greeting says why.
+TEST_F(CddbAlbumSenderTest, AServerRefusingTheConnectionShowsItsLine) {
+    w.japan.script.greeting = ServerReply{"432 No connections allowed: permission denied.\r\n", true};
+    EXPECT_FALSE(Send());
+    EXPECT_EQ(OnlyMessage(), "送信に失敗しました。");
+    EXPECT_EQ(w.box.messages[0].line2, "432 No connections allowed: permission denied.");
+    EXPECT_TRUE(w.japan.linesStartingWith("cddb write").empty());
 }
 
 TEST_F(CddbAlbumSenderTest, AnUnreachableServerGivesTheConnectionError) {

@@ -3,6 +3,7 @@
 
 #include "core/collection_store.h"
 #include "core/sjis.h"
+#include "core/text_rules.h"
 #include "online/format/wire_encoding.h"
 #include "online/lookup/cddb_server_lookup.h"
 #include "player/engine/player_state.h"
@@ -98,6 +99,26 @@ TEST_F(ServerLookupTest, AWesternCategoryComesBackForeignWithReadingsFromTheText
     EXPECT_EQ(state.CurrentAlbum.Category.Str(), "rock");
     EXPECT_EQ(state.CurrentAlbum.TitleReading.Str(), "Northern");
     EXPECT_EQ(w.japan.connections, 0);
+}
+
+// Today's servers file a Japanese album under one of the eleven standard
+// categories: it comes back Japanese, in its own category (DGENRE), with
+// proposed readings rather than the first bytes of its title.
+TEST_F(ServerLookupTest, AJapaneseAlbumUnderAStandardCategoryStaysJapaneseWithProposedReadings) {
+    w.japan.script.query = Exact("rock");
+    w.japan.script.read = ServerReply{
+        ReadReply("rock", kIdText,
+                  Record("青空楽団 / 夏の歌") + dm::SjisToEuc(dm::Sjis("DYEAR=1998\nDGENRE=ﾛｯｸ\nTTITLE0=夏の日\n")))};
+    w.settings.option.Search = 1;
+    ASSERT_TRUE(Run());
+    const dm::AlbumRecord& a = state.CurrentAlbum;
+    EXPECT_EQ(a.Foreign, 0);
+    EXPECT_EQ(dm::SjisToUtf8(a.Category.View()), "ﾛｯｸ");
+    EXPECT_EQ(a.ReleaseYear.Str(), "1998");
+    EXPECT_FALSE(a.TitleReading.View().empty());
+    EXPECT_TRUE(dm::IsReadingText(a.TitleReading.View())) << dm::SjisToUtf8(a.TitleReading.View());
+    EXPECT_TRUE(dm::IsReadingText(a.ArtistReading.View())) << dm::SjisToUtf8(a.ArtistReading.View());
+    EXPECT_NE(a.TitleReading.Str(), dm::CutSjis(a.Title.View(), 8));
 }
 
 TEST_F(ServerLookupTest, RefusedThenNotFoundThenUnreachableSaysNotFoundAndKeepsTheLine) {

@@ -4,10 +4,13 @@
 #include "lookup_fixture.h"
 
 #include "core/collection_store.h"
+#include "core/disc_id.h"
 #include "core/sjis.h"
 #include "online/lookup/unsent_sender.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -57,11 +60,22 @@ protected:
         a.ArtistReading.Set(dm::Sjis("ｶﾞｸﾀﾞﾝ"));
         a.Category.Set(western ? "rock" : dm::Sjis("ﾎﾟｯﾌﾟｽ"));
         a.Sending = sending;
-        dm::TrackList t = MakeTracks({150, 9000});
+        // A table of contents of its own, so the write lines tell the albums apart.
+        dm::TrackList t = MakeTracks({150, 9000 + int(id % 97) * 75});
         t[0].Title.Set("One");
         t[1].Title.Set("Two");
         ASSERT_TRUE(dm::WriteAlbum(w.settings.CollectionFolder, a, t, true, true));
         rows.push_back({a.Title.Str(), id, sending, western ? 1 : 0, a.FileName.Str()});
+        writeLines[id] = "cddb write " + std::string(western ? "rock " : "misc ") +
+            dm::StandardDiscIdText(*dm::StandardDiscID(a, t));
+    }
+    // The write line of the album added with `id`.
+    std::map<uint32_t, std::string> writeLines;
+    std::vector<std::string> Writes(std::initializer_list<uint32_t> ids) {
+        std::vector<std::string> out;
+        for (const uint32_t id : ids)
+            out.push_back(writeLines.at(id));
+        return out;
     }
     int StateOf(std::size_t row) {
         dm::AlbumRecord a = dm::EmptyAlbum();
@@ -105,10 +119,8 @@ TEST_F(UnsentSenderTest, FiveOfThreeJapaneseAndFourWesternSendsJapaneseFirstOneC
     EXPECT_EQ(Message(), "サーバーへの登録が正常に終了しました。");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkInfo);
     EXPECT_EQ(view.progress, (std::vector<std::string>{"1/5 J1", "2/5 J2", "3/5 J4", "4/5 W1", "5/5 W2", "-"}));
-    EXPECT_EQ(
-        w.japan.linesStartingWith("cddb write"),
-        (std::vector<std::string>{"cddb write jpops 02000002", "cddb write jpops 03000003", "cddb write jpops 06000006",
-                                  "cddb write rock 01000001", "cddb write rock 04000004"}));
+    EXPECT_EQ(w.japan.linesStartingWith("cddb write"),
+              Writes({0x02000002, 0x03000003, 0x06000006, 0x01000001, 0x04000004}));
     EXPECT_TRUE(WaitFor([&] { return w.japan.linesStartingWith("quit").size() == 2; }));
     EXPECT_EQ(w.japan.connections, 2);
     EXPECT_EQ(States(), "22222211");
@@ -125,7 +137,9 @@ TEST_F(UnsentSenderTest, AllCountsEveryUnsentAlbum) {
     EXPECT_EQ(States(), "222222222222");
 }
 
-TEST_F(UnsentSenderTest, TheSecondOfFiveFailingBlocksItAndLeavesTheRestUnsent) {
+// A refusal is told in the server's words and is never final: the album
+// stays unsent and the next batch offers it again.
+TEST_F(UnsentSenderTest, TheSecondOfFiveRefusedStaysUnsentWithTheRest) {
     for (uint32_t i = 1; i <= 5; ++i)
         Add(0x20000000 + i, ("J" + std::to_string(i)).c_str(), false);
     int writes = 0;
@@ -134,18 +148,46 @@ TEST_F(UnsentSenderTest, TheSecondOfFiveFailingBlocksItAndLeavesTheRestUnsent) {
             w.japan.script.write = ServerReply{"401 Permission denied.\r\n"};
     };
     EXPECT_FALSE(Send(9999, 5));
-    EXPECT_EQ(Message(), "サーバー接続中にエラーが発生しましたが、/一部のデータは送信しました。");
+    ASSERT_EQ(w.box.messages.size(), 1u);
+    EXPECT_EQ(Message(), "送信に失敗しました。/401 Permission denied.");
+    EXPECT_EQ(w.box.messages[0].line3, "一部のデータは送信しました。");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkWarning);
-    EXPECT_EQ(States(), "29111");
+    EXPECT_EQ(States(), "21111");
+
+    // Once the server takes writes again, the next batch sends the rest.
+    w.japan.onLine = nullptr;
+    w.japan.script.write = ServerReply{"320 OK, input CDDB data.\r\n"};
+    w.box.messages.clear();
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        rows[i].sending = dm::ssUnsent;
+    rows[0].sending = dm::ssSent;
+    EXPECT_TRUE(Send(9999, 4));
+    EXPECT_EQ(States(), "22222");
 }
 
 TEST_F(UnsentSenderTest, AFailureBeforeAnythingWasSentIsAnError) {
     Add(0x30000001, "J1", false);
-    w.japan.script.write = ServerReply{"401 Permission denied.\r\n"};
+    w.japan.script.write = ServerReply{"501 Invalid category: jpops\r\n"};
     EXPECT_FALSE(Send(9999, 1));
-    EXPECT_EQ(Message(), "サーバー接続中にエラーが発生しました。");
+    EXPECT_EQ(Message(), "送信に失敗しました。/501 Invalid category: jpops");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkError);
-    EXPECT_EQ(States(), "9");
+    EXPECT_EQ(States(), "1");
+}
+
+TEST_F(UnsentSenderTest, ARecordTheServerRejectsStaysUnsent) {
+    Add(0x30000002, "J1", false);
+    w.japan.script.record = ServerReply{"501 Entry rejected: unexpected end of data.\r\n"};
+    EXPECT_FALSE(Send(9999, 1));
+    EXPECT_EQ(Message(), "送信に失敗しました。/501 Entry rejected: unexpected end of data.");
+    EXPECT_EQ(States(), "1");
+}
+
+TEST_F(UnsentSenderTest, AServerThatRefusesTheHelloIsToldInItsWords) {
+    Add(0x31000002, "J1", false);
+    w.japan.script.hello = ServerReply{"431 Handshake not successful, closing connection.\r\n", true};
+    EXPECT_FALSE(Send(9999, 1));
+    EXPECT_EQ(Message(), "送信に失敗しました。/431 Handshake not successful, closing connection.");
+    EXPECT_EQ(States(), "1");
 }
 
 TEST_F(UnsentSenderTest, AServerThatRefusesConnectionsSendsNothing) {
@@ -177,7 +219,7 @@ TEST_F(UnsentSenderTest, AWesternAlbumWithHalfWidthKanaIsMarkedIncompleteAndTheR
     EXPECT_EQ(Message(), "一部の洋盤データに全角文字が含まれていたので送信しませんでした。");
     EXPECT_EQ(w.box.messages[0].kind, dm::mkWarning);
     EXPECT_EQ(States(), "02");
-    EXPECT_EQ(w.japan.linesStartingWith("cddb write"), std::vector<std::string>{"cddb write rock 50000002"});
+    EXPECT_EQ(w.japan.linesStartingWith("cddb write"), Writes({0x50000002}));
 }
 
 TEST_F(UnsentSenderTest, AnAlbumWhoseFilesAreGoneEndsThePassSilently) {

@@ -131,6 +131,8 @@ class Handler(socketserver.StreamRequestHandler):
                 for line in lines:
                     self.send(for_level(line, self.level, utf8))
                 self.send(b".")
+            elif cmd == b"cddb write" and len(words) == 4 and words[2] not in CATEGORIES:
+                self.send(b"501 Invalid category: " + words[2])
             elif cmd == b"cddb write" and len(words) == 4 and WORD.match(words[2]) and DISCID.match(words[3]):
                 self.send(b"320 OK, input CDDB data (terminate with `.')")
                 body = []
@@ -149,6 +151,11 @@ class Handler(socketserver.StreamRequestHandler):
                 return
             else:
                 self.send(b"500 Unrecognized command.")
+
+
+# The only categories a server of today files records under.
+CATEGORIES = {b"blues", b"classical", b"country", b"data", b"folk", b"jazz", b"misc", b"newage", b"reggae",
+              b"rock", b"soundtrack"}
 
 
 class Server(socketserver.TCPServer):

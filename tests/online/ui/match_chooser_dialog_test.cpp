@@ -39,8 +39,10 @@ TEST_F(MatchChooserDialogTest, ShowsTheRowsWithTheDiscIdColumnHidden) {
     EXPECT_EQ(form.findChild<QLabel*>("LblGuide")->textFormat(), Qt::PlainText);
     QTreeWidget* list = form.findChild<QTreeWidget*>("LsvSearchResult");
     ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(list->columnCount(), 4);
-    EXPECT_TRUE(list->isColumnHidden(3));
+    // The pressing details only come with MusicBrainz rows.
+    EXPECT_EQ(list->columnCount(), 7);
+    for (int c = 3; c <= 6; ++c)
+        EXPECT_TRUE(list->isColumnHidden(c)) << c;
     EXPECT_EQ(list->columnWidth(0), 190);
     EXPECT_EQ(list->headerItem()->text(2), QString::fromUtf8("カテゴリー"));
     EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("夏の歌"));
@@ -49,6 +51,24 @@ TEST_F(MatchChooserDialogTest, ShowsTheRowsWithTheDiscIdColumnHidden) {
     EXPECT_EQ(list->topLevelItem(1)->text(3), "7a0b1c0a");
     EXPECT_FALSE(list->isSortingEnabled());
     EXPECT_TRUE(form.findChild<QPushButton*>("BBtnCdSelect")->isDefault());
+}
+
+TEST_F(MatchChooserDialogTest, ReleasesShowCountryDateAndFormatSoPressingsCanBeToldApart) {
+    form.SetRows(
+        {{"Aerial", "Kate Bush", "misc", "f205627f-b70a-409d-adbe-66289b614e80", "GB", "2005-11-07", "CD 2/2"},
+         {"Aerial", "Kate Bush", "misc", "9b3d9383-3d2a-417f-bfbb-56f7c15f075b", "US", "2005-11-08", "CD 2/2"}});
+    QTreeWidget* list = form.findChild<QTreeWidget*>("LsvSearchResult");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_TRUE(list->isColumnHidden(3));
+    for (int c = 4; c <= 6; ++c)
+        EXPECT_FALSE(list->isColumnHidden(c)) << c;
+    EXPECT_EQ(list->headerItem()->text(4), QString::fromUtf8("国"));
+    EXPECT_EQ(list->topLevelItem(1)->text(4), "US");
+    EXPECT_EQ(list->topLevelItem(1)->text(5), "2005-11-08");
+    EXPECT_EQ(list->topLevelItem(1)->text(6), "CD 2/2");
+    list->setCurrentItem(list->topLevelItem(1));
+    form.findChild<QPushButton*>("BBtnCdSelect")->click();
+    EXPECT_EQ(form.ChosenRow(), std::optional<std::size_t>(1));
 }
 
 TEST_F(MatchChooserDialogTest, OkWithoutASelectionWarnsAndStaysOpen) {

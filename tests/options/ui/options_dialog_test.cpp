@@ -305,3 +305,28 @@ TEST(DisplayBroadcast, EveryOpenTargetWindowTakesTheSettings) {
 }
 
 } // namespace
+
+TEST_F(OptionsDialogTest, MusicBrainzSwitchesAreShownAndStoredWhenApplied) {
+    auto d = Make();
+    d->show();
+    auto* use = Child<QCheckBox>(*d, "ChkMusicBrainz");
+    auto* first = Child<QCheckBox>(*d, "ChkMusicBrainzFirst");
+    auto* cover = Child<QCheckBox>(*d, "ChkCoverArt");
+    ASSERT_TRUE(use && first && cover);
+    // On by default, asked after the servers, covers fetched.
+    EXPECT_TRUE(use->isChecked());
+    EXPECT_FALSE(first->isChecked());
+    EXPECT_TRUE(cover->isChecked());
+    first->setChecked(true);
+    cover->setChecked(false);
+    use->setChecked(false);
+    EXPECT_FALSE(first->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
+    Child<QPushButton>(*d, "BtnApply")->click();
+    const dm::MusicBrainzSettings& mb = state.settings.musicBrainz;
+    EXPECT_FALSE(mb.Use);
+    EXPECT_TRUE(mb.First);
+    EXPECT_FALSE(mb.CoverArt);
+    EXPECT_EQ(file.Load(tmp.str()).musicBrainz, mb);
+    EXPECT_EQ(mb.Server, "https://musicbrainz.org");
+}

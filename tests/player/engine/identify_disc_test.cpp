@@ -4,6 +4,8 @@
 
 #include "core/collection_store.h"
 #include "core/disc_id.h"
+#include "core/sjis.h"
+#include "device/cd_text_packs.h"
 
 #include <gtest/gtest.h>
 
@@ -444,4 +446,67 @@ TEST(IdentifyDisc, AConvertedAlbumWithLowerCaseFileNamesIsRekeyed) {
     EXPECT_EQ(h.state.CurrentAlbum.FileName.Str(), DiscIdText(CurrentIdOf(kDisc)));
     for (const char* ext : {".dix", ".dcd", ".dxc"})
         EXPECT_FALSE(FileExists(c + lower + ext)) << ext;
+}
+
+// --- CD-Text ---------------------------------------------------------------
+
+namespace {
+
+SimDisc DiscWithCdText() {
+    SimDisc disc = kDisc;
+    CdTextBlock block;
+    block.charset = kCdTextMsJis;
+    block.language = kCdTextJapanese;
+    block.disc = {"夏の記憶", "青空ストリングス", ""};
+    block.tracks = {
+        {"朝焼けの海", "", ""}, {"風のうた", "ゲスト", ""}, {"", "", ""}, {"さよなら", "青空ストリングス", ""}};
+    disc.cdTextPacks = EncodeCdTextPacks(block);
+    return disc;
+}
+
+} // namespace
+
+TEST(IdentifyDisc, UnknownDiscWithCdTextShowsItsTitlesWithoutStoringThem) {
+    EngineHarness h;
+    h.Insert(DiscWithCdText());
+    h.Tick();
+
+    EXPECT_FALSE(h.state.AlbumKnown);
+    EXPECT_EQ(U::Utf8(h.display.albumTitle), " 夏の記憶");
+    EXPECT_EQ(U::Utf8(h.display.albumArtist), " 青空ストリングス");
+    ASSERT_EQ(h.display.rows.size(), 4u);
+    EXPECT_EQ(SjisToUtf8(h.display.rows[0].text.title), "朝焼けの海");
+    EXPECT_EQ(SjisToUtf8(h.display.rows[1].text.subArtist), "ゲスト");
+    EXPECT_TRUE(h.display.rows[2].text.title.empty());
+    EXPECT_TRUE(h.display.rows[3].text.subArtist.empty()); // the disc's own performer
+    EXPECT_EQ(U::Utf8(h.display.trackTitle), " 朝焼けの海");
+    EXPECT_TRUE(h.display.command(PlayerCommand::NewJapanese));
+    EXPECT_TRUE(h.state.cdTextTitles.found);
+    EXPECT_EQ(SjisToUtf8(h.state.cdTextTitles.title), "夏の記憶");
+    EXPECT_EQ(CountAlbums(h.settings.CollectionFolder), 0);
+    EXPECT_EQ(h.lookup.calls, 0);
+
+    h.drive.RemoveDisc();
+    h.Tick();
+    EXPECT_FALSE(h.state.cdTextTitles.found);
+}
+
+TEST(IdentifyDisc, ServerLookupStillRunsAndItsAnswerReplacesTheCdText) {
+    EngineHarness h;
+    h.settings.option.DialUP = true;
+    h.lookup.find = true;
+    h.Insert(DiscWithCdText());
+    h.Tick();
+    EXPECT_EQ(h.lookup.calls, 1);
+    EXPECT_EQ(h.display.albumTitle, " From Server");
+    EXPECT_FALSE(h.state.cdTextTitles.found);
+}
+
+TEST(IdentifyDisc, AKnownDiscKeepsItsStoredTitlesOverCdText) {
+    EngineHarness h;
+    h.StoreAlbum(kDisc, "Stored Title");
+    h.Insert(DiscWithCdText());
+    h.Tick();
+    EXPECT_EQ(h.display.albumTitle, " Stored Title");
+    EXPECT_FALSE(h.state.cdTextTitles.found);
 }

@@ -338,3 +338,34 @@ TEST_F(PlayerWindowTest, ThePropertiesEntryOpensOnlyForAKnownDisc) {
     a->trigger();
     EXPECT_EQ(opened, 1);
 }
+
+// "このＣＤをＦＬＡＣで保存": only for a disc with music that nothing else reads.
+TEST_F(PlayerWindowTest, TheRipEntryWaitsForADiscWithMusicAndAFreeDrive) {
+    dm::PlayerWindow w(state, msg, hooks);
+    int requested = 0;
+    QObject::connect(&w, &dm::PlayerWindow::ripRequested, &w, [&] { ++requested; });
+    QAction* a = w.findChild<QAction*>("PopRip");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(), QStringLiteral("このＣＤをＦＬＡＣで保存"));
+    w.ApplyMenuStates();
+    EXPECT_FALSE(a->isEnabled()); // no disc
+    state.player.discState = dm::DiscState::Present;
+    state.player.toc.starts = {2000, 200000};
+    state.player.toc.lengths = {198000, 100000};
+    state.player.toc.discLength = 298000;
+    w.ApplyMenuStates();
+    EXPECT_TRUE(a->isEnabled());
+    a->trigger();
+    EXPECT_EQ(requested, 1);
+    state.player.playMode = dm::PlayMode::Thumb; // a thumbnail recording reads it
+    w.ApplyMenuStates();
+    EXPECT_FALSE(a->isEnabled());
+    state.player.playMode = dm::PlayMode::Normal;
+    state.windowOpen[dm::wfRip] = true; // a rip runs
+    w.ApplyMenuStates();
+    EXPECT_FALSE(a->isEnabled());
+    state.windowOpen[dm::wfRip] = false;
+    state.player.toc.dataTracks = {1, 2}; // data only
+    w.ApplyMenuStates();
+    EXPECT_FALSE(a->isEnabled());
+}

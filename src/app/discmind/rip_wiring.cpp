@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/discmind/rip_wiring.h"
+
+#include "archive/rip_settings.h"
+#include "archive/rip_worker.h"
+#include "archive/ui/rip_progress_dialog.h"
+#include "core/sjis.h"
+#include "desktop/message_box.h"
+#include "platform/secure_reader_factory.h"
+#include "player/engine/player_engine.h"
+#include "player/program_state.h"
+
+#include <QWidget>
+
+namespace dm {
+
+RipWiring::RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive,
+                     std::string settingsPath)
+    : m_state(state), m_engine(engine), m_msg(msg), m_player(player), m_drive(std::move(drive)),
+      m_settingsPath(std::move(settingsPath)) {}
+
+RipWiring::~RipWiring() {
+    // The worker cancels and waits for its thread; the dialog goes with the player.
+    m_worker.reset();
+}
+
+void RipWiring::Open() {
+    if (m_dialog) {
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    // Playback stops first: the drive reads for the rip alone.
+    const TransportState t = m_state.player.transportState;
+    if (t == TransportState::Playing || t == TransportState::Paused)
+        m_engine.StopClick();
+    std::string error;
+    auto reader = OpenSecureReader(m_drive, error);
+    if (!reader) {
+        m_msg.MsgBox(Sjis("ＣＤを読めません。"), Utf8ToSjisGeta(error), {}, mkError, MsgButtons::OkCancel);
+        return;
+    }
+    RipAlbum album = LoadRipAlbum(m_state.settings.CollectionFolder, reader->Layout());
+    const RipSettings settings = LoadRipSettings(m_settingsPath);
+    RipOptions options;
+    options.musicFolder = settings.EffectiveMusicFolder();
+    options.namePattern = settings.NamePattern;
+    options.flacLevel = settings.FlacLevel;
+    options.readOffset = settings.ReadOffset;
+    options.hiddenTrack = settings.HiddenTrack;
+    const QString notice = album.known
+        ? QString()
+        : QStringLiteral("このＣＤは蔵書にありません。「New CD」「Track NN」の名前で保存します。");
+    m_worker = std::make_unique<RipWorker>(std::move(reader), std::move(album), options, settings.AccurateRip);
+    m_dialog = new RipProgressDialog(*m_worker, notice, &m_player);
+    m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialog->setWindowModality(Qt::WindowModal);
+    QObject::connect(m_dialog, &QDialog::finished, m_dialog, [this] { Closed(); });
+    m_state.windowOpen[wfRip] = true;
+    m_dialog->show();
+    m_worker->Start();
+}
+
+void RipWiring::Closed() {
+    m_dialog = nullptr;
+    m_worker.reset();
+    m_state.windowOpen[wfRip] = false;
+    if (m_onClosed)
+        m_onClosed();
+}
+
+} // namespace dm

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a rip tags its files with: the album the collection holds for the
+// disc, in UTF-8 (through the one Shift-JIS conversion), with its picture
+// and, for an album that came from MusicBrainz, its release and disc ids.
+// A disc the collection does not know rips as "New CD" with "Track NN".
+#include "archive/flac_writer.h"
+#include "core/disc_id.h"
+#include "core/records.h"
+#include "device/disc_layout.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dm {
+
+struct RipAlbum {
+    bool known = false; // false: the disc is not in the collection
+    std::string title;
+    std::string artist;
+    std::string year;
+    std::string genre; // the category
+    std::string discId; // DiscMind's eight digits
+    std::string musicBrainzAlbumId;
+    std::string musicBrainzDiscId;
+    // Per disc track (1-based n at n-1): title and sub-artist.
+    std::vector<std::string> trackTitles;
+    std::vector<std::string> trackArtists;
+    std::optional<FlacPicture> picture;
+
+    // The track's title; "Track NN" when it has none.
+    std::string TrackTitle(int n) const;
+    // The track's sub-artist, else the album artist.
+    std::string TrackArtist(int n) const;
+};
+
+// The player's table of contents (absolute milliseconds) of a layout.
+Toc TocFromLayout(const DiscLayout& layout);
+
+// The unknown disc's album: "New CD" by "UnKnown", no track titles.
+RipAlbum UnknownRipAlbum(const Toc& toc);
+
+// The album from its records (Shift-JIS) as stored.
+RipAlbum RipAlbumFromRecords(const AlbumRecord& album, const TrackList& tracks);
+
+// Looks the disc up in `collectionFolder` (ending in "/"; empty: none) and
+// reads its album, tracks, picture (folder + FileName + ".JPG") and
+// MusicBrainz origin.
+RipAlbum LoadRipAlbum(const std::string& collectionFolder, const DiscLayout& layout);
+
+// The Vorbis comments of track `n` of `trackTotal` audio tracks.
+VorbisFields TrackTags(const RipAlbum& album, int n, int trackTotal, const std::string& isrc);
+
+} // namespace dm

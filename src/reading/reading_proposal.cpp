@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "reading/reading_proposal.h"
+
+#include "core/records.h"
+#include "core/sjis.h"
+#include "reading/half_width_kana.h"
+
+namespace dm {
+
+namespace {
+
+bool IsVoicingMark(unsigned char sjis) { return sjis == 0xDE || sjis == 0xDF; }
+
+} // namespace
+
+std::string FitReading(std::string_view halfWidthUtf8, std::size_t maxChars) {
+    // Half-width katakana and ASCII are one byte each in Shift-JIS.
+    std::string bytes = Utf8ToSjis(halfWidthUtf8);
+    if (bytes.size() <= maxChars)
+        return bytes;
+    std::size_t cut = maxChars;
+    if (cut > 0 && IsVoicingMark(static_cast<unsigned char>(bytes[cut])))
+        --cut;
+    bytes.resize(cut);
+    return bytes;
+}
+
+std::string ProposeReading(const ReadingAnalyser& analyser, std::string_view utf8) {
+    return FitReading(analyser.WholeReading(utf8));
+}
+
+std::string ProposeReadingForField(const ReadingAnalyser& analyser, std::string_view sjis) {
+    return ProposeReading(analyser, SjisToUtf8(sjis));
+}
+
+std::optional<std::string> ReadingFromSortName(std::string_view utf8SortName) {
+    if (!IsKanaName(utf8SortName))
+        return std::nullopt;
+    std::string reading = FitReading(HalfWidthReading(utf8SortName));
+    if (reading.empty())
+        return std::nullopt;
+    return reading;
+}
+
+} // namespace dm
+
+namespace dm {
+
+void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album, std::string_view artistSortNameUtf8) {
+    if (album.Foreign != 0)
+        return;
+    if (album.TitleReading.empty() && !album.Title.empty())
+        album.TitleReading = ProposeReadingForField(analyser, album.Title.View());
+    if (album.ArtistReading.empty() && !album.Artist.empty()) {
+        const auto fromSortName = ReadingFromSortName(artistSortNameUtf8);
+        album.ArtistReading = fromSortName ? *fromSortName : ProposeReadingForField(analyser, album.Artist.View());
+    }
+}
+
+} // namespace dm

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Titles a disc carries (CD-Text) and proposed readings in the editor.
+#include "collection/editor/editor_fixture.h"
+
+namespace dm {
+namespace {
+
+using dmtest::EditorTest;
+using dmtest::S;
+
+class ReadingEditorTest : public EditorTest {
+protected:
+    // A stand-in analyser: "ﾖ" and the text's byte count, so a test sees
+    // which text a proposal came from.
+    EditorEnv ProposingEnv() {
+        EditorEnv env = Env();
+        env.proposeReading = [this](std::string_view sjis) {
+            asked.emplace_back(sjis);
+            return S("ﾖ") + std::to_string(sjis.size());
+        };
+        return env;
+    }
+    AlbumEditor& OpenProposing(EditorMode mode) {
+        editor = std::make_unique<AlbumEditor>(ProposingEnv());
+        editor->LoadFromPlayer(mode);
+        editor->Shown();
+        return *editor;
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(ReadingEditorTest, AddingADiscWithCdTextOpensFilledWithReadingsProposed) {
+    InsertDisc(2);
+    host.onDisc = {S("夏の記憶"), S("青空ストリングス")};
+    host.tracks[0].Title = S("朝焼けの海");
+    host.tracks[1].SubArtist = S("ゲスト");
+    AlbumEditor& e = OpenProposing(EditorMode::AddJapanese);
+    EXPECT_EQ(e.Text(Field::Title), S("夏の記憶"));
+    EXPECT_EQ(e.Text(Field::Artist), S("青空ストリングス"));
+    EXPECT_EQ(e.Text(Field::TitleReading), S("ﾖ8"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾖ16"));
+    EXPECT_EQ(e.Rows()[0].title, S("朝焼けの海"));
+    EXPECT_EQ(e.Rows()[1].subArtist, S("ゲスト"));
+    EXPECT_FALSE(e.Modified());
+
+    // A Western album takes the titles but has no readings to propose.
+    asked.clear();
+    AlbumEditor& w = OpenProposing(EditorMode::AddWestern);
+    EXPECT_EQ(w.Text(Field::Title), S("夏の記憶"));
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ReadingEditorTest, WithoutCdTextTheAddModesStayEmpty) {
+    InsertDisc(1);
+    host.album.Title = "New CD";
+    host.album.Artist = "UnKnown";
+    AlbumEditor& e = OpenProposing(EditorMode::AddJapanese);
+    EXPECT_EQ(e.Text(Field::Title), "");
+    EXPECT_EQ(e.Text(Field::TitleReading), "");
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ReadingEditorTest, TheProposalFollowsTypingUntilTheUserEditsTheReading) {
+    InsertDisc(1);
+    AlbumEditor& e = OpenProposing(EditorMode::AddJapanese);
+    e.SetText(Field::Title, S("青"));
+    EXPECT_EQ(e.Text(Field::TitleReading), S("ﾖ2"));
+    e.SetText(Field::Title, S("青い空"));
+    EXPECT_EQ(e.Text(Field::TitleReading), S("ﾖ6"));
+    e.SetText(Field::Title, "");
+    EXPECT_EQ(e.Text(Field::TitleReading), ""); // an emptied title takes its proposal along
+
+    e.SetText(Field::Artist, S("空色楽団"));
+    e.SetText(Field::ArtistReading, S("ｿﾗｲﾛ"));
+    e.SetText(Field::Artist, S("空色楽団2"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ｿﾗｲﾛ")); // the user's reading stays
+    e.SetText(Field::TitleReading, S("ｱｵ"));
+    e.SetText(Field::Title, S("青い海"));
+    EXPECT_EQ(e.Text(Field::TitleReading), S("ｱｵ"));
+}
+
+TEST_F(ReadingEditorTest, PickingAnArtistTakesItsListedReadingElseAProposal) {
+    InsertDisc(1);
+    AlbumEditor& e = OpenProposing(EditorMode::AddJapanese);
+    ASSERT_GE(e.ArtistItems().size(), 1u); // "Various Artists" with "ﾊﾞﾘｱｽｱｰﾃ"
+    e.PickArtist(0);
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾊﾞﾘｱｽｱｰﾃ"));
+    // The listed reading is the user's choice: typing on does not replace it.
+    e.SetText(Field::Artist, "Various Artists 2");
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾊﾞﾘｱｽｱｰﾃ"));
+}
+
+TEST_F(ReadingEditorTest, StoredAlbumsWithoutReadingsGetProposalsOthersKeepTheirs) {
+    AlbumRecord a = EmptyAlbum();
+    a.DiscID = 0x01020304;
+    a.TrackCount = 1;
+    a.Title = S("地上の星");
+    a.Artist = S("中島みゆき");
+    a.ArtistReading = S("ﾅｶｼﾞﾏﾐ");
+    TrackList t(1, EmptyTrack());
+    t[0].TrackNo = 1;
+    ASSERT_TRUE(WriteAlbum(dir.str(), a, t, true, true));
+    AlbumEditor e(ProposingEnv());
+    ASSERT_TRUE(e.LoadStored(0x01020304, "01020304", {}));
+    e.Shown();
+    EXPECT_EQ(e.Text(Field::TitleReading), S("ﾖ8"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾅｶｼﾞﾏﾐ"));
+    EXPECT_EQ(asked, std::vector<std::string>{S("地上の星")});
+    // Saving stores the proposal as the user left it.
+    e.SelectCategory(0);
+    ASSERT_EQ(e.Save(false), SaveOutcome::Close);
+    AlbumRecord back = EmptyAlbum();
+    back.DiscID = 0x01020304;
+    back.FileName = "01020304";
+    ASSERT_TRUE(ReadAlbumHeader(dir.str(), back));
+    EXPECT_EQ(back.TitleReading.Str(), S("ﾖ8"));
+}
+
+TEST_F(ReadingEditorTest, WithoutAnAnalyserNothingIsProposed) {
+    InsertDisc(1);
+    host.onDisc = {S("夏の記憶"), ""};
+    AlbumEditor& e = Open(EditorMode::AddJapanese);
+    EXPECT_EQ(e.Text(Field::Title), S("夏の記憶"));
+    EXPECT_EQ(e.Text(Field::TitleReading), "");
+}
+
+} // namespace
+} // namespace dm

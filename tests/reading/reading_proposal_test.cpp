@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Readings proposed for the 8-character fields: the analyser's words, the
+// half-width forms, the cut, and katakana sort names.
+#include "reading/half_width_kana.h"
+#include "reading/reading_proposal.h"
+
+#include "core/records.h"
+#include "core/sjis.h"
+#include "core/text_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace dm {
+namespace {
+
+TEST(HalfWidthReading, KanaMarksAndLatin) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"カタカナ", "ｶﾀｶﾅ"},        {"ひらがな", "ﾋﾗｶﾞﾅ"},
+        {"ガンダム", "ｶﾞﾝﾀﾞﾑ"},      {"パピプペポ", "ﾊﾟﾋﾟﾌﾟﾍﾟﾎﾟ"},
+        {"ヴァイオリン", "ｳﾞｧｲｵﾘﾝ"}, {"ヲタク・ワールド", "ｦﾀｸﾜｰﾙﾄﾞ"},
+        {"ケ月ヶ所", "ｹｹ"},          {"ＡＢＣ１２３abc", "ABC123abc"},
+        {"ｶﾀｶﾅ ﾊﾝｶｸ", "ｶﾀｶﾅﾊﾝｶｸ"},   {"漢字、記号！？　", ""},
+        {"\xFF\xE3\x82", ""}, // broken UTF-8 is skipped
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HalfWidthReading(c.in), c.out) << c.in;
+}
+
+TEST(FitReading, EightCharactersNeverAKanaWithoutItsMark) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"ｱｵｿﾞﾗ", "ｱｵｿﾞﾗ"},
+        {"ｱｲｳｴｵｶｷｸｹｺ", "ｱｲｳｴｵｶｷｸ"},
+        {"ｱｲｳｴｵｶｷｸﾞ", "ｱｲｳｴｵｶｷ"}, // ｸﾞ would lose its mark
+        {"ｱｲｳｴｵｶｷﾊﾟﾝ", "ｱｲｳｴｵｶｷ"},
+        {"ｱｲｳｴｵｶｸﾞｹ", "ｱｲｳｴｵｶｸﾞ"}, // the mark is the eighth: both stay
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string fitted = FitReading(c.in);
+        EXPECT_EQ(fitted, Utf8ToSjis(c.out)) << c.in;
+        EXPECT_LE(fitted.size(), kReadingFieldChars);
+        EXPECT_TRUE(IsReadingText(fitted) || fitted.empty()) << c.in;
+    }
+}
+
+TEST(ReadingFromSortName, KanaSortNamesOnly) {
+    EXPECT_EQ(ReadingFromSortName("ウタダ, ヒカル"), Utf8ToSjis("ｳﾀﾀﾞﾋｶﾙ"));
+    EXPECT_EQ(ReadingFromSortName("サザンオールスターズ"), Utf8ToSjis("ｻｻﾞﾝｵｰﾙｽ"));
+    EXPECT_EQ(ReadingFromSortName("ウシロカラハイヨリタイＣ"), std::nullopt); // a letter: not kana alone
+    EXPECT_EQ(ReadingFromSortName("Utada, Hikaru"), std::nullopt);
+    EXPECT_EQ(ReadingFromSortName("宇多田ヒカル"), std::nullopt);
+    EXPECT_EQ(ReadingFromSortName(""), std::nullopt);
+}
+
+class Analyser : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_analyser = new ReadingAnalyser; }
+    static void TearDownTestSuite() {
+        delete s_analyser;
+        s_analyser = nullptr;
+    }
+    void SetUp() override {
+        if (!s_analyser->Available())
+            GTEST_SKIP() << "MeCab's IPA dictionary is not installed";
+    }
+    static ReadingAnalyser* s_analyser;
+};
+
+ReadingAnalyser* Analyser::s_analyser = nullptr;
+
+TEST_F(Analyser, WholeReadingsOfTitlesAndNames) {
+    struct Case {
+        const char* text;
+        const char* reading;
+    };
+    const Case cases[] = {
+        {"世界に一つだけの花", "ｾｶｲﾆﾋﾄﾂﾀﾞｹﾉﾊﾅ"},
+        {"夏の記憶", "ﾅﾂﾉｷｵｸ"},
+        {"青空", "ｱｵｿﾞﾗ"},
+        {"さくら", "ｻｸﾗ"},
+        {"ＳＭＡＰ２００３", "SMAP2003"}, // Latin letters and digits as ASCII
+        {"ラブ・ストーリー", "ﾗﾌﾞｽﾄｰﾘｰ"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s_analyser->WholeReading(c.text), c.reading) << c.text;
+}
+
+TEST_F(Analyser, ProposalsFitTheField) {
+    EXPECT_EQ(ProposeReading(*s_analyser, "世界に一つだけの花"), Utf8ToSjis("ｾｶｲﾆﾋﾄﾂ"));
+    // ｱｵｿﾞﾗｽﾄﾘﾝｸﾞｽ: eight characters end before ﾝ.
+    EXPECT_EQ(ProposeReading(*s_analyser, "青空ストリングス"), Utf8ToSjis("ｱｵｿﾞﾗｽﾄﾘ"));
+    EXPECT_EQ(ProposeReadingForField(*s_analyser, Utf8ToSjis("夏の記憶")), Utf8ToSjis("ﾅﾂﾉｷｵｸ"));
+}
+
+TEST_F(Analyser, TextWithoutAnyReadingGivesNothing) {
+    EXPECT_EQ(s_analyser->WholeReading("！？★"), "");
+    EXPECT_EQ(ProposeReading(*s_analyser, "   "), "");
+    EXPECT_EQ(s_analyser->WholeReading(std::string("\xE3\x81", 2)), ""); // broken UTF-8
+}
+
+TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
+    AlbumRecord a = EmptyAlbum();
+    a.Foreign = 0;
+    a.Title = Utf8ToSjis("地上の星");
+    a.Artist = Utf8ToSjis("中島みゆき");
+    a.ArtistReading = Utf8ToSjis("ﾐﾕｷ");
+    ProposeMissingReadings(*s_analyser, a);
+    EXPECT_EQ(a.TitleReading.Str(), Utf8ToSjis("ﾁｼﾞｮｳﾉﾎｼ"));
+    EXPECT_EQ(a.ArtistReading.Str(), Utf8ToSjis("ﾐﾕｷ")); // a reading it had stays
+
+    // MusicBrainz's katakana sort name wins for the artist; a romanised one
+    // leaves the analyser's reading.
+    AlbumRecord m = EmptyAlbum();
+    m.Foreign = 0;
+    m.Artist = Utf8ToSjis("後ろから這いより隊C");
+    ProposeMissingReadings(*s_analyser, m, "ウシロカラハイヨリタイ");
+    EXPECT_EQ(m.ArtistReading.Str(), Utf8ToSjis("ｳｼﾛｶﾗﾊｲﾖ"));
+    AlbumRecord r = EmptyAlbum();
+    r.Foreign = 0;
+    r.Artist = Utf8ToSjis("中島みゆき");
+    ProposeMissingReadings(*s_analyser, r, "Nakajima, Miyuki");
+    EXPECT_EQ(r.ArtistReading.Str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
+
+    AlbumRecord w = EmptyAlbum();
+    w.Foreign = 1;
+    w.Title = Utf8ToSjis("地上の星");
+    ProposeMissingReadings(*s_analyser, w);
+    EXPECT_TRUE(w.TitleReading.empty());
+}
+
+} // namespace
+} // namespace dm
