@@ -47,7 +47,7 @@ for N in "${SIZES[@]}"; do
   "$TOOL" list --folder "$dir" --kind 3 > /dev/null
   e=$(date +%s%N)
   "$TOOL" search --folder "$dir" --scope 2 --mode song-cd --text zzzz > /dev/null 2>&1 || true
-  echo "   first build of the header index: $(( (e - s) / 1000000 )) ms (reads every header once)"
+  echo "   first list of this run: $(( (e - s) / 1000000 )) ms (builds the index when there is none)"
   sleep 2
   "$TOOL" list --folder "$dir" --kind 3 > /dev/null
   "$TOOL" search --folder "$dir" --scope 2 --mode song-cd --text zzzz > /dev/null 2>&1 || true

@@ -24,18 +24,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             continue;
         std::size_t sum = 0;
         std::vector<dm::IndexedTrack> tracks;
-        for (std::size_t i = 0; i < view->count(); ++i) {
+        for (std::size_t i = 0; i < view->Count(); ++i) {
             sum += view->Name(i).size() + view->PayloadOf(i).size();
             dm::DecodeIndexedTracks(view->PayloadOf(i), tracks);
             for (uint32_t k = 0; k < view->head->keyCount; ++k) {
-                if (view->Perm(k, i) >= view->count())
+                if (view->Perm(k, i) >= view->Count())
                     std::abort();
                 sum += view->Rank(k, view->Perm(k, i)) & 1;
             }
         }
         // Every byte read counts, so the walk cannot be left out; the sum
         // of sizes within the input can never reach this.
-        if (sum > (view->count() + 1) * (2 * size + kMaxKeys))
+        if (sum > (view->Count() + 1) * (2 * size + kMaxKeys))
             std::abort();
     }
     return 0;

@@ -101,8 +101,9 @@ bool RipJob::RipSpan(const Span& s, RipTrackResult& r, const std::function<void(
     const auto readable = [&layout, audioEnd](int64_t frame) {
         if (frame < kLeadInFrames || frame >= audioEnd)
             return false;
-        const int t = layout.TrackAt(frame);
-        return t >= 0 && layout.tracks[std::size_t(t)].audio;
+        // Before track 1 lies its pre-gap (a hidden track when it holds sound).
+        const int t = std::max(0, layout.TrackAt(frame));
+        return layout.tracks[std::size_t(t)].audio;
     };
     // The drive's sample x holds the disc's sample x - offset.
     int64_t at = s.from + m_options.readOffset;

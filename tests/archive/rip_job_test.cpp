@@ -291,3 +291,69 @@ TEST(RipJob, UnknownDiscIsNewCd) {
 
 } // namespace
 } // namespace dm
+
+namespace dm {
+namespace {
+
+// A disc whose track 1 starts 4 s after the lead-in, with sound (or
+// silence) in that pre-gap, and a pre-gap of 2 s before track 2.
+class PregapDisc final : public SecureReader {
+public:
+    explicit PregapDisc(bool soundBeforeTrack1) : m_sound(soundBeforeTrack1) {
+        m_layout.tracks = {{150 + 300, true, 0}, {150 + 300 + 600, true, 150 + 300 + 450}};
+        m_layout.leadOut = 150 + 300 + 600 + 400;
+    }
+    const DiscLayout& Layout() const override { return m_layout; }
+    std::string SourceText() const override { return "test disc"; }
+    std::string ModeText() const override { return "made up"; }
+    SecureRead Read(int32_t lsn, int count, uint8_t* out) override {
+        for (int i = 0; i < count; ++i)
+            for (int b = 0; b < kBytesPerFrame; ++b)
+                out[std::size_t(i) * kBytesPerFrame + std::size_t(b)] =
+                    (lsn + i < 300 && !m_sound) ? 0 : uint8_t((lsn + i) * 7 + b);
+        return {};
+    }
+
+private:
+    DiscLayout m_layout;
+    bool m_sound;
+};
+
+TEST(RipJob, HiddenTrackOnlyWhenAskedAndWhenItHoldsSound) {
+    dmtest::TempDir dir;
+    RipOptions options;
+    options.musicFolder = dir.str() + "m/";
+    PregapDisc sound(true);
+    RipOutcome plain = Rip(sound, options, nullptr);
+    ASSERT_EQ(plain.tracks.size(), 2u);
+    EXPECT_EQ(plain.tracks[0].number, 1);
+    std::string cue = dmtest::TempDir::Read(plain.cuePath);
+    EXPECT_NE(cue.find("    PREGAP 00:04:00\n    INDEX 01 00:00:00"), std::string::npos) << cue;
+    // Track 2's pre-gap is the end of track 1's file.
+    EXPECT_NE(cue.find("  TRACK 02 AUDIO\n    TITLE \"Track 02\"\n    PERFORMER \"UnKnown\"\n    INDEX 00 00:06:00\n"
+                       "FILE \"02 Track 02.flac\" WAVE\n    INDEX 01 00:00:00"),
+              std::string::npos)
+        << cue;
+
+    options.hiddenTrack = true;
+    options.musicFolder = dir.str() + "h/";
+    const RipOutcome hidden = Rip(sound, options, nullptr);
+    ASSERT_EQ(hidden.tracks.size(), 3u);
+    EXPECT_EQ(hidden.tracks[0].number, 0);
+    EXPECT_EQ(hidden.tracks[0].file, options.musicFolder + "UnKnown/New CD/00 Hidden Track.flac");
+    EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).pcm.size(), 300u * kBytesPerFrame);
+    EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).Tag("TRACKNUMBER"), "0");
+    cue = dmtest::TempDir::Read(hidden.cuePath);
+    EXPECT_NE(cue.find("FILE \"00 Hidden Track.flac\" WAVE\nFILE \"01 Track 01.flac\" WAVE"), std::string::npos) << cue;
+    // The checksums do not see the hidden track.
+    EXPECT_EQ(hidden.tracks[1].arV2, plain.tracks[0].arV2);
+
+    PregapDisc silent(false);
+    options.musicFolder = dir.str() + "s/";
+    const RipOutcome none = Rip(silent, options, nullptr);
+    ASSERT_EQ(none.tracks.size(), 2u);
+    EXPECT_EQ(none.tracks[0].number, 1);
+}
+
+} // namespace
+} // namespace dm

@@ -24,6 +24,11 @@ for f in bin/discmind bin/discmind-tool share/discmind/help/DiscMindj.html share
   [ -f "$P/$f" ] && ok "$f" || fail "missing $f"
 done
 [ -x "$P/bin/discmind" ] && [ -x "$P/bin/discmind-tool" ] || fail "the programs are not executable"
+# The drawing commands run in the helper, found from the tool's own place.
+[ -x "$P/lib/discmind/discmind-tool-gui" ] && ok "lib/discmind/discmind-tool-gui" || fail "missing discmind-tool-gui"
+err=$(env -u DISPLAY PATH=/usr/bin:/bin "$P/bin/discmind-tool" label --kind x 2>&1); rc=$?
+[ $rc -eq 64 ] && [[ $err == *"--kind is cassette or md"* ]] && ok "label is handed to discmind-tool-gui" ||
+  fail "label: rc $rc, '$err'"
 
 entry=$P/share/applications/discmind.desktop
 grep -qx 'MimeType=x-content/audio-cdda;' "$entry" && ok "desktop entry handles audio CDs" || fail "no audio-CD MimeType"

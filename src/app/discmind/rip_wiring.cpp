@@ -10,6 +10,7 @@
 #include "player/engine/player_engine.h"
 #include "player/program_state.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace dm {
@@ -63,7 +64,12 @@ void RipWiring::Open() {
 
 void RipWiring::Closed() {
     m_dialog = nullptr;
-    m_worker.reset();
+    // The dialog still finishes its close with the worker it shows: the
+    // worker goes once that is over.
+    QTimer::singleShot(0, &m_player, [this] {
+        if (!m_dialog)
+            m_worker.reset();
+    });
     m_state.windowOpen[wfRip] = false;
     if (m_onClosed)
         m_onClosed();

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export command: the list and album writers and the list print of
-// the windows, into a file a script names. An existing file is replaced without a question;
+// the windows, into a file a script names (the print through
+// discmind-tool-gui). An existing file is replaced without a question;
 // the file is written whole or not at all.
 #include "app/tool/tool_export.h"
 
 #include "app/tool/tool_album.h"
-#include "app/tool/tool_export_print.h"
+#include "app/tool/tool_gui_handover.h"
 #include "app/tool/tool_list_rows.h"
 
 #include "collection/export/album_writer.h"
 #include "collection/export/csv_writer.h"
 #include "collection/export/export_file.h"
-#include "collection/export/list_print_layout.h"
 #include "collection/export/list_table_export.h"
 #include "collection/export/text_writer.h"
 #include "collection/list/collection_list.h"
@@ -57,12 +57,8 @@ int ExportList(Args& args, const std::string& format, const std::string& out) {
     const std::string title = dm::Sjis(dm::KindTitle(list.Kind()));
     if (format == "text") {
         Save(out, dm::ListTextOf(title, list));
-    } else if (format == "csv") {
-        Save(dm::CsvFileName(out), dm::ListCsvOf(list));
     } else {
-        const dm::ExportTable table = dm::ToExportTable(list, &dm::ListPrintColumns());
-        PrintJobToPdf(dm::MakeListPrintJob(title, table), out);
-        std::printf("%s\n", out.c_str());
+        Save(dm::CsvFileName(out), dm::ListCsvOf(list));
     }
     return 0;
 }
@@ -72,18 +68,16 @@ int CmdExport(Args& args) {
     const std::string out = args.Option("out");
     if (format == "album-text" || format == "album-csv")
         return ExportAlbum(args, format == "album-csv", out);
-    if (format == "text" || format == "csv" || format == "print")
+    if (format == "text" || format == "csv")
         return ExportList(args, format, out);
+    // The print needs Qt Gui: discmind-tool-gui does it.
+    if (format == "print")
+        return RunInGuiTool();
     throw UsageError{"--format takes text, csv, print, album-text or album-csv"};
 }
 
 } // namespace
 
-std::vector<Command> ExportCommands() {
-    return {{"export",
-             "--folder DIR (--kind 1|2|3|4 [--sort 1..6] --format text|csv|print | --name BASE --format "
-             "album-text|album-csv) --out FILE",
-             CmdExport}};
-}
+std::vector<Command> ExportCommands() { return {{"export", kExportUsage, CmdExport}}; }
 
 } // namespace dmtool

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tool/tool_export_print.h"
 
+#include "app/tool/tool_gui_handover.h"
+#include "app/tool/tool_list_rows.h"
+#include "collection/export/list_table_export.h"
+#include "collection/list/collection_list.h"
+#include "core/sjis.h"
+
 #include "collection/export/ui/list_printer.h"
 #include "core/file_io.h"
 #include "desktop/ui/japanese_fonts.h"
@@ -8,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPrinter>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <memory>
@@ -47,6 +55,22 @@ bool FlushWritten(const std::string& path) {
     return ok;
 }
 
+// The rows and order of the list window of that kind and sort order, as
+// its print.
+int CmdExportPrint(Args& args) {
+    if (args.Option("format") != "print")
+        throw UsageError{"this program prints lists only (--format print)"};
+    const std::string out = args.Option("out");
+    dm::CollectionList list;
+    if (const auto failed = LoadListRows(args, list))
+        return *failed;
+    const std::string title = dm::Sjis(dm::KindTitle(list.Kind()));
+    const dm::ExportTable table = dm::ToExportTable(list, &dm::ListPrintColumns());
+    PrintJobToPdf(dm::MakeListPrintJob(title, table), out);
+    std::printf("%s\n", out.c_str());
+    return 0;
+}
+
 } // namespace
 
 int PrintJobToPdf(const dm::ListPrintJob& job, const std::string& path) {
@@ -70,5 +94,7 @@ int PrintJobToPdf(const dm::ListPrintJob& job, const std::string& path) {
     dm::fileio::SyncFolder(dm::fileio::FolderOf(path));
     return pages;
 }
+
+std::vector<Command> ExportPrintCommands() { return {{"export", kExportUsage, CmdExportPrint}}; }
 
 } // namespace dmtool

@@ -4,6 +4,7 @@
 #include "app/tool/tool_label.h"
 
 #include "app/tool/tool_album.h"
+#include "app/tool/tool_gui_handover.h"
 #include "core/collection_store.h"
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
@@ -94,13 +95,6 @@ int CmdLabel(Args& args) {
 
 } // namespace
 
-std::vector<Command> LabelCommands() {
-    return {
-        {"label",
-         "--folder DIR --name BASE --kind cassette|md [--place P] [--side-b N] [--settings INI] "
-         "(--out FILE.pdf | --layout)",
-         CmdLabel},
-    };
-}
+std::vector<Command> LabelCommands() { return {{"label", kLabelUsage, CmdLabel}}; }
 
 } // namespace dmtool

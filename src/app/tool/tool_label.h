@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// discmind-tool: Cassette and MD labels.
+// discmind-tool-gui: Cassette and MD labels.
 #include "app/tool/tool_commands.h"
 
 #include <vector>
 
 namespace dmtool {
 
-#ifdef DISCMIND_TOOL_QT_MODULES
 std::vector<Command> LabelCommands();
-#else
-// Builds without the Qt-based modules have none of these commands.
-inline std::vector<Command> LabelCommands() { return {}; }
-#endif
 
 } // namespace dmtool

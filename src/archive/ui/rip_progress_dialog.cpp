@@ -42,6 +42,32 @@ QString TrackLine(const RipTrackResult& t) {
 
 } // namespace
 
+QString SummaryText(const RipOutcome& o) {
+    if (o.end == RipEnd::Cancelled)
+        return QStringLiteral("中止しました。");
+    int counts[4] = {0, 0, 0, 0};
+    int audio = 0, bad = 0;
+    for (const RipTrackResult& t : o.tracks) {
+        if (t.number == 0)
+            continue;
+        ++audio;
+        ++counts[int(t.verdict.status)];
+        bad += t.Good() ? 0 : 1;
+    }
+    const char* words[4] = {"一致", "不一致", "データベースになし", "未確認"};
+    QStringList parts;
+    for (int i = 0; i < 4; ++i)
+        if (counts[i] > 0)
+            parts << QStringLiteral("%1 %2曲").arg(QString::fromUtf8(words[i])).arg(counts[i]);
+    QString s = QStringLiteral("%1曲: ").arg(audio) + parts.join(QStringLiteral("、"));
+    if (bad > 0)
+        s += QStringLiteral("。読み取りか書き込みに失敗した曲: %1曲（正しいコピーではありません）").arg(bad);
+    if (o.end == RipEnd::ReadFailed)
+        s += QStringLiteral("。途中で止まりました: ") +
+            QString::fromStdString(o.error.empty() && !o.tracks.empty() ? o.tracks.back().error : o.error);
+    return s;
+}
+
 QString SpeedText(double speed) { return QStringLiteral("%1倍速").arg(speed, 0, 'f', 1); }
 
 QString TimeLeftText(double seconds) {
@@ -131,7 +157,7 @@ void RipProgressDialog::ShowOutcome() {
     case RipEnd::Cancelled: m_track->setText(QStringLiteral("中止しました。途中のファイルは削除しました。")); break;
     case RipEnd::ReadFailed: m_track->setText(QStringLiteral("読み取りに失敗しました。")); break;
     }
-    m_summary->setText(QString::fromStdString(o.SummaryLine()));
+    m_summary->setText(SummaryText(o));
     m_button->setText(QStringLiteral("閉じる"));
     m_button->setEnabled(true);
 }

@@ -45,8 +45,12 @@ private:
     QPushButton* m_button;
 };
 
+struct RipOutcome;
+
 // "12.3倍速", "残り 01:05"
 QString SpeedText(double speed);
+// "3曲: 一致 2曲、不一致 1曲" and the failures, in the window's words.
+QString SummaryText(const RipOutcome& outcome);
 QString TimeLeftText(double seconds);
 
 } // namespace dm

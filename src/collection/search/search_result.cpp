@@ -46,6 +46,11 @@ void SearchResult::DropAlbum() {
 
 void SearchResult::AddAlbumRow(uint32_t album) { m_rows.push_back({album, -1}); }
 
+void SearchResult::ReserveTracks(std::size_t tracks) {
+    m_tracks.reserve(tracks);
+    m_rows.reserve(tracks);
+}
+
 void SearchResult::AddTrackRow(uint32_t album, uint8_t trackNo, int32_t length, std::string_view title) {
     SearchTrack t;
     t.Title.Set(title);

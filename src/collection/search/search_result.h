@@ -41,6 +41,8 @@ public:
     void AddTrackRow(uint32_t album, uint8_t trackNo, int32_t length, std::string_view title);
     // Drops albums added last that got no rows.
     void DropAlbum();
+    // Makes room for this many song rows.
+    void ReserveTracks(std::size_t tracks);
 
     // ListTable
     int ColumnCount() const override { return m_layout.ColumnCount(); }

@@ -75,6 +75,13 @@ private:
                 wanted.insert(AsciiLower(a->FileName.Str() + std::string(kDcd)));
         m_trackIndex =
             OpenTrackIndex(m_folder, [&](std::string_view name) { return wanted.count(AsciiLower(name)) > 0; });
+        // Room for every track the scan may list, made once: growing the
+        // rows of millions of songs step by step copies them over and over.
+        std::size_t tracks = 0;
+        for (std::size_t i = 0; i < m_trackIndex->Size(); ++i)
+            if (wanted.count(AsciiLower(m_trackIndex->Name(i))))
+                tracks += m_trackIndex->Tag(i);
+        m_result.ReserveTracks(tracks);
     }
 
     void ScanAlbum(std::size_t entry) {

@@ -49,7 +49,7 @@ TEST(RipProgressDialog, ShowsProgressThenTheResults) {
     EXPECT_TRUE(results->item(0)->text().contains(QStringLiteral("未確認")));
     EXPECT_EQ(dmtest::Child<QProgressBar>(dialog, "PrbTotal")->value(), 1000);
     EXPECT_EQ(dmtest::Child<QLabel>(dialog, "LblNotice")->text(), QStringLiteral("このＣＤは蔵書にありません"));
-    EXPECT_EQ(dmtest::Child<QLabel>(dialog, "LblSummary")->text(), QStringLiteral("3 tracks: 3 not checked"));
+    EXPECT_EQ(dmtest::Child<QLabel>(dialog, "LblSummary")->text(), QStringLiteral("3曲: 未確認 3曲"));
     auto* button = dmtest::Child<QPushButton>(dialog, "BtnCancel");
     EXPECT_EQ(button->text(), QStringLiteral("閉じる"));
     button->click();
@@ -86,6 +86,20 @@ TEST(RipProgressDialog, Texts) {
     EXPECT_EQ(SpeedText(52.34), QStringLiteral("52.3倍速"));
     EXPECT_EQ(TimeLeftText(65.4), QStringLiteral("残り 01:05"));
     EXPECT_EQ(TimeLeftText(-3), QStringLiteral("残り 00:00"));
+
+    RipOutcome o;
+    for (ArStatus s : {ArStatus::Accurate, ArStatus::Accurate, ArStatus::NotAccurate}) {
+        RipTrackResult t;
+        t.number = int(o.tracks.size()) + 1;
+        t.written = true;
+        t.verdict.status = s;
+        o.tracks.push_back(t);
+    }
+    EXPECT_EQ(SummaryText(o), QStringLiteral("3曲: 一致 2曲、不一致 1曲"));
+    o.tracks[2].damagedSectors = 4;
+    EXPECT_TRUE(SummaryText(o).contains(QStringLiteral("失敗した曲: 1曲")));
+    o.end = RipEnd::Cancelled;
+    EXPECT_EQ(SummaryText(o), QStringLiteral("中止しました。"));
 }
 
 } // namespace
