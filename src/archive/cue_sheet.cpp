@@ -3,6 +3,8 @@
 
 #include "device/cd_time.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace dm {
@@ -58,7 +60,7 @@ std::string MakeCueSheet(const RipAlbum& album, const SecureReader& reader, cons
         s += "    TITLE " + Quoted(album.TrackTitle(n)) + "\n";
         s += "    PERFORMER " + Quoted(album.TrackArtist(n)) + "\n";
         const std::string isrc = reader.Isrc(n);
-        if (isrc.size() == 12)
+        if (isrc.size() == 12 && std::all_of(isrc.begin(), isrc.end(), [](unsigned char c) { return std::isalnum(c); }))
             s += "    ISRC " + isrc + "\n";
     };
     bool hiddenKept = false;

@@ -357,3 +357,43 @@ TEST(RipJob, HiddenTrackOnlyWhenAskedAndWhenItHoldsSound) {
 
 } // namespace
 } // namespace dm
+
+namespace dm {
+namespace {
+
+// An enhanced CD (two music tracks, data in a second session) whose sheet
+// gives track 1 an ISRC and track 2 a broken one.
+TEST(RipJob, EnhancedCdTotalsAndIsrcs) {
+    dmtest::TempDir dir;
+    const std::string cue = dir.file("disc.cue");
+    std::string error;
+    ASSERT_TRUE(WriteTestImage(cue, {{300, false}, {320, false}, {300, true}}, true, error)) << error;
+    std::string sheet = dmtest::TempDir::Read(cue);
+    const auto insertAfter = [&sheet](const std::string& line, const std::string& add) {
+        // The sheet may end its lines in CR LF.
+        const std::size_t at = sheet.find(line);
+        ASSERT_NE(at, std::string::npos) << sheet;
+        sheet.insert(sheet.find('\n', at) + 1, add);
+    };
+    insertAfter("TRACK 01 AUDIO", "    ISRC JPABC9912345\r\n");
+    insertAfter("TRACK 02 AUDIO", "    ISRC JP-BC-99-12\r\n");
+    dmtest::TempDir::Write(cue, sheet);
+    auto reader = ImageSecureReader::Open(cue, error);
+    ASSERT_TRUE(reader) << error;
+    RipOptions options;
+    options.musicFolder = dir.str() + "m/";
+    const RipOutcome o = Rip(*reader, options, nullptr);
+    ASSERT_EQ(o.end, RipEnd::Finished) << o.SummaryLine();
+    ASSERT_EQ(o.tracks.size(), 2u); // the data track is skipped
+    const dmtest::DecodedFlac one = DecodeFlac(o.tracks[0].file);
+    EXPECT_EQ(one.Tag("TRACKTOTAL"), "2");
+    EXPECT_EQ(one.Tag("ISRC"), "JPABC9912345");
+    EXPECT_EQ(DecodeFlac(o.tracks[1].file).Tag("ISRC"), "");
+    const std::string sheetOut = dmtest::TempDir::Read(o.cuePath);
+    EXPECT_NE(sheetOut.find("    ISRC JPABC9912345\n"), std::string::npos) << sheetOut;
+    EXPECT_EQ(sheetOut.find("JP-BC"), std::string::npos);
+    EXPECT_EQ(o.ids->audioTracks, 2);
+}
+
+} // namespace
+} // namespace dm
