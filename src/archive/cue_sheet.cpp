@@ -71,6 +71,10 @@ std::string MakeCueSheet(const RipAlbum& album, const SecureReader& reader, cons
             continue;
         s += "FILE " + Quoted(Relative(t.file, folder)) + " WAVE\n";
         if (t.number == 0) {
+            // The hidden track is track 1's pre-gap: its INDEX 00 opens this file.
+            header(1);
+            s += "    INDEX 00 00:00:00\n";
+            opened = 1;
             hiddenKept = true;
             continue;
         }
@@ -78,9 +82,7 @@ std::string MakeCueSheet(const RipAlbum& album, const SecureReader& reader, cons
         const DiscLayout::Track& track = layout.tracks[std::size_t(i)];
         if (opened != t.number) {
             header(t.number);
-            if (firstAudio && hiddenKept)
-                s += "    INDEX 00 00:00:00\n";
-            else if (firstAudio && track.frame > kLeadInFrames)
+            if (firstAudio && !hiddenKept && track.frame > kLeadInFrames)
                 s += "    PREGAP " + CueTime(track.frame - kLeadInFrames) + "\n";
         }
         firstAudio = false;

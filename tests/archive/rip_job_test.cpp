@@ -344,7 +344,12 @@ TEST(RipJob, HiddenTrackOnlyWhenAskedAndWhenItHoldsSound) {
     EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).pcm.size(), 300u * kBytesPerFrame);
     EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).Tag("TRACKNUMBER"), "0");
     cue = dmtest::TempDir::Read(hidden.cuePath);
-    EXPECT_NE(cue.find("FILE \"00 Hidden Track.flac\" WAVE\nFILE \"01 Track 01.flac\" WAVE"), std::string::npos) << cue;
+    EXPECT_NE(cue.find("FILE \"00 Hidden Track.flac\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"Track 01\"\n"
+                       "    PERFORMER \"UnKnown\"\n    INDEX 00 00:00:00\nFILE \"01 Track 01.flac\" WAVE\n"
+                       "    INDEX 01 00:00:00\n"),
+              std::string::npos)
+        << cue;
+    EXPECT_EQ(cue.find("PREGAP"), std::string::npos);
     // The checksums do not see the hidden track.
     EXPECT_EQ(hidden.tracks[1].arV2, plain.tracks[0].arV2);
 
