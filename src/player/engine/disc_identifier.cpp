@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/disc_identifier.h"
 
+#include "player/engine/display_math.h"
+
 #include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
@@ -146,7 +148,7 @@ void DiscIdentifier::FindAlbum(uint32_t oldId) {
 void DiscIdentifier::ShowDisc() {
     PlayerState& s = m_state;
     m_view.FillTrackList();
-    s.RestLength = s.CurrentAlbum.TotalLength - s.Len(s.TrackOfRow(1));
+    s.RestLength = MusicTotalLength(s) - (s.Playable(s.TrackOfRow(1)) ? s.Len(s.TrackOfRow(1)) : 0);
 
     s.InTrack = 0;
     s.InPosition = -1;

@@ -263,8 +263,11 @@ void CollectionListWindow::MoveSelection(int delta) {
 
 void CollectionListWindow::ScrollColumns(int delta) {
     // The first scrolling column stays between 1 and 12 ("FileName").
+    // ScrollPerItem: the value is the column at the left edge; at 0 the
+    // narrow mark column shows before column 1.
     QScrollBar* bar = m_table->horizontalScrollBar();
-    bar->setValue(std::clamp(bar->value() + delta, 0, std::min(11, bar->maximum())));
+    const int last = m_list.FindColumn("FileName");
+    bar->setValue(std::clamp(bar->value() + delta, 0, std::min(last, bar->maximum())));
 }
 
 bool CollectionListWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -252,15 +252,22 @@ TEST_F(ListWindowTest, RightAndLeftScrollOneColumnWithinTheVisibleOnes) {
     Open(dm::kWesternList);
     window->resize(300, 300);
     QCoreApplication::processEvents();
-    QScrollBar* bar = Find<QTableView>("StgZosho")->horizontalScrollBar();
+    QTableView* grid = Find<QTableView>("StgZosho");
+    // The user widened "FileName" beyond the window: every column may come first.
+    grid->setColumnWidth(window->List().FindColumn("FileName"), 1000);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = grid->horizontalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     Key(Qt::Key_Left);
     EXPECT_EQ(bar->value(), 0);
     for (int i = 0; i < 20; ++i)
         Key(Qt::Key_Right);
-    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()));
+    // "FileName" (column 12) is the last column that may come first.
+    ASSERT_GE(bar->maximum(), 12);
+    EXPECT_EQ(bar->value(), 12);
+    EXPECT_EQ(grid->columnAt(0), window->List().FindColumn("FileName"));
     Key(Qt::Key_Left);
-    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()) - 1);
+    EXPECT_EQ(bar->value(), 11);
 }
 
 TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheWindow) {
