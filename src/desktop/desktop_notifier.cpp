@@ -53,7 +53,7 @@ void DesktopNotifier::Show(const std::string& summary, const std::string& body, 
         if (reply.isError())
             return;
         m_lastId = reply.value();
-        emit shown(m_lastId);
+        emit notificationShown(m_lastId);
     });
 }
 

@@ -26,7 +26,7 @@ public:
 
 signals:
     // The server answered a Show with this id (tests wait for it).
-    void shown(uint32_t id);
+    void notificationShown(uint32_t id);
 
 private:
     uint32_t m_lastId = 0;
