@@ -3,6 +3,8 @@
 
 #include "device/cd_time.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace dm {
@@ -58,7 +60,7 @@ std::string MakeCueSheet(const RipAlbum& album, const SecureReader& reader, cons
         s += "    TITLE " + Quoted(album.TrackTitle(n)) + "\n";
         s += "    PERFORMER " + Quoted(album.TrackArtist(n)) + "\n";
         const std::string isrc = reader.Isrc(n);
-        if (isrc.size() == 12)
+        if (isrc.size() == 12 && std::all_of(isrc.begin(), isrc.end(), [](unsigned char c) { return std::isalnum(c); }))
             s += "    ISRC " + isrc + "\n";
     };
     bool hiddenKept = false;
@@ -69,6 +71,10 @@ std::string MakeCueSheet(const RipAlbum& album, const SecureReader& reader, cons
             continue;
         s += "FILE " + Quoted(Relative(t.file, folder)) + " WAVE\n";
         if (t.number == 0) {
+            // The hidden track is track 1's pre-gap: its INDEX 00 opens this file.
+            header(1);
+            s += "    INDEX 00 00:00:00\n";
+            opened = 1;
             hiddenKept = true;
             continue;
         }
@@ -76,9 +82,7 @@ std::string MakeCueSheet(const RipAlbum& album, const SecureReader& reader, cons
         const DiscLayout::Track& track = layout.tracks[std::size_t(i)];
         if (opened != t.number) {
             header(t.number);
-            if (firstAudio && hiddenKept)
-                s += "    INDEX 00 00:00:00\n";
-            else if (firstAudio && track.frame > kLeadInFrames)
+            if (firstAudio && !hiddenKept && track.frame > kLeadInFrames)
                 s += "    PREGAP " + CueTime(track.frame - kLeadInFrames) + "\n";
         }
         firstAudio = false;

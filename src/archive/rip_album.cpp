@@ -8,6 +8,8 @@
 #include "core/sjis.h"
 #include "device/cd_time.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace dm {
@@ -133,7 +135,9 @@ VorbisFields TrackTags(const RipAlbum& album, int n, int trackTotal, const std::
     add("TRACKTOTAL", std::to_string(trackTotal));
     add("DATE", album.year);
     add("GENRE", album.genre);
-    add("ISRC", isrc);
+    // An ISRC is 12 letters and digits; a drive's garbage is left out.
+    if (isrc.size() == 12 && std::all_of(isrc.begin(), isrc.end(), [](unsigned char c) { return std::isalnum(c); }))
+        add("ISRC", isrc);
     add("MUSICBRAINZ_ALBUMID", album.musicBrainzAlbumId);
     add("MUSICBRAINZ_DISCID", album.musicBrainzDiscId);
     return f;

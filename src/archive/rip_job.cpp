@@ -89,7 +89,12 @@ bool RipJob::RipSpan(const Span& s, RipTrackResult& r, const std::function<void(
     if (!MakeFolders(folder, r.error) || !out.Create(folder, r.error))
         return false;
     FlacWriter flac;
-    const int trackTotal = layout.TrackCount();
+    // The number of the last music track: a data track after the music
+    // (an enhanced CD) is no track a player shows.
+    int trackTotal = 0;
+    for (int i = 0; i < layout.TrackCount(); ++i)
+        if (layout.tracks[std::size_t(i)].audio && layout.tracks[std::size_t(i)].frame < layout.AudioEnd())
+            trackTotal = i + 1;
     const VorbisFields tags = TrackTags(m_album, s.number, trackTotal, s.number > 0 ? m_reader.Isrc(s.number) : "");
     if (!flac.Open(out.Fd(), m_options.flacLevel, uint64_t(r.frames), tags,
                    m_album.picture ? &*m_album.picture : nullptr, r.error))
@@ -223,6 +228,8 @@ RipOutcome RipJob::Run(const RipProgressFn& progress, const std::atomic<bool>& c
         if (r.number == 0 && r.error == "silent")
             continue;
         o.tracks.push_back(r);
+        if (m_trackDone)
+            m_trackDone(r);
         if (!goOn) {
             o.end = RipEnd::ReadFailed;
             break;

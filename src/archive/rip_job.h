@@ -87,6 +87,9 @@ public:
     RipJob(SecureReader& reader, RipAlbum album, RipOptions options, ArLookup* lookup);
 
     RipOutcome Run(const RipProgressFn& progress, const std::atomic<bool>& cancel);
+    // Called on Run's thread with each track once it is read and written,
+    // before the database has judged it.
+    void SetTrackDone(std::function<void(const RipTrackResult&)> f) { m_trackDone = std::move(f); }
 
     // The tracks Run rips, in order (disc numbers; 0 the hidden track).
     std::vector<int> PlannedTracks() const;
@@ -108,7 +111,7 @@ private:
     RipAlbum m_album;
     RipOptions m_options;
     ArLookup* m_lookup;
-    int m_audioTracks = 0;
+    std::function<void(const RipTrackResult&)> m_trackDone;
 };
 
 } // namespace dm

@@ -32,6 +32,15 @@ void RipWorker::Start() {
             lookup = std::make_unique<QtArLookup>(m_databaseRoot);
         RipJob job(*m_reader, m_album, m_options, lookup.get());
         QPointer<RipWorker> self(this);
+        job.SetTrackDone([self](const RipTrackResult& t) {
+            QMetaObject::invokeMethod(
+                self,
+                [self, t] {
+                    if (self)
+                        emit self->trackDone(t);
+                },
+                Qt::QueuedConnection);
+        });
         RipOutcome outcome = job.Run(
             [self](const RipProgress& p) {
                 QMetaObject::invokeMethod(

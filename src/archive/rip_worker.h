@@ -34,6 +34,8 @@ public:
 
 signals:
     void progressed(const dm::RipProgress& progress);
+    // A track read and written, not yet judged by the database.
+    void trackDone(const dm::RipTrackResult& track);
     void finished();
 
 private:

@@ -4,11 +4,15 @@
 // started player runs the shutdown that writes the settings back.
 #include "app/discmind/program.h"
 
+#include "platform/test_image_writer.h"
+#include "player/engine/player_engine.h"
 #include "support/temp_dir.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -114,6 +118,51 @@ TEST_F(ProgramTest, TheFileAndSearchEntriesOpenTheirWindows) {
     EXPECT_TRUE(program.State().windowOpen[dm::wfSearch]);
     EXPECT_TRUE(program.Window().close());
     EXPECT_FALSE(program.State().windowOpen[dm::wfSearch]);
+}
+
+// "このＣＤをＦＬＡＣで保存" on a disc image: playback stops, the rip runs
+// behind its dialog while the player keeps ticking, the files land in the
+// music folder of the settings, and the entry waits while the dialog is open.
+TEST_F(ProgramTest, TheRipEntrySavesTheDiscInTheDrive) {
+    std::string error;
+    ASSERT_TRUE(dm::WriteTestImage(dir.file("disc.cue"), {300, 320}, error)) << error;
+    std::filesystem::create_directories(dir.str() + "config/DiscMind");
+    // The database is not asked (no network in tests).
+    dmtest::TempDir::Write(dir.str() + "config/DiscMind/DiscMind.INI",
+                           "[Rip]\r\nMusicFolder=" + dir.str() + "music\r\nAccurateRip=\r\n");
+    dm::CommandLine cl = CommandLine();
+    cl.drive = dir.file("disc.cue");
+    dm::Program program(cl, dir.str());
+    ASSERT_TRUE(program.Start());
+    program.Window().show();
+    for (int i = 0; i < 100 && !program.State().player.HasDisc(); ++i)
+        QTest::qWait(20);
+    ASSERT_TRUE(program.State().player.HasDisc());
+    QAction* rip = program.Window().findChild<QAction*>(QStringLiteral("PopRip"));
+    ASSERT_NE(rip, nullptr);
+    program.Window().ApplyMenuStates();
+    ASSERT_TRUE(rip->isEnabled());
+    program.Window().CommandAction(dm::PlayerCommand::Play)->trigger();
+    EXPECT_EQ(program.State().player.transportState, dm::TransportState::Playing);
+
+    rip->trigger();
+    EXPECT_EQ(program.State().player.transportState, dm::TransportState::Stopped);
+    EXPECT_TRUE(program.State().windowOpen[dm::wfRip]);
+    program.Window().ApplyMenuStates();
+    EXPECT_FALSE(rip->isEnabled());
+    auto* dialog = program.Window().findChild<QDialog*>(QStringLiteral("RipProgressDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* button = dialog->findChild<QPushButton*>(QStringLiteral("BtnCancel"));
+    for (int i = 0; i < 1000 && button->text() != QStringLiteral("閉じる"); ++i)
+        QTest::qWait(20);
+    EXPECT_EQ(button->text(), QStringLiteral("閉じる"));
+    for (const char* file : {"01 Track 01.flac", "02 Track 02.flac", "New CD.cue", "New CD.log"})
+        EXPECT_TRUE(std::filesystem::exists(dir.str() + "music/UnKnown/New CD/" + file)) << file;
+    button->click();
+    QTest::qWait(50);
+    EXPECT_FALSE(program.State().windowOpen[dm::wfRip]);
+    EXPECT_TRUE(rip->isEnabled());
+    EXPECT_TRUE(program.Window().close());
 }
 
 } // namespace

@@ -344,7 +344,12 @@ TEST(RipJob, HiddenTrackOnlyWhenAskedAndWhenItHoldsSound) {
     EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).pcm.size(), 300u * kBytesPerFrame);
     EXPECT_EQ(DecodeFlac(hidden.tracks[0].file).Tag("TRACKNUMBER"), "0");
     cue = dmtest::TempDir::Read(hidden.cuePath);
-    EXPECT_NE(cue.find("FILE \"00 Hidden Track.flac\" WAVE\nFILE \"01 Track 01.flac\" WAVE"), std::string::npos) << cue;
+    EXPECT_NE(cue.find("FILE \"00 Hidden Track.flac\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"Track 01\"\n"
+                       "    PERFORMER \"UnKnown\"\n    INDEX 00 00:00:00\nFILE \"01 Track 01.flac\" WAVE\n"
+                       "    INDEX 01 00:00:00\n"),
+              std::string::npos)
+        << cue;
+    EXPECT_EQ(cue.find("PREGAP"), std::string::npos);
     // The checksums do not see the hidden track.
     EXPECT_EQ(hidden.tracks[1].arV2, plain.tracks[0].arV2);
 
@@ -353,6 +358,46 @@ TEST(RipJob, HiddenTrackOnlyWhenAskedAndWhenItHoldsSound) {
     const RipOutcome none = Rip(silent, options, nullptr);
     ASSERT_EQ(none.tracks.size(), 2u);
     EXPECT_EQ(none.tracks[0].number, 1);
+}
+
+} // namespace
+} // namespace dm
+
+namespace dm {
+namespace {
+
+// An enhanced CD (two music tracks, data in a second session) whose sheet
+// gives track 1 an ISRC and track 2 a broken one.
+TEST(RipJob, EnhancedCdTotalsAndIsrcs) {
+    dmtest::TempDir dir;
+    const std::string cue = dir.file("disc.cue");
+    std::string error;
+    ASSERT_TRUE(WriteTestImage(cue, {{300, false}, {320, false}, {300, true}}, true, error)) << error;
+    std::string sheet = dmtest::TempDir::Read(cue);
+    const auto insertAfter = [&sheet](const std::string& line, const std::string& add) {
+        // The sheet may end its lines in CR LF.
+        const std::size_t at = sheet.find(line);
+        ASSERT_NE(at, std::string::npos) << sheet;
+        sheet.insert(sheet.find('\n', at) + 1, add);
+    };
+    insertAfter("TRACK 01 AUDIO", "    ISRC JPABC9912345\r\n");
+    insertAfter("TRACK 02 AUDIO", "    ISRC JP-BC-99-12\r\n");
+    dmtest::TempDir::Write(cue, sheet);
+    auto reader = ImageSecureReader::Open(cue, error);
+    ASSERT_TRUE(reader) << error;
+    RipOptions options;
+    options.musicFolder = dir.str() + "m/";
+    const RipOutcome o = Rip(*reader, options, nullptr);
+    ASSERT_EQ(o.end, RipEnd::Finished) << o.SummaryLine();
+    ASSERT_EQ(o.tracks.size(), 2u); // the data track is skipped
+    const dmtest::DecodedFlac one = DecodeFlac(o.tracks[0].file);
+    EXPECT_EQ(one.Tag("TRACKTOTAL"), "2");
+    EXPECT_EQ(one.Tag("ISRC"), "JPABC9912345");
+    EXPECT_EQ(DecodeFlac(o.tracks[1].file).Tag("ISRC"), "");
+    const std::string sheetOut = dmtest::TempDir::Read(o.cuePath);
+    EXPECT_NE(sheetOut.find("    ISRC JPABC9912345\n"), std::string::npos) << sheetOut;
+    EXPECT_EQ(sheetOut.find("JP-BC"), std::string::npos);
+    EXPECT_EQ(o.ids->audioTracks, 2);
 }
 
 } // namespace

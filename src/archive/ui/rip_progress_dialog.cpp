@@ -21,7 +21,7 @@ QLabel* PlainLabel(QWidget* parent, const char* name) {
     return l;
 }
 
-QString TrackLine(const RipTrackResult& t) {
+QString TrackLine(const RipTrackResult& t, bool judged) {
     const QString file = QString::fromStdString(t.file).section(QLatin1Char('/'), -1);
     QString line = QStringLiteral("%1  %2  CRC %3  AR v1 %4 v2 %5  ")
                        .arg(t.number, 2, 10, QLatin1Char('0'))
@@ -29,11 +29,11 @@ QString TrackLine(const RipTrackResult& t) {
                        .arg(QString::fromStdString(Hex8(t.crc)))
                        .arg(QString::fromStdString(Hex8(t.arV1)))
                        .arg(QString::fromStdString(Hex8(t.arV2)));
-    switch (t.verdict.status) {
+    switch (judged ? t.verdict.status : ArStatus::NotChecked) {
     case ArStatus::Accurate: line += QStringLiteral("一致 (信頼度 %1)").arg(t.verdict.confidence); break;
     case ArStatus::NotAccurate: line += QStringLiteral("不一致"); break;
     case ArStatus::NotInDatabase: line += QStringLiteral("データベースにありません"); break;
-    case ArStatus::NotChecked: line += QStringLiteral("未確認"); break;
+    case ArStatus::NotChecked: line += judged ? QStringLiteral("未確認") : QStringLiteral("照合待ち"); break;
     }
     if (!t.Good())
         line += QStringLiteral("  読み取りエラー");
@@ -123,6 +123,8 @@ RipProgressDialog::RipProgressDialog(RipWorker& worker, const QString& notice, Q
     });
     connect(&m_worker, &RipWorker::progressed, this, &RipProgressDialog::ShowProgress);
     connect(&m_worker, &RipWorker::finished, this, &RipProgressDialog::ShowOutcome);
+    connect(&m_worker, &RipWorker::trackDone, this,
+            [this](const RipTrackResult& t) { m_results->addItem(TrackLine(t, false)); });
 }
 
 void RipProgressDialog::CancelRip() {
@@ -147,7 +149,7 @@ void RipProgressDialog::ShowOutcome() {
     const RipOutcome& o = m_worker.Outcome();
     m_results->clear();
     for (const RipTrackResult& t : o.tracks)
-        m_results->addItem(TrackLine(t));
+        m_results->addItem(TrackLine(t, true));
     switch (o.end) {
     case RipEnd::Finished:
         m_track->setText(QStringLiteral("保存しました: %1").arg(QString::fromStdString(o.albumFolder)));

@@ -37,12 +37,14 @@ TEST(RipProgressDialog, ShowsProgressThenTheResults) {
     dialog.show();
     QSignalSpy progressed(worker.get(), &RipWorker::progressed);
     QSignalSpy finished(worker.get(), &RipWorker::finished);
+    QSignalSpy tracks(worker.get(), &RipWorker::trackDone);
     const Qt::HANDLE gui = QThread::currentThreadId();
     worker->Start();
     // The rip runs elsewhere: this thread keeps turning its event loop.
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_EQ(QThread::currentThreadId(), gui);
     EXPECT_GT(progressed.count(), 1);
+    EXPECT_EQ(tracks.count(), 3);
     auto* results = dmtest::Child<QListWidget>(dialog, "LsvResults");
     ASSERT_EQ(results->count(), 3);
     EXPECT_TRUE(results->item(0)->text().contains(QStringLiteral("01 Track 01.flac")));
@@ -57,7 +59,7 @@ TEST(RipProgressDialog, ShowsProgressThenTheResults) {
 }
 
 TEST(RipProgressDialog, CancelStopsTheRip) {
-    dmtest::RipImage image({300, 4500});
+    dmtest::RipImage image({300, 9000});
     auto worker = MakeWorker(image, 5);
     RipProgressDialog dialog(*worker, {});
     dialog.show();
@@ -68,6 +70,10 @@ TEST(RipProgressDialog, CancelStopsTheRip) {
     for (int i = 0; i < 400 && !track->text().contains(QStringLiteral("トラック 02")); ++i)
         QTest::qWait(10);
     ASSERT_TRUE(track->text().contains(QStringLiteral("トラック 02"))) << track->text().toStdString();
+    // Track 1 is done: listed at once, waiting for the database.
+    auto* results = dmtest::Child<QListWidget>(dialog, "LsvResults");
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_TRUE(results->item(0)->text().contains(QStringLiteral("照合待ち")));
     auto* button = dmtest::Child<QPushButton>(dialog, "BtnCancel");
     button->click();
     EXPECT_FALSE(button->isEnabled());
