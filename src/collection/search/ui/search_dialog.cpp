@@ -3,6 +3,7 @@
 
 #include "collection/search/search_texts.h"
 #include "desktop/ui/qt_sjis.h"
+#include "desktop/ui/window_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,8 +49,7 @@ W* Named(W* w, const char* name) {
 SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmFind"));
     // Fixed single border with the close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetTitleButtons(this, TitleButtons::CloseOnly);
     setModal(false);
 
     m_rdbArtCD = Named(new QRadioButton(Ui("ｱｰﾃｨｽﾄ名からCD")), "RdbArtCD");
