@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
     if (ok)
         dm::CompleteAlbumFromCategory(a, tracks, reply.substr(0, 24), extras.genre);
-    if (ok && !a.Foreign && !dm::IsReadingText(a.TitleReading.view()))
+    if (ok && !a.Foreign && !dm::IsReadingText(a.TitleReading.View()))
         std::abort();
-    for (auto v : {a.Title.view(), a.Artist.view(), a.Url.view(), a.Remarks.view()})
+    for (auto v : {a.Title.View(), a.Artist.View(), a.Url.View(), a.Remarks.View()})
         if (v.size() > 64)
             std::abort();
     if (a.TitleReading.View().size() > 10 || a.ArtistReading.View().size() > 10 || a.Category.View().size() > 20)

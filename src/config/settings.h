@@ -46,6 +46,9 @@ struct OptionSettings {
     bool Tray = false;
     bool Stop = true;
     bool Start = false;
+    // A desktop notification on every new track (not an old key: off
+    // unless the user turns it on).
+    bool Notify = false;
     int32_t BackPattern = 1;
 
     int32_t TitleFontColor = clRed;

@@ -57,6 +57,7 @@ void VisitOptionTail(Ini& io, S& o) {
     io.Boolean("Tray", o.Tray);
     io.Boolean("Stop", o.Stop);
     io.Boolean("Start", o.Start);
+    io.Boolean("Notify", o.Notify);
 }
 
 template <class Ini, class S>

@@ -11,8 +11,21 @@ namespace dm {
 std::string XdgConfigHome();
 // $XDG_DATA_HOME or $HOME/.local/share.
 std::string XdgDataHome();
-// $XDG_RUNTIME_DIR, or the system's temporary folder when unset.
+// $XDG_CACHE_HOME or $HOME/.cache.
+std::string XdgCacheHome();
+// $XDG_RUNTIME_DIR when it is a folder of this user's that nobody else may
+// enter; otherwise a private folder of the user's own,
+// XdgCacheHome() + "DiscMind-runtime-<host>/", made 0700 when missing.
+// Never a shared folder. Empty when no private folder can be had.
 std::string XdgRuntimeDir();
+
+// A real folder (not a link), owned by this user, without group or other
+// permissions.
+bool IsPrivateFolder(const std::string& path);
+// `path` (absolute), made with its missing parents as 0700; returned with
+// a trailing "/" when it is then private, empty otherwise (an existing
+// folder's permissions are never changed).
+std::string MakePrivateFolder(const std::string& path);
 // XDG_DESKTOP_DIR of XdgConfigHome()/user-dirs.dirs (what `xdg-user-dir
 // DESKTOP` answers), or $HOME/Desktop.
 std::string XdgDesktopDir();

@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace dm {
@@ -14,6 +17,7 @@ namespace fio = fileio;
 namespace {
 
 constexpr std::string_view kMarkerHead = "DiscMind commit 1\n";
+constexpr std::string_view kDeleteHead = "DiscMind delete 1\n";
 constexpr std::size_t kMarkerLimit = 4096;
 
 // The per-album files a marker may name, and whose temporaries are ours.
@@ -91,6 +95,48 @@ bool Replaceable(const std::string& path) {
     return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
 }
 
+// The album's files, its thumbnail folder, and the old identifier's .DXC
+// once no album of that identifier is left. Each only if it exists, so
+// doing it again after a kill is harmless.
+void RemoveAlbumFiles(const std::string& folder, const std::string& recordFolder, const std::string& base) {
+    // The MusicBrainz origin goes too: a later album under the same name
+    // must not inherit it. The picture stays, as the user associated it.
+    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG", ".MBZ"}) {
+        if (auto n = fio::FindName(folder, base + std::string(ext)))
+            fio::RemoveFile(folder + *n);
+    }
+    // A link in the thumbnail folder's place goes as a link: the files of
+    // the folder it points to stay.
+    if (!recordFolder.empty())
+        fio::RemoveFolderFiles(recordFolder + base);
+    const std::string id = base.substr(0, base.find('_'));
+    const auto others = fio::ListNames(folder, [&](std::string_view n) {
+        if (!fio::IEndsWith(n, ".DIX"))
+            return false;
+        const std::string_view stem = n.substr(0, n.size() - 4);
+        return fio::IEquals(stem, id) ||
+            (fio::IStartsWith(stem, id) && stem.size() > id.size() && stem[id.size()] == '_');
+    });
+    if (others.empty())
+        if (auto n = fio::FindName(folder, id + ".DXC"))
+            fio::RemoveFile(folder + *n);
+}
+
+// The thumbnail folder a delete marker names: an absolute folder path, or
+// none. Anything else is not a marker we wrote.
+std::optional<std::string> ParseDeleteMarker(std::string_view text) {
+    text.remove_prefix(kDeleteHead.size());
+    const std::size_t nl = text.find('\n');
+    if (nl == std::string_view::npos || nl + 1 != text.size())
+        return std::nullopt;
+    const std::string_view folder = text.substr(0, nl);
+    if (folder.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    if (!folder.empty() && (folder.front() != '/' || folder.back() != '/'))
+        return std::nullopt;
+    return std::string(folder);
+}
+
 } // namespace
 
 bool IsWriteLeftover(std::string_view name) {
@@ -110,6 +156,13 @@ void RecoverAlbum(const std::string& folder, const std::string& base) {
     if (!text) {
         if (status != fio::ReadStatus::Missing)
             fio::RemoveFile(marker); // not a marker we could have written
+        return;
+    }
+    if (text->compare(0, kDeleteHead.size(), kDeleteHead) == 0) {
+        if (const auto record = ParseDeleteMarker(*text))
+            RemoveAlbumFiles(folder, *record, base);
+        fio::SyncFolder(folder);
+        fio::RemoveFile(marker);
         return;
     }
     for (const Rename& r : ParseMarker(*text, base)) {
@@ -172,6 +225,37 @@ bool CommitAlbumFiles(const std::string& folder, const std::string& base, std::v
         return false;
     }
     fio::RemoveFile(marker);
+    return true;
+}
+
+} // namespace dm
+
+namespace dm {
+
+bool DeleteAlbumFiles(const std::string& folder, const std::string& recordFolder, const std::string& base) {
+    std::string record = recordFolder;
+    if (!record.empty() && record.back() != '/')
+        record += '/';
+    if (!record.empty() && record.front() != '/') {
+        // The marker names an absolute folder: the recovery may run with
+        // another working folder.
+        char* cwd = ::getcwd(nullptr, 0);
+        if (!cwd)
+            return false;
+        record = std::string(cwd) + "/" + record;
+        std::free(cwd);
+    }
+    const std::string text = std::string(kDeleteHead) + record + "\n";
+    const std::string marker = folder + base + std::string(kCommitExt);
+    fio::TempFile staged;
+    if (record.find('\n') != std::string::npos || !staged.Write(marker, text.data(), text.size()) ||
+        !staged.RenameTo(marker))
+        return false;
+    fio::SyncFolder(folder);
+    RemoveAlbumFiles(folder, record, base);
+    fio::SyncFolder(folder);
+    fio::RemoveFile(marker);
+    fio::SyncFolder(folder);
     return true;
 }
 

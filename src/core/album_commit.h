@@ -30,7 +30,14 @@ struct StagedFile {
 // marker that the next store operation completes.
 bool CommitAlbumFiles(const std::string& folder, const std::string& base, std::vector<StagedFile>& files);
 
-// Completes the interrupted replacement of `base`, if its marker exists.
+// Deletes the album `base` as one change: a delete marker naming the
+// thumbnail folder goes first, so a kill midway leaves a marker whose
+// recovery finishes the delete. The caller holds the collection lock.
+// False (nothing deleted) when the marker cannot be written.
+bool DeleteAlbumFiles(const std::string& folder, const std::string& recordFolder, const std::string& base);
+
+// Completes the interrupted replacement or delete of `base`, if its marker
+// exists. The caller holds the collection lock.
 void RecoverAlbum(const std::string& folder, const std::string& base);
 
 // True for the names an interrupted write leaves: markers and temporary
@@ -38,7 +45,8 @@ void RecoverAlbum(const std::string& folder, const std::string& base);
 bool IsWriteLeftover(std::string_view name);
 
 // Completes every marker among `leftovers` (names in `folder`), then
-// removes the temporary files that are still there.
+// removes the temporary files that are still there. The caller holds the
+// collection lock, so none of them is a live writer's.
 void RecoverFolder(const std::string& folder, const std::vector<std::string>& leftovers);
 
 } // namespace dm

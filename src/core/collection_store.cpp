@@ -4,6 +4,7 @@
 #include "core/album_commit.h"
 #include "core/album_index.h"
 #include "core/categories.h"
+#include "core/collection_lock.h"
 #include "core/file_io.h"
 #include "core/text_rules.h"
 
@@ -58,11 +59,13 @@ std::string BaseNameOf(std::string_view fileName) {
 }
 
 // The folder's *.DIX entries, sorted. The same pass notices what an
-// interrupted write left behind; the folder is set right first and listed
-// again.
-std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix) {
+// interrupted write left behind. Those are set right only under the
+// collection lock, so never a live writer's, and the folder is listed
+// again; a read-only folder is listed as it is.
+std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::string_view prefix, FolderUse use) {
     std::vector<std::string> leftovers;
     auto list = [&] {
+        leftovers.clear();
         return fio::ListTypedNames(folder, [&](std::string_view n) {
             if (fio::IEndsWith(n, kDix))
                 return fio::IStartsWith(n, prefix);
@@ -72,18 +75,24 @@ std::vector<fio::ListedName> ListAlbumEntries(const std::string& folder, std::st
         });
     };
     std::vector<fio::ListedName> entries = list();
-    if (!leftovers.empty()) {
-        RecoverFolder(folder, leftovers);
-        leftovers.clear();
-        entries = list();
+    if (!leftovers.empty() && use == FolderUse::Collection) {
+        const CollectionLock lock(folder);
+        if (lock.Held()) {
+            // What is still there now that no writer runs is a dead one's.
+            entries = list();
+            if (!leftovers.empty()) {
+                RecoverFolder(folder, leftovers);
+                entries = list();
+            }
+        }
     }
     fio::SortByName(entries);
     return entries;
 }
 
-std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix) {
+std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_view prefix, FolderUse use) {
     std::vector<std::string> names;
-    for (fio::ListedName& e : ListAlbumEntries(folder, prefix))
+    for (fio::ListedName& e : ListAlbumEntries(folder, prefix, use))
         names.push_back(std::move(e.name));
     return names;
 }
@@ -91,9 +100,13 @@ std::vector<std::string> ListAlbumFiles(const std::string& folder, std::string_v
 namespace {
 
 // Completes an interrupted replacement of this one album before it is
-// read or written.
-void RecoverIfMarked(const std::string& folder, const std::string& base) {
-    if (fio::Exists(folder + base + std::string(kCommitExt)))
+// read or written. A marker is a live writer's until the lock is had.
+void RecoverIfMarked(const std::string& folder, const std::string& base, FolderUse use) {
+    const std::string marker = folder + base + std::string(kCommitExt);
+    if (use != FolderUse::Collection || !fio::Exists(marker))
+        return;
+    const CollectionLock lock(folder);
+    if (lock.Held() && fio::Exists(marker))
         RecoverAlbum(folder, base);
 }
 
@@ -101,7 +114,8 @@ void RecoverIfMarked(const std::string& folder, const std::string& base) {
 
 namespace {
 
-int ReadTracksWith(const std::string& folder, const AlbumRecord& album, TrackList& out, fio::NameLookup& names) {
+int ReadTracksWith(const std::string& folder, const AlbumRecord& album, TrackList& out, fio::NameLookup& names,
+                   FolderUse use) {
     out.clear();
     const int n = album.TrackCount;
     if (n <= 0)
@@ -109,7 +123,7 @@ int ReadTracksWith(const std::string& folder, const AlbumRecord& album, TrackLis
     const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return -1;
-    RecoverIfMarked(folder, base);
+    RecoverIfMarked(folder, base, use);
     try {
         out.assign(std::size_t(n), EmptyTrack());
     } catch (const std::bad_alloc&) {
@@ -140,16 +154,16 @@ bool HasAlbumNamed(const std::string& folder, const std::string& h) {
     return false;
 }
 
-int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out) {
+int ReadTracks(const std::string& folder, const AlbumRecord& album, TrackList& out, FolderUse use) {
     fio::NameLookup names(folder);
-    return ReadTracksWith(folder, album, out, names);
+    return ReadTracksWith(folder, album, out, names, use);
 }
 
-bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
+bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album, FolderUse use) {
     const std::string base = album.FileName.Str();
     if (!IsSafeBaseName(base))
         return false;
-    RecoverIfMarked(folder, base);
+    RecoverIfMarked(folder, base, use);
     AlbumRecord scratch;
     fio::NameLookup names(folder);
     if (!ReadHeaderFile(folder + ResolveName(names, base, kDix), scratch))
@@ -160,7 +174,38 @@ bool ReadAlbumHeader(const std::string& folder, AlbumRecord& album) {
     return true;
 }
 
-bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& lengths) {
+namespace {
+
+enum class Candidate { Rejected, Matched, Changed };
+
+// Reads one candidate: its header, then its tracks. A writer replaces the
+// header first (a new file, so a new inode), so a header whose file is no
+// longer the one read means the tracks may be of another version.
+Candidate ReadCandidate(const std::string& folder, const std::string& name, const AlbumRecord& disc,
+                        const TocLengths& lengths, FolderUse use, fio::NameLookup& names, AlbumRecord& c) {
+    const std::string path = folder + name;
+    const auto before = fio::IdentityOf(path);
+    auto verdict = [&](Candidate v) { return fio::IdentityOf(path) == before ? v : Candidate::Changed; };
+    if (!ReadHeaderFile(path, c))
+        return verdict(Candidate::Rejected);
+    if (c.TrackCount != disc.TrackCount)
+        return verdict(Candidate::Rejected);
+    if (std::llabs(int64_t(c.TotalLength) - int64_t(disc.TotalLength)) >= 5000)
+        return verdict(Candidate::Rejected);
+    SetFileName(c, name);
+    TrackList tracks;
+    if (ReadTracksWith(folder, c, tracks, names, use) < 1)
+        return verdict(Candidate::Rejected);
+    const int compare = std::min<int>(c.TrackCount, 10);
+    for (int i = 0; i < compare; ++i)
+        if (std::llabs(int64_t(tracks[std::size_t(i)].Length) - int64_t(lengths[std::size_t(i)])) > 3000)
+            return verdict(Candidate::Rejected);
+    return verdict(Candidate::Matched);
+}
+
+} // namespace
+
+bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& lengths, FolderUse use) {
     // Candidates are probed by name, H, H_2 .. H_99: a few status calls
     // however large the folder is.
     const std::string h = DiscIdText(album.DiscID);
@@ -170,23 +215,17 @@ bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& 
         const auto name = ProbeHeader(folder, base);
         if (!name)
             continue;
-        RecoverIfMarked(folder, base);
+        RecoverIfMarked(folder, base, use);
         AlbumRecord c;
-        if (!ReadHeaderFile(folder + *name, c))
-            continue;
-        if (c.TrackCount != album.TrackCount)
-            continue;
-        if (std::llabs(int64_t(c.TotalLength) - int64_t(album.TotalLength)) >= 5000)
-            continue;
-        SetFileName(c, *name);
-        TrackList tracks;
-        if (ReadTracksWith(folder, c, tracks, names) < 1)
-            continue;
-        const int compare = std::min<int>(c.TrackCount, 10);
-        bool ok = true;
-        for (int i = 0; i < compare && ok; ++i)
-            ok = std::llabs(int64_t(tracks[std::size_t(i)].Length) - int64_t(lengths[std::size_t(i)])) <= 3000;
-        if (!ok)
+        Candidate got = Candidate::Changed;
+        for (int attempt = 0; attempt < 3 && got == Candidate::Changed; ++attempt)
+            got = ReadCandidate(folder, *name, album, lengths, use, names, c);
+        if (got == Candidate::Changed && use == FolderUse::Collection) {
+            // Writers keep replacing it: read once more while they wait.
+            const CollectionLock lock(folder, CollectionLock::Mode::Shared);
+            got = ReadCandidate(folder, *name, album, lengths, use, names, c);
+        }
+        if (got != Candidate::Matched)
             continue;
         album.TrackCount = c.TrackCount;
         album.Title = c.Title;
@@ -210,6 +249,11 @@ bool FindAlbum(const std::string& folder, AlbumRecord& album, const TocLengths& 
 
 bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& tracks, bool newName,
                 bool writeTracks) {
+    // Held from the name choice to the commit: two writers never pick the
+    // same free name, and no listing takes this write's files for leftovers.
+    const CollectionLock lock(folder);
+    if (!lock.Held())
+        return false;
     if (newName || album.FileName.empty()) {
         // Names are probed, not listed: choosing one costs the same in a
         // folder of ten albums and of a million.
@@ -228,7 +272,7 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     if (!IsSafeBaseName(base))
         return false;
 
-    RecoverIfMarked(folder, base);
+    RecoverIfMarked(folder, base, FolderUse::Collection);
 
     // Both files are written in full before either replaces its old one,
     // so a failed write (a full disk) leaves the old album as it was.
@@ -251,21 +295,15 @@ bool WriteAlbum(const std::string& folder, AlbumRecord& album, const TrackList& 
     return CommitAlbumFiles(folder, base, staged);
 }
 
-void DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName) {
+bool DeleteAlbum(const std::string& collectionFolder, const std::string& recordFolder, const std::string& fileName) {
     if (!IsSafeBaseName(fileName))
-        return;
+        return false;
+    const CollectionLock lock(collectionFolder);
+    if (!lock.Held())
+        return false;
     // A half-done replacement would bring the album back after the delete.
-    RecoverIfMarked(collectionFolder, fileName);
-    fio::NameLookup names(collectionFolder);
-    // The MusicBrainz origin goes too: a later album under the same name
-    // must not inherit it. The picture stays, as the user associated it.
-    for (std::string_view ext : {".DIX", ".DCD", ".DPT", ".DPG", ".MBZ"}) {
-        if (auto n = names.Find(fileName + std::string(ext)))
-            fio::RemoveFile(collectionFolder + *n);
-    }
-    // A link in the thumbnail folder's place goes as a link: the files of
-    // the folder it points to stay.
-    fio::RemoveFolderFiles(recordFolder + fileName);
+    RecoverIfMarked(collectionFolder, fileName, FolderUse::Collection);
+    return DeleteAlbumFiles(collectionFolder, recordFolder, fileName);
 }
 
 int CountAlbums(const std::string& folder) { return int(OpenAlbumIndex(folder)->Size()); }

@@ -202,12 +202,16 @@ long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
     return ReadUpTo(fd.Get(), buf, n);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status,
+                                         Links links) {
     ReadStatus dummy;
     ReadStatus& why = status ? *status : dummy;
-    Fd fd(OpenRegular(path));
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    Fd fd(KeepRegular(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow)));
     if (fd.Get() < 0) {
-        why = errno == ENOENT ? ReadStatus::Missing : errno == EINVAL ? ReadStatus::NotRegular : ReadStatus::Unreadable;
+        why = errno == ENOENT                   ? ReadStatus::Missing
+            : errno == EINVAL || errno == ELOOP ? ReadStatus::NotRegular
+                                                : ReadStatus::Unreadable;
         return std::nullopt;
     }
     struct stat st;
@@ -395,6 +399,13 @@ void RemoveStaleTemps(const std::string& path) {
         if (IsTempName(n, &target) && target == name)
             ::unlink((folder + n).c_str());
     }
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{st.st_dev, st.st_ino};
 }
 
 bool Exists(const std::string& path) {

@@ -69,8 +69,11 @@ long ReadPrefix(const std::string& path, void* buf, std::size_t n);
 enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 
 // The whole regular file when it holds at most `maxBytes`; otherwise
-// nullopt with the reason in `status` (the file is left untouched).
-std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status = nullptr);
+// nullopt with the reason in `status` (the file is left untouched). With
+// Links::Refuse a link at `path` is NotRegular, never followed.
+enum class Links { Follow, Refuse };
+std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes, ReadStatus* status = nullptr,
+                                         Links links = Links::Follow);
 
 // A temporary file beside `path`, created exclusively (never through a
 // link, never over an existing file) under a unique name
@@ -126,6 +129,14 @@ void RemoveStaleTemps(const std::string& path);
 bool SyncFolder(const std::string& folder);
 // The folder part of a path, with its trailing "/" ("" for a bare name).
 std::string FolderOf(const std::string& path);
+
+// Which file a name stands for now: a rename over it gives another.
+struct FileIdentity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> IdentityOf(const std::string& path); // without following a final link
 
 bool Exists(const std::string& path); // without following a final link
 bool IsDirectory(const std::string& path); // a real folder, not a link to one

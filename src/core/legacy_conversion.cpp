@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/legacy_conversion.h"
 
+#include "core/collection_lock.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
 #include "core/file_io.h"
@@ -91,6 +92,12 @@ std::size_t ReadRecord(int fd, std::vector<uint8_t>& rec) {
 }
 
 void ConvertAlbum(const std::string& folder, const AlbumRecord& album, LegacyConversionResult& result) {
+    // One album at a time, so a player started meanwhile waits little.
+    const CollectionLock lock(folder);
+    if (!lock.Held()) {
+        ++result.skipped;
+        return;
+    }
     const std::string h = DiscIdText(album.DiscID);
     AlbumRecord named = album;
     named.FileName = h;

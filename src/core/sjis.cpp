@@ -142,4 +142,29 @@ std::string_view CutSjis(std::string_view sjis, std::size_t maxBytes) {
     return sjis.substr(0, i);
 }
 
+std::string SjisToEscapedUtf8(std::string_view sjis) {
+    const std::string utf8 = SjisToUtf8(sjis);
+    std::string out;
+    out.reserve(utf8.size());
+    for (const char ch : utf8) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                static const char* hex = "0123456789ABCDEF";
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
+}
+
 } // namespace dm

@@ -14,6 +14,11 @@ constexpr bool IsSjisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || 
 // Undecodable bytes become U+FFFD.
 std::string SjisToUtf8(std::string_view sjis);
 
+// The same, for one line of a text output: control bytes and the backslash
+// written as escapes ("\r", "\n", "\t", "\\", "\xHH"), so a CR LF or an
+// ESC sequence in stored text can neither forge a line nor drive a terminal.
+std::string SjisToEscapedUtf8(std::string_view sjis);
+
 // Characters with no CP932 form are dropped (never written as a
 // replacement); `lossy` tells whether that happened.
 std::string Utf8ToSjis(std::string_view utf8, bool* lossy = nullptr);

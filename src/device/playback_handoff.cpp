@@ -3,13 +3,14 @@
 
 #include "core/file_io.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace dm {
 
 namespace {
 constexpr const char* kMagic = "DiscMind playback 1";
+// Five short lines; a drive path is at most a few hundred bytes.
+constexpr std::size_t kMaxHandoffBytes = 8192;
 } // namespace
 
 bool WriteHandoff(const std::string& path, const PlaybackHandoff& state) {
@@ -18,13 +19,16 @@ bool WriteHandoff(const std::string& path, const PlaybackHandoff& state) {
     std::ostringstream out;
     out << kMagic << '\n' << state.pid << '\n' << state.drive << '\n' << state.position << '\n' << state.end << '\n';
     const std::string text = out.str();
-    return fileio::ReplaceFile(path, text.data(), text.size(), 0666);
+    return fileio::ReplaceFile(path, text.data(), text.size(), 0600);
 }
 
 std::optional<PlaybackHandoff> ReadHandoff(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // Read at start-up, before any window: a FIFO or a link planted in its
+    // place must neither hang the start nor lead elsewhere.
+    const auto bytes = fileio::ReadWholeFile(path, kMaxHandoffBytes, nullptr, fileio::Links::Refuse);
+    if (!bytes)
         return std::nullopt;
+    std::istringstream in(*bytes);
     std::string magic, pid, drive, position, end;
     if (!std::getline(in, magic) || magic != kMagic)
         return std::nullopt;

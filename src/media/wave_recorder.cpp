@@ -2,8 +2,7 @@
 #include "media/wave_recorder.h"
 
 #include "media/halfband_decimator.h"
-
-#include <sndfile.h>
+#include "media/wave_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,31 +55,11 @@ bool WaveRecorder::Save(const std::string& path, std::string& error) const {
     const int64_t want = ThumbnailFramesFor(int64_t(mono.size()));
     std::vector<float> out = DecimateByTwo(mono);
     out.resize(std::size_t(want), 0.0f);
-    std::vector<short> pcm(out.size());
+    std::vector<int16_t> pcm(out.size());
     for (std::size_t i = 0; i < out.size(); ++i)
-        pcm[i] = short(std::floor(std::clamp(out[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f + 0.5f));
+        pcm[i] = int16_t(std::floor(std::clamp(out[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f + 0.5f));
 
-    SF_INFO info{};
-    info.samplerate = kThumbnailRate;
-    info.channels = kThumbnailChannels;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) {
-        error = std::string(sf_strerror(nullptr)) + ": " + path;
-        return false;
-    }
-    const sf_count_t written = sf_write_short(file, pcm.data(), sf_count_t(pcm.size()));
-    const bool ok = written == sf_count_t(pcm.size());
-    if (!ok)
-        error = sf_strerror(file);
-    if (sf_close(file) != 0 && ok) {
-        error = "cannot finish " + path;
-        std::remove(path.c_str());
-        return false;
-    }
-    if (!ok)
-        std::remove(path.c_str());
-    return ok;
+    return WriteWaveFile(path, pcm, kThumbnailRate, kThumbnailChannels, error);
 }
 
 } // namespace dm

@@ -262,6 +262,11 @@ CddbConnection::WaitEnd CddbConnection::AskForUtf8() {
     return end;
 }
 
+void CddbConnection::NoteTooLong() {
+    m_replyTooLong = true;
+    m_lastReplyLine = "a reply longer than " + std::to_string(kMaxReplyBytes) + " bytes";
+}
+
 CddbConnection::QueryStep CddbConnection::Query(const std::string& command) {
     QueryStep step;
     if (!Send(command))
@@ -273,7 +278,9 @@ CddbConnection::QueryStep CddbConnection::Query(const std::string& command) {
     step.complete = step.end == WaitEnd::Done ||
         ((step.end == WaitEnd::Timeout || step.end == WaitEnd::Closed) && m_reply.HasFirstLine() &&
          !IsQueryList(step.code) && !m_reply.Overflowed());
-    if (m_reply.HasFirstLine())
+    if (m_reply.Overflowed())
+        NoteTooLong();
+    else if (m_reply.HasFirstLine())
         m_lastReplyLine = std::string(m_reply.FirstLine());
     return step;
 }
@@ -289,8 +296,14 @@ bool CddbConnection::ReadRecord(AlbumRecord& album, TrackList& tracks, bool& off
         offline = true;
         return false;
     }
-    if (m_reply.empty() || m_reply.Overflowed()) {
-        m_lookupEnd = m_reply.Overflowed() ? LookupEnd::BadReply : LookupEnd::NoAnswer;
+    if (m_reply.Overflowed()) {
+        // What went wrong, not the line of the query before it.
+        NoteTooLong();
+        m_lookupEnd = LookupEnd::BadReply;
+        return false;
+    }
+    if (m_reply.empty()) {
+        m_lookupEnd = LookupEnd::NoAnswer;
         return false;
     }
     m_lastReplyLine = std::string(m_reply.FirstLine());
@@ -323,6 +336,7 @@ bool CddbConnection::CddbLookup(AlbumRecord& album, TrackList& tracks, int readM
     ChooserDone = false;
     m_lookupEnd = LookupEnd::NoAnswer;
     m_lastReplyLine.clear();
+    m_replyTooLong = false;
     bool ok = false;
 
     const WaitEnd protoEnd = AskForUtf8();

@@ -71,7 +71,10 @@ public:
     // The first line of the reply that ended the last lookup or submission
     // (a refusal such as "501 Entry rejected: ..."), else the line with
     // which the server refused the greeting or the hello; empty when none.
+    // For a reply that ran past its bound, a note saying so.
     const std::string& LastReplyLine() const { return m_lastReplyLine.empty() ? m_refusal : m_lastReplyLine; }
+    // The last lookup ended on a reply longer than the bound.
+    bool LastReplyTooLong() const { return m_replyTooLong; }
     // The protocol level of the conversation (1 or 6).
     int ProtoLevel() const { return m_protoLevel; }
     // Asks for level 6 once per connection, then writes the record under
@@ -114,6 +117,7 @@ private:
     // Sends one query and collects its reply; a list is complete at its
     // "." line, any other reply however it ended.
     QueryStep Query(const std::string& command);
+    void NoteTooLong();
     bool ReadRecord(AlbumRecord& album, TrackList& tracks, bool& offline);
     // Discards bytes that answer nothing we sent, then sends.
     bool Send(std::string_view bytes, bool startReply = true);
@@ -137,6 +141,7 @@ private:
     bool m_protoAsked = false; // "proto 6" sent on this connection
     LookupEnd m_lookupEnd = LookupEnd::NoAnswer;
     std::string m_lastReplyLine;
+    bool m_replyTooLong = false;
     std::string m_refusal; // a 4xx or 5xx greeting or hello reply
 };
 

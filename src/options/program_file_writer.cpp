@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options/program_file_writer.h"
 
+#include "core/collection_lock.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
@@ -15,6 +16,11 @@ std::string ProgramFilePath(const std::string& collectionFolder, std::string_vie
 
 bool SaveProgramFile(const std::string& path, const ProgramBlock& block) {
     if (path.empty())
+        return false;
+    // Beside the album's files: a listing must not take its temporary for
+    // a dead writer's.
+    const CollectionLock lock(fileio::FolderOf(path));
+    if (!lock.Held())
         return false;
     if (block.bytes[0] == 0)
         return !fileio::Exists(path) || fileio::RemoveFile(path);

@@ -22,13 +22,6 @@ const char* AlignName(LabelAlign a) {
     }
 }
 
-// Tabs and line ends inside a text would break the one-line form.
-std::string OneLine(std::string s) {
-    for (char& c : s)
-        if (c == '\t' || c == '\n' || c == '\r')
-            c = ' ';
-    return s;
-}
 
 } // namespace
 
@@ -41,8 +34,8 @@ std::string FormatLayoutLine(const LabelElement& e) {
     case LabelElement::Kind::Text: break;
     }
     return "text\t" + left + "\t" + top + "\t" + Mm(e.width) + "\t" + Mm(e.height) + "\t" + AlignName(e.align) + "\t" +
-        OneLine(SjisToUtf8(e.font.name)) + "\t" + std::to_string(e.font.size) + "\t" + (e.font.bold ? "1" : "0") +
-        "\t" + (e.font.italic ? "1" : "0") + "\t" + OneLine(SjisToUtf8(e.text));
+        SjisToEscapedUtf8(e.font.name) + "\t" + std::to_string(e.font.size) + "\t" + (e.font.bold ? "1" : "0") + "\t" +
+        (e.font.italic ? "1" : "0") + "\t" + SjisToEscapedUtf8(e.text);
 }
 
 std::string FormatLayout(const std::vector<LabelElement>& elements) {

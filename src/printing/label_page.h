@@ -15,7 +15,8 @@ inline constexpr double kLabelMarginLeftMm = 10.0;
 inline constexpr double kLabelMarginTopMm = 8.0;
 
 // One element a line, tab-separated, millimetres from the page's top-left
-// corner with two decimals, texts in UTF-8:
+// corner with two decimals, texts in UTF-8 with control bytes escaped
+// (SjisToEscapedUtf8):
 //   rect LEFT TOP WIDTH HEIGHT PEN
 //   line LEFT TOP WIDTH
 //   text LEFT TOP WIDTH HEIGHT left|right|center FACE SIZE BOLD ITALIC TEXT

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +79,33 @@ TEST(SingleInstance, ALockThatCannotBeMadeIsNotAnotherCopy) {
     dm::SingleInstance guard(file + "/DiscMind-test.lock");
     EXPECT_EQ(guard.Acquire(), dm::SingleInstance::Result::Unavailable);
     EXPECT_EQ(guard.Folder(), file);
+}
+
+// QLockFile reads an existing lock file: a FIFO there would block the
+// start (the alarm ends a test that would), a link would lead elsewhere.
+TEST(SingleInstance, AFifoOrALinkAtTheLockIsNeitherReadNorFollowed) {
+    dmtest::TempDir dir;
+    const std::string lock = dir.file("DiscMind-test.lock");
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    ::alarm(20);
+    {
+        dm::SingleInstance guard(lock);
+        EXPECT_EQ(guard.Acquire(), dm::SingleInstance::Result::Held);
+    }
+    ::alarm(0);
+    const std::string target = dir.file("precious");
+    dmtest::TempDir::Write(target, "keep");
+    ::unlink(lock.c_str());
+    ASSERT_EQ(::symlink(target.c_str(), lock.c_str()), 0);
+    {
+        dm::SingleInstance guard(lock);
+        EXPECT_EQ(guard.Acquire(), dm::SingleInstance::Result::Held);
+    }
+    EXPECT_EQ(dmtest::TempDir::Read(target), "keep");
+}
+
+TEST(SingleInstance, NoPrivateRuntimeFolderMeansUnavailable) {
+    EXPECT_EQ(dm::SingleInstance("").Acquire(), dm::SingleInstance::Result::Unavailable);
 }
 
 } // namespace

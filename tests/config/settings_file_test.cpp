@@ -243,7 +243,7 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
     s.SortFind = 10;
     dm::IniFile ini(path);
     const auto entries = dm::SettingEntries(dm::DefaultSettings(data));
-    EXPECT_EQ(entries.size(), 4u + 4u + 4u + 1u + 38u + 5u + 6u + 18u + 17u + 2u);
+    EXPECT_EQ(entries.size(), 4u + 4u + 4u + 1u + 39u + 5u + 6u + 18u + 17u + 2u);
     for (const auto& e : dm::SettingEntries(s)) {
         // Flip every boolean and bump every number of the option and label
         // sections; texts get a suffix.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +61,50 @@ TEST(XdgPaths, DesktopFolderFromUserDirs) {
         "# written by "
         "xdg-user-dirs-update\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\nXDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n");
     EXPECT_EQ(dm::XdgDesktopDir(), "/home/hanako/デスクトップ/");
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+std::string Host() {
+    char h[256] = {};
+    ::gethostname(h, sizeof h - 1);
+    return h;
+}
+
+// Runtime files must never land in a folder other users can write.
+TEST(XdgPaths, RuntimeFolderIsAlwaysPrivate) {
+    dmtest::TempDir dir;
+    EnvGuard cache("XDG_CACHE_HOME", (dir.str() + "cache").c_str());
+    const std::string fallback = dir.str() + "cache/DiscMind-runtime-" + Host() + "/";
+
+    const std::string own = dir.str() + "run";
+    ASSERT_EQ(::mkdir(own.c_str(), 0700), 0);
+    {
+        EnvGuard r("XDG_RUNTIME_DIR", own.c_str());
+        EXPECT_EQ(dm::XdgRuntimeDir(), own + "/");
+    }
+    const std::string open = dir.str() + "open";
+    ASSERT_EQ(::mkdir(open.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 01777), 0);
+    const std::string link = dir.str() + "link";
+    ASSERT_EQ(::symlink(own.c_str(), link.c_str()), 0);
+    for (const char* runtime : {static_cast<const char*>(nullptr), "", "relative", open.c_str(), link.c_str()}) {
+        EnvGuard r("XDG_RUNTIME_DIR", runtime);
+        EXPECT_EQ(dm::XdgRuntimeDir(), fallback) << (runtime ? runtime : "(unset)");
+        EXPECT_EQ(ModeOf(fallback) & 07777, 0700u);
+        EXPECT_EQ(ModeOf(dir.str() + "cache") & 07777, 0700u) << "a missing parent is made private too";
+    }
+    // A fallback folder that others may enter is not used, nor changed.
+    EnvGuard r("XDG_RUNTIME_DIR", nullptr);
+    ASSERT_EQ(::chmod(fallback.c_str(), 0755), 0);
+    EXPECT_EQ(dm::XdgRuntimeDir(), "");
+    EXPECT_EQ(ModeOf(fallback) & 07777, 0755u);
+    // Nor one inside a folder anyone can write.
+    EnvGuard shared("XDG_CACHE_HOME", open.c_str());
+    EXPECT_EQ(dm::XdgRuntimeDir(), "");
 }
 
 } // namespace

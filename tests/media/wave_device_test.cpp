@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +190,46 @@ TEST_F(WavePlaybackTest, MissingOrBrokenFilesDoNotPlay) {
     EXPECT_FALSE(wave.PlayThumbnail(path(), 0, -1));
     EXPECT_TRUE(wave.IsRecording());
     wave.CloseWave();
+}
+
+// What is planted at a thumbnail's name: a FIFO is never waited on (the
+// alarm ends a test that would), a link is replaced rather than written
+// through, and a file too large for a thumbnail is not read.
+TEST_F(WavePlaybackTest, FifosLinksAndHugeFilesAtAThumbnailsName) {
+    const std::string fifo = (dir / "02.WAV").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    ::alarm(20);
+    EXPECT_FALSE(dm::LoadWave(fifo));
+    EXPECT_FALSE(dm::ReadWaveInfo(fifo));
+    EXPECT_FALSE(wave.PlayThumbnail(fifo, 0, -1));
+    dm::WaveRecorder recorder;
+    recorder.Begin();
+    std::vector<int16_t> pcm(44100 * 2, 500);
+    recorder.OnPcm(pcm.data(), 44100);
+    recorder.End();
+    std::string error;
+    EXPECT_FALSE(recorder.Save(fifo, error));
+    EXPECT_FALSE(error.empty());
+    ::alarm(0);
+
+    const std::string other = (dir / "other.WAV").string();
+    std::filesystem::copy_file(path(), other);
+    const std::string link = (dir / "03.WAV").string();
+    std::filesystem::create_symlink(other, link);
+    ASSERT_TRUE(recorder.Save(link, error)) << error;
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(dm::ReadWaveInfo(link)->LengthMs(), 1000);
+    EXPECT_EQ(dm::ReadWaveInfo(other)->LengthMs(), 3000) << "the link's target is left alone";
+
+    // A valid header before more bytes than any thumbnail holds.
+    const std::string huge = (dir / "04.WAV").string();
+    std::filesystem::copy_file(path(), huge);
+    std::filesystem::resize_file(huge, dm::kMaxWaveBytes + 1);
+    EXPECT_FALSE(dm::LoadWave(huge));
+    EXPECT_FALSE(dm::ReadWaveInfo(huge));
+    EXPECT_TRUE(dm::LoadWave(path()));
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 }
 
 } // namespace

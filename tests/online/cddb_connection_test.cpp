@@ -505,6 +505,19 @@ TEST_F(CddbClient, ListOfOneMebibyteIsReadAndALongerOneFails) {
     }
 }
 
+// A 10 MB record line: the lookup says the reply was too long, not what
+// the query before it said.
+TEST_F(CddbClient, AnOverflowingRecordIsReportedAsSuch) {
+    server.script.query = ServerReply{"200 jpops 7a0b1c09 Aozora / Natsu\r\n"};
+    server.script.read = ServerReply{"210 jpops 7a0b1c09\r\nDTITLE=" + std::string(10 << 20, 'x') + "\r\n.\r\n"};
+    auto web = Module(kSlowTickMs);
+    ASSERT_TRUE(Connect(*web));
+    EXPECT_FALSE(web->CddbLookup(album, tracks, 1));
+    EXPECT_EQ(web->LastLookupEnd(), LookupEnd::BadReply);
+    EXPECT_TRUE(web->LastReplyTooLong());
+    EXPECT_EQ(web->LastReplyLine(), "a reply longer than " + std::to_string(kMaxReplyBytes) + " bytes");
+}
+
 TEST_F(CddbClient, GoingOfflineAbortsTheWaitAndHangsUp) {
     server.script.query.reset();
     server.onLine = [&](const std::string& line) {

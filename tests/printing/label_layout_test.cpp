@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cassette card: numbering, rows, fold lines, info items, spine title
 // and the three places on the sheet.
+#include "printing/label_page.h"
 #include "printing/layout_fixture.h"
 
 #include <gtest/gtest.h>
@@ -247,4 +248,11 @@ TEST(CassetteLayout, SpineTitleWithoutArtistAndWithoutMark) {
     const auto all = Layout(s, c);
     ASSERT_EQ(TextsStarting(all, "Album").size(), 1u);
     EXPECT_EQ(TextsStarting(all, "Album")[0].text, "Album");
+} // Stored text reaches a terminal through --layout: its control bytes are
+// escaped as the tool's show escapes them, and one element stays one line.
+TEST(LayoutLines, ControlBytesOfStoredTextAreEscaped) {
+    LabelElement e =
+        LabelElement::Text(1, 2, 30, 5, LabelAlign::Left, {"Face\tX", 10, false, false}, "a\x1b[2J\r\nb\\c\x7f");
+    EXPECT_EQ(FormatLayoutLine(e),
+              "text\t11.00\t10.00\t30.00\t5.00\tleft\tFace\\tX\t10\t0\t0\ta\\x1B[2J\\r\\nb\\\\c\\x7F");
 }

@@ -35,11 +35,12 @@ bool IsOurHelper(int64_t pid) {
 } // namespace
 
 std::string PlaybackTakeover::DefaultStatePath() {
-    return XdgRuntimeDir() + "DiscMind-playing-" + std::to_string(::getuid());
+    const std::string dir = XdgRuntimeDir();
+    return dir.empty() ? std::string() : dir + "DiscMind-playing-" + std::to_string(::getuid());
 }
 
 bool PlaybackTakeover::HandOff(const std::string& drive, int32_t from, int32_t to) const {
-    if (m_toolPath.empty() || from >= to)
+    if (m_toolPath.empty() || m_statePath.empty() || from >= to)
         return false;
     std::remove(m_statePath.c_str());
     QProcess helper;
@@ -52,6 +53,8 @@ bool PlaybackTakeover::HandOff(const std::string& drive, int32_t from, int32_t t
 }
 
 std::optional<PlaybackHandoff> PlaybackTakeover::TakeOver() const {
+    if (m_statePath.empty())
+        return std::nullopt;
     auto state = ReadHandoff(m_statePath);
     if (!state) {
         std::remove(m_statePath.c_str());

@@ -75,7 +75,7 @@ Program::Program(const CommandLine& commandLine, const std::string& dataFolder)
       // There before start-up starts TmrBar, so that the first (1 ms) tick
       // reaches the engine even when a start-up dialog runs the event loop.
       m_host(m_state, m_device.get(), m_clock, m_window.Display(), m_window.Timers(), m_messages, m_online.Lookup()),
-      m_mpris(m_state, m_host.Engine(), MakeMprisHooks()),
+      m_mpris(m_state, m_host.Engine(), MakeMprisHooks()), m_trackNotifications(m_state.settings.option, m_notifier),
       m_editorSender(m_online, [this]() -> QWidget* { return m_editor.Slot().Window(); }),
       // A send from the editor shows in the open collection list.
       m_editor(
@@ -88,6 +88,8 @@ Program::Program(const CommandLine& commandLine, const std::string& dataFolder)
       m_rip(m_state, m_host.Engine(), m_messages, m_window, m_state.drive) {
     // Installed, the default-player registration names the system's entry.
     m_desktop.SetInstalledEntry(InstalledDesktopEntryFor(QCoreApplication::applicationDirPath().toStdString() + "/"));
+    QObject::connect(&m_mpris, &MprisService::shownChanged, &m_notifier,
+                     [this](const MprisSnapshot& now) { m_trackNotifications.Update(now); });
     m_window.AttachEngine(&m_host.Engine());
     m_host.Engine().AddObserver(&m_editor);
     m_editor.Slot().SetHelp([this](int topic) {

@@ -20,8 +20,10 @@
 #include "app/discmind/property_wiring.h"
 #include "app/discmind/rip_wiring.h"
 #include "app/discmind/thumb_playback_wiring.h"
+#include "app/discmind/track_notifications.h"
 #include "collection/search/ui/search_controller.h"
 #include "desktop/desktop_integration.h"
+#include "desktop/desktop_notifier.h"
 #include "desktop/ui/message_dialog.h"
 #include "device/clock.h"
 #include "player/mpris/mpris_service.h"
@@ -80,6 +82,9 @@ private:
     PlayerEngineHost m_host;
     // The player on the session bus for media keys and desktop panels.
     MprisService m_mpris;
+    // A desktop notification for each new track (option "Notify").
+    DesktopNotifier m_notifier;
+    TrackNotifications m_trackNotifications;
     // The album editor opened from the player's "蔵書の追加・修正".
     EditorAlbumSender m_editorSender;
     EditorWiring m_editor;

@@ -12,7 +12,8 @@ namespace dm {
 
 class SingleInstance {
 public:
-    // XdgRuntimeDir() + "DiscMind-<uid>.lock".
+    // XdgRuntimeDir() + "DiscMind-<uid>.lock"; empty when the user has no
+    // private runtime folder (Acquire() then says Unavailable).
     static std::string DefaultLockPath();
 
     explicit SingleInstance(const std::string& lockPath);
@@ -32,6 +33,7 @@ public:
 private:
     std::string m_folder;
     std::unique_ptr<QLockFile> m_lock;
+    std::string m_path;
     bool m_held = false;
 };
 

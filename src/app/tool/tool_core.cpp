@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Catalogue commands: discid, find, show.
+// Catalogue commands: discid, find, show, delete.
 #include "app/tool/tool_core.h"
 
 #include "app/tool/tool_album.h"
@@ -98,7 +98,11 @@ int CmdShow(Args& args) {
     std::printf("DcdbEntry: %d\n", int(a.DcdbEntry));
     dm::TrackList tracks;
     const int n = dm::ReadTracks(folder, a, tracks);
-    if (n < 1) {
+    if (n < 0) {
+        std::fflush(stdout);
+        return Fail("cannot read the tracks of " + name);
+    }
+    if (n == 0) {
         std::printf("Tracks: none\n");
         return 0;
     }
@@ -110,6 +114,19 @@ int CmdShow(Args& args) {
     return 0;
 }
 
+// The collection list's delete, for scripts (and the crash check).
+int CmdDelete(Args& args) {
+    const std::string folder = FolderArg(args.Option("folder"));
+    const auto record = args.OptionalOption("record");
+    const std::string name = args.Option("name");
+    args.Finish();
+    if (!dm::IsSafeBaseName(name))
+        return Fail("not an album name: " + name);
+    if (!dm::DeleteAlbum(folder, record ? FolderArg(*record) : std::string(), name))
+        return Fail("cannot delete " + name + " from " + folder);
+    return 0;
+}
+
 } // namespace
 
 std::vector<Command> CoreCommands() {
@@ -118,6 +135,7 @@ std::vector<Command> CoreCommands() {
         // Exit 1: no match; 3: the folder cannot be read.
         {"find", "--folder DIR --id HEX --tracks N --length DL --lengths L1,L2,...", CmdFind},
         {"show", "--folder DIR --name BASE", CmdShow},
+        {"delete", "--folder DIR [--record DIR] --name BASE", CmdDelete},
     };
 }
 

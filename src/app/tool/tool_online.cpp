@@ -122,6 +122,8 @@ int CmdLookup(Args& args) {
         case dm::LookupEnd::Found:
         case dm::LookupEnd::BadReply: break;
         }
+        if (web.LastReplyTooLong())
+            return Fail(server + " broke the protocol: " + web.LastReplyLine(), kExitServer);
         // The server's words, on the one line of the message.
         std::string said = U(web.LastReplyLine());
         for (char& c : said)

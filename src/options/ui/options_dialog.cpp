@@ -137,6 +137,7 @@ void OptionsDialog::ShowSettings() {
     m_chkDefault->setChecked(o.Default);
     m_chkStop->setChecked(o.Stop);
     m_chkStart->setChecked(o.Start);
+    m_chkNotify->setChecked(o.Notify);
     (o.Tray ? m_rdoTray : o.Mini ? m_rdoMini : m_rdoNormal)->setChecked(true);
 }
 
@@ -189,6 +190,7 @@ OptionSettings OptionsDialog::ChosenSettings() const {
     o.Default = m_chkDefault->isChecked();
     o.Stop = m_chkStop->isChecked();
     o.Start = m_chkStart->isChecked();
+    o.Notify = m_chkNotify->isChecked();
     o.Normal = m_rdoNormal->isChecked();
     o.Mini = m_rdoMini->isChecked();
     o.Tray = m_rdoTray->isChecked();

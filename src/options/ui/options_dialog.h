@@ -166,6 +166,7 @@ private:
     QCheckBox* m_chkDefault = nullptr;
     QCheckBox* m_chkStop = nullptr;
     QCheckBox* m_chkStart = nullptr;
+    QCheckBox* m_chkNotify = nullptr;
     QRadioButton* m_rdoNormal = nullptr;
     QRadioButton* m_rdoMini = nullptr;
     QRadioButton* m_rdoTray = nullptr;

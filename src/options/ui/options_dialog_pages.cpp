@@ -174,6 +174,7 @@ QWidget* OptionsDialog::BuildOtherPage() {
     m_chkDefault = Check("ChkDefault", "ディスクマインドを標準のプレーヤーとする");
     m_chkStop = Check("ChkStop", "終了時に再生を止める");
     m_chkStart = Check("ChkStart", "ＣＤ挿入時に再生を開始する");
+    m_chkNotify = Check("ChkNotify", "曲が変わったらデスクトップに通知する");
     m_rdoNormal = Radio("RdoNormal", "通常");
     m_rdoMini = Radio("RdoMini", "小型化");
     m_rdoTray = Radio("RdoTray", "タスクトレイ");
@@ -181,7 +182,7 @@ QWidget* OptionsDialog::BuildOtherPage() {
     auto* sh = new QHBoxLayout(start);
     for (QRadioButton* r : {m_rdoNormal, m_rdoMini, m_rdoTray})
         sh->addWidget(r);
-    return Page({m_chkDefault, m_chkStop, m_chkStart, start});
+    return Page({m_chkDefault, m_chkStop, m_chkStart, m_chkNotify, start});
 }
 
 } // namespace dm

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/album_identification.h"
 
+#include "core/collection_lock.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "core/sjis.h"
@@ -21,6 +22,12 @@ void RemoveAnyCase(const std::string& folder, fileio::NameLookup& names, const s
 // current identifier. The old files go only once the new ones are written,
 // so a failed write never loses the album.
 void Rekey(const std::string& folder, uint32_t oldId, uint32_t newId, AlbumRecord& album, const TrackList& tracks) {
+    // The new album, the old one's removal and its marks move as one writer.
+    const CollectionLock lock(folder);
+    if (!lock.Held()) {
+        album.DiscID = newId; // shown under the current identifier, moved later
+        return;
+    }
     const std::string oldBase = album.FileName.Str();
     album.DiscID = newId;
     if (album.Foreign == 0)
@@ -82,9 +89,9 @@ IdentificationResult IdentifyAlbum(const Toc& toc, const TocLengths& lengths, ui
     if (r == -1) {
         album.DiscID = currentId;
         AlbumRecord candidate = album;
-        if (folders.dcdbAuto && FindAlbum(folders.dcdb, candidate, lengths)) {
+        if (folders.dcdbAuto && FindAlbum(folders.dcdb, candidate, lengths, FolderUse::ReadOnly)) {
             TrackList stored;
-            if (ReadTracks(folders.dcdb, candidate, stored) >= 1) {
+            if (ReadTracks(folders.dcdb, candidate, stored, FolderUse::ReadOnly) >= 1) {
                 candidate.DcdbEntry = 0;
                 candidate.FileName.Set("");
                 if (WriteAlbum(folders.collection, candidate, stored, /*newName=*/true, /*writeTracks=*/true)) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/point_file.h"
 
+#include "core/collection_lock.h"
 #include "core/file_io.h"
 
 #include <array>
@@ -30,7 +31,10 @@ bool WritePointFile(const std::string& path, const InOutMarks& marks) {
     PutI32(&b[4], marks.InPosition);
     b[8] = uint8_t(marks.OutTrack);
     PutI32(&b[12], marks.OutPosition);
-    return fileio::ReplaceFile(path, b.data(), b.size());
+    // Beside the album's files: a listing must not take its temporary for
+    // a dead writer's.
+    const CollectionLock lock(fileio::FolderOf(path));
+    return lock.Held() && fileio::ReplaceFile(path, b.data(), b.size());
 }
 
 std::optional<InOutMarks> ReadPointFile(const std::string& path) {

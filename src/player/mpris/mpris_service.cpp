@@ -171,8 +171,10 @@ void MprisService::AnnounceSeek() {
 void MprisService::Refresh() {
     const MprisSnapshot now = Current();
     const std::vector<std::string> names = ChangedPlayerProperties(m_told, now);
-    if (!names.empty())
+    if (!names.empty()) {
         SendChanges(names, now);
+        emit shownChanged(now);
+    }
 
     // A jump within the same track while the window shows it (marker, Back/Step).
     const int64_t position = m_state.player.HasDisc() ? m_engine.TrackPosition() : 0;

@@ -54,6 +54,10 @@ public:
     // calls it, and every command right after it ran.
     void Refresh();
 
+signals:
+    // What the player shows changed (its track, album or state).
+    void shownChanged(const dm::MprisSnapshot& now);
+
 private:
     bool Controllable() const;
     void SendChanges(const std::vector<std::string>& names, const MprisSnapshot& now);

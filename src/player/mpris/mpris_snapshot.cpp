@@ -95,8 +95,9 @@ MprisSnapshot TakeMprisSnapshot(const PlayerState& s, const std::string& collect
         m.albumArtist = Text(a.Artist.View());
         if (m.artist.empty())
             m.artist = m.albumArtist;
-        if (const std::string picture = PicturePath(a, collectionFolder); !picture.empty())
-            m.artUrl = FileUrl(picture);
+        m.artPath = PicturePath(a, collectionFolder);
+        if (!m.artPath.empty())
+            m.artUrl = FileUrl(m.artPath);
     }
 
     const bool audio = HasAudio(s) && !s.rows.empty();

@@ -23,7 +23,8 @@ struct MprisSnapshot {
     std::string artist; // the track's sub-artist when it has one, else the album's
     std::string album;
     std::string albumArtist;
-    std::string artUrl; // file:// of the album picture, when there is one
+    std::string artPath; // the album picture, when there is one
+    std::string artUrl; // file:// of it
     uint32_t discId = 0;
     bool canPlay = false;
     bool canPause = false;

@@ -5,11 +5,19 @@
 #include "printing/ui/qt_text_metrics.h"
 #include "desktop/ui/qt_sjis.h"
 
+#include "core/file_io.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace dm {
 namespace {
@@ -72,20 +80,43 @@ bool PrintLabelPage(QPrinter& printer, const std::vector<LabelElement>& elements
 }
 
 bool WriteLabelPdf(const QString& path, const std::vector<LabelElement>& elements, QString* error) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    SetUpLabelPrinter(printer);
-    if (!PrintLabelPage(printer, elements)) {
+    auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("cannot write ") + path;
+            *error = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + why;
         return false;
+    };
+    const std::string target = QFile::encodeName(path).toStdString();
+    // QPrinter would open the target itself: a FIFO there blocks it, a link
+    // is written through, and a full disk leaves a cut PDF where the old
+    // label was. So the page is made in memory, checked whole, written to
+    // an exclusive temporary file beside the target and renamed over it.
+    struct stat st;
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return fail(QStringLiteral("not a regular file"));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200); // what QPrinter::HighResolution gives a PDF
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                        QMarginsF(kLabelMarginLeftMm, kLabelMarginTopMm, kLabelMarginLeftMm, kLabelMarginTopMm),
+                        QPageLayout::Millimeter));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(QStringLiteral("the page cannot be made"));
+        PaintLabel(painter, elements);
+        if (!painter.end())
+            return fail(QStringLiteral("the page cannot be made"));
     }
-    if (!QFile::exists(path)) {
-        if (error)
-            *error = QStringLiteral("cannot write ") + path;
-        return false;
-    }
+    const QByteArray& pdf = buffer.data();
+    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF"))
+        return fail(QStringLiteral("the page was not finished"));
+    const bool replaced = ::lstat(target.c_str(), &st) == 0
+        ? fileio::ReplaceFileKeepingMode(target, pdf.constData(), std::size_t(pdf.size()), 0666)
+        : fileio::ReplaceFile(target, pdf.constData(), std::size_t(pdf.size()), 0666);
+    if (!replaced)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     return true;
 }
 

@@ -26,7 +26,10 @@ void PaintLabel(QPainter& painter, const std::vector<LabelElement>& elements);
 // One page holding the elements, on a printer set up as above.
 bool PrintLabelPage(QPrinter& printer, const std::vector<LabelElement>& elements);
 
-// The page as a PDF file. False with `error` set when it cannot be written.
+// The page as a PDF file, made whole first and renamed into place, so a
+// failure (a full disk) keeps the old file. A target that is not a regular
+// file (a FIFO, a link) is refused. False with `error` set when it cannot
+// be written.
 bool WriteLabelPdf(const QString& path, const std::vector<LabelElement>& elements, QString* error);
 
 } // namespace dm

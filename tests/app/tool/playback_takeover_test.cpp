@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +93,31 @@ TEST(PlaybackHandoff, RoundTripAndRefusals) {
         dmtest::TempDir::Write(path, bad);
         EXPECT_FALSE(dm::ReadHandoff(path)) << bad;
     }
+}
+
+// The player reads this file before any window: what is planted in its
+// place must neither hang the start (the alarm ends a test that would)
+// nor be followed.
+TEST(PlaybackHandoff, AFifoOrALinkInItsPlaceIsRefusedWithoutWaiting) {
+    dmtest::TempDir dir;
+    const std::string path = dir.file("playing");
+    const std::string real = dir.file("real");
+    ASSERT_TRUE(dm::WriteHandoff(real, {42, "/dev/sr0", 5000, 9000}));
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ::alarm(20);
+    EXPECT_FALSE(dm::ReadHandoff(path));
+    EXPECT_FALSE(dm::PlaybackTakeover(path, DISCMIND_TOOL).TakeOver());
+    ::alarm(0);
+    std::filesystem::remove(path);
+    ASSERT_EQ(::symlink(real.c_str(), path.c_str()), 0);
+    EXPECT_FALSE(dm::ReadHandoff(path));
+    // Writing replaces the link; the file it pointed to stays as it was.
+    ASSERT_TRUE(dm::WriteHandoff(path, {7, "/dev/sr1", 0, 1}));
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(dm::ReadHandoff(real)->pid, 42);
+    EXPECT_EQ(dm::ReadHandoff(path)->pid, 7);
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

@@ -77,3 +77,45 @@ TEST(ToolFindAndShow, ControlBytesInStoredTextAreShownEscaped) {
     EXPECT_NE(r.out.find("| one\\ttwo\\nTrack 02: forged |"), std::string::npos) << r.out;
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 18) << "one line a field, one a track: " << r.out;
 }
+
+TEST(ToolFindAndShow, ATrackFileThatCannotBeReadIsReported) {
+    dmtest::TempDir dir;
+    dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000, 227360}, "A");
+    ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, dmtest::MakeTracks({183000, 227360}), true, true));
+    const std::string dcd = dir.path() + "170C3103.DCD";
+    // One track of two, and none at all; then no file.
+    for (const std::string& bytes : {std::string(144, 'x'), std::string()}) {
+        dmtest::WriteBytes(dcd, bytes);
+        const dmtest::ToolResult r = dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103");
+        EXPECT_EQ(r.code, 1) << r.out;
+        EXPECT_NE(r.out.find("discmind-tool: cannot read the tracks of 170C3103\n"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Tracks: none"), std::string::npos) << r.out;
+    }
+    std::remove(dcd.c_str());
+    EXPECT_EQ(dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103").code, 1);
+    // An album stored without tracks is no failure.
+    a.TrackCount = 0;
+    ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, {}, false, false));
+    const dmtest::ToolResult r = dmtest::RunTool("show --folder " + dir.path() + " --name 170C3103");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Tracks: none\n"), std::string::npos) << r.out;
+}
+
+TEST(ToolDelete, DeletesTheAlbumWithItsSideFilesAndThumbnails) {
+    dmtest::TempDir dir;
+    const std::string data = dir.sub("Data");
+    const std::string rec = dir.sub("Rec");
+    dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000}, "A");
+    ASSERT_TRUE(dm::WriteAlbum(data, a, dmtest::MakeTracks({183000}), true, true));
+    for (const char* ext : {".DPT", ".DPG", ".DXC", ".JPG"})
+        dmtest::WriteBytes(data + "170C3103" + ext, "x");
+    dmtest::WriteBytes(dir.sub("Rec/170C3103") + "01.WAV", "w");
+    dmtest::ToolResult r = dmtest::RunTool("delete --folder " + data + " --record " + rec + " --name 170C3103");
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const char* ext : {".DIX", ".DCD", ".DPT", ".DPG", ".DXC"})
+        EXPECT_FALSE(dmtest::FileExists(data + "170C3103" + ext)) << ext;
+    EXPECT_TRUE(dmtest::FileExists(data + "170C3103.JPG")) << "the picture stays";
+    EXPECT_FALSE(dmtest::FileExists(rec + "170C3103"));
+    r = dmtest::RunTool("delete --folder " + data + " --name ../x");
+    EXPECT_EQ(r.code, 1);
+}

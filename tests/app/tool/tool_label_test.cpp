@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -116,6 +120,36 @@ TEST_F(ToolLabel, WritesAPdfPage) {
     const auto r = Label("--kind cassette --out " + pdf);
     ASSERT_EQ(r.code, 0) << r.out;
     EXPECT_EQ(dmtest::ReadBytes(pdf).rfind("%PDF-", 0), 0u);
+}
+
+// The alarm ends a run that would wait on a FIFO, so that fault fails
+// rather than hangs the suite.
+TEST_F(ToolLabel, AFifoALinkOrAFullDiskKeepsTheOldLabelAndFails) {
+    const std::string pdf = m_dir.path() + "label.pdf";
+    ASSERT_EQ(::mkfifo(pdf.c_str(), 0644), 0);
+    auto r = dmtest::RunCommandLine("timeout 60 " + std::string(DISCMIND_TOOL) + " label --folder " + m_dir.path() +
+                                    " --name 170C3108 --settings " + m_ini + " --kind md --out " + pdf + " 2>&1");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
+    std::remove(pdf.c_str());
+
+    const std::string precious = m_dir.path() + "precious";
+    dmtest::WriteBytes(precious, "keep");
+    ASSERT_EQ(::symlink(precious.c_str(), pdf.c_str()), 0);
+    r = Label("--kind md --out " + pdf);
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_EQ(dmtest::ReadBytes(precious), "keep");
+    std::remove(pdf.c_str());
+
+    // A file size limit stands in for a full disk: writes past it fail.
+    dmtest::WriteBytes(pdf, "%PDF- the old label");
+    r = dmtest::RunCommandLine("trap '' XFSZ; ulimit -f 4; " + std::string(DISCMIND_TOOL) + " label --folder " +
+                               m_dir.path() + " --name 170C3108 --settings " + m_ini + " --kind md --out " + pdf +
+                               " 2>&1");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_EQ(dmtest::ReadBytes(pdf), "%PDF- the old label");
+    for (const auto& e : std::filesystem::directory_iterator(m_dir.path()))
+        EXPECT_NE(e.path().extension(), ".tmp") << "temporary left: " << e.path();
 }
 
 TEST_F(ToolLabel, BadArgumentsGiveOneLine) {

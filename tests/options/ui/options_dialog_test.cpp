@@ -209,6 +209,21 @@ TEST_F(OptionsDialogTest, OkAppliesThenWarnsOfABlankMailAddressAndCloses) {
     EXPECT_EQ(displayed, 1);
 }
 
+// Track notifications are off until the user turns them on, and kept.
+TEST_F(OptionsDialogTest, TrackNotificationsAreOffUntilTurnedOn) {
+    auto d = Make();
+    d->show();
+    QCheckBox* notify = Child<QCheckBox>(*d, "ChkNotify");
+    EXPECT_FALSE(notify->isChecked());
+    notify->setChecked(true);
+    Child<QLineEdit>(*d, "EdtMail1")->setText(QStringLiteral("taro"));
+    Child<QLineEdit>(*d, "EdtMail2")->setText(QStringLiteral("example.jp"));
+    Child<QPushButton>(*d, "BtnOK")->click();
+    EXPECT_TRUE(state.settings.option.Notify);
+    EXPECT_TRUE(file.Load(tmp.str()).option.Notify);
+    EXPECT_TRUE(Make()->findChild<QCheckBox*>(QStringLiteral("ChkNotify"))->isChecked());
+}
+
 TEST_F(OptionsDialogTest, ApplyTakesTheControlsAndEmptiesTheBoxes) {
     std::filesystem::create_directories(state.settings.CollectionFolder);
     TempDir::Write(state.settings.CollectionFolder + "0A0B0C0D.DIX", "h");

@@ -61,13 +61,25 @@ void CollectionListWindow::DeleteSelected() {
         return;
     }
     bool empty = false;
+    bool kept = false;
+    {
+        BusyScope busy(*this);
+        const std::string fileName = CellOf(row, "FileName");
+        const Settings& s = m_env.state.settings;
+        // Nothing is deleted when another writer holds the collection too
+        // long or the folder cannot be written: the row stays.
+        kept = IsSafeBaseName(fileName) && !DeleteAlbum(s.CollectionFolder, s.RecordFolder, fileName);
+    }
+    if (kept) {
+        m_env.messages.MsgBox(Sjis("アルバムを削除できませんでした。"), Sjis("　・") + CellOf(row, "タイトル"), "",
+                              mkError, MsgButtons::OkCancel);
+        m_focusBox->setFocus();
+        return;
+    }
     {
         BusyScope busy(*this);
         const auto id = ParseDiscIdText(CellOf(row, "DiscID"));
         const std::string fileName = CellOf(row, "FileName");
-        const Settings& s = m_env.state.settings;
-        if (IsSafeBaseName(fileName))
-            DeleteAlbum(s.CollectionFolder, s.RecordFolder, fileName);
         m_model->RemoveListRow(row);
         SetCountPanel();
         // The player forgets the album whether or not rows remain: its

@@ -295,6 +295,20 @@ TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheW
     EXPECT_FALSE(state.windowOpen[dm::wfCollection]);
 }
 
+// A delete that could not be made (here its marker cannot be written)
+// keeps the row and the album, and says so.
+TEST_F(ListWindowTest, ADeleteThatFailsKeepsTheRowAndSaysSo) {
+    const std::string first = Store({0x01, "a", 1});
+    Store({0x02, "b", 1});
+    std::filesystem::create_directory(state.settings.CollectionFolder + first + ".commit");
+    Open(dm::kWesternList);
+    window->DeleteSelected();
+    EXPECT_EQ(box.messages.back().line1, "アルバムを削除できませんでした。");
+    EXPECT_EQ(box.messages.back().kind, dm::mkError);
+    EXPECT_EQ(Titles(), "a,b");
+    EXPECT_TRUE(std::filesystem::exists(state.settings.CollectionFolder + first + ".DIX"));
+}
+
 TEST_F(ListWindowTest, ChangingAWesternAlbumToJapaneseMapsItsCategory) {
     Store({0x01, "Jp"});
     const std::string west = Store({0x02, "Country Songs", 1, dm::ssUnsent, 0, "", "", "country"});
