@@ -85,6 +85,12 @@ position=$(pc position)
 awk -v p="$position" 'BEGIN { exit !(p >= 20 && p < 23) }' && echo "ok: position $position after a seek to 20" ||
   fail "seek: position $position"
 
+pc position 5+ >/dev/null # Seek, relative
+sleep 0.3
+position=$(pc position)
+awk -v p="$position" 'BEGIN { exit !(p >= 25 && p < 28) }' && echo "ok: position $position after seeking 5 s on" ||
+  fail "relative seek: position $position"
+
 pc pause >/dev/null
 wait_for Paused pc status || fail "pause: status $(pc status)"
 expect "status after pause" "$(pc status)" "Paused"
@@ -98,6 +104,10 @@ kill "$FOLLOW" 2>/dev/null
 wait "$FOLLOW" 2>/dev/null
 grep -qx 2 "$WORK/follow.txt" && echo "ok: the track change was signalled" ||
   fail "no PropertiesChanged for the track change: $(tr '\n' ' ' <"$WORK/follow.txt")"
+# Quit closes the player as its exit command does.
+dbus-send --session --type=method_call --dest=org.mpris.MediaPlayer2.discmind /org/mpris/MediaPlayer2 \
+  org.mpris.MediaPlayer2.Quit
+wait_for "" players && echo "ok: quit" || fail "the player did not quit"
 stop_player
 
 # A disc without music: nothing to play.
