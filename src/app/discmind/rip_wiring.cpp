@@ -16,10 +16,8 @@
 
 namespace dm {
 
-RipWiring::RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive,
-                     std::string settingsPath)
-    : m_state(state), m_engine(engine), m_msg(msg), m_player(player), m_drive(std::move(drive)),
-      m_settingsPath(std::move(settingsPath)) {}
+RipWiring::RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive)
+    : m_state(state), m_engine(engine), m_msg(msg), m_player(player), m_drive(std::move(drive)) {}
 
 RipWiring::~RipWiring() {
     // The worker cancels and waits for its thread; the dialog goes with the player.
@@ -45,9 +43,9 @@ void RipWiring::Open() {
     RipAlbum album = LoadRipAlbum(m_state.settings.CollectionFolder, reader->Layout());
     if (!album.known)
         album = UnknownDiscAlbum(*reader);
-    const RipSettings settings = LoadRipSettings(m_settingsPath);
+    const RipSettings& settings = m_state.settings.rip;
     RipOptions options;
-    options.musicFolder = settings.EffectiveMusicFolder();
+    options.musicFolder = RipMusicFolder(settings);
     options.namePattern = settings.NamePattern;
     options.flacLevel = settings.FlacLevel;
     options.readOffset = settings.ReadOffset;

@@ -23,10 +23,9 @@ struct RipAlbum;
 
 class RipWiring {
 public:
-    // `drive`: the "--drive" word the device was made from; `settingsPath`:
-    // DiscMind.INI (section Rip); `onStateChanged`: the menus ask again.
-    RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive,
-              std::string settingsPath);
+    // `drive`: the "--drive" word the device was made from. The settings
+    // of section Rip are the program state's (the options dialog changes them).
+    RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive);
     ~RipWiring();
     RipWiring(const RipWiring&) = delete;
     RipWiring& operator=(const RipWiring&) = delete;
@@ -44,7 +43,6 @@ private:
     MessageBox& m_msg;
     QWidget& m_player;
     std::string m_drive;
-    std::string m_settingsPath;
     std::unique_ptr<RipWorker> m_worker;
     RipProgressDialog* m_dialog = nullptr;
     std::function<void()> m_onClosed;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// import: xmcd record files stored as albums (restoring a backup, loading
-// a database dump; also the writer of the crash-consistency check).
+// import: xmcd record files stored as albums (restoring a backup; also
+// the writer of the crash-consistency check), or with --dcdb whole CD
+// database dumps made into a DCDB store.
 #include "app/tool/tool_import.h"
 
-#include "app/tool/xmcd_import.h"
+#include "app/tool/tool_import_dcdb.h"
+#include "collection/import/xmcd_record_import.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
 #include "reading/reading_analyser.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 int CmdImport(Args& args) {
+    if (args.Flag("dcdb"))
+        return ImportDcdb(args);
     const std::string folder = FolderArg(args.Option("folder"));
     const auto category = args.OptionalOption("category");
     std::vector<std::string> files;
@@ -46,7 +50,7 @@ int CmdImport(Args& args) {
             continue;
         }
         std::string error;
-        auto imported = ImportXmcdRecord(*bytes, category.value_or(CategoryCodeOf(file)), &error);
+        auto imported = dm::ImportXmcdRecord(*bytes, category.value_or(dm::CategoryCodeOf(file)), &error);
         if (!imported) {
             Fail(file + ": " + error);
             ++failed;
@@ -73,6 +77,8 @@ int CmdImport(Args& args) {
 
 } // namespace
 
-std::vector<Command> ImportCommands() { return {{"import", "--folder DIR [--category CODE] FILE...", CmdImport}}; }
+std::vector<Command> ImportCommands() {
+    return {{"import", "--folder DIR [--category CODE] FILE... | --dcdb --folder DIR [--quiet] SOURCE...", CmdImport}};
+}
 
 } // namespace dmtool

@@ -147,3 +147,31 @@ TEST_F(ImportTest, JapaneseRecordsWithoutReadingsGetProposedOnes) {
     ASSERT_EQ(w.code, 0) << w.out;
     EXPECT_NE(Show(data, w.out.substr(0, w.out.find('\n'))).find("TitleReading: Song\n"), std::string::npos);
 }
+
+TEST_F(ImportTest, DcdbDumpBecomesAStoreNamingItsBadRecords) {
+    // A folder tree of the dump's form; the file names' identifiers are not
+    // the ones the offsets give.
+    file("rock", "aaaaaaaa", Record("Band / Song", "One"));
+    file("jpops", "bbbbbbbb", Record("山田 / 夏", "雨"));
+    file("misc", "cccccccc", "no record here\n");
+    const std::string store = dir.path() + "Dcdb";
+    auto r = dmtest::RunCommandLine(std::string(DISCMIND_TOOL) + " import --dcdb --quiet --folder " + store + " " +
+                                    dir.path() + "dump 2>" + dir.path() + "err");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(r.out.rfind("3 records: 2 added, 0 replaced, 0 unchanged, 1 bad", 0), 0u) << r.out;
+    const std::string err = dmtest::ReadBytes(dir.path() + "err");
+    EXPECT_EQ(err, "discmind-tool: misc/cccccccc: no track frame offsets\n");
+    // The folders in name order: jpops first, its disc then again in rock,
+    // a record of its own.
+    EXPECT_NE(Show(store, "0C025403").find("Foreign: 0"), std::string::npos);
+    const std::string shown = Show(store, "0C025403_2");
+    EXPECT_NE(shown.find("DcdbEntry: 1"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Category: rock"), std::string::npos) << shown;
+    EXPECT_EQ(dm::CountAlbums(store + "/"), 2);
+
+    // Again: nothing new; progress is on stderr only, the totals on stdout.
+    r = dmtest::RunToolStdout("import --dcdb --folder " + store + " " + dir.path() + "dump");
+    EXPECT_EQ(r.out.rfind("3 records: 0 added, 0 replaced, 2 unchanged, 1 bad", 0), 0u) << r.out;
+    EXPECT_EQ(RunTool("import --dcdb --folder " + store).code, 64);
+    EXPECT_EQ(RunTool("import --dcdb --folder " + store + " " + dir.path() + "nothing.tar").code, 1);
+}

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/tool/xmcd_import.h"
+#include "collection/import/xmcd_record_import.h"
 
 #include "core/outside_text.h"
 #include "core/sjis.h"
@@ -11,7 +11,7 @@
 #include <charconv>
 #include <vector>
 
-namespace dmtool {
+namespace dm {
 
 namespace {
 
@@ -116,12 +116,12 @@ std::string Latin1ToUtf8(std::string_view s) {
 // Western one when they form whole EUC-JP characters: dumps of the public
 // databases hold Japanese records filed under "misc" and the like.
 std::string ToSjisLines(std::string_view bytes, bool japanese) {
-    if (!IsUtf8(bytes) && (japanese || dm::IsMultiByteEucJp(bytes)))
-        return dm::EucToSjis(bytes);
+    if (!IsUtf8(bytes) && (japanese || IsMultiByteEucJp(bytes)))
+        return EucToSjis(bytes);
     const std::string utf8 = IsUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
     std::string out;
     for (std::string_view line : Lines(utf8)) {
-        out += dm::OutsideTextToSjis(line);
+        out += OutsideTextToSjis(line);
         out += "\r\n";
     }
     return out;
@@ -138,7 +138,7 @@ std::string CategoryCodeOf(const std::string& path) {
     const std::size_t start = path.rfind('/', slash - 1);
     const std::string folder =
         path.substr(start == std::string::npos ? 0 : start + 1, slash - (start == std::string::npos ? 0 : start + 1));
-    if (!dm::CodeToCategory(folder).western)
+    if (!CodeToCategory(folder).western)
         return folder;
     for (const char* w : western)
         if (folder == w)
@@ -171,38 +171,38 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     if (leadOut <= starts.back() || leadOut > kMaxMs)
         return fail("disc length does not follow the last track");
 
-    dm::Toc toc;
+    Toc toc;
     toc.discLength = int32_t(leadOut - starts.front());
     for (std::size_t i = 0; i < starts.size(); ++i) {
         toc.starts.push_back(int32_t(starts[i]));
         const long long end = i + 1 < starts.size() ? starts[i + 1] : leadOut;
         toc.lengths.push_back(int32_t(end - starts[i]));
     }
-    const auto id = dm::CurrentDiscID(toc);
+    const auto id = CurrentDiscID(toc);
     if (!id)
         return fail("track count out of range");
 
     ImportedAlbum out;
-    dm::AlbumRecord& a = out.album;
-    a = dm::EmptyAlbum();
+    AlbumRecord& a = out.album;
+    a = EmptyAlbum();
     a.DiscID = *id;
     a.TrackCount = int8_t(toc.TrackCount());
     a.TotalLength = toc.discLength;
-    dm::FillTrackGeometry(toc, out.tracks);
-    dm::FillTocLengths(toc, out.lengths);
+    FillTrackGeometry(toc, out.tracks);
+    FillTocLengths(toc, out.lengths);
 
-    const bool japanese = !dm::CodeToCategory(code).western;
+    const bool japanese = !CodeToCategory(code).western;
     const std::string reply =
-        "210 " + std::string(code) + " " + dm::DiscIdText(*id) + "\r\n" + ToSjisLines(bytes, japanese) + ".\r\n";
-    dm::XmcdExtras extras;
-    if (!dm::ParseXmcdRecord(reply, a, out.tracks, &extras))
+        "210 " + std::string(code) + " " + DiscIdText(*id) + "\r\n" + ToSjisLines(bytes, japanese) + ".\r\n";
+    XmcdExtras extras;
+    if (!ParseXmcdRecord(reply, a, out.tracks, &extras))
         return fail("not an xmcd record");
-    dm::CompleteAlbumFromCategory(a, out.tracks, code, extras.genre);
+    CompleteAlbumFromCategory(a, out.tracks, code, extras.genre);
     // A record from a database is known there, as a server's answer is.
-    a.Sending = dm::ssSent;
+    a.Sending = ssSent;
     a.DcdbEntry = 0;
     a.FileName.Set("");
     return out;
 }
 
-} // namespace dmtool
+} // namespace dm

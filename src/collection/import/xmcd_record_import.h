@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-namespace dmtool {
+namespace dm {
 
 struct ImportedAlbum {
-    dm::AlbumRecord album;
-    dm::TrackList tracks;
-    dm::TocLengths lengths{};
+    AlbumRecord album;
+    TrackList tracks;
+    TocLengths lengths{};
 };
 
 // The category code of a record file from its folder ("jpops/7a0a1b0a"):
@@ -29,4 +29,4 @@ std::string CategoryCodeOf(const std::string& path);
 // length are missing or make no table of contents.
 std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::string_view code, std::string* error);
 
-} // namespace dmtool
+} // namespace dm
