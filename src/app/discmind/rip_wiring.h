@@ -2,7 +2,7 @@
 #pragma once
 // RipWiring: the player's "このＣＤをＦＬＡＣで保存". Stops playback, opens
 // the drive (or image) for secure reading, finds the disc's album in the
-// collection, and shows the progress dialog over a rip on its worker
+// collection (else takes the CD-Text titles the player shows), and shows the progress dialog over a rip on its worker
 // thread. The dialog is modal to the player, so nothing plays the disc
 // while it is read; the player window keeps painting and ticking.
 #include <functional>
@@ -17,7 +17,9 @@ class MessageBox;
 class PlayerEngine;
 class RipProgressDialog;
 class RipWorker;
+class SecureReader;
 struct ProgramState;
+struct RipAlbum;
 
 class RipWiring {
 public:
@@ -34,6 +36,7 @@ public:
 
 private:
     void Closed();
+    RipAlbum UnknownDiscAlbum(const SecureReader& reader) const;
 
     ProgramState& m_state;
     PlayerEngine& m_engine;
