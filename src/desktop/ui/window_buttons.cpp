@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #if DISCMIND_HAVE_XCB
@@ -27,7 +29,7 @@ constexpr uint32_t kDecorBorder = 1u << 1;
 constexpr uint32_t kDecorTitle = 1u << 3;
 constexpr uint32_t kDecorMenu = 1u << 4;
 
-void WriteMotifHints(QWidget* w, TitleButtons buttons) {
+void WriteMotifHints(WId window, TitleButtons buttons) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return;
@@ -40,21 +42,31 @@ void WriteMotifHints(QWidget* w, TitleButtons buttons) {
     const bool close = buttons == TitleButtons::CloseOnly;
     const uint32_t hints[5] = {kHintsFunctions | kHintsDecorations, kFuncMove | (close ? kFuncClose : 0u),
                                kDecorBorder | kDecorTitle | (close ? kDecorMenu : 0u), 0, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), atom->atom, atom->atom, 32, 5, hints);
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window), atom->atom, atom->atom, 32, 5, hints);
     xcb_flush(c);
     std::free(atom);
 }
 #endif
 
+// Qt writes its own hints whenever it makes the native window (which it
+// may make anew on a later show), so ours are written as each native
+// window is first exposed; window managers read the change.
 class TitleButtonsKeeper : public QObject {
 public:
-    TitleButtonsKeeper(QWidget* w, TitleButtons buttons) : QObject(w), m_buttons(buttons) {}
+    TitleButtonsKeeper(QWidget* w, TitleButtons buttons) : QObject(w), m_widget(w), m_buttons(buttons) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
 #if DISCMIND_HAVE_XCB
-        if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
-            WriteMotifHints(static_cast<QWidget*>(watched), m_buttons);
+        if (watched == m_widget && event->type() == QEvent::Show) {
+            if (QWindow* handle = m_widget->windowHandle(); handle && handle != m_window) {
+                m_window = handle;
+                handle->installEventFilter(this);
+            }
+            WriteMotifHints(m_widget->winId(), m_buttons);
+        } else if (watched == m_window && event->type() == QEvent::Expose && m_window->isExposed()) {
+            WriteMotifHints(m_window->winId(), m_buttons);
+        }
 #else
         (void)watched;
         (void)event;
@@ -63,6 +75,8 @@ protected:
     }
 
 private:
+    QWidget* m_widget;
+    QPointer<QWindow> m_window;
     TitleButtons m_buttons;
 };
 
