@@ -42,8 +42,8 @@ const IndexKind& AlbumIndexKind() {
     return kind;
 }
 
-std::shared_ptr<const FolderIndex> OpenAlbumIndex(const std::string& folder) {
-    return FolderIndex::Open(folder, AlbumIndexKind(), [&] { return ListAlbumEntries(folder); });
+std::shared_ptr<const FolderIndex> OpenAlbumIndex(const std::string& folder, FolderUse use) {
+    return FolderIndex::Open(folder, AlbumIndexKind(), [&] { return ListAlbumEntries(folder, {}, use); });
 }
 
 const AlbumRecord* IndexedAlbum(const FolderIndex& index, std::size_t i) {

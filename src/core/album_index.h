@@ -7,6 +7,7 @@
 // operations; a folder filled by any means (the store, an import, files
 // copied in by hand) is indexed at its first open.
 #include "core/folder_index.h"
+#include "core/folder_use.h"
 #include "core/records.h"
 
 #include <memory>
@@ -26,9 +27,10 @@ enum AlbumSortKey : uint32_t {
 
 const IndexKind& AlbumIndexKind();
 
-// Lists `folder` (completing an interrupted write first, as every store
-// operation does) and opens its header index.
-std::shared_ptr<const FolderIndex> OpenAlbumIndex(const std::string& folder);
+// Lists `folder` and opens its header index. A collection has an
+// interrupted write completed first, as every store operation does; a
+// read-only folder is listed as it is, without a lock.
+std::shared_ptr<const FolderIndex> OpenAlbumIndex(const std::string& folder, FolderUse use = FolderUse::Collection);
 
 // Header `i`; nullptr when its file yielded no bytes.
 const AlbumRecord* IndexedAlbum(const FolderIndex& index, std::size_t i);

@@ -5,6 +5,7 @@
 // Folders are paths ending in "/"; file paths are folder + base name + ext.
 #include "core/disc_id.h"
 #include "core/file_io.h"
+#include "core/folder_use.h"
 #include "core/records.h"
 #include "core/sjis_field.h"
 #include "core/suggestion_collector.h"
@@ -15,11 +16,6 @@
 namespace dm {
 
 inline constexpr int kMaxSameIdAlbums = 99; // H, H_2 .. H_99
-
-// How a read treats a folder. A collection is set right when a reader meets
-// what a killed writer left (under the collection lock); a read-only
-// folder (the DCDB local store) is never written and read without a lock.
-enum class FolderUse { Collection, ReadOnly };
 
 // True when `name` can be used as a base name inside a folder: not empty,
 // at most 12 bytes, and free of path separators, dots and NULs.

@@ -63,8 +63,8 @@ CollectionListEnv CollectionListWiring::MakeEnv() {
         about.exec();
     };
     env.openSearch = [this](int tag) { m_windows.search.OpenFindDialog(SearchScope(tag)); };
-    env.openProperties = [this](const AlbumRecord& album, const std::string& folder) {
-        m_windows.properties.Open(album, folder);
+    env.openProperties = [this](const AlbumRecord& album, const std::string& folder, FolderUse use) {
+        m_windows.properties.Open(album, folder, use);
     };
     env.playThumbnails = [this](const std::string& fileName, int trackCount) {
         m_windows.thumbs.PlayFromList(m_window, fileName, trackCount);

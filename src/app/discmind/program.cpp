@@ -162,8 +162,8 @@ SearchEnv Program::MakeSearchEnv() {
     env.showHelp = [this] { QDesktopServices::openUrl(HelpPage(m_helpFile)); };
     env.showVersion = [this](QWidget* parent) { ShowVersion(parent); };
     env.closeAllWindows = [this] { CloseAllSecondaryWindows(&m_window, m_labels); };
-    env.openProperties = [this](const AlbumRecord& album, const std::string& folder) {
-        m_properties.Open(album, folder);
+    env.openProperties = [this](const AlbumRecord& album, const std::string& folder, FolderUse use) {
+        m_properties.Open(album, folder, use);
     };
     env.playThumbnails = [this](const ListTable& rows, std::size_t row, bool all) {
         m_thumbs.PlayFromResults(m_search.ResultsWindow(), rows, row, all);

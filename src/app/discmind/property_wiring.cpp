@@ -48,7 +48,9 @@ PropertyWiring::PropertyWiring(AppState& state, MessageBox& messages, PlayerEngi
 
 PropertyWiring::~PropertyWiring() = default;
 
-void PropertyWiring::Open(const AlbumRecord& album, const std::string& folder) { m_windows->Open(folder, album); }
+void PropertyWiring::Open(const AlbumRecord& album, const std::string& folder, FolderUse use) {
+    m_windows->Open(folder, album, use);
+}
 
 void PropertyWiring::OpenCurrentDisc() {
     if (m_state.player.AlbumKnown)

@@ -33,7 +33,7 @@ public:
     ~PropertyWiring() override;
 
     // A window on an album as read from `folder`.
-    void Open(const AlbumRecord& album, const std::string& folder);
+    void Open(const AlbumRecord& album, const std::string& folder, FolderUse use = FolderUse::Collection);
     // "このCDのﾌﾟﾛﾊﾟﾃｨを開く".
     void OpenCurrentDisc();
     PropertyWindows& Windows() { return *m_windows; }

@@ -116,7 +116,7 @@ std::string TotalText(int32_t ms) {
 
 CollectionList::LoadResult CollectionList::Load(const std::string& folder, int kind) {
     Clear();
-    m_index = OpenAlbumIndex(folder);
+    m_index = OpenAlbumIndex(folder, FolderUseOf(kind));
     const FolderIndex& index = *m_index;
     if (index.Size() == 0)
         return LoadResult::NoAlbums;

@@ -46,7 +46,8 @@ public:
     };
 
     // Reads every header of `folder` and keeps the albums `kind` selects,
-    // in folder order. The sort order in force is reset to none.
+    // in folder order. The sort order in force is reset to none. The
+    // DCDB kind reads its folder as read only (no lock, never written).
     LoadResult Load(const std::string& folder, int kind);
     void Clear();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four kinds of collection list and what each one selects and says.
+#include "core/folder_use.h"
 #include "core/records.h"
 
 namespace dm {
@@ -15,6 +16,8 @@ enum ListKind : int {
 
 constexpr bool IsListKind(int kind) { return kind >= kJapaneseList && kind <= kDcdbList; }
 constexpr bool IsCollectionKind(int kind) { return kind >= kJapaneseList && kind <= kAllList; }
+// The DCDB local store is only ever read.
+constexpr FolderUse FolderUseOf(int kind) { return kind == kDcdbList ? FolderUse::ReadOnly : FolderUse::Collection; }
 
 // Whether a list of `kind` shows the album. A DCDB record lying in the
 // collection folder is never listed with the collection.

@@ -30,7 +30,9 @@ public:
     SearchResult Run() {
         if (m_term.empty())
             return std::move(m_result);
-        m_albums = OpenAlbumIndex(m_folder);
+        // The DCDB local store is only ever read: no lock, nothing set right.
+        const FolderUse use = m_request.scope == SearchScope::DcdbLocal ? FolderUse::ReadOnly : FolderUse::Collection;
+        m_albums = OpenAlbumIndex(m_folder, use);
         m_total = int(m_albums->Size());
         if (m_request.mode == SearchMode::SongCd || m_request.mode == SearchMode::ArtistSong)
             OpenTracksOfCandidates();

@@ -4,6 +4,7 @@
 // application fills it; a hook left empty makes its command unavailable
 // (its menu entry disabled), so a command whose window is not built yet is
 // never faked.
+#include "core/folder_use.h"
 #include "online/lookup/unsent_sender.h"
 #include "player/program_state.h"
 
@@ -46,7 +47,7 @@ struct CollectionListEnv {
 
     // Commands of windows built elsewhere; empty until those land.
     // The album property window for a header read from `folder`.
-    std::function<void(const AlbumRecord& album, const std::string& folder)> openProperties;
+    std::function<void(const AlbumRecord& album, const std::string& folder, FolderUse use)> openProperties;
     // Thumbnail play of the selected album (folder, track count).
     std::function<void(const std::string& fileName, int trackCount)> playThumbnails;
     // The search dialog for the Japanese (1), Western (2) collection or the

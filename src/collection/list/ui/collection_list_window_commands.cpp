@@ -30,8 +30,9 @@ void CollectionListWindow::OpenSelectedProperties() {
         a.DiscID = *id;
         a.FileName.Set(CellOf(row, "FileName"));
         const std::string folder = FolderOf(m_list.Kind());
-        if (ReadAlbumHeader(folder, a))
-            m_env.openProperties(a, folder);
+        const FolderUse use = FolderUseOf(m_list.Kind());
+        if (ReadAlbumHeader(folder, a, use))
+            m_env.openProperties(a, folder, use);
         else
             m_env.messages.MsgBox(Sjis("ＣＤ情報が見つかりません。"), "", "", mkWarning, MsgButtons::OkCancel);
     }

@@ -22,13 +22,13 @@ PropertyWindows::~PropertyWindows() {
         delete w.data();
 }
 
-AlbumPropertiesWindow* PropertyWindows::Open(const std::string& folder, const AlbumRecord& album) {
+AlbumPropertiesWindow* PropertyWindows::Open(const std::string& folder, const AlbumRecord& album, FolderUse use) {
     if (m_slots.Full()) {
         m_env.messages.MsgBox(Sjis("曲情報画面はこれ以上開けません。"), {}, {}, mkWarning, MsgButtons::OkCancel);
         return nullptr;
     }
     TrackList tracks;
-    if (ReadTracks(folder, album, tracks) < 1) {
+    if (ReadTracks(folder, album, tracks, use) < 1) {
         m_env.messages.MsgBox(Sjis("曲情報が見つかりません。"), {}, {}, mkWarning, MsgButtons::OkCancel);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 // and what reaches every window (fonts, label window, new thumbnails).
 #include "collection/properties/property_slots.h"
 #include "collection/properties/ui/album_properties_env.h"
+#include "core/folder_use.h"
 
 #include <QPointer>
 
@@ -25,8 +26,10 @@ public:
 
     // Opens a window on `album` as read from `folder` (collection or DCDB
     // store); nothing, after a warning, when ten are open or the tracks
-    // cannot be read.
-    AlbumPropertiesWindow* Open(const std::string& folder, const AlbumRecord& album);
+    // cannot be read. A read-only folder (the DCDB store) is read without
+    // a lock and never written.
+    AlbumPropertiesWindow* Open(const std::string& folder, const AlbumRecord& album,
+                                FolderUse use = FolderUse::Collection);
 
     // "全部閉じる": the thumbnail stops, every property window closes, then
     // the program's other secondary windows.

@@ -4,6 +4,7 @@
 // them. The application fills it; a hook left empty makes its command
 // unavailable (its menu entry disabled), so a command whose window is not
 // built yet is never faked.
+#include "core/folder_use.h"
 #include "core/records.h"
 #include "player/program_state.h"
 
@@ -38,7 +39,7 @@ struct SearchEnv {
 
     // Commands of windows built elsewhere; empty until those land.
     // The album property window for a header read from `folder`.
-    std::function<void(const AlbumRecord& album, const std::string& folder)> openProperties;
+    std::function<void(const AlbumRecord& album, const std::string& folder, FolderUse use)> openProperties;
     // Thumbnail play from the result window (row, all rows from there on).
     std::function<void(const ListTable& rows, std::size_t row, bool all)> playThumbnails;
 };

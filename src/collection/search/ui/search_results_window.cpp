@@ -290,8 +290,9 @@ void SearchResultsWindow::OpenProperties() {
         album.FileName.Set(r.cell(std::size_t(row), heading::kFileName));
         const Settings& s = m_env.state.settings;
         const std::string& folder = m_scope == SearchScope::DcdbLocal ? s.DcdbFolder : s.CollectionFolder;
-        if (ReadAlbumHeader(folder, album))
-            m_env.openProperties(album, folder);
+        const FolderUse use = m_scope == SearchScope::DcdbLocal ? FolderUse::ReadOnly : FolderUse::Collection;
+        if (ReadAlbumHeader(folder, album, use))
+            m_env.openProperties(album, folder, use);
         else
             m_env.messages.MsgBox(Sjis(kNoAlbumMessage), "", "", mkWarning, MsgButtons::OkCancel);
     }

@@ -259,7 +259,7 @@ TEST_F(SearchWindows, AlbumHomePageAsksThenOpensWithTheTimerHeld) {
 
 TEST_F(SearchWindows, PropertiesOfAnAlbumGoneSinceTheSearch) {
     std::vector<std::string> shown;
-    env.openProperties = [&](const dm::AlbumRecord& a, const std::string& folder) {
+    env.openProperties = [&](const dm::AlbumRecord& a, const std::string& folder, dm::FolderUse) {
         shown.push_back(dm::SjisToUtf8(a.Title.View()) + "@" + folder);
     };
     controller = std::make_unique<dm::SearchController>(env);
