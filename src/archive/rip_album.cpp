@@ -62,6 +62,28 @@ RipAlbum UnknownRipAlbum(const Toc& toc) {
     return a;
 }
 
+RipAlbum CdTextRipAlbum(const Toc& toc, const CdText& text) {
+    RipAlbum a = UnknownRipAlbum(toc);
+    const CdTextBlock* block = PickCdTextBlock(text);
+    if (!block)
+        return a;
+    a.fromCdText = true;
+    if (!block->disc.title.empty())
+        a.title = block->disc.title;
+    if (!block->disc.performer.empty())
+        a.artist = block->disc.performer;
+    const std::size_t count = std::min(block->tracks.size(), std::size_t(99));
+    a.trackTitles.resize(count);
+    a.trackArtists.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const CdTextEntry& e = block->tracks[i];
+        a.trackTitles[i] = e.title;
+        if (e.performer != block->disc.performer)
+            a.trackArtists[i] = e.performer;
+    }
+    return a;
+}
+
 RipAlbum RipAlbumFromRecords(const AlbumRecord& album, const TrackList& tracks) {
     RipAlbum a;
     a.known = true;

@@ -3,10 +3,12 @@
 // What a rip tags its files with: the album the collection holds for the
 // disc, in UTF-8 (through the one Shift-JIS conversion), with its picture
 // and, for an album that came from MusicBrainz, its release and disc ids.
-// A disc the collection does not know rips as "New CD" with "Track NN".
+// A disc the collection does not know rips under its CD-Text titles, or
+// as "New CD" with "Track NN" when it carries none.
 #include "archive/flac_writer.h"
 #include "core/disc_id.h"
 #include "core/records.h"
+#include "device/cd_text.h"
 #include "device/disc_layout.h"
 
 #include <optional>
@@ -17,6 +19,7 @@ namespace dm {
 
 struct RipAlbum {
     bool known = false; // false: the disc is not in the collection
+    bool fromCdText = false; // an unknown disc named by its CD-Text
     std::string title;
     std::string artist;
     std::string year;
@@ -40,6 +43,12 @@ Toc TocFromLayout(const DiscLayout& layout);
 
 // The unknown disc's album: "New CD" by "UnKnown", no track titles.
 RipAlbum UnknownRipAlbum(const Toc& toc);
+
+// An unknown disc's album from its CD-Text (the block the player shows):
+// the disc's title and performer, each track's title, and its performer as
+// sub-artist where it differs from the disc's. UnknownRipAlbum's where the
+// disc has no CD-Text; what the CD-Text lacks keeps that album's names.
+RipAlbum CdTextRipAlbum(const Toc& toc, const CdText& text);
 
 // The album from its records (Shift-JIS) as stored.
 RipAlbum RipAlbumFromRecords(const AlbumRecord& album, const TrackList& tracks);

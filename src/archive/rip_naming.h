@@ -6,6 +6,8 @@
 // which other systems' file systems refuse), and each part of the path is
 // cut to the file system's 255 bytes without splitting a UTF-8 character,
 // keeping its extension.
+#include "config/settings.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,7 +16,7 @@ namespace dm {
 
 // Fields: {artist} the album artist, {trackartist} the track's artist,
 // {album}, {title}, {nn} the two-digit track number, {year}, {genre}.
-inline constexpr const char* kDefaultNamePattern = "{artist}/{album}/{nn} {title}.flac";
+inline constexpr const char* kDefaultNamePattern = kDefaultRipNamePattern;
 inline constexpr std::size_t kMaxNameBytes = 255;
 
 struct NameFields {

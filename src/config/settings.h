@@ -131,6 +131,22 @@ struct MusicBrainzSettings {
     bool operator==(const MusicBrainzSettings&) const = default;
 };
 
+// Section Rip: saving discs as FLAC. The folder and the name pattern are
+// file-system bytes (UTF-8), not Shift-JIS.
+inline constexpr const char* kDefaultRipNamePattern = "{artist}/{album}/{nn} {title}.flac";
+inline constexpr const char* kDefaultAccurateRipUrl = "http://www.accuraterip.com/accuraterip/";
+inline constexpr int32_t kMaxReadOffset = 10 * 588; // samples either way
+struct RipSettings {
+    std::string MusicFolder; // empty: the desktop's music folder
+    std::string NamePattern = kDefaultRipNamePattern;
+    int32_t FlacLevel = 5; // 0..8
+    int32_t ReadOffset = 0; // the drive's read offset in samples
+    std::string AccurateRip = kDefaultAccurateRipUrl; // the database's root; empty: not asked
+    bool HiddenTrack = false; // keep audio before track 1 as track 00
+
+    bool operator==(const RipSettings&) const = default;
+};
+
 inline constexpr std::array<int32_t, 4> kDefaultColumnWidths = {274, 34, 56, 200};
 
 struct Settings {
@@ -148,6 +164,7 @@ struct Settings {
     int32_t TimeMode = 1;
     OptionSettings option;
     MusicBrainzSettings musicBrainz;
+    RipSettings rip;
     CstPrintSettings cstPrint;
     MdPrintSettings mdPrint;
     // Section Sort, keys Zosho and Find.

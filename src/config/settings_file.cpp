@@ -17,6 +17,7 @@ constexpr const char* kCst = "CstPrint";
 constexpr const char* kMd = "MDPrint";
 constexpr const char* kSort = "Sort";
 constexpr const char* kMusicBrainz = "MusicBrainz";
+constexpr const char* kRip = "Rip";
 
 std::string ColumnKey(int i) { return "Column" + std::to_string(i); }
 
@@ -100,6 +101,16 @@ void VisitMusicBrainz(Ini& io, S& m) {
 }
 
 template <class Ini, class S>
+void VisitRip(Ini& io, S& r) {
+    io.Folder("MusicFolder", r.MusicFolder);
+    io.Folder("NamePattern", r.NamePattern);
+    io.Integer("FlacLevel", r.FlacLevel);
+    io.Integer("ReadOffset", r.ReadOffset);
+    io.String("AccurateRip", r.AccurateRip);
+    io.Boolean("HiddenTrack", r.HiddenTrack);
+}
+
+template <class Ini, class S>
 void VisitCassette(Ini& io, S& c) {
     io.Boolean("Track", c.Track);
     io.Boolean("Date", c.Date);
@@ -149,6 +160,7 @@ struct Reader {
     void Integer(const char* key, int32_t& v) { v = ini.ReadInteger(section, key, v); }
     void Boolean(const char* key, bool& v) { v = ini.ReadBool(section, key, v); }
     void String(const char* key, std::string& v) { v = ini.ReadString(section, key, v); }
+    void Folder(const char* key, std::string& v) { String(key, v); }
 };
 
 struct Writer {
@@ -157,6 +169,7 @@ struct Writer {
     void Integer(const char* key, const int32_t& v) { ini.WriteInteger(section, key, v); }
     void Boolean(const char* key, const bool& v) { ini.WriteBool(section, key, v); }
     void String(const char* key, const std::string& v) { ini.WriteString(section, key, v); }
+    void Folder(const char* key, const std::string& v) { String(key, v); }
 };
 
 // Collects each visited key as text.
@@ -193,6 +206,8 @@ std::vector<SettingEntry> SettingEntries(const Settings& s) {
     VisitFonts(option, s.option);
     Lister mb{out, kMusicBrainz};
     VisitMusicBrainz(mb, s.musicBrainz);
+    Lister rip{out, kRip};
+    VisitRip(rip, s.rip);
     Lister cst{out, kCst};
     VisitCassette(cst, s.cstPrint);
     Lister md{out, kMd};
@@ -251,6 +266,16 @@ Settings SettingsFile::Load(const std::string& dataFolder, bool* unreadable) con
         s.musicBrainz.Server = defaults.Server;
     if (s.musicBrainz.CoverServer.empty())
         s.musicBrainz.CoverServer = defaults.CoverServer;
+    Reader rip{ini, kRip};
+    VisitRip(rip, s.rip);
+    // Out of range is the default; an empty database address means "not asked".
+    const RipSettings ripDefaults;
+    if (s.rip.NamePattern.empty())
+        s.rip.NamePattern = ripDefaults.NamePattern;
+    if (s.rip.FlacLevel < 0 || s.rip.FlacLevel > 8)
+        s.rip.FlacLevel = ripDefaults.FlacLevel;
+    if (s.rip.ReadOffset < -kMaxReadOffset || s.rip.ReadOffset > kMaxReadOffset)
+        s.rip.ReadOffset = ripDefaults.ReadOffset;
 
     Reader cst{ini, kCst};
     VisitCassette(cst, s.cstPrint);
@@ -289,6 +314,8 @@ bool SettingsFile::SaveOptions(const Settings& s, int colorDepth) const {
     ini.WriteBool(kOption, "Default", s.option.Default);
     Writer mb{ini, kMusicBrainz};
     VisitMusicBrainz(mb, s.musicBrainz);
+    Writer rip{ini, kRip};
+    VisitRip(rip, s.rip);
     return ini.Save();
 }
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Moving album files into a new data folder. A file that cannot be moved
+// Moving album files into a new data folder. An album that cannot be moved
 // stays where it is and the rest go on; nothing at the destination is ever
-// replaced (an album of the same name there keeps its files).
+// replaced (an album of the same name there keeps its files). Moved files
+// keep their modification times.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,12 @@ struct FolderMoveReport {
     int left = 0; // entries that matched but stayed in the old folder
 };
 
-// The collection's files: every regular file of `from` with the extension
-// ".DIX", then ".DCD", then ".DPT", then the MusicBrainz origins ".MBZ"
-// (ASCII case ignored). Program playlists and every other file stay.
+// The collection's albums: every regular file of `from` with the extension
+// ".DIX", ".DCD", ".DPT", ".DPG", ".JPG", ".DXC" or the MusicBrainz origin
+// ".MBZ" (ASCII case ignored),
+// moved album by album: the files of one base name go together or not at
+// all (a name of one of them already taken in `to`, or a move that fails,
+// keeps them all in `from`). Counts are of files. Other files stay.
 FolderMoveReport MoveCollectionFiles(const std::string& from, const std::string& to);
 
 // The sound thumbnails: every entry (file or folder) of `from` whose name

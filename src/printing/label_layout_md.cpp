@@ -24,8 +24,7 @@ public:
         Fitted(1.06, 3.97, 49.74, LabelAlign::Left, header, m_c.artist);
         Rows();
         if (m_s.Date)
-            Fitted(31.0, 68.5, 19.3, LabelAlign::Right, {ProportionalGothicName(), 7, false, false},
-                   "DATE:" + m_c.date);
+            DateAtRight(31.0 + 19.3, 68.5, "DATE:" + m_c.date);
         m_out.Rect(0, 76.0, 59.0, 3.0, 1);
         Fitted(1.0, 76.15, 57.0, LabelAlign::Left, {m_s.title.name, 7, m_s.title.bold, m_s.title.italic},
                label_text::SpineTitle(m_s.TitleMark, m_c.title, m_c.artist));
@@ -41,6 +40,14 @@ private:
     void Fitted(double l, double t, double w, LabelAlign a, const LabelFont& f, const std::string& s) {
         const std::string fit = FitText(s, w, f, m_m);
         m_out.Text(l, t, w, m_m.HeightMm(fit, f), a, f, fit);
+    }
+
+    // Whole and ending at `right`: a long date format grows to the left
+    // rather than losing its last digits.
+    void DateAtRight(double right, double top, const std::string& s) {
+        const LabelFont font{ProportionalGothicName(), 7, false, false};
+        const double w = m_m.WidthMm(s, font);
+        m_out.Text(right - w, top, w, m_m.HeightMm(s, font), LabelAlign::Right, font, s);
     }
 
     void Rows() {

@@ -165,4 +165,41 @@ TEST_F(ProgramTest, TheRipEntrySavesTheDiscInTheDrive) {
     EXPECT_TRUE(program.Window().close());
 }
 
+// A disc the collection does not know rips under the CD-Text titles the
+// player shows for it.
+TEST_F(ProgramTest, TheRipOfAnUnknownDiscTakesItsCdText) {
+    dm::TestImageText text;
+    text.form = dm::TestImageText::Form::PackFile;
+    text.block.language = dm::kCdTextJapanese;
+    text.block.charset = dm::kCdTextMsJis;
+    text.block.disc = {"夏の記憶", "青空", ""};
+    text.block.tracks = {{"朝焼け", "青空", ""}, {"風のうた", "ゲスト", ""}};
+    std::string error;
+    ASSERT_TRUE(dm::WriteTestImage(dir.file("disc.cue"), {{300, false}, {320, false}}, false, text, error)) << error;
+    std::filesystem::create_directories(dir.str() + "config/DiscMind");
+    dmtest::TempDir::Write(dir.str() + "config/DiscMind/DiscMind.INI",
+                           "[Rip]\r\nMusicFolder=" + dir.str() + "music\r\nAccurateRip=\r\n");
+    dm::CommandLine cl = CommandLine();
+    cl.drive = dir.file("disc.cue");
+    dm::Program program(cl, dir.str());
+    ASSERT_TRUE(program.Start());
+    program.Window().show();
+    for (int i = 0; i < 100 && !program.State().player.cdTextTitles.found; ++i)
+        QTest::qWait(20);
+    ASSERT_TRUE(program.State().player.cdTextTitles.found);
+    program.Window().ApplyMenuStates();
+    program.Window().findChild<QAction*>(QStringLiteral("PopRip"))->trigger();
+    auto* dialog = program.Window().findChild<QDialog*>(QStringLiteral("RipProgressDialog"));
+    ASSERT_NE(dialog, nullptr);
+    auto* button = dialog->findChild<QPushButton*>(QStringLiteral("BtnCancel"));
+    for (int i = 0; i < 1000 && button->text() != QStringLiteral("閉じる"); ++i)
+        QTest::qWait(20);
+    for (const char* file : {"01 朝焼け.flac", "02 風のうた.flac", "夏の記憶.cue"})
+        EXPECT_TRUE(std::filesystem::exists(dir.str() + "music/青空/夏の記憶/" + file)) << file;
+    EXPECT_FALSE(std::filesystem::exists(dir.str() + "music/UnKnown"));
+    button->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(program.Window().close());
+}
+
 } // namespace

@@ -289,6 +289,46 @@ TEST(RipJob, UnknownDiscIsNewCd) {
     EXPECT_EQ(a.TrackTitle(7), "Track 07");
 }
 
+// An unknown disc's CD-Text names it: the Japanese block when there are
+// two, the track performer as sub-artist only where it differs.
+TEST(RipJob, UnknownDiscTakesItsCdText) {
+    RipImage image(kFrames);
+    auto reader = image.Open();
+    const Toc toc = TocFromLayout(reader->Layout());
+    CdText text;
+    CdTextBlock english;
+    english.disc = {"Summer", "Blue", ""};
+    english.tracks = {{"Dawn", "Blue", ""}};
+    CdTextBlock japanese;
+    japanese.language = kCdTextJapanese;
+    japanese.charset = kCdTextMsJis;
+    japanese.disc = {"夏の記憶", "青空", ""};
+    japanese.tracks = {{"朝焼け", "青空", ""}, {"", "ゲスト", ""}};
+    text.blocks = {english, japanese};
+
+    const RipAlbum a = CdTextRipAlbum(toc, text);
+    EXPECT_FALSE(a.known);
+    EXPECT_TRUE(a.fromCdText);
+    EXPECT_EQ(a.title, "夏の記憶");
+    EXPECT_EQ(a.artist, "青空");
+    EXPECT_EQ(a.TrackTitle(1), "朝焼け");
+    EXPECT_EQ(a.TrackArtist(1), "青空");
+    EXPECT_EQ(a.TrackTitle(2), "Track 02");
+    EXPECT_EQ(a.TrackArtist(2), "ゲスト");
+    EXPECT_EQ(a.discId, UnknownRipAlbum(toc).discId);
+
+    // Without CD-Text, or with a block that names only tracks: New CD.
+    const RipAlbum none = CdTextRipAlbum(toc, CdText{});
+    EXPECT_FALSE(none.fromCdText);
+    EXPECT_EQ(none.title, "New CD");
+    CdTextBlock tracksOnly;
+    tracksOnly.tracks = {{"Dawn", "", ""}};
+    const RipAlbum partial = CdTextRipAlbum(toc, CdText{{tracksOnly}});
+    EXPECT_EQ(partial.title, "New CD");
+    EXPECT_EQ(partial.artist, "UnKnown");
+    EXPECT_EQ(partial.TrackTitle(1), "Dawn");
+}
+
 } // namespace
 } // namespace dm
 

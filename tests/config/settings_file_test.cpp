@@ -243,12 +243,13 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
     s.SortFind = 10;
     dm::IniFile ini(path);
     const auto entries = dm::SettingEntries(dm::DefaultSettings(data));
-    EXPECT_EQ(entries.size(), 4u + 4u + 4u + 1u + 39u + 5u + 18u + 17u + 2u);
+    EXPECT_EQ(entries.size(), 4u + 4u + 4u + 1u + 39u + 5u + 6u + 18u + 17u + 2u);
     for (const auto& e : dm::SettingEntries(s)) {
         // Flip every boolean and bump every number of the option and label
         // sections; texts get a suffix.
         std::string v = e.value;
-        if (e.section == "Option" || e.section == "CstPrint" || e.section == "MDPrint" || e.section == "MusicBrainz") {
+        if (e.section == "Option" || e.section == "CstPrint" || e.section == "MDPrint" || e.section == "MusicBrainz" ||
+            e.section == "Rip") {
             if (v == "0" || v == "1")
                 v = v == "0" ? "1" : "0";
             else if (dm::IniFile::ParseInteger(v))
@@ -273,10 +274,26 @@ TEST_F(SettingsFileTest, EveryListedKeyReadsBackIntoItsOwnValue) {
     ASSERT_EQ(before.size(), after.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         if (before[i].section == "Option" || before[i].section == "CstPrint" || before[i].section == "MDPrint" ||
-            before[i].section == "MusicBrainz") {
+            before[i].section == "MusicBrainz" || before[i].section == "Rip") {
             EXPECT_NE(before[i].value, after[i].value) << before[i].section << "/" << before[i].key;
         }
     }
+}
+
+TEST_F(SettingsFileTest, RipValuesOutOfRangeAreTheirDefaults) {
+    dm::IniFile ini(path);
+    ini.WriteString("Rip", "FlacLevel", "9");
+    ini.WriteString("Rip", "ReadOffset", "-6000");
+    ini.WriteString("Rip", "NamePattern", "");
+    ini.WriteString("Rip", "AccurateRip", "");
+    ini.WriteString("Rip", "MusicFolder", "/m/音楽");
+    ASSERT_TRUE(ini.Save());
+    const dm::RipSettings r = file.Load(data).rip;
+    EXPECT_EQ(r.FlacLevel, 5);
+    EXPECT_EQ(r.ReadOffset, 0);
+    EXPECT_EQ(r.NamePattern, dm::kDefaultRipNamePattern);
+    EXPECT_EQ(r.AccurateRip, ""); // not asked
+    EXPECT_EQ(r.MusicFolder, "/m/音楽");
 }
 
 TEST(ClampWindowPosition, Cases) {

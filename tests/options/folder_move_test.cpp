@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
@@ -32,37 +33,52 @@ protected:
     void Put(const std::string& name, const std::string& bytes = "x") { TempDir::Write(from + name, bytes); }
 };
 
-TEST_F(FolderMoveTest, TheCollectionMovesOnlyHeaderTrackAndPointFiles) {
-    for (const char* n :
-         {"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD", "1111AAAA.dix",
-          "0A0B0C0D.MBZ", "0A0B0C0D.DPG", "0A0B0C0D.JPG", "0A0B0C0D.DXC", "notes.txt", "DIX"})
+TEST_F(FolderMoveTest, TheCollectionMovesEveryFileOfEachAlbum) {
+    for (const char* n : {"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD",
+                          "1111AAAA.dix", "0A0B0C0D.DPG", "0A0B0C0D.JPG", "0A0B0C0D.DXC", "0A0B0C0D.MBZ", "notes.txt",
+                          "DIX", "0A0B0C0D.WAV", "2222BBBB.jpg"})
         Put(n);
     fs::create_directories(from + "22222222.DIX"); // a folder, not an album file
 
     const dm::FolderMoveReport r = dm::MoveCollectionFiles(from, to);
     EXPECT_TRUE(r.folderReady);
-    EXPECT_EQ(r.moved, 7);
+    EXPECT_EQ(r.moved, 11);
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(Names(to),
-              (std::set<std::string>{"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD",
-                                     "1111AAAA.dix", "0A0B0C0D.MBZ"}));
-    EXPECT_EQ(
-        Names(from),
-        (std::set<std::string>{"0A0B0C0D.DPG", "0A0B0C0D.JPG", "0A0B0C0D.DXC", "notes.txt", "DIX", "22222222.DIX"}));
+              (std::set<std::string>{"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.DPT", "0A0B0C0D.DPG", "0A0B0C0D.JPG",
+                                     "0A0B0C0D.DXC", "0A0B0C0D.MBZ", "0A0B0C0D_2.DIX", "0A0B0C0D_2.DCD", "1111AAAA.dix",
+                                     "2222BBBB.jpg"}));
+    EXPECT_EQ(Names(from), (std::set<std::string>{"notes.txt", "DIX", "0A0B0C0D.WAV", "22222222.DIX"}));
 }
 
-TEST_F(FolderMoveTest, AnAlbumAlreadyInTheNewFolderIsNeitherReplacedNorLost) {
+// One file of an album already in the new folder (under any case) keeps
+// the whole album in the old one; other albums still move.
+TEST_F(FolderMoveTest, AnAlbumWithANameTakenInTheNewFolderStaysWhole) {
     Put("0A0B0C0D.DIX", "old header");
     Put("0A0B0C0D.DCD", "old tracks");
+    Put("0A0B0C0D.JPG", "old picture");
+    Put("33333333.DIX", "other");
     fs::create_directories(to);
-    TempDir::Write(to + "0A0B0C0D.DIX", "new header");
+    TempDir::Write(to + "0a0b0c0d.dcd", "new tracks");
 
     const dm::FolderMoveReport r = dm::MoveCollectionFiles(from, to);
     EXPECT_EQ(r.moved, 1);
-    EXPECT_EQ(r.left, 1);
-    EXPECT_EQ(TempDir::Read(to + "0A0B0C0D.DIX"), "new header");
+    EXPECT_EQ(r.left, 3);
+    EXPECT_EQ(Names(from), (std::set<std::string>{"0A0B0C0D.DIX", "0A0B0C0D.DCD", "0A0B0C0D.JPG"}));
+    EXPECT_EQ(Names(to), (std::set<std::string>{"0a0b0c0d.dcd", "33333333.DIX"}));
+    EXPECT_EQ(TempDir::Read(to + "0a0b0c0d.dcd"), "new tracks");
     EXPECT_EQ(TempDir::Read(from + "0A0B0C0D.DIX"), "old header");
-    EXPECT_EQ(TempDir::Read(to + "0A0B0C0D.DCD"), "old tracks");
+}
+
+TEST_F(FolderMoveTest, MovedFilesKeepTheirModificationTimes) {
+    Put("0A0B0C0D.DIX");
+    Put("0A0B0C0D.DPG");
+    const auto when = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    fs::last_write_time(from + "0A0B0C0D.DIX", when);
+    fs::last_write_time(from + "0A0B0C0D.DPG", when);
+    ASSERT_EQ(dm::MoveCollectionFiles(from, to).moved, 2);
+    EXPECT_EQ(fs::last_write_time(to + "0A0B0C0D.DIX"), when);
+    EXPECT_EQ(fs::last_write_time(to + "0A0B0C0D.DPG"), when);
 }
 
 TEST_F(FolderMoveTest, ThumbnailEntriesWithEightCharacterNamesMove) {
@@ -136,6 +152,33 @@ TEST(FolderMoveAcrossFileSystems, AFolderIsCopiedWholeThenRemoved) {
     EXPECT_EQ(TempDir::Read(here.file("ABCDEFGH")), "mine");
     EXPECT_EQ(TempDir::Read(there + "ABCDEFGH"), "already there");
     EXPECT_FALSE(fs::exists(there + "0A0B0C0D.dm-moving"));
+    fs::remove_all(there, ec);
+}
+
+TEST(FolderMoveAcrossFileSystems, CopiedFilesKeepTheirModificationTimes) {
+    TempDir here;
+    std::error_code ec;
+    const std::string there = "/dev/shm/dm-move-times-" + std::to_string(::getpid()) + "/";
+    fs::create_directories(there, ec);
+    struct stat a {
+    }, b{};
+    if (ec || ::stat(here.str().c_str(), &a) != 0 || ::stat(there.c_str(), &b) != 0 || a.st_dev == b.st_dev) {
+        fs::remove_all(there, ec);
+        GTEST_SKIP() << "one file system only";
+    }
+    const auto when = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    TempDir::Write(here.file("0A0B0C0D.DIX"), "header");
+    fs::last_write_time(here.file("0A0B0C0D.DIX"), when);
+    fs::create_directories(here.file("0A0B0C0D"));
+    TempDir::Write(here.file("0A0B0C0D/01.wav"), "wave");
+    fs::last_write_time(here.file("0A0B0C0D/01.wav"), when);
+    fs::last_write_time(here.file("0A0B0C0D"), when);
+
+    EXPECT_EQ(dm::MoveCollectionFiles(here.str(), there).moved, 1);
+    EXPECT_EQ(dm::MoveThumbnailEntries(here.str(), there).moved, 1);
+    EXPECT_EQ(fs::last_write_time(there + "0A0B0C0D.DIX"), when);
+    EXPECT_EQ(fs::last_write_time(there + "0A0B0C0D/01.wav"), when);
+    EXPECT_EQ(fs::last_write_time(there + "0A0B0C0D"), when);
     fs::remove_all(there, ec);
 }
 

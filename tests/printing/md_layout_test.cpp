@@ -116,9 +116,19 @@ TEST(MdLayout, SpineTextAndDate) {
     ASSERT_EQ(date.size(), 1u);
     EXPECT_EQ(date[0].text, "DATE:26/12/20");
     EXPECT_EQ(date[0].align, LabelAlign::Right);
-    EXPECT_DOUBLE_EQ(date[0].left, 31.0);
+    EXPECT_DOUBLE_EQ(date[0].left + date[0].width, 31.0 + 19.3); // ends at its box's right edge
+    EXPECT_NEAR(date[0].width, 18.2, 1e-9);
     EXPECT_DOUBLE_EQ(date[0].top, 68.5);
-    EXPECT_DOUBLE_EQ(date[0].width, 19.3);
+
+    // Longer than the box (21.0 mm): printed whole, growing to the left.
+    for (const char* longer : {"2027/01/01", "1 Jan 2027"}) {
+        c.date = longer;
+        const auto whole = TextsStarting(Layout(s, c), "DATE:");
+        ASSERT_EQ(whole.size(), 1u);
+        EXPECT_EQ(whole[0].text, std::string("DATE:") + longer);
+        EXPECT_NEAR(whole[0].left, 50.3 - 21.0, 1e-9);
+        EXPECT_NEAR(whole[0].left + whole[0].width, 50.3, 1e-9);
+    }
 
     s.Date = false;
     EXPECT_TRUE(TextsStarting(Layout(s, c), "DATE:").empty());

@@ -6,6 +6,7 @@
 #include "app/discmind/program.h"
 #include "app/discmind/single_instance.h"
 #include "app/discmind/startup_dialogs.h"
+#include "desktop/ui/screen_fit.h"
 #include "desktop/ui/japanese_fonts.h"
 #include "desktop/ui/qt_translations.h"
 
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     dm::InstallJapaneseFontSubstitutes();
     dm::ApplyUiFont();
     dm::InstallJapaneseQtTexts(app);
+    app.installEventFilter(new dm::ScreenFit(&app));
     g_previousMessageHandler = qInstallMessageHandler(QuietSoundServerAbsence);
 
     const std::string exeFolder = QCoreApplication::applicationDirPath().toStdString() + "/";

@@ -85,7 +85,7 @@ Program::Program(const CommandLine& commandLine, const std::string& dataFolder)
       m_thumbs(m_state, m_host.Engine()), m_search(MakeSearchEnv()),
       m_list(m_state, m_messages, m_online, &m_window, m_host.Engine(),
              {m_editor.Slot(), m_properties, m_thumbs, m_search, m_labels}, m_helpFile),
-      m_rip(m_state, m_host.Engine(), m_messages, m_window, m_state.drive, m_state.settingsPath) {
+      m_rip(m_state, m_host.Engine(), m_messages, m_window, m_state.drive) {
     // Installed, the default-player registration names the system's entry.
     m_desktop.SetInstalledEntry(InstalledDesktopEntryFor(QCoreApplication::applicationDirPath().toStdString() + "/"));
     QObject::connect(&m_mpris, &MprisService::shownChanged, &m_notifier,

@@ -5,6 +5,7 @@
 #include "archive/rip_worker.h"
 #include "archive/ui/rip_progress_dialog.h"
 #include "core/sjis.h"
+#include "core/text_rules.h"
 #include "desktop/message_box.h"
 #include "platform/secure_reader_factory.h"
 #include "player/engine/player_engine.h"
@@ -15,10 +16,8 @@
 
 namespace dm {
 
-RipWiring::RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive,
-                     std::string settingsPath)
-    : m_state(state), m_engine(engine), m_msg(msg), m_player(player), m_drive(std::move(drive)),
-      m_settingsPath(std::move(settingsPath)) {}
+RipWiring::RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive)
+    : m_state(state), m_engine(engine), m_msg(msg), m_player(player), m_drive(std::move(drive)) {}
 
 RipWiring::~RipWiring() {
     // The worker cancels and waits for its thread; the dialog goes with the player.
@@ -42,16 +41,18 @@ void RipWiring::Open() {
         return;
     }
     RipAlbum album = LoadRipAlbum(m_state.settings.CollectionFolder, reader->Layout());
-    const RipSettings settings = LoadRipSettings(m_settingsPath);
+    if (!album.known)
+        album = UnknownDiscAlbum(*reader);
+    const RipSettings& settings = m_state.settings.rip;
     RipOptions options;
-    options.musicFolder = settings.EffectiveMusicFolder();
+    options.musicFolder = RipMusicFolder(settings);
     options.namePattern = settings.NamePattern;
     options.flacLevel = settings.FlacLevel;
     options.readOffset = settings.ReadOffset;
     options.hiddenTrack = settings.HiddenTrack;
-    const QString notice = album.known
-        ? QString()
-        : QStringLiteral("このＣＤは蔵書にありません。「New CD」「Track NN」の名前で保存します。");
+    const QString notice = album.known ? QString()
+        : album.fromCdText ? QStringLiteral("このＣＤは蔵書にありません。ＣＤ-ＴＥＸＴの名前で保存します。")
+                           : QStringLiteral("このＣＤは蔵書にありません。「New CD」「Track NN」の名前で保存します。");
     m_worker = std::make_unique<RipWorker>(std::move(reader), std::move(album), options, settings.AccurateRip);
     m_dialog = new RipProgressDialog(*m_worker, notice, &m_player);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -60,6 +61,24 @@ void RipWiring::Open() {
     m_state.windowOpen[wfRip] = true;
     m_dialog->show();
     m_worker->Start();
+}
+
+// The titles the player shows for a disc the collection does not know are
+// its CD-Text: the rip takes the same (the player has read them already).
+RipAlbum RipWiring::UnknownDiscAlbum(const SecureReader& reader) const {
+    const Toc toc = TocFromLayout(reader.Layout());
+    const PlayerState& p = m_state.player;
+    const auto id = CurrentDiscID(toc);
+    if (!p.cdTextTitles.found || !id || uint32_t(p.CurrentAlbum.DiscID) != *id)
+        return UnknownRipAlbum(toc);
+    RipAlbum album = RipAlbumFromRecords(p.CurrentAlbum, p.CurrentTracks);
+    album.known = false;
+    album.fromCdText = true;
+    if (Trim(p.CurrentAlbum.Title.View()).empty())
+        album.title = UnknownRipAlbum(toc).title;
+    if (Trim(p.CurrentAlbum.Artist.View()).empty())
+        album.artist = UnknownRipAlbum(toc).artist;
+    return album;
 }
 
 void RipWiring::Closed() {

@@ -2,7 +2,7 @@
 #pragma once
 // RipWiring: the player's "このＣＤをＦＬＡＣで保存". Stops playback, opens
 // the drive (or image) for secure reading, finds the disc's album in the
-// collection, and shows the progress dialog over a rip on its worker
+// collection (else takes the CD-Text titles the player shows), and shows the progress dialog over a rip on its worker
 // thread. The dialog is modal to the player, so nothing plays the disc
 // while it is read; the player window keeps painting and ticking.
 #include <functional>
@@ -17,14 +17,15 @@ class MessageBox;
 class PlayerEngine;
 class RipProgressDialog;
 class RipWorker;
+class SecureReader;
 struct ProgramState;
+struct RipAlbum;
 
 class RipWiring {
 public:
-    // `drive`: the "--drive" word the device was made from; `settingsPath`:
-    // DiscMind.INI (section Rip); `onStateChanged`: the menus ask again.
-    RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive,
-              std::string settingsPath);
+    // `drive`: the "--drive" word the device was made from. The settings
+    // of section Rip are the program state's (the options dialog changes them).
+    RipWiring(ProgramState& state, PlayerEngine& engine, MessageBox& msg, QWidget& player, std::string drive);
     ~RipWiring();
     RipWiring(const RipWiring&) = delete;
     RipWiring& operator=(const RipWiring&) = delete;
@@ -35,13 +36,13 @@ public:
 
 private:
     void Closed();
+    RipAlbum UnknownDiscAlbum(const SecureReader& reader) const;
 
     ProgramState& m_state;
     PlayerEngine& m_engine;
     MessageBox& m_msg;
     QWidget& m_player;
     std::string m_drive;
-    std::string m_settingsPath;
     std::unique_ptr<RipWorker> m_worker;
     RipProgressDialog* m_dialog = nullptr;
     std::function<void()> m_onClosed;

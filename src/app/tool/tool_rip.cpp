@@ -14,6 +14,10 @@
 #include "archive/rip_log.h"
 #include "archive/rip_settings.h"
 #include "config/settings_file.h"
+#include "device/clock.h"
+#include "device/device_error.h"
+#include "platform/drive_for_path.h"
+#include "platform/null_audio_sink.h"
 #include "platform/secure_reader_factory.h"
 
 #include <QCoreApplication>
@@ -33,6 +37,23 @@ void PrintProgress(const dm::RipProgress& p) {
     std::fprintf(stderr, "\rtrack %02d (%d/%d) %3d%%  disc %3d%%  %5.1fx  left %02d:%02d ", p.track, p.trackIndex + 1,
                  p.trackCount, int(p.trackFraction * 100), int(p.totalFraction * 100), p.speed, left / 60, left % 60);
     std::fflush(stderr);
+}
+
+// The CD-Text of the source; none when it cannot be read (the rip goes on
+// without titles then).
+dm::CdText ReadSourceCdText(const std::string& source) {
+    dm::SteadyClock clock;
+    auto device = dm::MakeDriveForPath(source, std::make_unique<dm::NullAudioSink>(clock), clock);
+    dm::CdText text;
+    try {
+        device->Open();
+        if (device->IsReady())
+            text = device->ReadCdText();
+        device->Close();
+    } catch (const dm::DeviceError&) {
+        return {};
+    }
+    return text;
 }
 
 int CmdRip(Args& args) {
@@ -61,6 +82,10 @@ int CmdRip(Args& args) {
         return Fail(error, 3);
     dm::RipAlbum album = dm::LoadRipAlbum(folder ? FolderArg(*folder) : std::string(), reader->Layout());
     if (!album.known)
+        album = dm::CdTextRipAlbum(dm::TocFromLayout(reader->Layout()), ReadSourceCdText(source));
+    if (album.fromCdText)
+        std::fprintf(stderr, "discmind-tool: the disc is not in the collection: it is saved under its CD-Text\n");
+    else if (!album.known)
         std::fprintf(stderr,
                      "discmind-tool: the disc is not in the collection: it is saved as \"New CD\" with "
                      "\"Track NN\" titles\n");

@@ -162,8 +162,11 @@ std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::strin
     for (std::size_t i = 0; i < g.offsets.size(); ++i)
         if (g.offsets[i] < 0 || (i > 0 && g.offsets[i] <= g.offsets[i - 1]))
             return fail("track offsets do not increase");
-    // Frames and seconds on the device's millisecond scale.
+    // Frames and seconds on the device's millisecond scale; a disc past a
+    // day is refused before the scaling could overflow.
     constexpr long long kMaxMs = 24LL * 3600 * 1000;
+    if (g.seconds > kMaxMs / 1000 || g.offsets.back() > kMaxMs / 1000 * 75)
+        return fail("disc length does not follow the last track");
     const long long leadOut = g.seconds * 1000;
     std::vector<long long> starts;
     for (long long f : g.offsets)

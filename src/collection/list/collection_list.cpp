@@ -112,14 +112,6 @@ std::string TotalText(int32_t ms) {
     return out;
 }
 
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return out;
-}
-
 } // namespace
 
 CollectionList::LoadResult CollectionList::Load(const std::string& folder, int kind) {
@@ -209,7 +201,7 @@ std::string CollectionList::Cell(std::size_t row, int column) const {
     case cRemarks: return a.Remarks.Str();
     case cUrl: return a.Url.Str();
     case cDiscId: return DiscIdText(a.DiscID);
-    case cFileName: return Upper(a.FileName.View());
+    case cFileName: return a.FileName.Str(); // the key of the album's files: as on disk
     case cForeign: return Number(a.Foreign);
     case cSending: return Number(int32_t(a.Sending));
     case cTitleReading: return a.TitleReading.Str();

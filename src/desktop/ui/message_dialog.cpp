@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/ui/message_dialog.h"
 
+#include "desktop/ui/window_buttons.h"
+
 #include "desktop/ui/japanese_fonts.h"
 #include "desktop/ui/kind_pictures.h"
 #include "desktop/ui/qt_sjis.h"
@@ -41,9 +43,10 @@ QString Text(std::string_view sjis) { return FromSjis(std::string(sjis)); }
 
 } // namespace
 
-MessageDialog::MessageDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmMessage"));
+    // A fixed border and no title-bar buttons: only an answer closes it.
+    SetTitleButtons(this, TitleButtons::None);
     setWindowTitle(QStringLiteral("ディスクマインドプレーヤー"));
     setModal(true);
     setAutoFillBackground(true);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/ui/batch_send_dialog.h"
 
+#include "desktop/ui/window_buttons.h"
+
 #include "config/settings.h"
 #include "core/sjis.h"
 #include "online/lookup/mail_check.h"
@@ -41,6 +43,7 @@ BatchSendDialog::BatchSendDialog(OnlineContext context, AlbumRecord* playerAlbum
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_context(std::move(context)), m_playerAlbum(playerAlbum), m_rows(std::move(rows)), m_unsentCount(unsentCount) {
     setObjectName(QStringLiteral("FrmSendAll"));
+    SetTitleButtons(this, TitleButtons::CloseOnly);
     setWindowTitle(Ui("未送信ＣＤ情報の送信"));
     setModal(true);
 

@@ -48,6 +48,7 @@ OptionsDialog::OptionsDialog(OptionsDialogEnv env, QWidget* parent) : QDialog(pa
     m_pageControl->addTab(BuildAttachPage(), Ui("Attach"));
     m_pageControl->addTab(BuildFontPage(), Ui("ﾌｫﾝﾄ"));
     m_pageControl->addTab(BuildOtherPage(), Ui("その他"));
+    m_pageControl->addTab(BuildRipPage(), Ui("ＦＬＡＣ保存"));
 
     m_btnOK = new QPushButton(QStringLiteral("OK"));
     m_btnOK->setObjectName(QStringLiteral("BtnOK"));
@@ -130,6 +131,7 @@ void OptionsDialog::ShowSettings() {
 
     m_colors = {o.TitleFontColor, o.ListFontColor, o.ZoshoFontColor, o.ZoshoBackColor};
     ShowDisplaySettings(o);
+    ShowRipSettings();
     m_grpBackPattern->setEnabled(m_env.state.colorDepth > 8);
 
     m_chkDefault->setChecked(o.Default);
@@ -212,6 +214,7 @@ void OptionsDialog::ConnectChanges() {
     for (QLineEdit* e : {m_edtMail1, m_edtMail2})
         connect(e, &QLineEdit::textEdited, this, &OptionsDialog::MarkChanged);
     connect(m_chkDirect, &QCheckBox::toggled, m_lstProvide, [this](bool on) { m_lstProvide->setEnabled(!on); });
+    ConnectRipChanges();
     for (int i = 0; i < kFolderSlots; ++i) {
         connect(m_edtFolder[i], &QLineEdit::editingFinished, this, [this, i] { FolderBoxLeft(i); });
         connect(m_btnBrowse[i], &QPushButton::clicked, this, [this, i] { Browse(i); });
@@ -261,6 +264,7 @@ void OptionsDialog::Apply() {
     mb.Use = m_chkMusicBrainz->isChecked();
     mb.First = m_chkMusicBrainzFirst->isChecked();
     mb.CoverArt = m_chkCoverArt->isChecked();
+    TakeRipSettings();
     OptionsApplier applier(m_env.state.settings, m_env.state.colorDepth, m_env.file, m_env.desktop, m_env.messages,
                            std::move(hooks));
     applier.Apply(ChosenSettings(), ChosenFolderBoxes());

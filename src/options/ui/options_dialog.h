@@ -25,6 +25,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabWidget;
 class QToolButton;
 
@@ -91,6 +92,11 @@ private:
     QWidget* BuildAttachPage();
     QWidget* BuildFontPage();
     QWidget* BuildOtherPage();
+    // ＦＬＡＣ保存: the settings of saving discs as FLAC (section Rip).
+    QWidget* BuildRipPage();
+    void ShowRipSettings();
+    void TakeRipSettings();
+    void ConnectRipChanges();
     QWidget* FolderGroup(FolderSlot slot, const char* caption, const char* boxCaption);
     QWidget* FontGroup(FontSlot slot, const char* caption);
 
@@ -125,6 +131,13 @@ private:
     QCheckBox* m_chkMusicBrainz = nullptr;
     QCheckBox* m_chkMusicBrainzFirst = nullptr;
     QCheckBox* m_chkCoverArt = nullptr;
+    // ＦＬＡＣ保存
+    QLineEdit* m_edtMusicFolder = nullptr;
+    QLineEdit* m_edtNamePattern = nullptr;
+    QComboBox* m_cboFlacLevel = nullptr;
+    QSpinBox* m_spnReadOffset = nullptr;
+    QLineEdit* m_edtAccurateRip = nullptr;
+    QCheckBox* m_chkHiddenTrack = nullptr;
     // ｻｰﾊﾞｰ
     QListWidget* m_lstServers = nullptr;
     QListWidget* m_lstServersInUse = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/engine/disc_identifier.h"
 
+#include "player/engine/display_math.h"
+
 #include "config/settings.h"
 #include "core/collection_store.h"
 #include "core/disc_id.h"
@@ -129,6 +131,10 @@ void DiscIdentifier::FindAlbum(uint32_t oldId) {
         ShowCdText();
 
     if (!found.known && m_settings.option.DialUP) {
+        if (m_userWaiting) {
+            m_heldLookup = s.CurrentAlbum.DiscID;
+            return;
+        }
         s.TimerBusy = true;
         const bool ok = m_lookup.Lookup(s);
         s.TimerBusy = false;
@@ -142,7 +148,7 @@ void DiscIdentifier::FindAlbum(uint32_t oldId) {
 void DiscIdentifier::ShowDisc() {
     PlayerState& s = m_state;
     m_view.FillTrackList();
-    s.RestLength = s.CurrentAlbum.TotalLength - s.Len(s.TrackOfRow(1));
+    s.RestLength = MusicTotalLength(s) - (s.Playable(s.TrackOfRow(1)) ? s.Len(s.TrackOfRow(1)) : 0);
 
     s.InTrack = 0;
     s.InPosition = -1;
@@ -352,6 +358,23 @@ void DiscIdentifier::LookUpOnServer(const std::function<void()>& beforeWait) {
         Guarded([&] { m_modes.Leave(int(s.playMode)); });
     if (beforeWait)
         beforeWait();
+    const bool found = m_lookup.Lookup(s);
+    s.TimerBusy = false;
+    if (found)
+        ApplyLookupResult();
+}
+
+void DiscIdentifier::RunHeldLookup() {
+    PlayerState& s = m_state;
+    const uint32_t id = m_heldLookup;
+    m_heldLookup = 0;
+    if (!s.HasDisc() || s.CurrentAlbum.DiscID != id || s.AlbumKnown || !s.CurrentAlbum.FileName.empty() ||
+        s.playMode == PlayMode::Thumb || !m_settings.option.DialUP)
+        return;
+    s.TimerBusy = true;
+    // The track list in disc order before the found titles fill it.
+    if (s.playMode == PlayMode::Random || s.playMode == PlayMode::Program)
+        Guarded([&] { m_modes.Leave(int(s.playMode)); });
     const bool found = m_lookup.Lookup(s);
     s.TimerBusy = false;
     if (found)

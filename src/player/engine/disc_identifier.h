@@ -56,6 +56,13 @@ public:
     // The collection list deleted the loaded album from the collection.
     void LoadedAlbumDeleted();
 
+    // While the user answers another window, a disc that would be looked up
+    // on a server is only noted; the lookup, which asks the user, runs from
+    // the first tick after (RunHeldLookup) if the disc is still there.
+    void SetUserWaiting(bool waiting) { m_userWaiting = waiting; }
+    bool HasHeldLookup() const { return m_heldLookup != 0; }
+    void RunHeldLookup();
+
 private:
     void Identify();
     // The table of contents and the album it describes; the old-style
@@ -83,6 +90,8 @@ private:
     DrivePlay& m_drive;
     ThumbRecorder& m_recorder;
     PlayModes& m_modes;
+    bool m_userWaiting = false;
+    uint32_t m_heldLookup = 0; // DiscID of the disc whose lookup waits
 };
 
 } // namespace dm

@@ -41,16 +41,27 @@ SjisText TimeModeName(int mode) {
     }
 }
 
+namespace {
+
+// A data track's row is shown but never played: no total counts it. Without
+// a table of contents read here every row counts.
+bool PlayedRow(const PlayerState& state, const PlayRow& row) {
+    return state.TrackCount() == 0 || state.Playable(row.track);
+}
+
+} // namespace
+
 std::string TimeText(const PlayerState& state, int32_t p, int32_t s, int32_t L) {
     switch (state.TimeMode) {
     case 1:
         if (state.playMode == PlayMode::Program) {
             int seconds = 0;
             for (const PlayRow& row : state.rows)
-                seconds += RowSeconds(row);
+                if (PlayedRow(state, row))
+                    seconds += RowSeconds(row);
             return FormatMinSec(seconds);
         }
-        return MinSecText(state.CurrentAlbum.TotalLength);
+        return MinSecText(MusicTotalLength(state));
     case 2: return MinSecText(int64_t(s) + L + state.RestLength - p);
     case 3: return MinSecText(L);
     case 4: return MinSecText(int64_t(L) - (int64_t(p) - s));
@@ -59,10 +70,26 @@ std::string TimeText(const PlayerState& state, int32_t p, int32_t s, int32_t L) 
     }
 }
 
+int32_t MusicTotalLength(const PlayerState& state) {
+    const int n = state.TrackCount();
+    bool allMusic = true;
+    for (int t = 1; t <= n && allMusic; ++t)
+        allMusic = state.Playable(t);
+    if (allMusic)
+        return state.CurrentAlbum.TotalLength;
+    int64_t sum = 0;
+    for (int t = 1; t <= n; ++t)
+        if (state.Playable(t))
+            sum += state.PlayEnd(t) - state.Start(t);
+    return int32_t(sum);
+}
+
 int32_t ComputeRestLength(const PlayerState& state) {
     int64_t sum = 0;
     for (int r = state.CurrentTrack + 1; r <= state.RowCount(); ++r) {
         const PlayRow& row = state.rows[std::size_t(r - 1)];
+        if (!PlayedRow(state, row))
+            continue;
         if (state.playMode == PlayMode::Program) {
             sum += int64_t(RowSeconds(row)) * 1000;
         } else if (row.track >= 1 && row.track <= int(state.CurrentTracks.size())) {

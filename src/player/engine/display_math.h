@@ -37,6 +37,9 @@ std::string TimeText(const PlayerState& state, int32_t p, int32_t s, int32_t L);
 // RestLength: the lengths of the rows after the current one; in Program
 // mode read back from their "長さ", otherwise the tracks' stored lengths.
 int32_t ComputeRestLength(const PlayerState& state);
+// The disc's total for the time panel: its length, or on a disc that holds
+// data too (an enhanced CD) the length of its music only.
+int32_t MusicTotalLength(const PlayerState& state);
 
 // The 30 point marks for track t of the selected row (start s, stored
 // length L), the In button being usable.

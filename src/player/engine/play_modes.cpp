@@ -337,9 +337,13 @@ void PlayModes::EnterThumb() {
     s.CurrentTrack = 1;
     if (s.transportState == TransportState::Playing || s.transportState == TransportState::Paused)
         m_view.ShowStopped();
+    // The mode is half entered while the user answers: the ticks wait.
+    const bool wasBusy = s.TimerBusy;
+    s.TimerBusy = true;
     const MsgAnswer answer =
         m_messages.MsgBox(Sjis("ＳＯＵＮＤサムネイルを作成します。"), Sjis("作成中はタスクトレイに格納できません。"),
                           {}, mkConfirm, MsgButtons::OkCancel);
+    s.TimerBusy = wasBusy;
     if (answer != MsgAnswer::Ok) {
         Leave(int(PlayMode::Thumb));
         return;

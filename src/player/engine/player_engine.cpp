@@ -16,11 +16,11 @@ namespace dm {
 PlayerEngine::PlayerEngine(PlayerState& state, CdDevice& device, const Settings& settings, PlayerDisplay& display,
                            PlayerTimers& timers, MessageBox& messages, ServerLookup& lookup, ThumbWave& wave)
     : m_state(state), m_device(device), m_settings(settings), m_display(display), m_timers(timers),
-      m_view(state, device, settings, display), m_drive(device),
+      m_messages(messages), m_view(state, device, settings, display), m_drive(device),
       m_sequencer(std::make_unique<ThumbSequencer>(state, wave, display)),
-      m_recorder(state, settings, wave, display, messages, m_view, m_observers),
-      m_modes(state, device, settings, display, messages, *m_sequencer, m_view, m_drive, m_recorder),
-      m_identifier(state, device, settings, display, messages, lookup, *m_sequencer, m_observers, m_view, m_drive,
+      m_recorder(state, settings, wave, display, m_messages, m_view, m_observers),
+      m_modes(state, device, settings, display, m_messages, *m_sequencer, m_view, m_drive, m_recorder),
+      m_identifier(state, device, settings, display, m_messages, lookup, *m_sequencer, m_observers, m_view, m_drive,
                    m_recorder, m_modes),
       m_transport(state, device, display, timers, m_view, m_drive, m_recorder, m_modes, m_identifier) {}
 
@@ -37,7 +37,7 @@ void PlayerEngine::RemoveObserver(AlbumObserver* observer) {
 
 // ---- tick ---------------------------------------------------------------
 
-void PlayerEngine::Tick() {
+void PlayerEngine::Tick(bool userWaiting) {
     if (m_state.TimerBusy)
         return;
     if (m_timers.BarInterval() == 1) {
@@ -45,6 +45,22 @@ void PlayerEngine::Tick() {
             m_display.StartInTray();
         m_timers.SetBarInterval(500);
     }
+    // What waited for the user comes first; this tick does nothing else, so
+    // that the ticks run while a box shown here start from a whole state.
+    if (!userWaiting && (m_messages.HasHeld() || m_identifier.HasHeldLookup())) {
+        m_messages.ShowHeld();
+        if (m_identifier.HasHeldLookup())
+            m_identifier.RunHeldLookup();
+        return;
+    }
+    m_messages.SetHolding(userWaiting);
+    m_identifier.SetUserWaiting(userWaiting);
+    TickSteps();
+    m_messages.SetHolding(false);
+    m_identifier.SetUserWaiting(false);
+}
+
+void PlayerEngine::TickSteps() {
     m_sequencer->Step();
     Guarded([&] {
         switch (m_state.discState) {

@@ -11,6 +11,7 @@
 #include "player/engine/disc_identifier.h"
 #include "player/engine/drive_play.h"
 #include "player/engine/engine_view.h"
+#include "player/engine/held_messages.h"
 #include "player/engine/play_modes.h"
 #include "player/engine/player_display.h"
 #include "player/engine/player_state.h"
@@ -55,7 +56,10 @@ public:
     ThumbSequencer& Sequencer() { return *m_sequencer; }
 
     // ---- timers ------------------------------------------------------
-    void Tick(); // TmrBarTimer
+    // TmrBarTimer. `userWaiting`: a modal window waits for the user; the
+    // tick runs on, but what would ask the user waits for the next tick
+    // without one.
+    void Tick(bool userWaiting = false);
     void StepTimerTick() { m_transport.StepTimerTick(); }
 
     // ---- the window's commands (see Transport) -------------------------
@@ -105,6 +109,7 @@ public:
     void SavePoints() { m_identifier.SavePoints(); }
 
 private:
+    void TickSteps();
     void PlayingStep();
 
     PlayerState& m_state;
@@ -113,6 +118,7 @@ private:
     PlayerDisplay& m_display;
     PlayerTimers& m_timers;
     std::vector<AlbumObserver*> m_observers;
+    HeldMessages m_messages;
     EngineView m_view;
     DrivePlay m_drive;
     std::unique_ptr<ThumbSequencer> m_sequencer;

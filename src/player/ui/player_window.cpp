@@ -322,13 +322,12 @@ void PlayerWindow::AttachEngine(PlayerEngine* engine) {
 }
 
 void PlayerWindow::TmrBarTimer() {
-    // While a modal box waits for the user (a message, the chooser, an
-    // editor's question) the tick waits too: nothing of the player may
-    // act, or ask, behind it.
-    if (QApplication::activeModalWidget())
-        return;
+    // Play modes and the disc go on while a modal window waits for the user
+    // (a message, the options, an editor's question); only what would ask
+    // the user behind it waits until it is answered.
     if (m_engine) {
-        m_engine->Tick(); // the engine sets the interval after its first tick
+        // the engine sets the interval after its first tick
+        m_engine->Tick(QApplication::activeModalWidget() != nullptr);
         return;
     }
     if (m_firstTick) {

@@ -83,6 +83,11 @@ void LabelOptionsDialog::ShowPlace(int place) {
         b->setChecked(true);
 }
 
+void LabelOptionsDialog::PlaceAdvanced(int place) {
+    m_copy.LastPosition = place;
+    ShowPlace(place);
+}
+
 LabelFont LabelOptionsDialog::ReadFont(const FontControls& c, const LabelFont& old) const {
     if (!c.m_face)
         return old;

@@ -2,7 +2,8 @@
 #pragma once
 // The print options dialog ("印刷オプション"): the page of the label's kind
 // with its marks, fonts, mark before the title and place on the sheet.
-// Opening keeps a copy of the settings, which "ｷｬﾝｾﾙ" puts back.
+// Opening keeps a copy of the settings, which "ｷｬﾝｾﾙ" puts back (all but the
+// place a print made meanwhile moved on).
 #include "printing/label_options.h"
 #include "printing/label_settings.h"
 
@@ -37,8 +38,9 @@ public:
     LabelOptionsDialog(LabelKind kind, LabelSettingsStore& store, const QStringList& fontFaces, LabelOptionsHooks hooks,
                        QWidget* parent = nullptr);
 
-    // Shows a new place (after a print moved it on).
-    void ShowPlace(int place);
+    // A confirmed print moved the place on: shown, and kept by "ｷｬﾝｾﾙ" (the
+    // sheet's used place is not given back).
+    void PlaceAdvanced(int place);
 
     // One font's controls.
     struct FontControls {
@@ -62,6 +64,7 @@ private:
     QWidget* AssemblePage(QWidget* page, QLayout* marks, int places, int columns, QGridLayout* fonts);
     FontControls BuildFont(const char* name, LabelFontRole role, bool sortedFaces);
     void Load(const LabelSettings& s);
+    void ShowPlace(int place);
     void LoadFont(const FontControls& c, const LabelFont& f, LabelFontRole role);
     LabelFont ReadFont(const FontControls& c, const LabelFont& old) const;
     // The dialog's values into the settings.

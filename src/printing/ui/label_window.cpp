@@ -171,7 +171,7 @@ void LabelWindow::BtnPrintClick() {
     s.LastPosition = NextPlace(Kind(), s.LastPosition);
     m_env.settings->Set(s);
     if (m_options)
-        m_options->ShowPlace(s.LastPosition);
+        m_options->PlaceAdvanced(s.LastPosition);
     if (m_preview)
         m_preview->Refresh();
 }

@@ -80,6 +80,23 @@ TEST_F(ToolRip, ProgressAndTheUnknownDiscOnStderr) {
     EXPECT_NE(loud.out.find("2 tracks: 2 not checked"), std::string::npos) << loud.out;
 }
 
+// A disc the collection does not know is named by its CD-Text, as the
+// player shows it; a track the CD-Text leaves blank keeps "Track NN".
+TEST_F(ToolRip, UnknownDiscWithCdTextIsNamedByIt) {
+    ASSERT_EQ(Tool("make-image " + at("t.cue") +
+                   " --tracks 4,4,4 --cdtext ms-jis --title 夏の記憶 --artist 青空 --titles '朝焼け|a/b|' "
+                   "--artists '青空|ゲスト|青空'")
+                  .code,
+              0);
+    const ToolRun run = Tool("rip " + at("t.cue") + " --out " + at("m") + " --quiet " + NoDatabase(), "2>&1");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.out.find("saved under its CD-Text"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(at("m/青空/夏の記憶/01 朝焼け.flac"))) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(at("m/青空/夏の記憶/02 a_b.flac"))) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(at("m/青空/夏の記憶/03 Track 03.flac"))) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(at("m/青空/夏の記憶/夏の記憶.cue")));
+}
+
 TEST_F(ToolRip, ExitCodes) {
     ASSERT_EQ(Tool("make-image " + at("d.cue") + " --tracks 4").code, 0);
     EXPECT_EQ(Tool("rip " + at("d.cue")).code, 64); // no --out

@@ -72,6 +72,9 @@ TEST(FixedField, CutsAndPadsInBytes) {
         {std::string(70, 'u'), 64, std::string(64, 'u')},
         {kana, 48, kana.substr(0, 48)},
         {"X" + kana, 48, "X" + kana.substr(0, 47)}, // ends on a lead byte
+        // Remarks of a database record keep their line breaks; a field does not.
+        {Sjis("作詞\n作曲\r\n編曲\t"), 16, Sjis("作詞 作曲  編曲 ")},
+        {"a\nb", 8, "a b" + Blanks(5)},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(dm::FixedField(c.cell, c.width), c.expected) << c.cell.size() << " to " << c.width;
@@ -100,6 +103,15 @@ TEST(ListText, LongTitleAndShortAddress) {
     EXPECT_EQ(row.substr(row.size() - 59), "example.jp" + Blanks(48) + " ");
     // "0001 ", then ten fields each followed by a blank.
     EXPECT_EQ(row.size(), 5u + 48 + 32 + 12 + 4 + 8 + 10 + 6 + 32 + 48 + 58 + 10);
+}
+
+TEST(ListText, MultiLineRemarksStayInTheirRow) {
+    auto t = ExampleList();
+    t.rows[0][9] = Sjis("作詞：山田\n作曲：鈴木");
+    const auto lines = Lines(dm::ListText(Sjis("全て"), t));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].find('\n'), std::string::npos);
+    EXPECT_NE(lines[2].find(Sjis("作詞：山田 作曲：鈴木")), std::string::npos);
 }
 
 TEST(ListText, KnownColumnsInTableOrderOthersSkipped) {

@@ -227,6 +227,25 @@ TEST_F(DcdbImportTest, FolderTreesAndDamagedArchivesKeepWhatWasRead) {
     EXPECT_EQ(m_counts.records, 0u);
 }
 
+TEST_F(DcdbImportTest, LengthsTooLargeToScaleAreBadRecords) {
+    const std::string huge = "88888888888888888";
+    const std::string offsets = "# xmcd\n#\n# Track frame offsets:\n#\t150\n#\t";
+    const Files files = {
+        {"rock/11111111", offsets + "9000\n#\n# Disc length: " + huge + " seconds\nDTITLE=A / B\n"},
+        {"rock/22222222", offsets + huge + "\n#\n# Disc length: 300 seconds\nDTITLE=A / B\n"},
+        {"rock/33333333", offsets + huge + "\n#\n# Disc length: " + huge + " seconds\nDTITLE=A / B\n"},
+        {"misc/44444444", Record(2, "Kept")},
+    };
+    const std::string dump = m_dir.str() + "huge.tar";
+    WriteArchive(dump, ARCHIVE_FILTER_NONE, files);
+    const auto bad = Import({dump});
+    EXPECT_EQ(m_counts.added, 1u);
+    EXPECT_EQ(m_counts.bad, 3u);
+    for (const char* name : {"rock/11111111", "rock/22222222", "rock/33333333"})
+        EXPECT_EQ(bad.count(name), 1u) << name;
+    EXPECT_EQ(Header(IdOf(2)).Title.Str(), "Kept");
+}
+
 TEST_F(DcdbImportTest, TheHeaderIndexIsBuiltForTheStore) {
     const std::string dump = m_dir.str() + "dump.tar";
     WriteArchive(dump, ARCHIVE_FILTER_NONE, DumpFiles());

@@ -115,12 +115,12 @@ TEST(CollectionListCells, TotalTimeRoundsHalfToEvenAndMinutesPass99) {
     for (const auto& c : cases) {
         dmtest::TempDir dir;
         dm::AlbumRecord a = dmtest::MakeAlbum(0xAB, c.ms, {1000});
-        a.FileName.Set("ab_2"); // lower case on disk shows upper case
+        a.FileName.Set("ab_2"); // lower case on disk: the cell keeps the name the files have
         ASSERT_TRUE(dm::WriteAlbum(dir.path(), a, {}, false, false));
         CollectionList l;
         ASSERT_EQ(l.Load(dir.path(), dm::kAllList), CollectionList::LoadResult::Loaded);
         EXPECT_EQ(l.Cell(0, l.FindColumn("総時間")), c.text) << c.ms;
-        EXPECT_EQ(l.Cell(0, l.FindColumn("FileName")), "AB_2");
+        EXPECT_EQ(l.Cell(0, l.FindColumn("FileName")), "ab_2");
         EXPECT_EQ(l.Cell(0, l.FindColumn("DiscID")), "000000AB");
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the options dialog on sample settings for a look at it:
-//   options_dialog_demo [page 0..7]
+//   options_dialog_demo [page 0..8]
 #include "config/settings_file.h"
 #include "core/sjis.h"
 #include "desktop/ui/japanese_fonts.h"

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -93,9 +94,9 @@ TEST_F(OptionsDialogTest, ShowingTheDialogShowsEverySettingWithItsFallbacks) {
     auto d = Make();
 
     EXPECT_EQ(d->windowTitle(), U("[オプション]"));
-    ASSERT_EQ(Child<QTabWidget>(*d, "PageControl")->count(), 8);
-    const char* pages[] = {"接続", "検索", "ｻｰﾊﾞｰ", "ﾌｫﾙﾀﾞｰ", "ｻﾑﾈｲﾙ", "Attach", "ﾌｫﾝﾄ", "その他"};
-    for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(Child<QTabWidget>(*d, "PageControl")->count(), 9);
+    const char* pages[] = {"接続", "検索", "ｻｰﾊﾞｰ", "ﾌｫﾙﾀﾞｰ", "ｻﾑﾈｲﾙ", "Attach", "ﾌｫﾝﾄ", "その他", "ＦＬＡＣ保存"};
+    for (int i = 0; i < 9; ++i)
         EXPECT_EQ(Child<QTabWidget>(*d, "PageControl")->tabText(i), U(pages[i]));
     EXPECT_FALSE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
 
@@ -344,4 +345,41 @@ TEST_F(OptionsDialogTest, MusicBrainzSwitchesAreShownAndStoredWhenApplied) {
     EXPECT_FALSE(mb.CoverArt);
     EXPECT_EQ(file.Load(tmp.str()).musicBrainz, mb);
     EXPECT_EQ(mb.Server, "https://musicbrainz.org");
+}
+
+TEST_F(OptionsDialogTest, TheFlacPageShowsAndStoresTheRipSettings) {
+    state.settings.rip.ReadOffset = 6;
+    auto d = Make();
+    d->show();
+    auto* folder = Child<QLineEdit>(*d, "EdtMusicFolder");
+    auto* pattern = Child<QLineEdit>(*d, "EdtNamePattern");
+    auto* level = Child<QComboBox>(*d, "CboFlacLevel");
+    auto* offset = Child<QSpinBox>(*d, "SpnReadOffset");
+    auto* database = Child<QLineEdit>(*d, "EdtAccurateRip");
+    auto* hidden = Child<QCheckBox>(*d, "ChkHiddenTrack");
+    EXPECT_EQ(folder->text(), QString());
+    EXPECT_EQ(pattern->text(), QString::fromUtf8(dm::kDefaultRipNamePattern));
+    EXPECT_EQ(level->currentText(), QStringLiteral("5"));
+    EXPECT_EQ(offset->value(), 6);
+    EXPECT_EQ(database->text(), QString::fromUtf8(dm::kDefaultAccurateRipUrl));
+    EXPECT_FALSE(hidden->isChecked());
+    EXPECT_FALSE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
+
+    QTest::keyClicks(folder, QStringLiteral("/home/u/"));
+    EXPECT_TRUE(Child<QPushButton>(*d, "BtnApply")->isEnabled());
+    folder->setText(QStringLiteral("/home/u/音楽"));
+    pattern->clear(); // an empty pattern is the default one
+    level->setCurrentIndex(8);
+    offset->setValue(-30);
+    database->setText(QString());
+    hidden->setChecked(true);
+    Child<QPushButton>(*d, "BtnApply")->click();
+    const dm::RipSettings& r = state.settings.rip;
+    EXPECT_EQ(r.MusicFolder, "/home/u/音楽");
+    EXPECT_EQ(r.NamePattern, dm::kDefaultRipNamePattern);
+    EXPECT_EQ(r.FlacLevel, 8);
+    EXPECT_EQ(r.ReadOffset, -30);
+    EXPECT_EQ(r.AccurateRip, "");
+    EXPECT_TRUE(r.HiddenTrack);
+    EXPECT_EQ(file.Load(tmp.str()).rip, r);
 }

@@ -214,3 +214,23 @@ TEST(ReadStalls, AStallIsNotTheEndOfARange) {
         }
     }
 }
+
+// The data track is never played, so no total shown counts it: the disc's
+// total, the time left and a program's total are of the songs only.
+TEST(DataTracks, TheTimePanelsTotalsCountTheSongsOnly) {
+    EngineHarness h;
+    const SimDisc d = EnhancedDisc(true);
+    const std::string base = h.StoreAlbum(d);
+    WriteProgram(h, base, {4, 2, 4, 1});
+    h.Insert(d);
+    h.Tick();
+    ASSERT_EQ(h.state.TimeMode, 1);
+    EXPECT_EQ(FakePlayerDisplay::Utf8(h.display.timeText), "01：00"); // three songs of 20 s
+    EXPECT_EQ(h.state.RestLength, 40000); // the two songs after the first
+    h.engine().EnterMode(PlayMode::Program);
+    ASSERT_EQ(h.state.playMode, PlayMode::Program);
+    h.engine().TimePanelClick(true);
+    while (h.state.TimeMode != 1)
+        h.engine().TimePanelClick(true);
+    EXPECT_EQ(FakePlayerDisplay::Utf8(h.display.timeText), "00：40"); // songs 2 and 1
+}

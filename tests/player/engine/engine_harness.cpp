@@ -60,13 +60,13 @@ void EngineHarness::Insert(dm::SimDisc d) {
     drive.InsertDisc(std::move(d));
 }
 
-void EngineHarness::Tick() { engine().Tick(); }
+void EngineHarness::Tick() { engine().Tick(userWaiting); }
 
 void EngineHarness::Wait(int ms) {
     for (int t = 0; t < ms; t += 500) {
         clock.Advance(500);
         if (timers.barEnabled)
-            engine().Tick();
+            engine().Tick(userWaiting);
     }
 }
 

@@ -118,6 +118,8 @@ public:
     FakeThumbWave wave;
     FakeObserver observer;
     dm::SimDisc disc;
+    // Ticks run as they do while a modal window waits for the user.
+    bool userWaiting = false;
 
 private:
     std::unique_ptr<dm::PlayerEngine> m_engine;

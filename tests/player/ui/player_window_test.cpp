@@ -37,22 +37,20 @@ protected:
     PlayerWindowHarness h;
 };
 
-// A tick while a modal box waits (the editor's "close without saving?",
-// a message) does nothing: no disc is taken in, nothing is asked over it.
-TEST_F(PlayerWindowScenario, TheTimerWaitsWhileAModalBoxIsOpen) {
+// A tick while a modal box waits (the options, a message) goes on: the disc
+// is taken in behind it; only what would ask the user waits.
+TEST_F(PlayerWindowScenario, TheTimerRunsOnWhileAModalBoxIsOpen) {
     h.drive.InsertDisc(dm::SimDisc::FromLengths({20000, 20000}));
     QDialog box;
     box.setModal(true);
-    dm::DiscState during = dm::DiscState::Present;
+    dm::DiscState during = dm::DiscState::NoDisc;
     QTimer::singleShot(0, &box, [&] {
         QMetaObject::invokeMethod(h.window.get(), "TmrBarTimer");
         during = h.player().discState;
         box.accept();
     });
     box.exec();
-    EXPECT_EQ(during, dm::DiscState::NoDisc);
-    QMetaObject::invokeMethod(h.window.get(), "TmrBarTimer");
-    EXPECT_EQ(h.player().discState, dm::DiscState::Present);
+    EXPECT_EQ(during, dm::DiscState::Present);
 }
 
 TEST_F(PlayerWindowScenario, WithoutADiscOnlyEjectIsUsable) {

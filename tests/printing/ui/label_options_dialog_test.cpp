@@ -164,6 +164,28 @@ TEST(LabelOptionsDialog, CancelPutsBackWhatPreviewStored) {
     EXPECT_TRUE(f.window->CloseForCloseAll());
 }
 
+// A label printed while the dialog is open used its place: Cancel puts the
+// other settings back but leaves the place where the print moved it.
+TEST(LabelOptionsDialog, CancelKeepsThePlaceAConfirmedPrintMovedOn) {
+    LabelWindowFixture f(LabelKind::Cassette);
+    f.window->Load("Album", "Band", LabelRows(2));
+    const LabelSettings before = f.store.Get(LabelKind::Cassette);
+    ASSERT_EQ(before.LastPosition, 0);
+    LabelOptionsDialog* d = OpenOptions(f);
+    Child<QCheckBox>(*d, "ChkTrack")->setChecked(!before.Track);
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnPreview"), Qt::LeftButton);
+    f.window->PreviewWindow()->close();
+    f.window->BtnPrintClick();
+    EXPECT_EQ(CheckedPlace(*d), 1);
+    f.printer.confirm = false; // a print the user called off moves nothing
+    f.window->BtnPrintClick();
+
+    QTest::mouseClick(Child<QPushButton>(*d, "BtnCancel"), Qt::LeftButton);
+    LabelSettings expected = before;
+    expected.LastPosition = 1;
+    EXPECT_EQ(f.store.Get(LabelKind::Cassette), expected);
+}
+
 TEST(LabelWindow, TheProgramClosingItsWindowsClosesThePreviewFirst) {
     LabelWindowFixture f(LabelKind::Md);
     OpenOptions(f);

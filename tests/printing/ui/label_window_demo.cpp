@@ -8,6 +8,8 @@
 #include "desktop/ui/japanese_fonts.h"
 #include "support/find_child.h"
 
+#include "desktop/ui/screen_fit.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPushButton>
@@ -19,6 +21,7 @@ using dmtest::Child;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.installEventFilter(new dm::ScreenFit(&app)); // as the program does
     dm::InstallJapaneseFontSubstitutes();
     const bool md = argc > 1 && std::strcmp(argv[1], "md") == 0;
     const char* extra = argc > 2 ? argv[2] : "";
@@ -46,7 +49,9 @@ int main(int argc, char** argv) {
         rows.push_back({dm::Sjis(titles[i]), (i < 9 ? "0" : "") + std::to_string(i + 1), dm::FormatMinSec(200 + i * 17),
                         i == 2 ? dm::Sjis("ゲスト") : ""});
     w->Load(dm::Sjis("夏の終わりのハーモニー"), dm::Sjis("青空楽団"), rows);
-    w->move(10, 10);
+    // The preview (640×820) opens over the label window: placed low, it
+    // shows that the preview still stays on the screen.
+    w->move(10, std::strcmp(extra, "preview") == 0 ? 300 : 10);
     w->show();
     if (std::strcmp(extra, "options") == 0 || std::strcmp(extra, "preview") == 0) {
         w->BtnOptionClick();

@@ -19,7 +19,9 @@ int CollectionListTableModel::columnCount(const QModelIndex& parent) const {
 QVariant CollectionListTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    return FromSjis(m_list.Cell(std::size_t(index.row()), index.column()));
+    const QString text = FromSjis(m_list.Cell(std::size_t(index.row()), index.column()));
+    // Base names are shown upper case whatever their case on disk.
+    return m_list.Header(index.column()) == "FileName" ? text.toUpper() : text;
 }
 
 QVariant CollectionListTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -6,6 +6,7 @@
 #include "collection/list/ui/home_page_picture.h"
 #include "collection/list/ui/list_progress_strip.h"
 #include "collection/list/ui/list_window_fonts.h"
+#include "desktop/ui/column_fit.h"
 #include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
@@ -85,13 +86,8 @@ void CollectionListWindow::BuildControls() {
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setMinimumSectionSize(8);
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
-    for (int c = 0; c < CollectionList::kColumnCount; ++c) {
-        const int w = CollectionList::ColumnWidth(c);
-        if (w < 0)
-            m_table->setColumnHidden(c, true);
-        else
-            m_table->setColumnWidth(c, w);
-    }
+    for (int c = 0; c < CollectionList::kColumnCount; ++c)
+        m_table->setColumnHidden(c, CollectionList::ColumnWidth(c) < 0);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { RowUpdate(); });
     connect(m_table, &QTableView::doubleClicked, this, [this] { OpenSelectedProperties(); });
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -234,6 +230,12 @@ QMenu* CollectionListWindow::Menu(const char* objectName) const { return m_menuT
 
 void CollectionListWindow::ApplyFonts() {
     ApplyListWindowFonts(m_env.state.settings.option, {m_titlePanel, m_sortPanel}, m_table);
+    // The widths follow the font: a DiscID or a category is never cut.
+    for (int c = 0; c < CollectionList::kColumnCount; ++c)
+        if (const int w = CollectionList::ColumnWidth(c); w >= 0)
+            m_table->setColumnWidth(
+                c,
+                FittedColumnWidth(m_table->font(), m_table->horizontalHeader()->font(), FromSjis(m_list.Header(c)), w));
 }
 
 int CollectionListWindow::CurrentRow() const {
@@ -263,8 +265,11 @@ void CollectionListWindow::MoveSelection(int delta) {
 
 void CollectionListWindow::ScrollColumns(int delta) {
     // The first scrolling column stays between 1 and 12 ("FileName").
+    // ScrollPerItem: the value is the column at the left edge; at 0 the
+    // narrow mark column shows before column 1.
     QScrollBar* bar = m_table->horizontalScrollBar();
-    bar->setValue(std::clamp(bar->value() + delta, 0, std::min(11, bar->maximum())));
+    const int last = m_list.FindColumn("FileName");
+    bar->setValue(std::clamp(bar->value() + delta, 0, std::min(last, bar->maximum())));
 }
 
 bool CollectionListWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -17,7 +17,9 @@ void CollectionListWindow::ShowThumbPlaying(bool playing) {
     m_thumbPlaying = playing;
     Action("MnuThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止(&S)" : "ｻﾑﾈｲﾙ再生(&S)"));
     Action("PopThumbPlay")->setText(Ui(playing ? "ｻﾑﾈｲﾙ再生停止" : "ｻﾑﾈｲﾙ再生"));
-    for (const char* name : {"MnuZoshoOpenJ", "MnuZoshoOpenW", "MnuZoshoOpenA"})
+    // Every switch of the list's kind waits: the DCDB list has no play menu
+    // to stop the playback from.
+    for (const char* name : {"MnuZoshoOpenJ", "MnuZoshoOpenW", "MnuZoshoOpenA", "MnuZoshoDcdb"})
         Action(name)->setEnabled(!playing);
     for (const char* name : {"MnuOutput", "MnuSort", "MnuFind"})
         Menu(name)->menuAction()->setEnabled(!playing);

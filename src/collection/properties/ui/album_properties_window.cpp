@@ -51,7 +51,9 @@ AlbumPropertiesWindow::AlbumPropertiesWindow(AlbumPropertiesEnv& env, PropertyWi
     m_list->SetRows(m_props->Rows(), thumbs);
     if (m_env.trackColumnWidths) {
         const std::vector<int> widths = m_env.trackColumnWidths();
-        for (std::size_t c = 0; c < widths.size() && c < 4; ++c)
+        // The last column ("ｻﾌﾞｱｰﾃｨｽﾄ/備考") takes the room left, never
+        // more: the player's list is wider than this one.
+        for (std::size_t c = 0; c < widths.size() && c < 3; ++c)
             if (widths[c] > 0)
                 m_list->setColumnWidth(int(c), widths[c]);
     }

@@ -63,6 +63,10 @@ PropertyTrackList::PropertyTrackList(QWidget* parent) : QTreeWidget(parent) {
     setContextMenuPolicy(Qt::CustomContextMenu);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
+    // The last column fills what the others leave, however little.
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(16);
+    header()->setSectionResizeMode(3, QHeaderView::Stretch);
     setColumnWidth(0, 200);
     setColumnWidth(1, 28);
     setColumnWidth(2, 64);

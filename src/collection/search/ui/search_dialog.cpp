@@ -3,6 +3,7 @@
 
 #include "collection/search/search_texts.h"
 #include "desktop/ui/qt_sjis.h"
+#include "desktop/ui/window_buttons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -48,8 +49,7 @@ W* Named(W* w, const char* name) {
 SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmFind"));
     // Fixed single border with the close box only.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    SetTitleButtons(this, TitleButtons::CloseOnly);
     setModal(false);
 
     m_rdbArtCD = Named(new QRadioButton(Ui("ｱｰﾃｨｽﾄ名からCD")), "RdbArtCD");
@@ -95,6 +95,10 @@ SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent) {
 
     m_cboFind->setEditable(true);
     m_cboFind->setInsertPolicy(QComboBox::NoInsert); // the history is ours
+    // What the user types is what is searched: no inline completion from
+    // the history (which would also re-case it); the history stays in the
+    // drop-down.
+    m_cboFind->setCompleter(nullptr);
     m_cboFind->setMinimumWidth(300);
     m_bBtnOK->setDefault(true); // Enter in the search text runs the search
     connect(m_bBtnOK, &QPushButton::clicked, this, &SearchDialog::searchRequested);

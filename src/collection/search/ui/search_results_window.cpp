@@ -7,6 +7,7 @@
 #include "collection/list/ui/home_page_picture.h"
 #include "collection/list/ui/list_window_fonts.h"
 #include "collection/list/ui/list_progress_strip.h"
+#include "desktop/ui/column_fit.h"
 #include "desktop/ui/qt_sjis.h"
 #include "collection/search/ui/search_busy_guard.h"
 #include "collection/search/ui/search_outputs.h"
@@ -142,7 +143,9 @@ void SearchResultsWindow::WriteLayout() {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         m_stgFR->setColumnHidden(int(c), columns[c].width < 0);
         if (columns[c].width >= 0)
-            m_stgFR->setColumnWidth(int(c), columns[c].width);
+            m_stgFR->setColumnWidth(int(c),
+                                    FittedColumnWidth(m_stgFR->font(), m_stgFR->horizontalHeader()->font(),
+                                                      QString::fromUtf8(columns[c].heading), columns[c].width));
     }
 }
 

@@ -252,15 +252,22 @@ TEST_F(ListWindowTest, RightAndLeftScrollOneColumnWithinTheVisibleOnes) {
     Open(dm::kWesternList);
     window->resize(300, 300);
     QCoreApplication::processEvents();
-    QScrollBar* bar = Find<QTableView>("StgZosho")->horizontalScrollBar();
+    QTableView* grid = Find<QTableView>("StgZosho");
+    // The user widened "FileName" beyond the window: every column may come first.
+    grid->setColumnWidth(window->List().FindColumn("FileName"), 1000);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = grid->horizontalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     Key(Qt::Key_Left);
     EXPECT_EQ(bar->value(), 0);
     for (int i = 0; i < 20; ++i)
         Key(Qt::Key_Right);
-    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()));
+    // "FileName" (column 12) is the last column that may come first.
+    ASSERT_GE(bar->maximum(), 12);
+    EXPECT_EQ(bar->value(), 12);
+    EXPECT_EQ(grid->columnAt(0), window->List().FindColumn("FileName"));
     Key(Qt::Key_Left);
-    EXPECT_EQ(bar->value(), std::min(11, bar->maximum()) - 1);
+    EXPECT_EQ(bar->value(), 11);
 }
 
 TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheWindow) {
@@ -293,6 +300,33 @@ TEST_F(ListWindowTest, DeletingRowsForgetsThePlayersAlbumAndTheLastRowClosesTheW
     EXPECT_EQ(box.messages.back().kind, dm::mkInfo);
     EXPECT_FALSE(std::filesystem::exists(state.settings.CollectionFolder + second + ".DIX"));
     EXPECT_FALSE(state.windowOpen[dm::wfCollection]);
+}
+
+// An album whose files are lower case on disk: shown upper case, but its
+// files, its thumbnail folder and the player's album are found by the name
+// they have.
+TEST_F(ListWindowTest, DeletingAnAlbumWithLowerCaseFilesRemovesAllOfIt) {
+    const std::string upper = Store({0x0A0B0C0D, "a", 1});
+    Store({0x02, "b", 1});
+    const std::string lower = "0a0b0c0d";
+    for (const char* ext : {".DIX", ".DCD"})
+        std::filesystem::rename(state.settings.CollectionFolder + upper + ext,
+                                state.settings.CollectionFolder + lower + ext);
+    std::filesystem::create_directories(state.settings.RecordFolder + lower);
+    state.player.CurrentAlbum.DiscID = 0x0A0B0C0D;
+    state.player.CurrentAlbum.FileName.Set(lower);
+    Open(dm::kWesternList);
+    ASSERT_EQ(Titles(), "a,b");
+    QTableView* grid = Find<QTableView>("StgZosho");
+    const int c = window->List().FindColumn("FileName");
+    EXPECT_EQ(grid->model()->index(0, c).data().toString(), QStringLiteral("0A0B0C0D"));
+
+    window->DeleteSelected();
+    EXPECT_EQ(Titles(), "b");
+    EXPECT_FALSE(std::filesystem::exists(state.settings.CollectionFolder + lower + ".DIX"));
+    EXPECT_FALSE(std::filesystem::exists(state.settings.RecordFolder + lower));
+    EXPECT_TRUE(state.player.CurrentAlbum.FileName.empty());
+    EXPECT_EQ(forgotten, 1);
 }
 
 // A delete that could not be made (here its marker cannot be written)

@@ -25,6 +25,7 @@
 #include <QEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -350,4 +351,22 @@ TEST(ReadPicture, OnlyARegularFileIsRead) {
     ASSERT_EQ(::mkfifo((dir.path() + "b.JPG").c_str(), 0644), 0);
     EXPECT_TRUE(ReadPicture(dir.path() + "b.JPG").isNull()) << "and at once";
     EXPECT_TRUE(ReadPicture(dir.path() + "missing.JPG").isNull());
+}
+
+// The widths come from the player's wider track list: the last column takes
+// the room left, so the list never scrolls sideways.
+TEST_F(WindowsFixture, TheSubArtistColumnFitsTheList) {
+    env.trackColumnWidths = [] { return std::vector<int>{230, 36, 64, 420}; };
+    windows = std::make_unique<PropertyWindows>(env);
+    AlbumPropertiesWindow* w = Open(Store(0x01020304, 3));
+    w->show();
+    QCoreApplication::processEvents();
+    auto* list = w->findChild<PropertyTrackList*>(QStringLiteral("LsvPlopaty"));
+    EXPECT_EQ(list->columnWidth(0), 230);
+    EXPECT_EQ(list->columnWidth(1), 36);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    int sum = 0;
+    for (int c = 0; c < 4; ++c)
+        sum += list->columnWidth(c);
+    EXPECT_LE(sum, list->viewport()->width());
 }

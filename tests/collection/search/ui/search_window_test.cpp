@@ -150,6 +150,24 @@ TEST_F(SearchWindows, HistoryKeptInTheScopeEmptiedOnAChange) {
     EXPECT_TRUE(Child<QComboBox>(*controller->Dialog(), "CboFind")->currentText().isEmpty());
 }
 
+// Typed text is searched as typed: an earlier "beat" neither completes "be"
+// nor re-cases "BEAT".
+TEST_F(SearchWindows, TheSearchBoxKeepsWhatIsTyped) {
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    for (const QString& typed : {QStringLiteral("be"), QStringLiteral("BEAT")}) {
+        controller->OpenFindDialog(SearchScope::Western);
+        auto* box = Child<QComboBox>(*controller->Dialog(), "CboFind");
+        box->setFocus();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), typed);
+        EXPECT_EQ(box->currentText(), typed);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_NE(results(), nullptr);
+        EXPECT_EQ(results()->windowTitle(), QString::fromUtf8("[検索結果：%1]").arg(typed));
+    }
+}
+
 TEST_F(SearchWindows, NoMatchTellsAndShowsTheDialogAgain) {
     controller->OpenFindDialog(SearchScope::Western);
     Child<QCheckBox>(*controller->Dialog(), "ChkFullName")->click();

@@ -86,7 +86,8 @@ TEST_F(ThumbWindows, ListHoldsItsMenusWhilePlayingAndRestoresThem) {
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("StbZoshoPanel1"))->text(), QStringLiteral("Sound Playing !"));
     for (const char* m : {"MnuSort", "MnuOutput", "MnuFind", "MnuEdit", "MnuSend"})
         EXPECT_FALSE(w.Menu(m)->menuAction()->isEnabled()) << m;
-    EXPECT_FALSE(w.Action("MnuZoshoOpenJ")->isEnabled());
+    for (const char* a : {"MnuZoshoOpenJ", "MnuZoshoOpenW", "MnuZoshoOpenA", "MnuZoshoDcdb"})
+        EXPECT_FALSE(w.Action(a)->isEnabled()) << a;
     // A new selection leaves the stop command alone.
     w.SelectRow(0);
     EXPECT_TRUE(play->isEnabled());
@@ -99,7 +100,8 @@ TEST_F(ThumbWindows, ListHoldsItsMenusWhilePlayingAndRestoresThem) {
     EXPECT_EQ(play->text(), QString::fromUtf8("ｻﾑﾈｲﾙ再生(&S)"));
     for (const char* m : {"MnuSort", "MnuOutput", "MnuFind", "MnuEdit"})
         EXPECT_TRUE(w.Menu(m)->menuAction()->isEnabled()) << m;
-    EXPECT_TRUE(w.Action("MnuZoshoOpenJ")->isEnabled());
+    for (const char* a : {"MnuZoshoOpenJ", "MnuZoshoOpenA", "MnuZoshoDcdb"})
+        EXPECT_TRUE(w.Action(a)->isEnabled()) << a;
 }
 
 TEST_F(ThumbWindows, ResultRowsOfTheSongLayoutPlayInTurn) {
