@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_io.h"
+#include "core/unique_fd.h"
 
 #include "core/text_rules.h"
 
@@ -34,25 +35,6 @@ std::string UpperName(std::string_view n) {
     return out;
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int Get() const { return m_fd; }
-    int Release() {
-        const int f = m_fd;
-        m_fd = -1;
-        return f;
-    }
-
-private:
-    int m_fd;
-};
 
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr std::size_t kTempTokenLen = 8;
@@ -196,7 +178,7 @@ int OpenRegularAt(int dirFd, const char* name) {
 }
 
 long ReadPrefix(const std::string& path, void* buf, std::size_t n) {
-    Fd fd(OpenRegular(path));
+    UniqueFd fd(OpenRegular(path));
     if (fd.Get() < 0)
         return -1;
     return ReadUpTo(fd.Get(), buf, n);
@@ -207,7 +189,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     ReadStatus dummy;
     ReadStatus& why = status ? *status : dummy;
     const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
-    Fd fd(KeepRegular(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow)));
+    UniqueFd fd(KeepRegular(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow)));
     if (fd.Get() < 0) {
         why = errno == ENOENT                   ? ReadStatus::Missing
             : errno == EINVAL || errno == ELOOP ? ReadStatus::NotRegular
@@ -260,7 +242,7 @@ Folder::~Folder() {
 long Folder::ReadPrefix(const char* name, void* buf, std::size_t n) const {
     if (m_fd < 0)
         return -1;
-    Fd fd(OpenRegularAt(m_fd, name));
+    UniqueFd fd(OpenRegularAt(m_fd, name));
     if (fd.Get() < 0)
         return -1;
     return ReadUpTo(fd.Get(), buf, n);
@@ -271,7 +253,7 @@ long Folder::ReadListed(const ListedName& entry, void* buf, std::size_t n) const
         return ReadPrefix(entry.name.c_str(), buf, n);
     if (m_fd < 0)
         return -1;
-    Fd fd(::openat(m_fd, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    UniqueFd fd(::openat(m_fd, entry.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
         return -1;
     const long got = ReadUpTo(fd.Get(), buf, n);
@@ -285,7 +267,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool SyncFolder(const std::string& folder) {
-    Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return fd.Get() >= 0 && ::fsync(fd.Get()) == 0;
 }
 
@@ -321,7 +303,7 @@ bool TempFile::Write(const std::string& path, const void* data, std::size_t n, m
                 continue;
             return false;
         }
-        Fd fd(raw);
+        UniqueFd fd(raw);
         m_path = candidate;
         m_name = candidate.substr(FolderOf(candidate).size());
         if ((exact && ::fchmod(fd.Get(), mode) != 0) || !WriteAll(fd.Get(), data, n) || ::fsync(fd.Get()) != 0 ||

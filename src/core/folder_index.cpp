@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/folder_index.h"
+#include "core/unique_fd.h"
 
 #include "core/index_cache_file.h"
 #include "core/text_rules.h"
@@ -40,20 +41,6 @@ FileStamp StampOf(const struct stat& st) {
     return s;
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int Get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 long ReadUpTo(int fd, char* buf, std::size_t n) {
     std::size_t got = 0;
@@ -219,13 +206,14 @@ void FolderIndex::OpenFolder(const IndexKind& kind, const Lister& list, const Wa
             order[k] = byIno[k].row;
     }
 
-    const Fd dir(dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+    const UniqueFd dir(dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                                : -1);
     m_rows.assign(n, UINT32_MAX);
     const auto check = [&](std::size_t from, std::size_t to) {
         // A folder descriptor per thread: one shared by all would have its
         // reference count bounce between the processors on every call.
-        const Fd own(dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                              : -1);
+        const UniqueFd own(
+            dirKnown ? ::open(m_folder.empty() ? "." : m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
         std::size_t reused = 0;
         for (std::size_t k = from; k < to; ++k) {
             const uint32_t i = order[k];
@@ -266,7 +254,7 @@ void FolderIndex::OpenFolder(const IndexKind& kind, const Lister& list, const Wa
         Live live;
         live.name = std::string(nameOf(pos[i]));
         live.flags = kEntryUnsure;
-        const Fd fd(
+        const UniqueFd fd(
             dir.Get() >= 0 ? ::openat(dir.Get(), live.name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC) : -1);
         struct stat fst {};
         if (fd.Get() >= 0 && ::fstat(fd.Get(), &fst) == 0 && S_ISREG(fst.st_mode)) {
