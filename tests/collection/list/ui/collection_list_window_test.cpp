@@ -215,6 +215,33 @@ TEST_F(ListWindowTest, TheDcdbListHasNoEditSendOrThumbnailCommands) {
     EXPECT_EQ(box.messages.back().line1, "該当するものが見つかりませんでした。");
 }
 
+TEST_F(ListWindowTest, PropertiesOfTheDcdbListReadItsFolderAsItIs) {
+    const std::string dcdb = state.settings.DcdbFolder;
+    const std::string name = Store({0x01, "D1", 0, dm::ssSent, 1}, dcdb);
+    const std::string named = Store({0x02, "C1"});
+    // What a killed writer left beside each album: acted on in the
+    // collection only.
+    for (const auto& [folder, base] : {std::pair{dcdb, name}, std::pair{state.settings.CollectionFolder, named}})
+        dmtest::TempDir::Write(folder + base + ".commit", "DiscMind commit 1\n");
+    std::vector<std::pair<std::string, dm::FolderUse>> opened;
+    dm::CollectionListEnv env = Env();
+    env.openProperties = [&](const dm::AlbumRecord&, const std::string& folder, dm::FolderUse use) {
+        opened.emplace_back(folder, use);
+    };
+    window = new dm::CollectionListWindow(env);
+    window->OpenKind(dm::kDcdbList);
+    window->SelectRow(0);
+    window->Action("PopProperty")->trigger();
+    EXPECT_TRUE(std::filesystem::exists(dcdb + name + ".commit"));
+    window->OpenKind(dm::kJapaneseList);
+    window->SelectRow(0);
+    window->Action("PopProperty")->trigger();
+    EXPECT_FALSE(std::filesystem::exists(state.settings.CollectionFolder + named + ".commit"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], std::pair(dcdb, dm::FolderUse::ReadOnly));
+    EXPECT_EQ(opened[1], std::pair(state.settings.CollectionFolder, dm::FolderUse::Collection));
+}
+
 TEST_F(ListWindowTest, SortMenuChecksTheOrderAndTheOrderInForceDoesNothing) {
     Store({0x01, "b", 1});
     Store({0x02, "a", 1});

@@ -275,4 +275,19 @@ TEST_F(SearchWindows, PropertiesOfAnAlbumGoneSinceTheSearch) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(SearchWindows, PropertiesFromADcdbSearchReadTheStoreAsItIs) {
+    AddAlbum(dir.str(), 0x6, {"Star", "Beat Store", "rock", 1, 1, {"x"}});
+    std::vector<dm::FolderUse> uses;
+    env.openProperties = [&](const dm::AlbumRecord&, const std::string&, dm::FolderUse use) { uses.push_back(use); };
+    controller = std::make_unique<dm::SearchController>(env);
+    Search(SearchScope::DcdbLocal, QStringLiteral("beat"));
+    ASSERT_EQ(results()->Result().RowCount(), 1u);
+    results()->SelectRow(0);
+    Child<QAction>(*results(), "PopProperty")->trigger();
+    Search(SearchScope::Western, QStringLiteral("beat"));
+    results()->SelectRow(0);
+    Child<QAction>(*results(), "PopProperty")->trigger();
+    EXPECT_EQ(uses, (std::vector<dm::FolderUse>{dm::FolderUse::ReadOnly, dm::FolderUse::Collection}));
+}
+
 } // namespace
