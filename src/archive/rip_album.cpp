@@ -106,21 +106,24 @@ RipAlbum RipAlbumFromRecords(const AlbumRecord& album, const TrackList& tracks) 
     return a;
 }
 
-RipAlbum LoadRipAlbum(const std::string& collectionFolder, const DiscLayout& layout) {
+RipAlbum LoadRipAlbum(const IdentificationFolders& folders, const DiscLayout& layout) {
     const Toc toc = TocFromLayout(layout);
     const auto id = CurrentDiscID(toc);
-    if (collectionFolder.empty() || !id)
+    const auto oldId = OldDiscID(toc);
+    if (folders.collection.empty() || !id || !oldId)
         return UnknownRipAlbum(toc);
-    AlbumRecord album{};
+    AlbumRecord album = EmptyAlbum();
     album.DiscID = *id;
     album.TrackCount = int8_t(toc.TrackCount());
     album.TotalLength = toc.discLength;
     TocLengths lengths{};
     FillTocLengths(toc, lengths);
-    if (!FindAlbum(collectionFolder, album, lengths))
-        return UnknownRipAlbum(toc);
+    // The player's own identification, so that a disc it shows with stored
+    // titles rips with the same ones.
     TrackList tracks;
-    ReadTracks(collectionFolder, album, tracks);
+    if (!IdentifyAlbum(toc, lengths, *oldId, folders, album, tracks).known)
+        return UnknownRipAlbum(toc);
+    const std::string collectionFolder = folders.collection;
     RipAlbum a = RipAlbumFromRecords(album, tracks);
     const std::string base = album.FileName.Str();
     if (const auto origin = ReadAlbumOrigin(collectionFolder, base)) {

@@ -6,6 +6,7 @@
 // A disc the collection does not know rips under its CD-Text titles, or
 // as "New CD" with "Track NN" when it carries none.
 #include "archive/flac_writer.h"
+#include "core/album_identification.h"
 #include "core/disc_id.h"
 #include "core/records.h"
 #include "device/cd_text.h"
@@ -53,10 +54,12 @@ RipAlbum CdTextRipAlbum(const Toc& toc, const CdText& text);
 // The album from its records (Shift-JIS) as stored.
 RipAlbum RipAlbumFromRecords(const AlbumRecord& album, const TrackList& tracks);
 
-// Looks the disc up in `collectionFolder` (ending in "/"; empty: none) and
-// reads its album, tracks, picture (folder + FileName + ".JPG") and
-// MusicBrainz origin.
-RipAlbum LoadRipAlbum(const std::string& collectionFolder, const DiscLayout& layout);
+// Identifies the disc as the player does (the collection by identifier and
+// track lengths, an album stored under the old identifier, the DCDB local
+// store when `folders.dcdbAuto`; folders end in "/", an empty collection:
+// none) and reads its album, tracks, picture (collection + FileName +
+// ".JPG") and MusicBrainz origin.
+RipAlbum LoadRipAlbum(const IdentificationFolders& folders, const DiscLayout& layout);
 
 // The Vorbis comments of track `n` of `trackTotal` audio tracks.
 VorbisFields TrackTags(const RipAlbum& album, int n, int trackTotal, const std::string& isrc);

@@ -245,7 +245,7 @@ TEST(RipJob, TagsComeFromTheCollectionAlbum) {
     const AlbumOrigin origin{"0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d", "lwHl8fGzJyLXQR33ug60E8jhf4k-"};
     ASSERT_TRUE(WriteAlbumOrigin(collection, album.FileName.Str(), origin));
 
-    const RipAlbum loaded = LoadRipAlbum(collection, reader->Layout());
+    const RipAlbum loaded = LoadRipAlbum({collection, "", false}, reader->Layout());
     ASSERT_TRUE(loaded.known);
     const RipOutcome o = Rip(*reader, Options(image), nullptr, loaded);
     ASSERT_EQ(o.end, RipEnd::Finished);
@@ -280,10 +280,50 @@ TEST(RipJob, TagsComeFromTheCollectionAlbum) {
               std::string::npos);
 }
 
+// A disc the player shows with stored titles rips with them, however the
+// player found them: an album converted under the old identifier (its .DXC
+// marker beside it) or one only in the DCDB local store.
+TEST(RipJob, AlbumsThePlayerFindsOtherwiseRipWithTheirTitles) {
+    enum class Where { OldIdentifier, DcdbStore };
+    for (const Where where : {Where::OldIdentifier, Where::DcdbStore}) {
+        RipImage image(kFrames);
+        auto reader = image.Open();
+        const Toc toc = TocFromLayout(reader->Layout());
+        const std::string collection = image.dir().str() + "Data/";
+        const std::string dcdb = image.dir().str() + "Dcdb/";
+        fs::create_directories(collection);
+        fs::create_directories(dcdb);
+        AlbumRecord album{};
+        album.DiscID = where == Where::OldIdentifier ? *OldDiscID(toc) : *CurrentDiscID(toc);
+        album.TrackCount = int8_t(toc.TrackCount());
+        album.TotalLength = toc.discLength;
+        album.Title = Sjis("冬のアルバム");
+        album.Artist = Sjis("北の歌手");
+        TrackList tracks;
+        FillTrackGeometry(toc, tracks);
+        tracks[0].Title = Sjis("雪");
+        const std::string store = where == Where::OldIdentifier ? collection : dcdb;
+        ASSERT_TRUE(WriteAlbum(store, album, tracks, true, true));
+        if (where == Where::OldIdentifier)
+            dmtest::TempDir::Write(collection + DiscIdText(*OldDiscID(toc)) + ".DXC", "");
+
+        const RipAlbum loaded = LoadRipAlbum({collection, dcdb, true}, reader->Layout());
+        ASSERT_TRUE(loaded.known) << int(where);
+        EXPECT_EQ(loaded.title, "冬のアルバム");
+        EXPECT_EQ(loaded.discId, DiscIdText(*CurrentDiscID(toc))) << int(where);
+        const RipOutcome o = Rip(*reader, Options(image), nullptr, loaded);
+        ASSERT_EQ(o.end, RipEnd::Finished);
+        const dmtest::DecodedFlac one = DecodeFlac(o.tracks[0].file);
+        EXPECT_EQ(one.Tag("TITLE"), "雪") << int(where);
+        EXPECT_EQ(one.Tag("ALBUM"), "冬のアルバム");
+        EXPECT_EQ(one.Tag("ALBUMARTIST"), "北の歌手");
+    }
+}
+
 TEST(RipJob, UnknownDiscIsNewCd) {
     RipImage image(kFrames);
     auto reader = image.Open();
-    const RipAlbum a = LoadRipAlbum(image.dir().str() + "none/", reader->Layout());
+    const RipAlbum a = LoadRipAlbum({image.dir().str() + "none/", "", false}, reader->Layout());
     EXPECT_FALSE(a.known);
     EXPECT_EQ(a.title, "New CD");
     EXPECT_EQ(a.TrackTitle(7), "Track 07");

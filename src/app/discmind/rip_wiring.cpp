@@ -40,7 +40,9 @@ void RipWiring::Open() {
         m_msg.MsgBox(Sjis("ＣＤを読めません。"), Utf8ToSjisGeta(error), {}, mkError, MsgButtons::OkCancel);
         return;
     }
-    RipAlbum album = LoadRipAlbum(m_state.settings.CollectionFolder, reader->Layout());
+    const auto& stored = m_state.settings;
+    RipAlbum album =
+        LoadRipAlbum({stored.CollectionFolder, stored.DcdbFolder, stored.option.DcdbAuto}, reader->Layout());
     if (!album.known)
         album = UnknownDiscAlbum(*reader);
     const RipSettings& settings = m_state.settings.rip;

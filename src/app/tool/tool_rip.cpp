@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// rip DEVICE_OR_IMAGE --out DIR [--folder COLLECTION] [--offset SAMPLES]
+// rip DEVICE_OR_IMAGE --out DIR [--folder COLLECTION [--dcdb DCDB]] [--offset SAMPLES]
 //     [--accuraterip URL] [--quiet]
 // One FLAC file per audio track with a cue sheet and a log beside them.
 // stdout, per track:
@@ -60,6 +60,7 @@ int CmdRip(Args& args) {
     const std::string source = args.Positional("DEVICE_OR_IMAGE");
     const std::string out = FolderArg(args.Option("out"));
     const auto folder = args.OptionalOption("folder");
+    const auto dcdb = args.OptionalOption("dcdb");
     const auto offset = args.OptionalOption("offset");
     const auto database = args.OptionalOption("accuraterip");
     const bool quiet = args.Flag("quiet");
@@ -80,7 +81,9 @@ int CmdRip(Args& args) {
     auto reader = dm::OpenSecureReader(source, error);
     if (!reader)
         return Fail(error, 3);
-    dm::RipAlbum album = dm::LoadRipAlbum(folder ? FolderArg(*folder) : std::string(), reader->Layout());
+    const dm::IdentificationFolders folders{folder ? FolderArg(*folder) : std::string(),
+                                            dcdb ? FolderArg(*dcdb) : std::string(), dcdb.has_value()};
+    dm::RipAlbum album = dm::LoadRipAlbum(folders, reader->Layout());
     if (!album.known)
         album = dm::CdTextRipAlbum(dm::TocFromLayout(reader->Layout()), ReadSourceCdText(source));
     if (album.fromCdText)
@@ -128,7 +131,9 @@ int CmdRip(Args& args) {
 
 std::vector<Command> RipCommands() {
     return {
-        {"rip", "DEVICE_OR_IMAGE --out DIR [--folder COLLECTION] [--offset SAMPLES] [--accuraterip URL] [--quiet]",
+        {"rip",
+         "DEVICE_OR_IMAGE --out DIR [--folder COLLECTION [--dcdb DCDB]] [--offset SAMPLES] [--accuraterip URL] "
+         "[--quiet]",
          CmdRip},
     };
 }

@@ -12,7 +12,7 @@
 #include "device/cd_device.h"
 #include "device/read_toc.h"
 #include "online/server_lookup.h"
-#include "player/engine/album_identification.h"
+#include "core/album_identification.h"
 #include "player/engine/album_observer.h"
 #include "player/engine/device_guard.h"
 #include "player/engine/drive_play.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "player/engine/album_identification.h"
+#include "core/album_identification.h"
 
 #include "core/collection_lock.h"
 #include "core/collection_store.h"
