@@ -55,7 +55,7 @@ tool_version=$("$P/bin/discmind-tool" --version)
   fail "discmind-tool --version: $tool_version"
 
 # Every command of the tool is in its manual page.
-commands=$("$P/bin/discmind-tool" --help 2>&1 | sed -n 's/^  \([a-z-]*\).*/\1/p')
+commands=$("$P/bin/discmind-tool" --help 2>/dev/null | sed -n 's/^  \([a-z-]*\).*/\1/p')
 [ -n "$commands" ] || fail "no commands listed by --help"
 page=$(sed 's/\\-/-/g' "$P/share/man/man1/discmind-tool.1")
 for c in $commands; do

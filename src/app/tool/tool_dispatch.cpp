@@ -10,18 +10,28 @@ namespace dmtool {
 
 namespace {
 
-void PrintUsage(const std::vector<Command>& commands) {
-    std::fprintf(stderr, "usage: discmind-tool COMMAND [options]\n");
-    for (const auto& c : commands)
-        std::fprintf(stderr, "  %s %s\n", c.name, c.usage);
+// Asked for, the usage is the output (stdout, so that it pages); after a
+// usage error it goes with the error to stderr.
+void PrintUsage(std::FILE* out, const std::vector<Command>& commands) {
+    std::fprintf(out, "usage: discmind-tool COMMAND [options]\n");
+    for (const auto& c : commands) {
+        if (*c.usage)
+            std::fprintf(out, "  %s %s\n", c.name, c.usage);
+        else
+            std::fprintf(out, "  %s\n", c.name);
+    }
 }
 
 } // namespace
 
 int RunCommandLine(int argc, char** argv, const std::vector<Command>& commands) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
-        PrintUsage(commands);
-        return argc < 2 ? kExitUsage : 0;
+    if (argc < 2) {
+        PrintUsage(stderr, commands);
+        return kExitUsage;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
+        PrintUsage(stdout, commands);
+        return 0;
     }
     const std::string name = argv[1];
     for (const auto& c : commands) {
@@ -36,7 +46,7 @@ int RunCommandLine(int argc, char** argv, const std::vector<Command>& commands) 
             }
         }
     }
-    PrintUsage(commands);
+    PrintUsage(stderr, commands);
     return Fail("unknown command: " + name, kExitUsage);
 }
 

@@ -34,6 +34,28 @@ TEST(ToolDiscId, BadArgumentsGiveOneLineAndNonZero) {
     EXPECT_NE(dmtest::RunTool("nosuch").code, 0);
 }
 
+// Asked for, the usage is the program's output (so `--help | less` shows
+// it); after a usage error it goes to stderr beside the error, exit 64.
+TEST(ToolUsage, HelpGoesToStdoutAndUsageErrorsToStderr) {
+    struct Case {
+        const char* args;
+        int code;
+        bool onStdout;
+    };
+    for (const Case& c : {Case{"--help", 0, true}, Case{"help", 0, true}, Case{"", 64, false},
+                          Case{"nosuch", 64, false}, Case{"--nosuch", 64, false}}) {
+        const std::string tool = std::string(DISCMIND_TOOL) + " " + c.args;
+        const dmtest::ToolResult out = dmtest::RunCommandLine(tool + " 2>/dev/null");
+        const dmtest::ToolResult err = dmtest::RunCommandLine(tool + " 2>&1 >/dev/null");
+        EXPECT_EQ(out.code, c.code) << c.args;
+        const std::string& usage = c.onStdout ? out.out : err.out;
+        EXPECT_EQ(usage.rfind("usage: discmind-tool COMMAND", 0), 0u) << c.args << ": " << usage;
+        EXPECT_NE(usage.find("\n  dial-entries\n"), std::string::npos) << c.args;
+        EXPECT_EQ(usage.find(" \n"), std::string::npos) << c.args << ": a line ends in a space";
+        EXPECT_EQ((c.onStdout ? err : out).out, "") << c.args;
+    }
+}
+
 TEST(ToolFindAndShow, FindsStoredAlbumAndShowsItAsUtf8) {
     dmtest::TempDir dir;
     dm::AlbumRecord a = dmtest::MakeAlbum(0x170C3103u, 3123456, {183000, 227360, 2713096}, dm::Sjis("夏の歌"));
