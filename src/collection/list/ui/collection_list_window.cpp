@@ -7,6 +7,7 @@
 #include "collection/list/ui/list_progress_strip.h"
 #include "collection/list/ui/list_window_fonts.h"
 #include "desktop/ui/column_fit.h"
+#include "desktop/ui/column_scroll.h"
 #include "desktop/ui/qt_sjis.h"
 
 #include <QAction>
@@ -265,11 +266,7 @@ void CollectionListWindow::MoveSelection(int delta) {
 
 void CollectionListWindow::ScrollColumns(int delta) {
     // The first scrolling column stays between 1 and 12 ("FileName").
-    // ScrollPerItem: the value is the column at the left edge; at 0 the
-    // narrow mark column shows before column 1.
-    QScrollBar* bar = m_table->horizontalScrollBar();
-    const int last = m_list.FindColumn("FileName");
-    bar->setValue(std::clamp(bar->value() + delta, 0, std::min(last, bar->maximum())));
+    dm::ScrollColumns(*m_table->horizontalScrollBar(), delta, m_list.FindColumn("FileName"));
 }
 
 bool CollectionListWindow::eventFilter(QObject* watched, QEvent* event) {

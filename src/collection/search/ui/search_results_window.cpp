@@ -8,6 +8,7 @@
 #include "collection/list/ui/list_window_fonts.h"
 #include "collection/list/ui/list_progress_strip.h"
 #include "desktop/ui/column_fit.h"
+#include "desktop/ui/column_scroll.h"
 #include "desktop/ui/qt_sjis.h"
 #include "collection/search/ui/search_busy_guard.h"
 #include "collection/search/ui/search_outputs.h"
@@ -338,12 +339,10 @@ void SearchResultsWindow::KeyMove(int key) {
             SelectRow(row);
         return;
     }
-    // ScrollPerItem: the scroll bar's value is the first visible column
-    // less the narrow column 0.
-    QScrollBar* bar = m_stgFR->horizontalScrollBar();
-    const int first = bar->value() + 1;
-    const int next = SearchFirstColumnAfterKey(m_model->Result().Layout(), first, key == Qt::Key_Right);
-    bar->setValue(next - 1);
+    // As in the collection list: the column at the left edge goes up to the
+    // layout's last scrolling column.
+    ScrollColumns(*m_stgFR->horizontalScrollBar(), key == Qt::Key_Right ? 1 : -1,
+                  m_model->Result().Layout().LastScrollColumn());
 }
 
 bool SearchResultsWindow::eventFilter(QObject* watched, QEvent* event) {

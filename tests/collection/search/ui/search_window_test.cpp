@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -204,6 +205,32 @@ TEST_F(SearchWindows, CloseRefusedWhileBusyAndKeysMoveRows) {
     state.SearchBusy = false;
     EXPECT_TRUE(w->close());
     QApplication::processEvents();
+}
+
+// Right and Left move the column at the left edge one at a time up to the
+// layout's last scrolling column, as in the collection list.
+TEST_F(SearchWindows, RightAndLeftScrollUpToTheLastScrollingColumn) {
+    Search(SearchScope::Western, QStringLiteral("*"));
+    dm::SearchResultsWindow* w = results();
+    const int last = w->Result().Layout().LastScrollColumn();
+    w->resize(300, 300);
+    QTableView* grid = Child<QTableView>(*w, "StgFR");
+    // Widened beyond the window, every column may come first.
+    grid->setColumnWidth(last, 1000);
+    QApplication::processEvents();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    ASSERT_GE(bar->maximum(), last);
+    QLineEdit* keys = Child<QLineEdit>(*w, "EdtDummy");
+    QTest::keyClick(keys, Qt::Key_Left);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(keys, Qt::Key_Right);
+    EXPECT_EQ(grid->columnAt(0), 1);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(keys, Qt::Key_Right);
+    EXPECT_EQ(bar->value(), last);
+    EXPECT_EQ(grid->columnAt(0), last);
+    QTest::keyClick(keys, Qt::Key_Left);
+    EXPECT_EQ(bar->value(), last - 1);
 }
 
 } // namespace
