@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
 
     // A level-6 reply: as many line ends as the bytes hold, each CR LF, and
-    // never a "?" the server did not send (or that is not the fold of "¿").
+    // never a "?" the server did not send, or that is not the fold of a
+    // question-mark character Shift-JIS lacks ("¿", "⁇", "⁈", "⁉", "﹖", "︖").
     const std::string level6 = dm::Utf8ReplyToSjis(in);
     if (dm::RelabelledEucJp(in).empty()) {
         const auto lfs = std::count(in.begin(), in.end(), '\n');
@@ -50,11 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         // Counted as the decoder sees the text: CR dropped first.
         std::string noCr(in);
         noCr.erase(std::remove(noCr.begin(), noCr.end(), '\r'), noCr.end());
-        std::size_t inverted = 0;
-        for (std::size_t at = noCr.find("\xC2\xBF"); at != std::string::npos; at = noCr.find("\xC2\xBF", at + 2))
-            ++inverted;
+        struct Folded {
+            std::string_view utf8;
+            std::size_t marks;
+        };
+        static constexpr Folded kQuestionMarks[] = {
+            {"\xC2\xBF", 1},     {"\xE2\x81\x87", 2}, {"\xE2\x81\x88", 1},
+            {"\xE2\x81\x89", 1}, {"\xEF\xB9\x96", 1}, {"\xEF\xB8\x96", 1},
+        };
+        std::size_t folded = 0;
+        for (const Folded& q : kQuestionMarks)
+            for (std::size_t at = noCr.find(q.utf8); at != std::string::npos;
+                 at = noCr.find(q.utf8, at + q.utf8.size()))
+                folded += q.marks;
         if (std::size_t(std::count(level6.begin(), level6.end(), '?')) >
-            std::size_t(std::count(in.begin(), in.end(), '?')) + inverted)
+            std::size_t(std::count(in.begin(), in.end(), '?')) + folded)
             std::abort();
     }
 

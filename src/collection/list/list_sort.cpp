@@ -41,64 +41,113 @@ int CompareKeys(const std::string& keys, KeySpan a, KeySpan b) {
 
 std::string SortKey(std::string_view cell) { return SortKeyOf(cell); }
 
+namespace {
+
+// The distinct keys of one column and, for each row, which of them it has.
+struct ColumnKeys {
+    std::vector<KeySpan> spans;
+    std::vector<uint32_t> ofRow;
+};
+
+// Ranks of the distinct keys in text order: equal keys share a rank, and
+// comparing ranks as integers orders rows as comparing their keys would.
+// Returns the number of ranks; `ranks` is indexed by distinct key.
+uint32_t RankKeys(const std::string& keys, const std::vector<KeySpan>& spans, bool descending,
+                  std::vector<uint32_t>& ranks) {
+    const std::size_t u = spans.size();
+    std::vector<uint64_t> heads(u);
+    for (std::size_t i = 0; i < u; ++i)
+        heads[i] = ByteOrderHead(std::string_view(keys).substr(spans[i].offset, spans[i].size));
+    std::vector<uint32_t> byKey(u);
+    for (std::size_t i = 0; i < u; ++i)
+        byKey[i] = uint32_t(i);
+    std::sort(byKey.begin(), byKey.end(), [&](uint32_t a, uint32_t b) {
+        if (heads[a] != heads[b])
+            return heads[a] < heads[b];
+        return CompareKeys(keys, spans[a], spans[b]) < 0;
+    });
+    ranks.assign(u, 0);
+    uint32_t rank = 0;
+    for (std::size_t i = 0; i < u; ++i) {
+        if (i > 0 &&
+            (heads[byKey[i]] != heads[byKey[i - 1]] || CompareKeys(keys, spans[byKey[i]], spans[byKey[i - 1]]) != 0))
+            ++rank;
+        ranks[byKey[i]] = rank;
+    }
+    const uint32_t count = u == 0 ? 0 : rank + 1;
+    if (descending)
+        for (uint32_t& r : ranks)
+            r = count - 1 - r;
+    return count;
+}
+
+// Stable counting sort of `order` by each row's rank.
+void CountingSortByRank(std::vector<uint32_t>& order, const std::vector<uint32_t>& rankOfRow, uint32_t rankCount) {
+    std::vector<uint32_t> start(std::size_t(rankCount) + 1, 0);
+    for (uint32_t r : order)
+        ++start[rankOfRow[r] + 1];
+    for (std::size_t i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    std::vector<uint32_t> sorted(order.size());
+    for (uint32_t r : order)
+        sorted[start[rankOfRow[r]]++] = r;
+    order = std::move(sorted);
+}
+
+} // namespace
+
 void SortRows(ListTable& table, int primaryColumn, int secondaryColumn, bool descending) {
     const std::size_t n = table.RowCount();
     if (n < 2)
         return;
-    struct Row {
-        uint64_t head; // of the primary key
-        uint64_t head2; // of the secondary key
-        KeySpan primary;
-        KeySpan secondary;
-        uint32_t row;
-    };
     // All keys in one buffer: no allocation per row, and the sort reads
     // compact memory.
     std::string keys;
-    std::vector<Row> rows(n);
     // A text the previous row showed from the same memory (the album of
     // consecutive song rows) has the same key: it is folded once.
     struct Last {
         const char* data = nullptr;
         std::size_t size = 0;
-        KeySpan key{0, 0};
+        uint32_t key = 0;
     };
-    const auto keyOf = [&](std::size_t r, int column, Last& last) {
-        if (column < 0)
-            return KeySpan{0, 0};
+    const auto keyOf = [&](std::size_t r, int column, Last& last, ColumnKeys& out) {
         const std::optional<std::string_view> view = table.CellView(r, column);
-        if (!view)
-            return AppendSortKey(keys, table.Cell(r, column));
+        if (!view) {
+            out.spans.push_back(AppendSortKey(keys, table.Cell(r, column)));
+            return uint32_t(out.spans.size() - 1);
+        }
         if (view->data() == last.data && view->size() == last.size && last.data != nullptr)
             return last.key;
-        last = {view->data(), view->size(), AppendSortKey(keys, *view)};
+        out.spans.push_back(AppendSortKey(keys, *view));
+        last = {view->data(), view->size(), uint32_t(out.spans.size() - 1)};
         return last.key;
     };
+    // Each column's keys become integer ranks; the rows are then ordered by
+    // the ranks alone, with no text compared per row.
+    ColumnKeys primary, secondary;
     Last lastPrimary, lastSecondary;
+    for (ColumnKeys* c : {&primary, &secondary})
+        c->ofRow.resize(n);
     for (std::size_t r = 0; r < n; ++r) {
-        Row& row = rows[r];
-        row.row = uint32_t(r);
-        row.primary = keyOf(r, primaryColumn, lastPrimary);
-        row.secondary = keyOf(r, secondaryColumn, lastSecondary);
+        primary.ofRow[r] = primaryColumn < 0 ? 0 : keyOf(r, primaryColumn, lastPrimary, primary);
+        secondary.ofRow[r] = secondaryColumn < 0 ? 0 : keyOf(r, secondaryColumn, lastSecondary, secondary);
     }
-    for (Row& row : rows) {
-        row.head = ByteOrderHead(std::string_view(keys).substr(row.primary.offset, row.primary.size));
-        row.head2 = ByteOrderHead(std::string_view(keys).substr(row.secondary.offset, row.secondary.size));
-    }
-    // Rows equal in both keys keep their order: the row number decides
-    // last, in either direction.
-    std::sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        const Row& x = descending ? b : a;
-        const Row& y = descending ? a : b;
-        int c = x.head < y.head ? -1 : x.head > y.head ? 1 : CompareKeys(keys, x.primary, y.primary);
-        if (c == 0)
-            c = x.head2 < y.head2 ? -1 : x.head2 > y.head2 ? 1 : CompareKeys(keys, x.secondary, y.secondary);
-        return c != 0 ? c < 0 : a.row < b.row;
-    });
-    std::vector<std::size_t> order(n);
+    std::vector<uint32_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
-        order[i] = rows[i].row;
-    table.Reorder(order);
+        order[i] = uint32_t(i);
+    // Least significant key first: each pass is stable, so rows equal in
+    // both keys keep their order, in either direction.
+    std::vector<uint32_t> ranks;
+    for (ColumnKeys* c : {&secondary, &primary}) {
+        if (c->spans.empty())
+            continue; // a column of -1: every key empty
+        const uint32_t count = RankKeys(keys, c->spans, descending, ranks);
+        for (uint32_t& k : c->ofRow)
+            k = ranks[k];
+        CountingSortByRank(order, c->ofRow, count);
+    }
+    std::vector<std::size_t> rowOrder(order.begin(), order.end());
+    table.Reorder(rowOrder);
 }
 
 } // namespace dm

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -102,6 +105,79 @@ TEST(SortRows, MissingSecondaryColumnSortsByPrimaryOnly) {
     SmallTable t({{"b", "1", "1"}, {"a", "2", "2"}, {"a", "1", "3"}});
     dm::SortRows(t, 1, -1, false);
     EXPECT_EQ(t.ids(), "231");
+}
+
+// Cells shown from shared memory, as the search's song rows show their
+// album's texts: rows that point at one text share one key.
+class SharedTextTable final : public dm::ListTable {
+public:
+    SharedTextTable(std::vector<std::string> texts, std::vector<std::pair<int, int>> rows)
+        : m_texts(std::move(texts)), m_rows(std::move(rows)) {
+        for (auto& t : m_texts)
+            t = Sjis(t);
+        for (std::size_t i = 0; i < m_rows.size(); ++i)
+            m_ids.push_back(i);
+    }
+    int ColumnCount() const override { return 3; }
+    std::string Header(int) const override { return {}; }
+    std::size_t RowCount() const override { return m_rows.size(); }
+    std::string Cell(std::size_t r, int c) const override { return std::string(CellView(r, c).value_or("")); }
+    std::optional<std::string_view> CellView(std::size_t r, int c) const override {
+        if (r >= m_rows.size() || c < 1 || c > 2)
+            return std::nullopt;
+        return std::string_view(m_texts[std::size_t(c == 1 ? m_rows[r].first : m_rows[r].second)]);
+    }
+    void Reorder(const std::vector<std::size_t>& order) override {
+        std::vector<std::pair<int, int>> rows;
+        std::vector<std::size_t> ids;
+        for (auto i : order) {
+            rows.push_back(m_rows[i]);
+            ids.push_back(m_ids[i]);
+        }
+        m_rows = rows;
+        m_ids = ids;
+    }
+    const std::vector<std::size_t>& ids() const { return m_ids; }
+
+private:
+    std::vector<std::string> m_texts;
+    std::vector<std::pair<int, int>> m_rows;
+    std::vector<std::size_t> m_ids;
+};
+
+TEST(SortRows, OrderEqualsComparingTheKeysAsText) {
+    // Equal once folded (width, case, blanks), prefixes, long common heads,
+    // bytes above 0x7F, double-byte trails in the letter range, empty.
+    const std::vector<std::string> texts = {
+        "abc", "ABC ",   "ａｂｃ", "ab", "abcdefghij", "abcdefghi", "abcdefghiJ", "",        " ",          "ｱ",
+        "ア",  "ソ",     "表",     "ー", "abcdefgh",   "zz",        "\\",         "~",       "abcdefghiz", "ABCDEFGHIJ",
+        "ﾛｯｸ", "ロック", "ろっく", "1",  "10",         "9",         "abc",        "ａｂｃ ",
+    };
+    std::vector<std::pair<int, int>> rows;
+    const int n = int(texts.size());
+    // Runs of rows sharing a primary text, then the same texts again
+    // from other entries: equal keys from separate memory.
+    for (int i = 0; i < 3 * n; ++i)
+        rows.push_back({(i / 3) % n, (i * 7 + 3) % n});
+    for (bool descending : {false, true}) {
+        SharedTextTable t(texts, rows);
+        dm::SortRows(t, 1, 2, descending);
+        std::vector<std::size_t> want(rows.size());
+        for (std::size_t i = 0; i < want.size(); ++i)
+            want[i] = i;
+        const auto key = [&](std::size_t r, bool first) {
+            return SortKey(Sjis(texts[std::size_t(first ? rows[r].first : rows[r].second)]));
+        };
+        std::stable_sort(want.begin(), want.end(), [&](std::size_t a, std::size_t b) {
+            if (descending)
+                std::swap(a, b);
+            const std::string pa = key(a, true), pb = key(b, true);
+            if (pa != pb)
+                return std::string_view(pa) < std::string_view(pb);
+            return key(a, false) < key(b, false);
+        });
+        EXPECT_EQ(t.ids(), want) << (descending ? "descending" : "ascending");
+    }
 }
 
 } // namespace
