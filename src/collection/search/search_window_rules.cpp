@@ -31,10 +31,4 @@ int SearchRowAfterKey(int row, int rowCount, bool down) {
     return next < 0 ? 0 : next >= rowCount ? rowCount - 1 : next;
 }
 
-int SearchFirstColumnAfterKey(const SearchLayout& layout, int firstColumn, bool right) {
-    if (right)
-        return firstColumn < layout.LastScrollColumn() ? firstColumn + 1 : firstColumn;
-    return firstColumn > 1 ? firstColumn - 1 : firstColumn;
-}
-
 } // namespace dm

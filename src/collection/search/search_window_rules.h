@@ -24,8 +24,5 @@ bool RowHasThumbnails(const SearchResult& result, std::size_t row, const std::st
 
 // Keys of the grid (rows count from 0 here).
 int SearchRowAfterKey(int row, int rowCount, bool down);
-// The first scrollable column shown after Right or Left (1 is the first
-// data column), bounded by the layout.
-int SearchFirstColumnAfterKey(const SearchLayout& layout, int firstColumn, bool right);
 
 } // namespace dm

@@ -48,12 +48,6 @@ TEST(SearchWindowRules, Keys) {
     EXPECT_EQ(dm::SearchRowAfterKey(2, 3, true), 2);
     EXPECT_EQ(dm::SearchRowAfterKey(0, 3, false), 0);
     EXPECT_EQ(dm::SearchRowAfterKey(0, 0, true), -1);
-    const SearchLayout cd(SearchLayoutKind::Cd), songCd(SearchLayoutKind::SongCd);
-    EXPECT_EQ(dm::SearchFirstColumnAfterKey(cd, 10, true), 11);
-    EXPECT_EQ(dm::SearchFirstColumnAfterKey(cd, 11, true), 11);
-    EXPECT_EQ(dm::SearchFirstColumnAfterKey(songCd, 11, true), 12);
-    EXPECT_EQ(dm::SearchFirstColumnAfterKey(cd, 1, false), 1);
-    EXPECT_EQ(dm::SearchFirstColumnAfterKey(cd, 5, false), 4);
 }
 
 TEST(SearchWindowRules, ThumbCaptions) {
