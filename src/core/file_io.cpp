@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/file_io.h"
-#include "core/unique_fd.h"
 
 #include "core/text_rules.h"
+#include "core/unique_fd.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -74,23 +74,6 @@ bool WriteAll(int fd, const void* data, std::size_t n) {
     return true;
 }
 
-// Reads up to n bytes; a folder opened by mistake fails its first read.
-long ReadUpTo(int fd, void* buf, std::size_t n) {
-    std::size_t got = 0;
-    auto* p = static_cast<char*>(buf);
-    while (got < n) {
-        const ssize_t r = ::read(fd, p + got, n - got);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return got > 0 ? long(got) : -1;
-        }
-        if (r == 0)
-            break;
-        got += std::size_t(r);
-    }
-    return long(got);
-}
 
 // Keeps only a regular file open. O_NONBLOCK stays set: it changes
 // nothing for a regular file, and clearing it would cost two more system
@@ -108,6 +91,23 @@ int KeepRegular(int fd) {
 }
 
 } // namespace
+
+long ReadUpTo(int fd, void* buf, std::size_t n) {
+    std::size_t got = 0;
+    auto* p = static_cast<char*>(buf);
+    while (got < n) {
+        const ssize_t r = ::read(fd, p + got, n - got);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return got > 0 ? long(got) : -1;
+        }
+        if (r == 0)
+            break;
+        got += std::size_t(r);
+    }
+    return long(got);
+}
 
 bool IEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size())

@@ -66,6 +66,10 @@ private:
 // count read, or -1 when the file cannot be opened or is no regular file.
 long ReadPrefix(const std::string& path, void* buf, std::size_t n);
 
+// Reads up to n bytes from an open descriptor, through EINTR; -1 when the
+// first read fails (a folder opened by mistake does).
+long ReadUpTo(int fd, void* buf, std::size_t n);
+
 enum class ReadStatus { Ok, Missing, NotRegular, TooLarge, Unreadable };
 
 // The whole regular file when it holds at most `maxBytes`; otherwise

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/folder_index.h"
-#include "core/unique_fd.h"
 
 #include "core/index_cache_file.h"
 #include "core/text_rules.h"
+#include "core/unique_fd.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -39,23 +39,6 @@ FileStamp StampOf(const struct stat& st) {
     s.mtimeNs = int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     s.ctimeNs = int64_t(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     return s;
-}
-
-
-long ReadUpTo(int fd, char* buf, std::size_t n) {
-    std::size_t got = 0;
-    while (got < n) {
-        const ssize_t r = ::read(fd, buf + got, n - got);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            return got > 0 ? long(got) : -1;
-        }
-        if (r == 0)
-            break;
-        got += std::size_t(r);
-    }
-    return long(got);
 }
 
 // Sorts entry numbers by their keys and gives each its dense rank: equal
@@ -261,7 +244,7 @@ void FolderIndex::OpenFolder(const IndexKind& kind, const Lister& list, const Wa
             live.stamp = StampOf(fst);
             if (live.stamp.ctimeNs < startedNs - kUnsureWindowNs)
                 live.flags = 0;
-            const long got = ReadUpTo(fd.Get(), buf.data(), buf.size());
+            const long got = fio::ReadUpTo(fd.Get(), buf.data(), buf.size());
             if (got > 0 && kind.encode(live.name, buf.data(), std::size_t(got), live.payload, live.tag))
                 live.flags |= kEntryReadable;
             else
