@@ -2,6 +2,7 @@
 #include "platform/cdio_layout.h"
 
 #include <cdio/logging.h>
+#include <cdio/memory.h>
 
 #include "device/cd_time.h"
 #include "platform/cd_text_reader.h"
@@ -40,6 +41,17 @@ std::optional<DiscLayout> ReadCdioTracks(CdIo_t* cdio) {
 }
 
 } // namespace
+
+std::string ReadCdioIsrc(CdIo_t* cdio, int n, int trackCount) {
+    if (n < 1 || n > trackCount)
+        return {};
+    char* isrc = cdio_get_track_isrc(cdio, track_t(n));
+    if (!isrc)
+        return {};
+    std::string out = isrc;
+    cdio_free(isrc);
+    return out;
+}
 
 std::optional<DiscLayout> ReadCdioLayout(CdIo_t* cdio) {
     auto layout = ReadCdioTracks(cdio);

@@ -14,6 +14,10 @@ namespace dm {
 // Tracks and lead-out of an open handle; nullopt when it has no tracks.
 std::optional<DiscLayout> ReadCdioLayout(CdIo_t* cdio);
 
+// Track n's ISRC as the handle reports it; empty for a track outside
+// 1..trackCount or without one.
+std::string ReadCdioIsrc(CdIo_t* cdio, int n, int trackCount);
+
 // Plain sector reads; owns the handle and destroys it (never ejects it:
 // on an image that would free the handle's data).
 class CdioSectorReader final : public SectorReader {

@@ -3,7 +3,6 @@
 
 #include "platform/cdio_layout.h"
 
-#include <cdio/memory.h>
 
 #include <cstring>
 
@@ -19,16 +18,7 @@ std::unique_ptr<ImageSecureReader> ImageSecureReader::Open(const std::string& cu
 
 ImageSecureReader::~ImageSecureReader() { cdio_destroy(m_cdio); }
 
-std::string ImageSecureReader::Isrc(int n) const {
-    if (n < 1 || n > m_layout.TrackCount())
-        return {};
-    char* isrc = cdio_get_track_isrc(m_cdio, track_t(n));
-    if (!isrc)
-        return {};
-    std::string out = isrc;
-    cdio_free(isrc);
-    return out;
-}
+std::string ImageSecureReader::Isrc(int n) const { return ReadCdioIsrc(m_cdio, n, m_layout.TrackCount()); }
 
 SecureRead ImageSecureReader::Read(int32_t lsn, int count, uint8_t* out) {
     SecureRead r;

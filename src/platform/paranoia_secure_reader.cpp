@@ -4,7 +4,6 @@
 #include "platform/cdio_layout.h"
 #include "platform/physical_drive.h"
 
-#include <cdio/memory.h>
 
 #include <cstring>
 
@@ -77,16 +76,7 @@ std::string ParanoiaSecureReader::ModeText() const {
         " retries per sector, then skip and report";
 }
 
-std::string ParanoiaSecureReader::Isrc(int n) const {
-    if (n < 1 || n > m_layout.TrackCount())
-        return {};
-    char* isrc = cdio_get_track_isrc(m_cdio, track_t(n));
-    if (!isrc)
-        return {};
-    std::string out = isrc;
-    cdio_free(isrc);
-    return out;
-}
+std::string ParanoiaSecureReader::Isrc(int n) const { return ReadCdioIsrc(m_cdio, n, m_layout.TrackCount()); }
 
 SecureRead ParanoiaSecureReader::Read(int32_t lsn, int count, uint8_t* out) {
     SecureRead r;
