@@ -2,6 +2,7 @@
 // discmind-tool musicbrainz against the tests' local stand-in for the service.
 #include "online/musicbrainz/local_http_server.h"
 #include "online/musicbrainz/mb_fixtures.h"
+#include "support/serving_tool_run.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -13,23 +14,10 @@ namespace {
 
 using namespace dmtest;
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+using Result = dmtest::ServedToolResult;
 
-// Runs the tool while this process's event loop keeps serving.
 Result RunTool(const QStringList& args, const QProcessEnvironment& env) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(DISCMIND_TOOL), args);
-    if (!p.waitForStarted(5000))
-        return {};
-    while (p.state() != QProcess::NotRunning)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
-            p.readAllStandardError().toStdString()};
+    return dmtest::RunToolServing(QString::fromUtf8(DISCMIND_TOOL), args, env);
 }
 
 const std::string kDiscPath = std::string("/ws/2/discid/") + kAerialDiscId;

@@ -8,6 +8,7 @@
 #include "online/format/wire_encoding.h"
 #include "online/scripted_cddb_server.h"
 #include "online/server_transcript.h"
+#include "support/serving_tool_run.h"
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -22,23 +23,10 @@ namespace {
 
 using dmtest::ServerReply;
 
-struct Result {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
+using Result = dmtest::ServedToolResult;
 
-// Runs the tool while this process's event loop keeps serving.
 Result RunTool(const QStringList& args, const QProcessEnvironment& env) {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QString::fromUtf8(DISCMIND_TOOL), args);
-    if (!p.waitForStarted(5000))
-        return {};
-    while (p.state() != QProcess::NotRunning)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
-            p.readAllStandardError().toStdString()};
+    return dmtest::RunToolServing(QString::fromUtf8(DISCMIND_TOOL), args, env);
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
