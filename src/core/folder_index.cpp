@@ -292,6 +292,8 @@ void FolderIndex::ReleasePages() const {
         m_map->file.Release();
 }
 
+std::size_t FolderIndex::MappedBytes() const { return m_map ? m_map->file.Bytes() : 0; }
+
 std::string_view FolderIndex::Name(std::size_t i) const {
     const uint32_t r = m_rows[i];
     return r & kLiveBit ? std::string_view(m_live[r & ~kLiveBit].name) : m_base.Name(r);

@@ -79,8 +79,37 @@ public:
     // Memory: the cache file is mapped, and every page a reader touched
     // counts as the process's own until released. A reader done with a
     // pass over every entry lets go of them; they stay in the page cache
-    // and come back when touched again.
+    // and come back when touched again. A single touch may bring in a
+    // large run of pages at once (the page cache keeps a file in large
+    // folios), so readers that jump about hold most of the file within a
+    // few hundred reads.
     void ReleasePages() const;
+    // Size of the mapped cache file (0 when the index lives in memory).
+    std::size_t MappedBytes() const;
+
+    // A pass over entries in ascending order (the cache file's own order)
+    // holds only the pages near where it is: Step(i) before reading entry
+    // i lets go of the pages behind it once the pass has moved on far
+    // enough, and the pass lets go of the rest when it ends.
+    class Pass {
+    public:
+        explicit Pass(const FolderIndex& index) : m_index(index) {}
+        ~Pass() { m_index.ReleasePages(); }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        void Step(std::size_t i) {
+            if (i - m_from >= kSpan) {
+                m_index.ReleasePages();
+                m_from = i;
+            }
+        }
+
+    private:
+        // About 16 MB of the file: an entry, its name and its payload.
+        static constexpr std::size_t kSpan = 32768;
+        const FolderIndex& m_index;
+        std::size_t m_from = 0;
+    };
 
     // What this open did, for tests and benchmarks.
     struct OpenReport {

@@ -38,6 +38,7 @@ public:
     // Lets go of the mapped pages this process touched: they stay in the
     // page cache and come back on the next touch.
     void Release() const;
+    std::size_t Bytes() const { return m_size; }
 
 private:
     void* m_addr = nullptr;

@@ -150,6 +150,7 @@ CollectionList::LoadResult CollectionList::Load(const std::string& folder, int k
 }
 
 void CollectionList::Clear() {
+    DropStaged();
     m_kind = kNoList;
     m_sortOrder = 0;
     m_unsent = 0;
@@ -175,21 +176,92 @@ bool CollectionList::IsMarked(std::size_t row) const {
     return IsCollectionKind(m_kind) && row < m_rows.size() && AlbumTagOf(m_index->Tag(m_rows[row])).unsent;
 }
 
+namespace {
+
+// The first block of a run of reads in sequence is small (a repaint reads
+// a screenful); later ones grow eightfold up to the most. Each block is
+// one pass over the index, however few rows it holds.
+constexpr std::size_t kMinStaged = 64;
+
+} // namespace
+
+void CollectionList::SetReadBlock(std::size_t rows) {
+    m_readBlock = rows;
+    DropStaged();
+}
+
+const AlbumRecord* CollectionList::StagedAlbum(std::size_t row, bool& marked) const {
+    // An index no bigger than a block may stay mapped whole: its rows are
+    // read where they lie.
+    if (m_readBlock == 0 || m_index->MappedBytes() <= m_readBlock * sizeof(AlbumRecord))
+        return nullptr;
+    Staged& s = m_staged;
+    if (row != s.lastRow) {
+        s.run = row == s.lastRow + 1 ? s.run + 1 : 0;
+        s.lastRow = row;
+    }
+    if (row - s.first >= s.albums.size()) {
+        if (s.run == 0)
+            return nullptr;
+        Stage(row, std::clamp(8 * s.run, std::min(kMinStaged, m_readBlock), m_readBlock));
+    }
+    marked = s.marked[row - s.first] != 0;
+    return &s.albums[row - s.first];
+}
+
+void CollectionList::Stage(std::size_t first, std::size_t count) const {
+    Staged& s = m_staged;
+    count = std::min(count, m_rows.size() - first);
+    // The rows' entries in ascending order, without sorting them: a bit
+    // per entry of the index, and the slot each wanted entry goes to.
+    const std::size_t entries = m_index->Size();
+    s.wanted.resize((entries + 63) / 64);
+    s.slotOf.resize(entries);
+    for (std::size_t k = 0; k < count; ++k) {
+        const uint32_t e = m_rows[first + k];
+        s.wanted[e / 64] |= uint64_t(1) << (e % 64);
+        s.slotOf[e] = uint32_t(k);
+    }
+    s.first = first;
+    s.albums.resize(count);
+    s.marked.resize(count);
+    const bool collection = IsCollectionKind(m_kind);
+    FolderIndex::Pass pass(*m_index);
+    for (std::size_t w = 0; w < s.wanted.size(); ++w) {
+        for (uint64_t bits = s.wanted[w]; bits != 0; bits &= bits - 1) {
+            const std::size_t e = w * 64 + std::size_t(__builtin_ctzll(bits));
+            const uint32_t slot = s.slotOf[e];
+            pass.Step(e);
+            // Rows are only made of readable entries.
+            s.albums[slot] = *IndexedAlbum(*m_index, e);
+            s.marked[slot] = collection && AlbumTagOf(m_index->Tag(e)).unsent;
+        }
+        s.wanted[w] = 0;
+    }
+}
+
+void CollectionList::DropStaged() { m_staged = Staged(); }
+
 std::string CollectionList::Cell(std::size_t row, int column) const {
     if (row >= m_rows.size())
         return {};
-    // Writers read the rows in order, and after a sort the records lie
-    // scattered over the whole index: fetching a record a few rows ahead
-    // hides most of the wait for memory.
-    constexpr std::size_t kAhead = 8;
-    if (row + kAhead < m_rows.size()) {
-        const char* next = m_index->Payload(m_rows[row + kAhead]).data();
-        for (std::size_t b = 0; b < sizeof(AlbumRecord); b += 64)
-            __builtin_prefetch(next + b);
+    bool marked = false;
+    const AlbumRecord* staged = StagedAlbum(row, marked);
+    if (!staged) {
+        // Read where it lies. Writers read the rows in order, and after a
+        // sort the records lie scattered over the index: fetching a record
+        // a few rows ahead hides most of the wait for memory.
+        constexpr std::size_t kAhead = 8;
+        if (row + kAhead < m_rows.size()) {
+            const char* next = m_index->Payload(m_rows[row + kAhead]).data();
+            for (std::size_t b = 0; b < sizeof(AlbumRecord); b += 64)
+                __builtin_prefetch(next + b);
+        }
+        marked = IsMarked(row);
     }
-    const AlbumRecord& a = Album(row);
+    const AlbumRecord& a = staged ? *staged : Album(row);
     switch (column) {
-    case cMark: return IsMarked(row) ? "*" : "";
+    case cMark: return marked ? "*" : "";
     case cTitle: return a.Title.Str();
     case cArtist: return a.Artist.Str();
     case cCategory: return a.Category.Str();
@@ -215,6 +287,7 @@ void CollectionList::Reorder(const std::vector<std::size_t>& order) {
     for (std::size_t i = 0; i < order.size(); ++i)
         rows[i] = m_rows.at(order[i]);
     m_rows = std::move(rows);
+    DropStaged();
 }
 
 namespace {
@@ -263,6 +336,7 @@ bool CollectionList::SortByKeys(int order) {
     for (std::size_t i = 0; i < items.size(); ++i)
         rows[i] = m_rows[items[i].row];
     m_rows = std::move(rows);
+    DropStaged();
     return true;
 }
 
@@ -284,6 +358,7 @@ void CollectionList::RemoveRow(std::size_t row) {
         return;
     m_unsent -= IsMarked(row);
     m_rows.erase(m_rows.begin() + std::ptrdiff_t(row));
+    DropStaged();
 }
 
 } // namespace dm

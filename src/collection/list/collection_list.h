@@ -20,13 +20,16 @@
 // works with them too. `album(r)` is the record behind a row, as loaded:
 // the list is a snapshot until the next load. Rows point into the folder's
 // header index (mapped, not copied), so a list of a million albums holds
-// a few bytes per row.
+// a few bytes per row; a writer reading every row in turn has them copied
+// out a block at a time, so it never holds the whole index either.
+// `cell` keeps that block: one list is read by one thread at a time.
 #include "collection/list/collection_sort_order.h"
 #include "collection/list/list_kind.h"
 #include "collection/list/list_table.h"
 #include "core/folder_index.h"
 #include "core/records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,6 +81,11 @@ public:
     // Removes a row; later rows move up by one.
     void RemoveRow(std::size_t row);
 
+    // Rows read one after another are copied out of the index a block of
+    // at most `rows` at a time; 0 reads every row where it lies. The
+    // default suits a list of any size; tests make it small.
+    void SetReadBlock(std::size_t rows);
+
 private:
     int m_kind = kNoList;
     int m_sortOrder = 0;
@@ -86,6 +94,26 @@ private:
 
     std::shared_ptr<const FolderIndex> m_index; // the headers, in folder order
     std::vector<uint32_t> m_rows; // shown order: entries of m_index
+
+    // Rows read one after another (a writer, the tool, a repaint) are
+    // copied out a block at a time, gathered in the index's own order:
+    // sorted rows lie scattered over the whole mapped index, and reading
+    // them where they lie would map nearly all of it.
+    struct Staged {
+        std::size_t first = 0; // rows [first, first + albums.size())
+        std::vector<AlbumRecord> albums;
+        std::vector<uint8_t> marked;
+        std::vector<uint64_t> wanted; // a bit per entry of the index
+        std::vector<uint32_t> slotOf; // per entry: where a wanted one goes
+        std::size_t lastRow = SIZE_MAX; // the row read last
+        std::size_t run = 0; // how many rows before it were read in sequence
+    };
+    mutable Staged m_staged;
+    static constexpr std::size_t kDefaultReadBlock = 131072; // 54 MB of headers
+    std::size_t m_readBlock = kDefaultReadBlock;
+    const AlbumRecord* StagedAlbum(std::size_t row, bool& marked) const;
+    void Stage(std::size_t first, std::size_t count) const;
+    void DropStaged();
 };
 
 } // namespace dm

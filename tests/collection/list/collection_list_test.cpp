@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -222,6 +226,144 @@ TEST_F(CollectionListTest, RemovingRowsKeepsTheRestAndTheUnsentCount) {
     EXPECT_EQ(l.RowCount(), 0u);
     EXPECT_EQ(l.UnsentCount(), 0);
     EXPECT_EQ(l.Cell(0, 1), "");
+}
+
+// Points the cache folder at a temporary one for the test's life, so the
+// header index is a mapped file of the test's own.
+class CacheHome {
+public:
+    CacheHome() {
+        const char* old = std::getenv("XDG_CACHE_HOME");
+        m_had = old != nullptr;
+        if (m_had)
+            m_old = old;
+        ::setenv("XDG_CACHE_HOME", m_dir.path().c_str(), 1);
+    }
+    ~CacheHome() {
+        if (m_had)
+            ::setenv("XDG_CACHE_HOME", m_old.c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+    }
+    CacheHome(const CacheHome&) = delete;
+    CacheHome& operator=(const CacheHome&) = delete;
+
+private:
+    dmtest::TempDir m_dir;
+    std::string m_old;
+    bool m_had = false;
+};
+
+// Every cell of the rows in the order `rows` names them.
+std::string Cells(const CollectionList& l, const std::vector<std::size_t>& rows) {
+    std::string out;
+    for (const std::size_t r : rows) {
+        for (int c = 0; c < l.ColumnCount(); ++c)
+            out += l.Cell(r, c) + '\t';
+        out += '\n';
+    }
+    return out;
+}
+
+// Rows read one after another are copied out of the index a block at a
+// time, gathered in the index's order: however the rows are read, and
+// after a sort, a removal or a reorder, each cell is the one the row's
+// own header holds, and the headers themselves stay readable.
+TEST(CollectionListBlocks, RowsCopiedInBlocksReadAsTheirOwnHeaders) {
+    const CacheHome cache;
+    dmtest::TempDir dir;
+    constexpr int kAlbums = 300;
+    for (int i = 0; i < kAlbums; ++i) {
+        const std::string title = "T" + std::to_string((i * 37) % kAlbums);
+        const std::string artist = "A" + std::to_string((i * 11) % 17);
+        const std::string reading = "ﾖﾐ" + std::to_string((i * 53) % 29);
+        Store(dir.path(),
+              {0x20000000u + uint32_t(i), title.c_str(), artist.c_str(), i % 3 == 0 ? 1 : 0,
+               i % 4 == 0 ? dm::ssUnsent : dm::ssSent, 0, reading.c_str(), reading.c_str(),
+               i % 5 == 0 ? "ﾎﾟｯﾌﾟｽ" : "ﾛｯｸ"});
+    }
+    const auto forward = [](std::size_t n) {
+        std::vector<std::size_t> rows(n);
+        for (std::size_t r = 0; r < n; ++r)
+            rows[r] = r;
+        return rows;
+    };
+    struct Reading {
+        const char* name;
+        std::function<std::vector<std::size_t>(std::size_t)> rows;
+    };
+    const Reading readings[] = {
+        {"forward", forward},
+        {"backward",
+         [](std::size_t n) {
+             std::vector<std::size_t> rows;
+             for (std::size_t r = n; r-- > 0;)
+                 rows.push_back(r);
+             return rows;
+         }},
+        {"runs that jump back and ahead",
+         [](std::size_t n) {
+             std::vector<std::size_t> rows;
+             for (const std::size_t from : {0, 150, 5, 140, 290, 3, 60})
+                 for (std::size_t r = from; r < std::min(n, from + 40); ++r)
+                     rows.push_back(r);
+             return rows;
+         }},
+        {"scattered",
+         [](std::size_t n) {
+             std::vector<std::size_t> rows;
+             for (std::size_t k = 0; k < n; ++k)
+                 rows.push_back((k * 97) % n);
+             return rows;
+         }},
+    };
+    for (const int kind : {dm::kAllList, dm::kJapaneseList}) {
+        for (int order = 1; order <= 6; ++order) {
+            for (const std::size_t block : {8, 200}) {
+                SCOPED_TRACE("kind " + std::to_string(kind) + " order " + std::to_string(order) + " block " +
+                             std::to_string(block));
+                CollectionList plain, blocks;
+                plain.SetReadBlock(0);
+                blocks.SetReadBlock(block);
+                ASSERT_EQ(plain.Load(dir.path(), kind), CollectionList::LoadResult::Loaded);
+                ASSERT_EQ(blocks.Load(dir.path(), kind), CollectionList::LoadResult::Loaded);
+                plain.SortBy(order);
+                blocks.SortBy(order);
+                ASSERT_EQ(blocks.RowCount(), plain.RowCount());
+                for (const Reading& reading : readings) {
+                    const auto rows = reading.rows(plain.RowCount());
+                    EXPECT_EQ(Cells(blocks, rows), Cells(plain, rows)) << reading.name;
+                }
+                // Changed halfway through a pass: the rows copied before
+                // are not the rows any more, the next ones least of all.
+                const auto fromHalf = [&] {
+                    std::vector<std::size_t> rows;
+                    for (std::size_t r = plain.RowCount() / 2 - 4; r < plain.RowCount(); ++r)
+                        rows.push_back(r);
+                    return rows;
+                };
+                const std::size_t half = plain.RowCount() / 2;
+                (void)Cells(blocks, forward(half));
+                plain.RemoveRow(10);
+                blocks.RemoveRow(10);
+                EXPECT_EQ(Cells(blocks, fromHalf()), Cells(plain, fromHalf()));
+                std::vector<std::size_t> reversed = forward(plain.RowCount());
+                std::reverse(reversed.begin(), reversed.end());
+                (void)Cells(blocks, forward(half));
+                plain.Reorder(reversed);
+                blocks.Reorder(reversed);
+                EXPECT_EQ(Cells(blocks, fromHalf()), Cells(plain, fromHalf()));
+                (void)Cells(blocks, forward(half));
+                ASSERT_TRUE(plain.SortBy(order == 1 ? 2 : 1));
+                ASSERT_TRUE(blocks.SortBy(order == 1 ? 2 : 1));
+                EXPECT_EQ(Cells(blocks, fromHalf()), Cells(plain, fromHalf()));
+                for (std::size_t r = 0; r < plain.RowCount(); ++r) {
+                    EXPECT_EQ(blocks.Album(r).DiscID, plain.Album(r).DiscID);
+                    EXPECT_EQ(blocks.IsMarked(r), plain.IsMarked(r));
+                }
+            }
+        }
+    }
 }
 
 } // namespace
