@@ -6,8 +6,11 @@
 #   search in the CD modes (against reading every header) and the song
 #   modes (against reading every header and track file)
 #   find, against the tool's own start
-#   memory of the list of every album
+#   memory of the list of every album, and the time and peak memory of
+#   discmind-tool list printing every row
 #   bench/run-index-bench.sh [BUILD_DIR] [ALBUMS...]     (default 100000)
+# DISCMIND_BENCH_COLD=0 leaves out the cold figures, whose page-cache drop
+# slows every other program on the machine.
 # The collections are made once under $TMPDIR (1,000,000 albums are two
 # million small files: delete them afterwards); the index files go to a
 # cache folder of the run's own under $TMPDIR.
@@ -28,7 +31,10 @@ done
 export XDG_CACHE_HOME="${TMPDIR:-/tmp}/discmind-bench-cache"
 mkdir -p "$XDG_CACHE_HOME"
 
-drop_caches() { sync; echo 3 > /proc/sys/vm/drop_caches 2> /dev/null; }
+drop_caches() {
+  [ "${DISCMIND_BENCH_COLD:-1}" != 0 ] || return 1
+  sync; echo 3 > /proc/sys/vm/drop_caches 2> /dev/null
+}
 best_ms() { # best wall time of N runs of a command, in ms
   local n=$1; shift; local b=""
   for _ in $(seq "$n"); do
@@ -87,13 +93,14 @@ print(kv["DiscID"], kv["TrackCount"], kv["TotalLength"], ",".join(lengths[:10]))
   start_ms=$(best_ms 20 "$TOOL" discid --length 180000 --starts 2000)
 
   tool_mem=$( { /usr/bin/time -f '%M' "$TOOL" list --folder "$dir" --kind 3 > /dev/null; } 2>&1 | tail -1)
+  tool_ms=$(best_ms "$reps" "$TOOL" list --folder "$dir" --kind 3)
   window_out=""
   if [ -x "$WINDOW" ]; then
     window_out=$(QT_QPA_PLATFORM=offscreen DISCMIND_BENCH_FOLDER="$dir" "$WINDOW" 2> /dev/null | tail -1)
   fi
 
   python3 - "$out-list.json" "$out-search.json" "$cold_bare" "$cold_load" "$find_ms" "$start_ms" "$tool_mem" \
-    "$window_out" <<'PY'
+    "$window_out" "$tool_ms" <<'PY'
 import json, sys
 def best(path):
     d = {}
@@ -112,7 +119,7 @@ if sys.argv[3] and sys.argv[4]:
     cb, cl = json.loads(sys.argv[3])["ms"], json.loads(sys.argv[4])["ms"]
     print(f"   list load + sort, cold: {cl:9.1f} ms = {cl/cb:5.2f} x bare loop {cb:.1f} ms (goal <= 0.5)")
 else:
-    print("   list load + sort, cold: not measured (dropping the page cache needs root)")
+    print("   list load + sort, cold: not measured (DISCMIND_BENCH_COLD=0, or dropping the page cache needs root)")
 print(f"   list memory: load + sort grew the process by {lst['LoadSort']['rss_growth_kb']/1024:.1f} MiB (goal <= 200 MB)")
 sb, sa = srch["BareHeaders"]["real_time"], srch["BareAll"]["real_time"]
 for mode, ref, refname in [("ArtistCd", sb, "headers"), ("TitleCd", sb, "headers"), ("SongCd", sa, "headers+tracks"),
@@ -122,8 +129,8 @@ for mode, ref, refname in [("ArtistCd", sb, "headers"), ("TitleCd", sb, "headers
           f" {ref:.1f} ms (goal <= 0.5); {int(b['rows'])} rows")
 f, st = float(sys.argv[5]), float(sys.argv[6])
 print(f"   find: {f:.2f} ms, the tool's start {st:.2f} ms: {f - st:+.2f} ms (goal <= 5 ms beyond the start)")
-print(f"   discmind-tool list (prints every row): peak {int(sys.argv[7])/1024:.1f} MiB, most of it the index's"
-      " pages of the page cache mapped while each row is printed")
+print(f"   discmind-tool list (prints every row): {float(sys.argv[9]):.0f} ms, peak {int(sys.argv[7])/1024:.1f} MiB"
+      " (goal <= 200 MB)")
 if sys.argv[8]:
     w = json.loads(sys.argv[8])
     print(f"   list window shown: {w['shown_ms']:.0f} ms, peak {w['rss_kb']/1024:.1f} MiB"

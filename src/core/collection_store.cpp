@@ -312,10 +312,13 @@ int ReadAllHeaders(const std::string& folder, AlbumRecord* out, int capacity) {
     if (capacity <= 0 || out == nullptr)
         return 0;
     const auto index = OpenAlbumIndex(folder);
+    FolderIndex::Pass pass(*index);
     int filled = 0;
-    for (std::size_t i = 0; i < index->Size() && filled < capacity; ++i)
+    for (std::size_t i = 0; i < index->Size() && filled < capacity; ++i) {
+        pass.Step(i);
         if (const AlbumRecord* a = IndexedAlbum(*index, i))
             out[filled++] = *a;
+    }
     return filled;
 }
 
@@ -323,9 +326,12 @@ std::vector<AlbumRecord> ReadAllHeaders(const std::string& folder) {
     const auto index = OpenAlbumIndex(folder);
     std::vector<AlbumRecord> out;
     out.reserve(index->Size());
-    for (std::size_t i = 0; i < index->Size(); ++i)
+    FolderIndex::Pass pass(*index);
+    for (std::size_t i = 0; i < index->Size(); ++i) {
+        pass.Step(i);
         if (const AlbumRecord* a = IndexedAlbum(*index, i))
             out.push_back(*a);
+    }
     return out;
 }
 
@@ -336,10 +342,13 @@ int BuildSuggestionLists(const std::string& folder, int foreign, std::vector<Art
     try {
         SuggestionCollector collector(foreign);
         const auto index = OpenAlbumIndex(folder);
-        for (std::size_t i = 0; i < index->Size(); ++i)
+        FolderIndex::Pass pass(*index);
+        for (std::size_t i = 0; i < index->Size(); ++i) {
+            pass.Step(i);
             if (const AlbumRecord* r = IndexedAlbum(*index, i))
                 collector.Add(r->Foreign, r->Artist.View(), r->ArtistReading.View(), r->Category.View(),
                               r->Location.View());
+        }
         collector.Finish(artists, locations);
     } catch (const std::bad_alloc&) {
         artists.clear();

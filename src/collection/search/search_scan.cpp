@@ -36,7 +36,9 @@ public:
         m_total = int(m_albums->Size());
         if (m_request.mode == SearchMode::SongCd || m_request.mode == SearchMode::ArtistSong)
             OpenTracksOfCandidates();
+        FolderIndex::Pass pass(*m_albums);
         for (std::size_t i = 0; i < m_albums->Size(); ++i) {
+            pass.Step(i);
             ScanAlbum(i);
             ++m_done;
             Tick();
@@ -72,11 +74,17 @@ private:
     // The track-title index, checked for the albums whose tracks are read.
     void OpenTracksOfCandidates() {
         std::unordered_set<std::string> wanted;
-        for (std::size_t i = 0; i < m_albums->Size(); ++i)
-            if (const AlbumRecord* a = Candidate(i); a && WantsTracks(*a))
-                wanted.insert(AsciiLower(a->FileName.Str() + std::string(kDcd)));
+        {
+            FolderIndex::Pass pass(*m_albums);
+            for (std::size_t i = 0; i < m_albums->Size(); ++i) {
+                pass.Step(i);
+                if (const AlbumRecord* a = Candidate(i); a && WantsTracks(*a))
+                    wanted.insert(AsciiLower(a->FileName.Str() + std::string(kDcd)));
+            }
+        }
         m_trackIndex =
             OpenTrackIndex(m_folder, [&](std::string_view name) { return wanted.count(AsciiLower(name)) > 0; });
+        m_trackPass = std::make_unique<FolderIndex::Pass>(*m_trackIndex);
         // Room for every track the scan may list, made once: growing the
         // rows of millions of songs step by step copies them over and over.
         std::size_t tracks = 0;
@@ -139,6 +147,7 @@ private:
                 return false;
             entry = *other;
         }
+        m_trackPass->Step(entry);
         return tracks.Readable(entry) && DecodeIndexedTracks(tracks.Payload(entry), m_tracks);
     }
 
@@ -161,6 +170,7 @@ private:
     SearchResult m_result;
     std::shared_ptr<const FolderIndex> m_albums;
     std::shared_ptr<const FolderIndex> m_trackIndex;
+    std::unique_ptr<FolderIndex::Pass> m_trackPass; // the cursor's pass over it
     std::size_t m_cursor = 0;
     std::vector<IndexedTrack> m_tracks;
     std::unordered_map<std::string, std::size_t> m_lowerNames;
