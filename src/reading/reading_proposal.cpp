@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "reading/reading_proposal.h"
 
+#include "core/known_readings.h"
 #include "core/records.h"
 #include "core/sjis.h"
 #include "reading/half_width_kana.h"
@@ -46,12 +47,18 @@ std::optional<std::string> ReadingFromSortName(std::string_view utf8SortName) {
 
 namespace dm {
 
-void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album, std::string_view artistSortNameUtf8) {
+void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album, std::string_view artistSortNameUtf8,
+                            const KnownArtistReadings* known) {
     if (album.Foreign != 0)
         return;
     if (album.TitleReading.empty() && !album.Title.empty())
         album.TitleReading = ProposeReadingForField(analyser, album.Title.View());
     if (album.ArtistReading.empty() && !album.Artist.empty()) {
+        const std::string_view ours = known ? known->Find(album.Artist.View()) : std::string_view();
+        if (!ours.empty()) {
+            album.ArtistReading = ours;
+            return;
+        }
         const auto fromSortName = ReadingFromSortName(artistSortNameUtf8);
         album.ArtistReading = fromSortName ? *fromSortName : ProposeReadingForField(analyser, album.Artist.View());
     }

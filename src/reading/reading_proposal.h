@@ -35,13 +35,15 @@ std::optional<std::string> ReadingFromSortName(std::string_view utf8SortName);
 namespace dm {
 
 struct AlbumRecord;
+class KnownArtistReadings;
 
 // A Japanese album (Foreign 0) arriving without readings (a server
 // answer, an import): each empty reading whose title or artist is filled
-// gets the proposal. A katakana sort name of the artist (UTF-8, as
-// MusicBrainz gives it) wins over the analyser for the artist. Readings
+// gets the proposal. For the artist, the reading the collection already
+// has for it (`known`, may be null) comes first, then a katakana sort
+// name (UTF-8, as MusicBrainz gives it), then the analyser. Readings
 // already there and Western albums stay.
 void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album,
-                            std::string_view artistSortNameUtf8 = {});
+                            std::string_view artistSortNameUtf8 = {}, const KnownArtistReadings* known = nullptr);
 
 } // namespace dm

@@ -4,9 +4,13 @@
 #include "reading/half_width_kana.h"
 #include "reading/reading_proposal.h"
 
+#include "core/collection_store.h"
+#include "core/known_readings.h"
 #include "core/records.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
+
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +139,44 @@ TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
     w.Title = Utf8ToSjis("地上の星");
     ProposeMissingReadings(*s_analyser, w);
     EXPECT_TRUE(w.TitleReading.empty());
+}
+
+TEST_F(Analyser, AnArtistTheCollectionKnowsIsReadAsTheUserReadIt) {
+    dmtest::TempDir dir;
+    auto store = [&](uint32_t id, int foreign, const char* artist, const char* reading) {
+        AlbumRecord a = EmptyAlbum();
+        a.DiscID = int32_t(id);
+        a.TrackCount = 1;
+        a.Foreign = uint8_t(foreign);
+        a.Title = Utf8ToSjis("盤");
+        a.Artist = Utf8ToSjis(artist);
+        a.ArtistReading = Utf8ToSjis(reading);
+        TrackList t(1, EmptyTrack());
+        t[0].TrackNo = 1;
+        ASSERT_TRUE(WriteAlbum(dir.str(), a, t, /*newName=*/true, /*writeTracks=*/true));
+    };
+    store(0x01000001, 0, "山下達郎", ""); // the first album has none: the next one counts
+    store(0x01000002, 0, "山下達郎 ", "ﾔﾏｼﾀﾀﾂﾛ");
+    store(0x01000003, 0, "山下達郎", "ﾀﾂﾛｰ");
+    store(0x01000004, 1, "星野源", "ﾎｼﾉｹﾞﾝ"); // a Western album's reading is no reading
+    const KnownArtistReadings known = KnownArtistReadings::Of(dir.str());
+    EXPECT_EQ(known.Find(Utf8ToSjis(" 山下達郎")), Utf8ToSjis("ﾔﾏｼﾀﾀﾂﾛ"));
+    EXPECT_EQ(known.Find(Utf8ToSjis("星野源")), "");
+
+    // The user's reading wins over a sort name and the analyser; others
+    // fall through to them.
+    AlbumRecord a = EmptyAlbum();
+    a.Foreign = 0;
+    a.Artist = Utf8ToSjis("山下達郎");
+    ProposeMissingReadings(*s_analyser, a, "ヤマタツ", &known);
+    EXPECT_EQ(a.ArtistReading.Str(), Utf8ToSjis("ﾔﾏｼﾀﾀﾂﾛ"));
+    AlbumRecord b = EmptyAlbum();
+    b.Foreign = 0;
+    b.Artist = Utf8ToSjis("中島みゆき");
+    ProposeMissingReadings(*s_analyser, b, {}, &known);
+    EXPECT_EQ(b.ArtistReading.Str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
+
+    EXPECT_EQ(KnownArtistReadings::Of(dir.file("none/")).Size(), 0u); // no folder, nothing known
 }
 
 } // namespace

@@ -182,7 +182,7 @@ void AlbumEditor::ProposeReadings() {
 }
 
 void AlbumEditor::ProposeReading(Field source) {
-    if (IsWestern() || !m_env.proposeReading)
+    if (IsWestern())
         return;
     const bool title = source == Field::Title;
     const Field target = title ? Field::TitleReading : Field::ArtistReading;
@@ -191,8 +191,24 @@ void AlbumEditor::ProposeReading(Field source) {
     if (!reading.empty() && !proposed)
         return; // the user's (or the stored) reading stays
     const std::string_view text = Trim(m_text[std::size_t(source)]);
-    reading = text.empty() ? std::string() : std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
+    if (text.empty())
+        reading.clear();
+    else if (const std::string* known = title ? nullptr : KnownArtistReading(text))
+        reading = std::string(CutSjis(*known, InputLimit(target)));
+    else if (m_env.proposeReading)
+        reading = std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
+    else
+        reading.clear(); // no analyser: a proposal for an earlier text goes
     proposed = !reading.empty();
+}
+
+const std::string* AlbumEditor::KnownArtistReading(std::string_view artist) const {
+    // An artist already in the collection is read as the user read it
+    // there: given names are where an analyser guesses worst.
+    const int i = IndexOf(m_artistItems, artist);
+    if (i < 0 || m_artistReadings[std::size_t(i)].empty())
+        return nullptr;
+    return &m_artistReadings[std::size_t(i)];
 }
 
 void AlbumEditor::Shown() {

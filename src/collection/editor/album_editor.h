@@ -125,6 +125,7 @@ private:
     // its title or artist.
     void ProposeReadings();
     void ProposeReading(Field source);
+    const std::string* KnownArtistReading(std::string_view artist) const;
     MsgAnswer Ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
 
     EditorEnv m_env;

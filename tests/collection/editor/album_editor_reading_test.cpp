@@ -90,6 +90,43 @@ TEST_F(ReadingEditorTest, PickingAnArtistTakesItsListedReadingElseAProposal) {
     EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾊﾞﾘｱｽｱｰﾃ"));
 }
 
+TEST_F(ReadingEditorTest, AnArtistAlreadyInTheCollectionGetsItsReadingFromThere) {
+    // Another album of the same artist, read by the user as the analyser
+    // would not (a given name with several readings).
+    AlbumRecord other = EmptyAlbum();
+    other.DiscID = 0x0a0b0c0d;
+    other.TrackCount = 1;
+    other.Title = S("別の盤");
+    other.Artist = S("山下達郎");
+    other.ArtistReading = S("ﾔﾏｼﾀﾀﾂﾛ");
+    TrackList t(1, EmptyTrack());
+    t[0].TrackNo = 1;
+    ASSERT_TRUE(WriteAlbum(dir.str(), other, t, true, true));
+
+    InsertDisc(1);
+    host.onDisc = {S("夏の記憶"), S("山下達郎")};
+    AlbumEditor& e = OpenProposing(EditorMode::AddJapanese);
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾔﾏｼﾀﾀﾂﾛ")); // from CD-Text
+    EXPECT_EQ(asked, std::vector<std::string>{S("夏の記憶")});
+
+    // Typed: an unknown artist gets the analyser's proposal, the known one
+    // its reading again; a reading the user typed stays either way.
+    e.SetText(Field::Artist, S("空色楽団"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾖ8"));
+    e.SetText(Field::Artist, S("山下達郎"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾔﾏｼﾀﾀﾂﾛ"));
+    e.SetText(Field::ArtistReading, S("ﾀﾂﾛｰ"));
+    e.SetText(Field::Artist, S("空色楽団"));
+    e.SetText(Field::Artist, S("山下達郎"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾀﾂﾛｰ"));
+
+    // Without an analyser the collection's reading is still there.
+    AlbumEditor& plain = Open(EditorMode::AddJapanese);
+    EXPECT_EQ(plain.Text(Field::ArtistReading), S("ﾔﾏｼﾀﾀﾂﾛ"));
+    plain.SetText(Field::Artist, S("空色楽団"));
+    EXPECT_EQ(plain.Text(Field::ArtistReading), ""); // not left behind for another artist
+}
+
 TEST_F(ReadingEditorTest, StoredAlbumsWithoutReadingsGetProposalsOthersKeepTheirs) {
     AlbumRecord a = EmptyAlbum();
     a.DiscID = 0x01020304;
