@@ -35,6 +35,9 @@ int CmdImport(Args& args) {
     args.Finish();
     if (files.empty())
         throw UsageError{"give at least one record file"};
+    // A code of no category would be stored as the album's category text.
+    if (category && !dm::IsRecordCategoryCode(*category))
+        throw UsageError{"unknown category code " + *category};
     if (!dm::fileio::IsDirectory(folder))
         return Fail("no folder " + folder);
     int failed = 0;
