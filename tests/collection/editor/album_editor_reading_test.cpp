@@ -26,6 +26,18 @@ protected:
         editor->Shown();
         return *editor;
     }
+    // A one-track Japanese album stored in the collection.
+    void Store(uint32_t id, const char* title, const char* artist, const char* artistReading) {
+        AlbumRecord a = EmptyAlbum();
+        a.DiscID = id;
+        a.TrackCount = 1;
+        a.Title = S(title);
+        a.Artist = S(artist);
+        a.ArtistReading = S(artistReading);
+        TrackList t(1, EmptyTrack());
+        t[0].TrackNo = 1;
+        ASSERT_TRUE(WriteAlbum(dir.str(), a, t, true, true));
+    }
     std::vector<std::string> asked;
 };
 
@@ -93,15 +105,7 @@ TEST_F(ReadingEditorTest, PickingAnArtistTakesItsListedReadingElseAProposal) {
 TEST_F(ReadingEditorTest, AnArtistAlreadyInTheCollectionGetsItsReadingFromThere) {
     // Another album of the same artist, read by the user as the analyser
     // would not (a given name with several readings).
-    AlbumRecord other = EmptyAlbum();
-    other.DiscID = 0x0a0b0c0d;
-    other.TrackCount = 1;
-    other.Title = S("別の盤");
-    other.Artist = S("山下達郎");
-    other.ArtistReading = S("ﾔﾏｼﾀﾀﾂﾛ");
-    TrackList t(1, EmptyTrack());
-    t[0].TrackNo = 1;
-    ASSERT_TRUE(WriteAlbum(dir.str(), other, t, true, true));
+    Store(0x0a0b0c0d, "別の盤", "山下達郎", "ﾔﾏｼﾀﾀﾂﾛ");
 
     InsertDisc(1);
     host.onDisc = {S("夏の記憶"), S("山下達郎")};
@@ -128,15 +132,7 @@ TEST_F(ReadingEditorTest, AnArtistAlreadyInTheCollectionGetsItsReadingFromThere)
 }
 
 TEST_F(ReadingEditorTest, StoredAlbumsWithoutReadingsGetProposalsOthersKeepTheirs) {
-    AlbumRecord a = EmptyAlbum();
-    a.DiscID = 0x01020304;
-    a.TrackCount = 1;
-    a.Title = S("地上の星");
-    a.Artist = S("中島みゆき");
-    a.ArtistReading = S("ﾅｶｼﾞﾏﾐ");
-    TrackList t(1, EmptyTrack());
-    t[0].TrackNo = 1;
-    ASSERT_TRUE(WriteAlbum(dir.str(), a, t, true, true));
+    Store(0x01020304, "地上の星", "中島みゆき", "ﾅｶｼﾞﾏﾐ");
     AlbumEditor e(ProposingEnv());
     ASSERT_TRUE(e.LoadStored(0x01020304, "01020304", {}));
     e.Shown();
