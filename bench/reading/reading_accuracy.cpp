@@ -2,14 +2,19 @@
 // How many proposed readings come out exactly: each line of readings.tsv
 // (kind, text, reading) against the analyser's whole reading and against
 // the proposal cut to the 8-character field; in all, per kind, and per
-// section (a line "## NAME" opens one).
+// section (a line "## NAME" opens one). For the artists also: how often
+// their reading is among the analyser's likeliest, and how often it comes
+// out when a romanised sort name spelling it (long vowels left out, as
+// MusicBrainz often writes them) is given, as for a MusicBrainz album.
 //   reading_accuracy [readings.tsv]
 #include "reading/half_width_kana.h"
 #include "reading/reading_analyser.h"
 #include "reading/reading_proposal.h"
+#include "reading/romanised_name.h"
 
 #include "core/sjis.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -32,6 +37,7 @@ int main(int argc, char** argv) {
         int total = 0, whole = 0, field = 0;
     };
     Count all;
+    int artists = 0, amongCandidates = 0, withSortName = 0;
     std::map<std::string, Count> kinds;
     std::vector<std::pair<std::string, Count>> sections;
     std::string line;
@@ -61,6 +67,13 @@ int main(int argc, char** argv) {
         }
         if (!exact)
             std::printf("miss  %s  expected %s  got %s\n", text.c_str(), expected.c_str(), got.c_str());
+        if (kind == "artist") {
+            ++artists;
+            const auto candidates = analyser.CandidateReadings(text, 16);
+            amongCandidates += std::find(candidates.begin(), candidates.end(), expected) != candidates.end();
+            withSortName +=
+                dm::ProposeArtistReading(analyser, text, dm::ReadingKey(expected)) == dm::FitReading(expected);
+        }
     }
     if (all.total == 0)
         return 1;
@@ -73,6 +86,12 @@ int main(int argc, char** argv) {
         show(name, c);
     for (const auto& [name, c] : kinds)
         show(name + "s", c);
+    if (artists > 0) {
+        std::printf("  artists whose reading is among the analyser's 16 likeliest: %d of %d (%.1f %%)\n",
+                    amongCandidates, artists, 100.0 * amongCandidates / artists);
+        std::printf("  artists with a romanised sort name spelling their reading: %d of %d in the field (%.1f %%)\n",
+                    withSortName, artists, 100.0 * withSortName / artists);
+    }
     std::printf("whole readings exact: %d of %d (%.1f %%)\n", all.whole, all.total, 100.0 * all.whole / all.total);
     std::printf("8-character proposals exact: %d of %d (%.1f %%)\n", all.field, all.total,
                 100.0 * all.field / all.total);

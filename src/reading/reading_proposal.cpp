@@ -5,12 +5,17 @@
 #include "core/records.h"
 #include "core/sjis.h"
 #include "reading/half_width_kana.h"
+#include "reading/romanised_name.h"
 
 namespace dm {
 
 namespace {
 
 bool IsVoicingMark(unsigned char sjis) { return sjis == 0xDE || sjis == 0xDF; }
+
+// How many of the analyser's readings a romanised sort name is matched
+// against: the right one of a name is almost always among the first few.
+constexpr std::size_t kSortNameCandidates = 16;
 
 } // namespace
 
@@ -32,6 +37,20 @@ std::string ProposeReading(const ReadingAnalyser& analyser, std::string_view utf
 
 std::string ProposeReadingForField(const ReadingAnalyser& analyser, std::string_view sjis) {
     return ProposeReading(analyser, SjisToUtf8(sjis));
+}
+
+std::string ProposeArtistReading(const ReadingAnalyser& analyser, std::string_view artistUtf8,
+                                 std::string_view sortNameUtf8) {
+    if (const auto fromSortName = ReadingFromSortName(sortNameUtf8))
+        return *fromSortName;
+    // A romanised sort name picks among the analyser's likeliest readings
+    // the one it spells; a given name has several and the first is often
+    // another person's.
+    if (const std::string key = RomanisedKey(sortNameUtf8); !key.empty())
+        for (const std::string& reading : analyser.CandidateReadings(artistUtf8, kSortNameCandidates))
+            if (ReadingKey(reading) == key)
+                return FitReading(reading);
+    return ProposeReading(analyser, artistUtf8);
 }
 
 std::optional<std::string> ReadingFromSortName(std::string_view utf8SortName) {
@@ -59,8 +78,7 @@ void ProposeMissingReadings(const ReadingAnalyser& analyser, AlbumRecord& album,
             album.ArtistReading = ours;
             return;
         }
-        const auto fromSortName = ReadingFromSortName(artistSortNameUtf8);
-        album.ArtistReading = fromSortName ? *fromSortName : ProposeReadingForField(analyser, album.Artist.View());
+        album.ArtistReading = ProposeArtistReading(analyser, SjisToUtf8(album.Artist.View()), artistSortNameUtf8);
     }
 }
 

@@ -133,6 +133,25 @@ TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
     r.Artist = Utf8ToSjis("中島みゆき");
     ProposeMissingReadings(*s_analyser, r, "Nakajima, Miyuki");
     EXPECT_EQ(r.ArtistReading.Str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
+    // A romanised sort name chooses the reading it spells among the
+    // analyser's; one it spells none of leaves the analyser's first.
+    struct Case {
+        const char* artist;
+        const char* sortName;
+        const char* reading;
+    };
+    const Case cases[] = {
+        {"山下達郎", "Yamashita, Tatsuro", "ﾔﾏｼﾀﾀﾂﾛｳ"}, {"山下達郎", "", "ﾔﾏｼﾀﾀﾂｵ"},
+        {"星野源", "Hoshino, Gen", "ﾎｼﾉｹﾞﾝ"},           {"槇原敬之", "Makihara, Noriyuki", "ﾏｷﾊﾗﾉﾘﾕｷ"},
+        {"吉川晃司", "Kikkawa, Kōji", "ｷｯｶﾜｺｳｼﾞ"},      {"一青窈", "Hitoto, Yō", "ﾋﾄﾄ"},
+    };
+    for (const Case& c : cases) {
+        AlbumRecord n = EmptyAlbum();
+        n.Foreign = 0;
+        n.Artist = Utf8ToSjis(c.artist);
+        ProposeMissingReadings(*s_analyser, n, c.sortName);
+        EXPECT_EQ(SjisToUtf8(n.ArtistReading.View()), c.reading) << c.artist << " / " << c.sortName;
+    }
 
     AlbumRecord w = EmptyAlbum();
     w.Foreign = 1;
