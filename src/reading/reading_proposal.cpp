@@ -7,6 +7,8 @@
 #include "reading/half_width_kana.h"
 #include "reading/romanised_name.h"
 
+#include <algorithm>
+
 namespace dm {
 
 namespace {
@@ -46,9 +48,9 @@ std::string ProposeArtistReading(const ReadingAnalyser& analyser, std::string_vi
     // A romanised sort name picks among the analyser's likeliest readings
     // the one it spells; a given name has several and the first is often
     // another person's.
-    if (const std::string key = RomanisedKey(sortNameUtf8); !key.empty())
+    if (const auto keys = RomanisedKeys(sortNameUtf8); !keys.empty())
         for (const std::string& reading : analyser.CandidateReadings(artistUtf8, kSortNameCandidates))
-            if (ReadingKey(reading) == key)
+            if (std::find(keys.begin(), keys.end(), ReadingKey(reading)) != keys.end())
                 return FitReading(reading);
     return ProposeReading(analyser, artistUtf8);
 }

@@ -27,8 +27,9 @@ std::string ProposeReadingForField(const ReadingAnalyser& analyser, std::string_
 
 // An artist's proposal (UTF-8 in, field bytes out) with its sort name
 // (UTF-8, may be empty): a kana sort name gives it; a romanised one
-// ("Yamashita, Tatsuro") chooses among the analyser's likeliest readings
-// the one it spells; else the analyser's first.
+// ("Yamashita, Tatsuro", or "Tatsuro Yamashita" as English CD-Text has
+// it) chooses among the analyser's likeliest readings the one it spells;
+// else the analyser's first.
 std::string ProposeArtistReading(const ReadingAnalyser& analyser, std::string_view artistUtf8,
                                  std::string_view sortNameUtf8);
 

@@ -158,6 +158,25 @@ std::string RomanisedKey(std::string_view utf8) {
     return CollapseLongVowels(KunreiForms(plain));
 }
 
+std::vector<std::string> RomanisedKeys(std::string_view utf8) {
+    std::vector<std::string> keys;
+    std::string asWritten = RomanisedKey(utf8);
+    if (asWritten.empty())
+        return keys;
+    keys.push_back(std::move(asWritten));
+    if (utf8.find(',') != std::string_view::npos)
+        return keys;
+    const std::size_t end = utf8.find_last_not_of(' ');
+    const std::size_t blank = utf8.find_last_of(' ', end);
+    if (blank == std::string_view::npos || utf8.find_first_not_of(' ') >= blank)
+        return keys;
+    std::string turned =
+        RomanisedKey(std::string(utf8.substr(blank + 1, end - blank)) + " " + std::string(utf8.substr(0, blank)));
+    if (!turned.empty() && turned != keys.front())
+        keys.push_back(std::move(turned));
+    return keys;
+}
+
 std::string ReadingKey(std::string_view halfWidthUtf8) {
     std::string out;
     std::size_t syllable = 0; // where the last kana's spelling starts in `out`

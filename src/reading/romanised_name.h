@@ -8,6 +8,7 @@
 // "fu"/"hu", "mb"/"nb"), long vowels written or not ("ō", "ou", "oh", "o").
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dm {
 
@@ -18,6 +19,13 @@ bool IsRomanisedName(std::string_view utf8);
 
 // The spelling key of a romanised name; empty when it is no such name.
 std::string RomanisedKey(std::string_view utf8);
+
+// The keys a name may stand for in the family-name-first order of a
+// Japanese name: a sort name ("Yamashita, Tatsuro") as written; a name of
+// several words without a comma ("Tatsuro Yamashita", as an English
+// CD-Text block writes it) also with its last word first. Empty when it is
+// no romanised name.
+std::vector<std::string> RomanisedKeys(std::string_view utf8);
 
 // The spelling key of a half-width katakana reading (UTF-8, as
 // ReadingAnalyser gives it); ASCII letters and digits in it count as they

@@ -141,9 +141,14 @@ TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
         const char* reading;
     };
     const Case cases[] = {
-        {"山下達郎", "Yamashita, Tatsuro", "ﾔﾏｼﾀﾀﾂﾛｳ"}, {"山下達郎", "", "ﾔﾏｼﾀﾀﾂｵ"},
-        {"星野源", "Hoshino, Gen", "ﾎｼﾉｹﾞﾝ"},           {"槇原敬之", "Makihara, Noriyuki", "ﾏｷﾊﾗﾉﾘﾕｷ"},
-        {"吉川晃司", "Kikkawa, Kōji", "ｷｯｶﾜｺｳｼﾞ"},      {"一青窈", "Hitoto, Yō", "ﾋﾄﾄ"},
+        {"山下達郎", "Yamashita, Tatsuro", "ﾔﾏｼﾀﾀﾂﾛｳ"},
+        {"山下達郎", "", "ﾔﾏｼﾀﾀﾂｵ"},
+        {"星野源", "Hoshino, Gen", "ﾎｼﾉｹﾞﾝ"},
+        {"槇原敬之", "Makihara, Noriyuki", "ﾏｷﾊﾗﾉﾘﾕｷ"},
+        {"吉川晃司", "Kikkawa, Kōji", "ｷｯｶﾜｺｳｼﾞ"},
+        {"山下達郎", "Tatsuro Yamashita", "ﾔﾏｼﾀﾀﾂﾛｳ"},
+        {"星野源", "Gen Hoshino", "ﾎｼﾉｹﾞﾝ"},
+        {"一青窈", "Hitoto, Yō", "ﾋﾄﾄ"},
     };
     for (const Case& c : cases) {
         AlbumRecord n = EmptyAlbum();

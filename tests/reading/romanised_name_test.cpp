@@ -64,5 +64,12 @@ TEST(RomanisedName, OtherReadingsAndOtherScriptsDoNot) {
         EXPECT_EQ(RomanisedKey(other), "") << other;
 }
 
+TEST(RomanisedName, ANameInWesternOrderAlsoStandsFamilyNameFirst) {
+    EXPECT_EQ(RomanisedKeys("Tatsuro Yamashita"), (std::vector<std::string>{"taturoyamasita", "yamasitataturo"}));
+    EXPECT_EQ(RomanisedKeys("Yamashita, Tatsuro"), std::vector<std::string>{"yamasitataturo"});
+    EXPECT_EQ(RomanisedKeys(" Spitz "), std::vector<std::string>{"spitz"});
+    EXPECT_TRUE(RomanisedKeys("山下達郎").empty());
+}
+
 } // namespace
 } // namespace dm

@@ -41,6 +41,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
     m_album.TrackCount = current.TrackCount;
     m_album.TotalLength = int32_t(current.TotalLength);
     m_album.DcdbEntry = 0;
+    m_onDiscArtist = {};
     if (mode == EditorMode::Correct) {
         m_album.Sending = int32_t(current.Sending);
         m_album.Title = current.Title.View();
@@ -63,6 +64,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
         const EditorHost::DiscTitles onDisc = m_env.host->TitlesOnDisc();
         m_album.Title = onDisc.title;
         m_album.Artist = onDisc.artist;
+        m_onDiscArtist = {onDisc.artist, onDisc.artistElsewhere};
     }
 
     const int n = TrackCountOf(m_album);
@@ -97,6 +99,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
 
 bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
     m_mode = EditorMode::CorrectStored;
+    m_onDiscArtist = {};
     AlbumRecord a = EmptyAlbum();
     a.DiscID = discId;
     a.FileName = fileName;
@@ -195,6 +198,9 @@ void AlbumEditor::ProposeReading(Field source) {
         reading.clear();
     else if (const std::string* known = title ? nullptr : KnownArtistReading(text))
         reading = std::string(CutSjis(*known, InputLimit(target)));
+    else if (!title && m_env.proposeArtistReading && !m_onDiscArtist.elsewhere.empty() &&
+             text == Trim(m_onDiscArtist.sjis))
+        reading = std::string(CutSjis(m_env.proposeArtistReading(text, m_onDiscArtist.elsewhere), InputLimit(target)));
     else if (m_env.proposeReading)
         reading = std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
     else

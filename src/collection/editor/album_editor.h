@@ -153,6 +153,14 @@ private:
     // not edited.
     bool m_titleReadingProposed = false;
     bool m_artistReadingProposed = false;
+    // The artist the disc's CD-Text gave (Shift-JIS) and as another of its
+    // language blocks writes it (UTF-8): a proposal for that artist hears
+    // how it reads.
+    struct OnDiscArtist {
+        std::string sjis;
+        std::string elsewhere;
+    };
+    OnDiscArtist m_onDiscArtist;
 };
 
 } // namespace dm

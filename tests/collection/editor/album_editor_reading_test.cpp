@@ -20,6 +20,15 @@ protected:
         };
         return env;
     }
+    // And for an artist with its Latin name: "ﾛ" and that name's length.
+    EditorEnv LatinProposingEnv() {
+        EditorEnv env = ProposingEnv();
+        env.proposeArtistReading = [this](std::string_view sjis, std::string_view latin) {
+            asked.emplace_back(sjis);
+            return S("ﾛ") + std::to_string(latin.size());
+        };
+        return env;
+    }
     AlbumEditor& OpenProposing(EditorMode mode) {
         editor = std::make_unique<AlbumEditor>(ProposingEnv());
         editor->LoadFromPlayer(mode);
@@ -129,6 +138,26 @@ TEST_F(ReadingEditorTest, AnArtistAlreadyInTheCollectionGetsItsReadingFromThere)
     EXPECT_EQ(plain.Text(Field::ArtistReading), S("ﾔﾏｼﾀﾀﾂﾛ"));
     plain.SetText(Field::Artist, S("空色楽団"));
     EXPECT_EQ(plain.Text(Field::ArtistReading), ""); // not left behind for another artist
+}
+
+TEST_F(ReadingEditorTest, TheDiscsArtistIsReadWithItsNameFromAnotherCdTextBlock) {
+    InsertDisc(1);
+    host.onDisc = {S("夏の記憶"), S("山下達郎"), "Tatsuro Yamashita"};
+    editor = std::make_unique<AlbumEditor>(LatinProposingEnv());
+    editor->LoadFromPlayer(EditorMode::AddJapanese);
+    editor->Shown();
+    AlbumEditor& e = *editor;
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾛ17"));
+    EXPECT_EQ(e.Text(Field::TitleReading), S("ﾖ8")); // titles as before
+    // Another artist typed has no Latin name; back to the disc's, it has.
+    e.SetText(Field::Artist, S("空色楽団"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾖ8"));
+    e.SetText(Field::Artist, S("山下達郎"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾛ17"));
+    // A stored album opened afterwards is not that disc.
+    Store(0x01020304, "地上の星", "山下達郎", "");
+    ASSERT_TRUE(e.LoadStored(0x01020304, "01020304", {}));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾖ8"));
 }
 
 TEST_F(ReadingEditorTest, StoredAlbumsWithoutReadingsGetProposalsOthersKeepTheirs) {
