@@ -42,6 +42,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
     m_album.TotalLength = int32_t(current.TotalLength);
     m_album.DcdbEntry = 0;
     m_onDiscArtist = {};
+    m_known.reset();
     if (mode == EditorMode::Correct) {
         m_album.Sending = int32_t(current.Sending);
         m_album.Title = current.Title.View();
@@ -100,6 +101,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
 bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
     m_mode = EditorMode::CorrectStored;
     m_onDiscArtist = {};
+    m_known.reset();
     AlbumRecord a = EmptyAlbum();
     a.DiscID = discId;
     a.FileName = fileName;
@@ -196,8 +198,8 @@ void AlbumEditor::ProposeReading(Field source) {
     const std::string_view text = Trim(m_text[std::size_t(source)]);
     if (text.empty())
         reading.clear();
-    else if (const std::string* known = title ? nullptr : KnownArtistReading(text))
-        reading = std::string(CutSjis(*known, InputLimit(target)));
+    else if (const std::string_view known = title ? std::string_view() : KnownArtistReading(text); !known.empty())
+        reading = std::string(CutSjis(known, InputLimit(target)));
     else if (!title && m_env.proposeArtistReading && !m_onDiscArtist.elsewhere.empty() &&
              text == Trim(m_onDiscArtist.sjis))
         reading = std::string(CutSjis(m_env.proposeArtistReading(text, m_onDiscArtist.elsewhere), InputLimit(target)));
@@ -208,13 +210,13 @@ void AlbumEditor::ProposeReading(Field source) {
     proposed = !reading.empty();
 }
 
-const std::string* AlbumEditor::KnownArtistReading(std::string_view artist) const {
+std::string_view AlbumEditor::KnownArtistReading(std::string_view artist) const {
     // An artist already in the collection is read as the user read it
-    // there: given names are where an analyser guesses worst.
-    const int i = IndexOf(m_artistItems, artist);
-    if (i < 0 || m_artistReadings[std::size_t(i)].empty())
-        return nullptr;
-    return &m_artistReadings[std::size_t(i)];
+    // there: given names are where an analyser guesses worst. Read once an
+    // album, when first needed.
+    if (!m_known)
+        m_known = KnownArtistReadings::Of(m_env.collectionFolder);
+    return m_known->Find(artist);
 }
 
 void AlbumEditor::Shown() {

@@ -7,6 +7,7 @@
 #include "collection/editor/editor_env.h"
 #include "collection/editor/editor_types.h"
 #include "core/collection_store.h"
+#include "core/known_readings.h"
 #include "core/records.h"
 #include "core/track_row.h"
 #include "desktop/message_box.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +127,7 @@ private:
     // its title or artist.
     void ProposeReadings();
     void ProposeReading(Field source);
-    const std::string* KnownArtistReading(std::string_view artist) const;
+    std::string_view KnownArtistReading(std::string_view artist) const;
     MsgAnswer Ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
 
     EditorEnv m_env;
@@ -161,6 +163,7 @@ private:
         std::string elsewhere;
     };
     OnDiscArtist m_onDiscArtist;
+    mutable std::optional<KnownArtistReadings> m_known; // of the collection, once asked
 };
 
 } // namespace dm
