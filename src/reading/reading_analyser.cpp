@@ -5,6 +5,7 @@
 
 #include <mecab.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -74,11 +75,10 @@ ReadingAnalyser::ReadingAnalyser() {
 
 ReadingAnalyser::~ReadingAnalyser() = default;
 
-std::string ReadingAnalyser::WholeReading(std::string_view utf8) const {
-    if (!m_tagger)
-        return {};
-    const std::string text(utf8.substr(0, utf8.find('\0')));
-    const mecab_node_t* node = mecab_sparse_tonode2(m_tagger->mecab, text.data(), text.size());
+namespace {
+
+// The reading of one analysis: each word's reading, in order.
+std::string ReadingOfNodes(const mecab_node_t* node) {
     std::string out;
     for (; node; node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
@@ -91,6 +91,40 @@ std::string ReadingAnalyser::WholeReading(std::string_view utf8) const {
         else
             out += HalfWidthReading(reading);
     }
+    return out;
+}
+
+} // namespace
+
+std::string ReadingAnalyser::WholeReading(std::string_view utf8) const {
+    if (!m_tagger)
+        return {};
+    const std::string text(utf8.substr(0, utf8.find('\0')));
+    return ReadingOfNodes(mecab_sparse_tonode2(m_tagger->mecab, text.data(), text.size()));
+}
+
+std::vector<std::string> ReadingAnalyser::CandidateReadings(std::string_view utf8, std::size_t most) const {
+    std::vector<std::string> out;
+    if (!m_tagger || most == 0)
+        return out;
+    const std::string text(utf8.substr(0, utf8.find('\0')));
+    mecab_lattice_t* lattice = mecab_lattice_new();
+    if (!lattice)
+        return out;
+    mecab_lattice_set_request_type(lattice, MECAB_NBEST);
+    mecab_lattice_set_sentence2(lattice, text.data(), text.size());
+    if (mecab_parse_lattice(m_tagger->mecab, lattice)) {
+        // Analyses differing only in their parts of speech read alike; a
+        // bound on the analyses looked at keeps a long text cheap.
+        for (std::size_t seen = 0; out.size() < most && seen < most * 4; ++seen) {
+            std::string reading = ReadingOfNodes(mecab_lattice_get_bos_node(lattice));
+            if (std::find(out.begin(), out.end(), reading) == out.end())
+                out.push_back(std::move(reading));
+            if (!mecab_lattice_next(lattice))
+                break;
+        }
+    }
+    mecab_lattice_destroy(lattice);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dm {
 
@@ -23,6 +24,10 @@ public:
     // and digits in ASCII; other characters (unknown kanji, symbols,
     // blanks) are left out. Empty when the analyser is unavailable.
     std::string WholeReading(std::string_view utf8) const;
+
+    // Up to `most` different whole readings of the analyser's best
+    // analyses, the likeliest first (WholeReading's the first of them).
+    std::vector<std::string> CandidateReadings(std::string_view utf8, std::size_t most) const;
 
 private:
     struct Tagger;

@@ -4,9 +4,13 @@
 #include "reading/half_width_kana.h"
 #include "reading/reading_proposal.h"
 
+#include "core/collection_store.h"
+#include "core/known_readings.h"
 #include "core/records.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
+
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +133,74 @@ TEST_F(Analyser, AlbumsArrivingWithoutReadingsGetThemWhereEmpty) {
     r.Artist = Utf8ToSjis("中島みゆき");
     ProposeMissingReadings(*s_analyser, r, "Nakajima, Miyuki");
     EXPECT_EQ(r.ArtistReading.Str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
+    // A romanised sort name chooses the reading it spells among the
+    // analyser's; one it spells none of leaves the analyser's first.
+    struct Case {
+        const char* artist;
+        const char* sortName;
+        const char* reading;
+    };
+    const Case cases[] = {
+        {"山下達郎", "Yamashita, Tatsuro", "ﾔﾏｼﾀﾀﾂﾛｳ"},
+        {"山下達郎", "", "ﾔﾏｼﾀﾀﾂｵ"},
+        {"星野源", "Hoshino, Gen", "ﾎｼﾉｹﾞﾝ"},
+        {"槇原敬之", "Makihara, Noriyuki", "ﾏｷﾊﾗﾉﾘﾕｷ"},
+        {"吉川晃司", "Kikkawa, Kōji", "ｷｯｶﾜｺｳｼﾞ"},
+        {"山下達郎", "Tatsuro Yamashita", "ﾔﾏｼﾀﾀﾂﾛｳ"},
+        {"星野源", "Gen Hoshino", "ﾎｼﾉｹﾞﾝ"},
+        {"一青窈", "Hitoto, Yō", "ﾋﾄﾄ"},
+    };
+    for (const Case& c : cases) {
+        AlbumRecord n = EmptyAlbum();
+        n.Foreign = 0;
+        n.Artist = Utf8ToSjis(c.artist);
+        ProposeMissingReadings(*s_analyser, n, c.sortName);
+        EXPECT_EQ(SjisToUtf8(n.ArtistReading.View()), c.reading) << c.artist << " / " << c.sortName;
+    }
 
     AlbumRecord w = EmptyAlbum();
     w.Foreign = 1;
     w.Title = Utf8ToSjis("地上の星");
     ProposeMissingReadings(*s_analyser, w);
     EXPECT_TRUE(w.TitleReading.empty());
+}
+
+TEST_F(Analyser, AnArtistTheCollectionKnowsIsReadAsTheUserReadIt) {
+    dmtest::TempDir dir;
+    auto store = [&](uint32_t id, int foreign, const char* artist, const char* reading) {
+        AlbumRecord a = EmptyAlbum();
+        a.DiscID = int32_t(id);
+        a.TrackCount = 1;
+        a.Foreign = uint8_t(foreign);
+        a.Title = Utf8ToSjis("盤");
+        a.Artist = Utf8ToSjis(artist);
+        a.ArtistReading = Utf8ToSjis(reading);
+        TrackList t(1, EmptyTrack());
+        t[0].TrackNo = 1;
+        ASSERT_TRUE(WriteAlbum(dir.str(), a, t, /*newName=*/true, /*writeTracks=*/true));
+    };
+    store(0x01000001, 0, "山下達郎", ""); // the first album has none: the next one counts
+    store(0x01000002, 0, "山下達郎 ", "ﾔﾏｼﾀﾀﾂﾛ");
+    store(0x01000003, 0, "山下達郎", "ﾀﾂﾛｰ");
+    store(0x01000004, 1, "星野源", "ﾎｼﾉｹﾞﾝ"); // a Western album's reading is no reading
+    const KnownArtistReadings known = KnownArtistReadings::Of(dir.str());
+    EXPECT_EQ(known.Find(Utf8ToSjis(" 山下達郎")), Utf8ToSjis("ﾔﾏｼﾀﾀﾂﾛ"));
+    EXPECT_EQ(known.Find(Utf8ToSjis("星野源")), "");
+
+    // The user's reading wins over a sort name and the analyser; others
+    // fall through to them.
+    AlbumRecord a = EmptyAlbum();
+    a.Foreign = 0;
+    a.Artist = Utf8ToSjis("山下達郎");
+    ProposeMissingReadings(*s_analyser, a, "ヤマタツ", &known);
+    EXPECT_EQ(a.ArtistReading.Str(), Utf8ToSjis("ﾔﾏｼﾀﾀﾂﾛ"));
+    AlbumRecord b = EmptyAlbum();
+    b.Foreign = 0;
+    b.Artist = Utf8ToSjis("中島みゆき");
+    ProposeMissingReadings(*s_analyser, b, {}, &known);
+    EXPECT_EQ(b.ArtistReading.Str(), Utf8ToSjis("ﾅｶｼﾞﾏﾐﾕｷ"));
+
+    EXPECT_EQ(KnownArtistReadings::Of(dir.file("none/")).Size(), 0u); // no folder, nothing known
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/discmind/app_state.h"
 #include "app/discmind/player_disc_lookup.h"
+#include "core/sjis.h"
 #include "player/engine/player_engine.h"
 #include "reading/reading_analyser.h"
 #include "reading/reading_proposal.h"
@@ -33,6 +34,11 @@ EditorWiring::EditorWiring(AppState& app, PlayerEngine& engine, PlayerDisplay& d
         if (!m_readings)
             m_readings = std::make_unique<ReadingAnalyser>();
         return ProposeReadingForField(*m_readings, sjis);
+    };
+    env.proposeArtistReading = [this](std::string_view sjis, std::string_view latinUtf8) {
+        if (!m_readings)
+            m_readings = std::make_unique<ReadingAnalyser>();
+        return ProposeArtistReading(*m_readings, SjisToUtf8(sjis), latinUtf8);
     };
     m_slot = std::make_unique<AlbumEditorSlot>(env, &app.windowOpen[wfEditor]);
     m_slot->SetFolderSource([&app] { return app.settings.CollectionFolder; });

@@ -21,7 +21,7 @@ bool PlayerEditorHost::AlbumKnown() const { return m_state.AlbumKnown; }
 
 EditorHost::DiscTitles PlayerEditorHost::TitlesOnDisc() const {
     const CdTextTitles& t = m_state.cdTextTitles;
-    return t.found ? DiscTitles{t.title, t.artist} : DiscTitles{};
+    return t.found ? DiscTitles{t.title, t.artist, t.artistElsewhere} : DiscTitles{};
 }
 
 void PlayerEditorHost::ShowKnownAlbum() { m_engine.ApplyLookupResult(); }

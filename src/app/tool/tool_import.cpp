@@ -8,6 +8,7 @@
 #include "collection/import/xmcd_record_import.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
+#include "core/known_readings.h"
 #include "reading/reading_analyser.h"
 #include "reading/reading_proposal.h"
 
@@ -34,10 +35,15 @@ int CmdImport(Args& args) {
     args.Finish();
     if (files.empty())
         throw UsageError{"give at least one record file"};
+    // A code of no category would be stored as the album's category text.
+    if (category && !dm::IsRecordCategoryCode(*category))
+        throw UsageError{"unknown category code " + *category};
     if (!dm::fileio::IsDirectory(folder))
         return Fail("no folder " + folder);
     int failed = 0;
     const dm::ReadingAnalyser readings; // a Japanese record without readings gets proposed ones
+    // An artist the collection knows keeps the reading the user gave it.
+    const auto knownReadings = dm::KnownArtistReadings::Of(folder);
     for (const std::string& file : files) {
         dm::fileio::ReadStatus status;
         const auto bytes = dm::fileio::ReadWholeFile(file, kMaxRecordBytes, &status);
@@ -63,7 +69,7 @@ int CmdImport(Args& args) {
         const bool known = dm::FindAlbum(folder, existing, imported->lengths);
         if (known)
             album.FileName = existing.FileName;
-        dm::ProposeMissingReadings(readings, album);
+        dm::ProposeMissingReadings(readings, album, {}, &knownReadings);
         if (!dm::WriteAlbum(folder, album, imported->tracks, /*newName=*/!known, /*writeTracks=*/true)) {
             Fail(file + ": cannot store the album in " + folder);
             ++failed;

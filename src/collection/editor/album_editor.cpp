@@ -41,6 +41,8 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
     m_album.TrackCount = current.TrackCount;
     m_album.TotalLength = int32_t(current.TotalLength);
     m_album.DcdbEntry = 0;
+    m_onDiscArtist = {};
+    m_known.reset();
     if (mode == EditorMode::Correct) {
         m_album.Sending = int32_t(current.Sending);
         m_album.Title = current.Title.View();
@@ -63,6 +65,7 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
         const EditorHost::DiscTitles onDisc = m_env.host->TitlesOnDisc();
         m_album.Title = onDisc.title;
         m_album.Artist = onDisc.artist;
+        m_onDiscArtist = {onDisc.artist, onDisc.artistElsewhere};
     }
 
     const int n = TrackCountOf(m_album);
@@ -97,6 +100,8 @@ void AlbumEditor::LoadFromPlayer(EditorMode mode) {
 
 bool AlbumEditor::LoadStored(uint32_t discId, const std::string& fileName, const SuggestionSource& lists) {
     m_mode = EditorMode::CorrectStored;
+    m_onDiscArtist = {};
+    m_known.reset();
     AlbumRecord a = EmptyAlbum();
     a.DiscID = discId;
     a.FileName = fileName;
@@ -182,7 +187,7 @@ void AlbumEditor::ProposeReadings() {
 }
 
 void AlbumEditor::ProposeReading(Field source) {
-    if (IsWestern() || !m_env.proposeReading)
+    if (IsWestern())
         return;
     const bool title = source == Field::Title;
     const Field target = title ? Field::TitleReading : Field::ArtistReading;
@@ -191,8 +196,27 @@ void AlbumEditor::ProposeReading(Field source) {
     if (!reading.empty() && !proposed)
         return; // the user's (or the stored) reading stays
     const std::string_view text = Trim(m_text[std::size_t(source)]);
-    reading = text.empty() ? std::string() : std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
+    if (text.empty())
+        reading.clear();
+    else if (const std::string_view known = title ? std::string_view() : KnownArtistReading(text); !known.empty())
+        reading = std::string(CutSjis(known, InputLimit(target)));
+    else if (!title && m_env.proposeArtistReading && !m_onDiscArtist.elsewhere.empty() &&
+             text == Trim(m_onDiscArtist.sjis))
+        reading = std::string(CutSjis(m_env.proposeArtistReading(text, m_onDiscArtist.elsewhere), InputLimit(target)));
+    else if (m_env.proposeReading)
+        reading = std::string(CutSjis(m_env.proposeReading(text), InputLimit(target)));
+    else
+        reading.clear(); // no analyser: a proposal for an earlier text goes
     proposed = !reading.empty();
+}
+
+std::string_view AlbumEditor::KnownArtistReading(std::string_view artist) const {
+    // An artist already in the collection is read as the user read it
+    // there: given names are where an analyser guesses worst. Read once an
+    // album, when first needed.
+    if (!m_known)
+        m_known = KnownArtistReadings::Of(m_env.collectionFolder);
+    return m_known->Find(artist);
 }
 
 void AlbumEditor::Shown() {

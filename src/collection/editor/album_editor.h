@@ -7,6 +7,7 @@
 #include "collection/editor/editor_env.h"
 #include "collection/editor/editor_types.h"
 #include "core/collection_store.h"
+#include "core/known_readings.h"
 #include "core/records.h"
 #include "core/track_row.h"
 #include "desktop/message_box.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,7 @@ private:
     // its title or artist.
     void ProposeReadings();
     void ProposeReading(Field source);
+    std::string_view KnownArtistReading(std::string_view artist) const;
     MsgAnswer Ask(const char* l1, const char* l2, const char* l3, MsgKind kind, MsgButtons buttons) const;
 
     EditorEnv m_env;
@@ -152,6 +155,15 @@ private:
     // not edited.
     bool m_titleReadingProposed = false;
     bool m_artistReadingProposed = false;
+    // The artist the disc's CD-Text gave (Shift-JIS) and as another of its
+    // language blocks writes it (UTF-8): a proposal for that artist hears
+    // how it reads.
+    struct OnDiscArtist {
+        std::string sjis;
+        std::string elsewhere;
+    };
+    OnDiscArtist m_onDiscArtist;
+    mutable std::optional<KnownArtistReadings> m_known; // of the collection, once asked
 };
 
 } // namespace dm

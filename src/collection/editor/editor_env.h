@@ -36,6 +36,10 @@ struct EditorEnv {
     // The reading proposed for a title or an artist (Shift-JIS in, field
     // bytes out: half-width katakana of at most 8 characters); may be empty.
     std::function<std::string(std::string_view sjis)> proposeReading;
+    // The same for an artist with the name it has in Latin letters
+    // elsewhere (UTF-8: the disc's English CD-Text); may be empty, then
+    // proposeReading serves.
+    std::function<std::string(std::string_view sjis, std::string_view latinUtf8)> proposeArtistReading;
 };
 
 } // namespace dm

@@ -23,10 +23,12 @@ public:
 
     // The album title and artist the disc in the drive carries itself
     // (CD-Text), Shift-JIS; empty when it carries none. Its track titles
-    // are in CurrentTracks.
+    // are in CurrentTracks. `artistElsewhere` is the artist as another
+    // language block of the disc writes it (UTF-8), or empty.
     struct DiscTitles {
         std::string title;
         std::string artist;
+        std::string artistElsewhere;
     };
     virtual DiscTitles TitlesOnDisc() const { return {}; }
 

@@ -129,21 +129,27 @@ std::string ToSjisLines(std::string_view bytes, bool japanese) {
 
 } // namespace
 
+bool IsRecordCategoryCode(std::string_view code) {
+    static constexpr std::string_view western[] = {"blues", "classical", "country", "data", "folk",      "jazz",
+                                                   "misc",  "newage",    "reggae",  "rock", "soundtrack"};
+    if (code.empty())
+        return false;
+    if (!CodeToCategory(code).western)
+        return true;
+    for (std::string_view w : western)
+        if (code == w)
+            return true;
+    return false;
+}
+
 std::string CategoryCodeOf(const std::string& path) {
-    static const char* const western[] = {"blues", "classical", "country", "data", "folk",      "jazz",
-                                          "misc",  "newage",    "reggae",  "rock", "soundtrack"};
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0)
         return "misc";
     const std::size_t start = path.rfind('/', slash - 1);
     const std::string folder =
         path.substr(start == std::string::npos ? 0 : start + 1, slash - (start == std::string::npos ? 0 : start + 1));
-    if (!CodeToCategory(folder).western)
-        return folder;
-    for (const char* w : western)
-        if (folder == w)
-            return folder;
-    return "misc";
+    return IsRecordCategoryCode(folder) ? folder : "misc";
 }
 
 std::optional<ImportedAlbum> ImportXmcdRecord(std::string_view bytes, std::string_view code, std::string* error) {

@@ -18,6 +18,10 @@ struct ImportedAlbum {
     TocLengths lengths{};
 };
 
+// A category code a record may carry: one of the Japanese codes or of
+// the dump's eleven Western categories.
+bool IsRecordCategoryCode(std::string_view code);
+
 // The category code of a record file from its folder ("jpops/7a0a1b0a"):
 // a Japanese code or one of the dump's Western categories, else "misc".
 std::string CategoryCodeOf(const std::string& path);

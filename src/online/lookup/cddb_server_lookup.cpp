@@ -3,6 +3,7 @@
 
 #include "config/settings.h"
 #include "core/collection_store.h"
+#include "core/known_readings.h"
 #include "core/sjis.h"
 #include "core/text_rules.h"
 #include "desktop/message_box.h"
@@ -93,7 +94,8 @@ SourceEnd CddbServerLookup::AskServers(DriveDisc& disc, CddbConnection& web) {
         if (album.Foreign == 0) {
             if (!m_readings)
                 m_readings = std::make_unique<ReadingAnalyser>();
-            ProposeMissingReadings(*m_readings, album);
+            const auto known = KnownArtistReadings::Of(m_ctx.settings.CollectionFolder);
+            ProposeMissingReadings(*m_readings, album, {}, &known);
         }
         // A failed store goes on without a message; the player still shows
         // the album.

@@ -5,6 +5,7 @@
 #include "core/album_origin.h"
 #include "core/collection_store.h"
 #include "core/file_io.h"
+#include "core/known_readings.h"
 #include "core/text_rules.h"
 #include "online/musicbrainz/musicbrainz_album.h"
 #include "online/musicbrainz/musicbrainz_client.h"
@@ -84,7 +85,8 @@ SourceEnd MusicBrainzSource::Find(DriveDisc disc) {
         // The release's own title: the "(Disc N)" of a set is no part of
         // how the title reads.
         album.TitleReading = ProposeReading(*m_readings, found.release.title);
-        ProposeMissingReadings(*m_readings, album, found.release.artistSortName);
+        const auto known = KnownArtistReadings::Of(m_settings.CollectionFolder);
+        ProposeMissingReadings(*m_readings, album, found.release.artistSortName, &known);
     }
     // Not on the user's CDDB server: a send candidate once it is complete.
     album.Sending = IsReadyForSending(album, tracks) ? ssUnsent : ssIncomplete;

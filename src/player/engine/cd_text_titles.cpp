@@ -25,8 +25,14 @@ CdTextTitles ApplyCdTextTitles(const CdText& text, AlbumRecord& album, TrackList
     taken.found = true;
     if (!block->disc.title.empty())
         taken.title = Store(album.Title, block->disc.title);
-    if (!block->disc.performer.empty())
+    if (!block->disc.performer.empty()) {
         taken.artist = Store(album.Artist, block->disc.performer);
+        for (const CdTextBlock& other : text.blocks)
+            if (&other != block && !other.disc.performer.empty() && other.disc.performer != block->disc.performer) {
+                taken.artistElsewhere = other.disc.performer;
+                break;
+            }
+    }
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const CdTextEntry& e = block->Track(int(i + 1));
         if (!e.title.empty())

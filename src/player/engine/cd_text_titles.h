@@ -16,6 +16,10 @@ struct CdTextTitles {
     bool found = false;
     std::string title;
     std::string artist;
+    // The disc's performer as another language block writes it (UTF-8),
+    // where it differs: an English block's "Tatsuro Yamashita" tells how
+    // the Japanese block's 山下達郎 reads.
+    std::string artistElsewhere;
 };
 
 // Fills Title and Artist of `album` where the CD-Text has them (else they

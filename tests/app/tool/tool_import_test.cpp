@@ -91,6 +91,16 @@ TEST_F(ImportTest, OtherCategoriesAreWesternAndLatin1IsConverted) {
     const std::string unknown = file("whatever", "d", Record("Band / Other", "One"));
     ASSERT_EQ(RunTool("import --folder " + data + " " + unknown).out, base + "\n");
     EXPECT_NE(Show(data, base).find("Category: misc\n"), std::string::npos);
+
+    // A --category of no category is refused before anything is stored; a
+    // Japanese code given so holds.
+    const std::string plain = file("x", "f", Record("\xBB\xB3\xC5\xC4 / \xB2\xC6", "\xB1\xAB"));
+    const std::string before = Show(data, base);
+    EXPECT_EQ(RunTool("import --folder " + data + " --category jpop " + plain).code, 64);
+    EXPECT_EQ(Show(data, base), before);
+    const auto given = RunTool("import --folder " + data + " --category jrock " + plain);
+    ASSERT_EQ(given.code, 0) << given.out;
+    EXPECT_NE(Show(data, given.out.substr(0, given.out.find('\n'))).find("Category: ﾛｯｸ\n"), std::string::npos);
 }
 
 TEST_F(ImportTest, BadFilesAreReportedAndTheOthersStillStored) {

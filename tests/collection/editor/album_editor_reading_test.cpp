@@ -20,11 +20,32 @@ protected:
         };
         return env;
     }
+    // And for an artist with its Latin name: "ﾛ" and that name's length.
+    EditorEnv LatinProposingEnv() {
+        EditorEnv env = ProposingEnv();
+        env.proposeArtistReading = [this](std::string_view sjis, std::string_view latin) {
+            asked.emplace_back(sjis);
+            return S("ﾛ") + std::to_string(latin.size());
+        };
+        return env;
+    }
     AlbumEditor& OpenProposing(EditorMode mode) {
         editor = std::make_unique<AlbumEditor>(ProposingEnv());
         editor->LoadFromPlayer(mode);
         editor->Shown();
         return *editor;
+    }
+    // A one-track Japanese album stored in the collection.
+    void Store(uint32_t id, const char* title, const char* artist, const char* artistReading) {
+        AlbumRecord a = EmptyAlbum();
+        a.DiscID = id;
+        a.TrackCount = 1;
+        a.Title = S(title);
+        a.Artist = S(artist);
+        a.ArtistReading = S(artistReading);
+        TrackList t(1, EmptyTrack());
+        t[0].TrackNo = 1;
+        ASSERT_TRUE(WriteAlbum(dir.str(), a, t, true, true));
     }
     std::vector<std::string> asked;
 };
@@ -90,16 +111,57 @@ TEST_F(ReadingEditorTest, PickingAnArtistTakesItsListedReadingElseAProposal) {
     EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾊﾞﾘｱｽｱｰﾃ"));
 }
 
+TEST_F(ReadingEditorTest, AnArtistAlreadyInTheCollectionGetsItsReadingFromThere) {
+    // Another album of the same artist, read by the user as the analyser
+    // would not (a given name with several readings).
+    Store(0x0a0b0c0d, "別の盤", "山下達郎", "ﾔﾏｼﾀﾀﾂﾛ");
+
+    InsertDisc(1);
+    host.onDisc = {S("夏の記憶"), S("山下達郎")};
+    AlbumEditor& e = OpenProposing(EditorMode::AddJapanese);
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾔﾏｼﾀﾀﾂﾛ")); // from CD-Text
+    EXPECT_EQ(asked, std::vector<std::string>{S("夏の記憶")});
+
+    // Typed: an unknown artist gets the analyser's proposal, the known one
+    // its reading again; a reading the user typed stays either way.
+    e.SetText(Field::Artist, S("空色楽団"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾖ8"));
+    e.SetText(Field::Artist, S("山下達郎"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾔﾏｼﾀﾀﾂﾛ"));
+    e.SetText(Field::ArtistReading, S("ﾀﾂﾛｰ"));
+    e.SetText(Field::Artist, S("空色楽団"));
+    e.SetText(Field::Artist, S("山下達郎"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾀﾂﾛｰ"));
+
+    // Without an analyser the collection's reading is still there.
+    AlbumEditor& plain = Open(EditorMode::AddJapanese);
+    EXPECT_EQ(plain.Text(Field::ArtistReading), S("ﾔﾏｼﾀﾀﾂﾛ"));
+    plain.SetText(Field::Artist, S("空色楽団"));
+    EXPECT_EQ(plain.Text(Field::ArtistReading), ""); // not left behind for another artist
+}
+
+TEST_F(ReadingEditorTest, TheDiscsArtistIsReadWithItsNameFromAnotherCdTextBlock) {
+    InsertDisc(1);
+    host.onDisc = {S("夏の記憶"), S("山下達郎"), "Tatsuro Yamashita"};
+    editor = std::make_unique<AlbumEditor>(LatinProposingEnv());
+    editor->LoadFromPlayer(EditorMode::AddJapanese);
+    editor->Shown();
+    AlbumEditor& e = *editor;
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾛ17"));
+    EXPECT_EQ(e.Text(Field::TitleReading), S("ﾖ8")); // titles as before
+    // Another artist typed has no Latin name; back to the disc's, it has.
+    e.SetText(Field::Artist, S("空色楽団"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾖ8"));
+    e.SetText(Field::Artist, S("山下達郎"));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾛ17"));
+    // A stored album opened afterwards is not that disc.
+    Store(0x01020304, "地上の星", "山下達郎", "");
+    ASSERT_TRUE(e.LoadStored(0x01020304, "01020304", {}));
+    EXPECT_EQ(e.Text(Field::ArtistReading), S("ﾖ8"));
+}
+
 TEST_F(ReadingEditorTest, StoredAlbumsWithoutReadingsGetProposalsOthersKeepTheirs) {
-    AlbumRecord a = EmptyAlbum();
-    a.DiscID = 0x01020304;
-    a.TrackCount = 1;
-    a.Title = S("地上の星");
-    a.Artist = S("中島みゆき");
-    a.ArtistReading = S("ﾅｶｼﾞﾏﾐ");
-    TrackList t(1, EmptyTrack());
-    t[0].TrackNo = 1;
-    ASSERT_TRUE(WriteAlbum(dir.str(), a, t, true, true));
+    Store(0x01020304, "地上の星", "中島みゆき", "ﾅｶｼﾞﾏﾐ");
     AlbumEditor e(ProposingEnv());
     ASSERT_TRUE(e.LoadStored(0x01020304, "01020304", {}));
     e.Shown();

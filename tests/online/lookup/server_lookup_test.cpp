@@ -121,6 +121,20 @@ TEST_F(ServerLookupTest, AJapaneseAlbumUnderAStandardCategoryStaysJapaneseWithPr
     EXPECT_NE(a.TitleReading.Str(), dm::CutSjis(a.Title.View(), 8));
 }
 
+TEST_F(ServerLookupTest, AnArtistAlreadyInTheCollectionKeepsTheReadingTheUserGaveIt) {
+    dm::AlbumRecord other = MakeAlbum(0x01020304, 1, 200000);
+    other.Foreign = 0;
+    other.Artist = dm::Sjis("青空楽団");
+    other.ArtistReading = dm::Sjis("ｾｲｸｳｶﾞｸ"); // not what the analyser would say
+    ASSERT_TRUE(dm::WriteAlbum(w.settings.CollectionFolder, other, MakeTracks({150}), true, true));
+    w.japan.script.query = Exact("rock");
+    w.japan.script.read = ServerReply{ReadReply("rock", kIdText, Record("青空楽団 / 夏の歌"))};
+    w.settings.option.Search = 1;
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(state.CurrentAlbum.Foreign, 0);
+    EXPECT_EQ(dm::SjisToUtf8(state.CurrentAlbum.ArtistReading.View()), "ｾｲｸｳｶﾞｸ");
+}
+
 TEST_F(ServerLookupTest, RefusedThenNotFoundThenUnreachableSaysNotFoundAndKeepsTheLine) {
     w.settings.option.Search = 0; // west1, west2, japan
     w.west1.stopListening();

@@ -6,6 +6,7 @@
 #include "core/disc_id.h"
 #include "core/sjis.h"
 #include "device/cd_text_packs.h"
+#include "player/engine/cd_text_titles.h"
 
 #include <gtest/gtest.h>
 
@@ -509,4 +510,28 @@ TEST(IdentifyDisc, AKnownDiscKeepsItsStoredTitlesOverCdText) {
     h.Tick();
     EXPECT_EQ(h.display.albumTitle, " Stored Title");
     EXPECT_FALSE(h.state.cdTextTitles.found);
+}
+
+TEST(CdTextTitles, AnotherLanguageBlocksPerformerGoesWithTheTitles) {
+    CdText text;
+    CdTextBlock english;
+    english.language = kCdTextEnglish;
+    english.disc = {"For You", "Tatsuro Yamashita", ""};
+    CdTextBlock japanese;
+    japanese.language = kCdTextJapanese;
+    japanese.charset = kCdTextMsJis;
+    japanese.disc = {"フォー・ユー", "山下達郎", ""};
+    text.blocks = {english, japanese};
+    AlbumRecord album = EmptyAlbum();
+    TrackList tracks;
+    CdTextTitles t = ApplyCdTextTitles(text, album, tracks);
+    EXPECT_EQ(SjisToUtf8(t.artist), "山下達郎"); // the Japanese block is shown
+    EXPECT_EQ(t.artistElsewhere, "Tatsuro Yamashita");
+
+    // One block, or another block with the same performer: nothing else.
+    text.blocks = {japanese};
+    EXPECT_EQ(ApplyCdTextTitles(text, album, tracks).artistElsewhere, "");
+    english.disc.performer = "山下達郎";
+    text.blocks = {english, japanese};
+    EXPECT_EQ(ApplyCdTextTitles(text, album, tracks).artistElsewhere, "");
 }
