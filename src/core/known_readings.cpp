@@ -12,10 +12,12 @@ KnownArtistReadings KnownArtistReadings::Of(const std::string& folder) {
     KnownArtistReadings known;
     try {
         const auto index = OpenAlbumIndex(folder);
-        for (std::size_t i = 0; i < index->Size(); ++i)
+        FolderIndex::Pass pass(*index);
+        for (std::size_t i = 0; i < index->Size(); ++i) {
+            pass.Step(i);
             if (const AlbumRecord* r = IndexedAlbum(*index, i); r && r->Foreign == 0)
                 known.Add(r->Artist.View(), r->ArtistReading.View());
-        index->ReleasePages();
+        }
     } catch (const std::bad_alloc&) {
         return {}; // proposals fall back to the analyser
     }
