@@ -275,6 +275,8 @@ void FolderIndex::OpenFolder(const IndexKind& kind, const Lister& list, const Wa
         h.folderCtimeNs = dirStamp.ctimeNs;
         h.flags = dirStamp.ctimeNs < startedNs - kUnsureWindowNs ? kHeadFolderSure : 0u;
         if (WriteCache(kind, path, h)) {
+            // A good moment to let go of indexes no folder needs any more.
+            PruneIndexCacheOnce();
             ReleasePages();
             return;
         }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/index_cache_file.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/random.h>
@@ -154,6 +156,78 @@ std::string IndexCachePath(const std::string& folder, std::string_view tag) {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(Fnv1a(CanonicalFolder(folder))));
     return cache + std::string(tag) + "-" + hex + ".idx";
+}
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// The folder an index file describes; empty when it is no index file.
+std::string IndexedFolder(int dirFd, const char* name) {
+    const int fd = ::openat(dirFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    uint8_t buf[sizeof(IndexHead) + 4096];
+    const ssize_t got = ::pread(fd, buf, sizeof buf, 0);
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!regular || got < ssize_t(sizeof(IndexHead)))
+        return {};
+    const auto head = ParseIndexHead({buf, std::size_t(got)});
+    if (!head || head->pathSize == 0 || head->pathSize > std::size_t(got) - sizeof(IndexHead))
+        return {};
+    return std::string(reinterpret_cast<const char*>(buf) + sizeof(IndexHead), std::size_t(head->pathSize));
+}
+
+bool FolderGoneFromItsParent(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    if (folder.empty() || folder[0] != '/')
+        return false;
+    struct stat st;
+    if (::lstat(folder.c_str(), &st) == 0 || errno != ENOENT)
+        return false;
+    const std::size_t slash = folder.rfind('/');
+    const std::string parent = slash == 0 ? "/" : folder.substr(0, slash);
+    return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace
+
+int PruneIndexCache(const std::string& cacheFolder, int64_t nowSec) {
+    DIR* dir = ::opendir(cacheFolder.c_str());
+    if (!dir)
+        return 0;
+    const int dirFd = ::dirfd(dir);
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name(e->d_name);
+        bool drop = false;
+        if (EndsWith(name, ".tmp") && name.find(".idx.") != std::string_view::npos) {
+            struct stat st;
+            drop = ::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                nowSec - int64_t(st.st_mtime) > 3600;
+        } else if (EndsWith(name, ".idx")) {
+            const std::string folder = IndexedFolder(dirFd, e->d_name);
+            drop = !folder.empty() && FolderGoneFromItsParent(folder);
+        }
+        if (drop && ::unlinkat(dirFd, e->d_name, 0) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+void PruneIndexCacheOnce() {
+    static std::atomic<bool> done{false};
+    if (done.exchange(true))
+        return;
+    const std::string cache = IndexCacheFolder();
+    if (!cache.empty())
+        PruneIndexCache(cache, int64_t(::time(nullptr)));
 }
 
 MappedIndex::~MappedIndex() {

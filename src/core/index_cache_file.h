@@ -22,6 +22,16 @@ std::string CanonicalFolder(const std::string& folder);
 // The cache file of `folder` for one kind; "" without a cache folder.
 std::string IndexCachePath(const std::string& folder, std::string_view tag);
 
+// Removes from the cache folder what no open will use again: the index
+// files of folders that were deleted (their parent folder is still there;
+// a folder on a drive that is not mounted now keeps its index), and the
+// temporaries of writers that died more than an hour before `nowSec`.
+// Anything else (current indexes, other programs' files) stays. Returns
+// how many files went.
+int PruneIndexCache(const std::string& cacheFolder, int64_t nowSec);
+// The same for this process's cache folder, at most once a process.
+void PruneIndexCacheOnce();
+
 // A read-only mapping of a checked index file.
 class MappedIndex {
 public:

@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -193,6 +195,40 @@ TEST(HeaderIndex, LivesInTheCacheFolderNeverInTheFolder) {
 
 // Damage of every kind: the index is rebuilt from the folder, whose
 // albums are read as they are.
+TEST(HeaderIndex, IndexesOfDeletedFoldersAndDeadWritersTemporariesArePruned) {
+    CacheHome cache;
+    TempDir root;
+    const std::string kept = root.sub("kept"), gone = root.sub("gone"), unmounted = root.sub("drive/Data");
+    for (const std::string& f : {kept, gone, unmounted}) {
+        Store(f, 0x01000001, "A");
+        ASSERT_EQ(dm::OpenAlbumIndex(f)->Size(), 1u);
+    }
+    const std::string cacheDir = dm::IndexCacheFolder();
+    const std::string keptIdx = dm::IndexCachePath(kept, "albums");
+    const std::string goneIdx = dm::IndexCachePath(gone, "albums");
+    const std::string unmountedIdx = dm::IndexCachePath(unmounted, "albums");
+    std::filesystem::remove_all(gone);
+    // A drive taken away: the folder's parent is gone too.
+    std::filesystem::remove_all(root.sub("drive"));
+    const std::string deadTemp = keptIdx + ".00000000deadbeef.tmp";
+    const std::string liveTemp = keptIdx + ".00000000feedface.tmp";
+    const std::string other = cacheDir + "notes.txt";
+    for (const std::string& f : {deadTemp, liveTemp, other})
+        dmtest::WriteBytes(f, "x");
+    const int64_t now = int64_t(::time(nullptr));
+    struct timespec times[2] = {{now - 7200, 0}, {now - 7200, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, deadTemp.c_str(), times, 0), 0);
+
+    EXPECT_EQ(dm::PruneIndexCache(cacheDir, now), 2);
+    EXPECT_TRUE(std::filesystem::exists(keptIdx));
+    EXPECT_FALSE(std::filesystem::exists(goneIdx));
+    EXPECT_TRUE(std::filesystem::exists(unmountedIdx));
+    EXPECT_FALSE(std::filesystem::exists(deadTemp));
+    EXPECT_TRUE(std::filesystem::exists(liveTemp)); // a writer may be at work on it
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_TRUE(dm::LoadIndexCache(keptIdx).has_value()); // what stays is whole
+}
+
 TEST(HeaderIndex, DamagedTruncatedOrForeignCacheIsRebuilt) {
     CacheHome cache;
     TempDir a, b;
