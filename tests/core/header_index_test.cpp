@@ -28,31 +28,8 @@ namespace {
 
 using dm::AlbumRecord;
 using dm::FolderIndex;
+using dmtest::CacheHome;
 using dmtest::TempDir;
-
-// Points the cache folder at a temporary one for the test's life.
-class CacheHome {
-public:
-    CacheHome() {
-        const char* old = std::getenv("XDG_CACHE_HOME");
-        m_had = old != nullptr;
-        if (m_had)
-            m_old = old;
-        ::setenv("XDG_CACHE_HOME", m_dir.path().c_str(), 1);
-    }
-    ~CacheHome() {
-        if (m_had)
-            ::setenv("XDG_CACHE_HOME", m_old.c_str(), 1);
-        else
-            ::unsetenv("XDG_CACHE_HOME");
-    }
-    const std::string& Path() const { return m_dir.path(); }
-
-private:
-    TempDir m_dir;
-    std::string m_old;
-    bool m_had = false;
-};
 
 void Store(const std::string& folder, uint32_t id, const std::string& title) {
     AlbumRecord a = dmtest::MakeAlbum(id, 180000, {60000, 60000, 60000}, title);

@@ -79,4 +79,19 @@ std::vector<std::string> ListDir(const std::string& folder) {
     return names;
 }
 
+CacheHome::CacheHome() {
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    m_had = old != nullptr;
+    if (m_had)
+        m_old = old;
+    ::setenv("XDG_CACHE_HOME", m_dir.path().c_str(), 1);
+}
+
+CacheHome::~CacheHome() {
+    if (m_had)
+        ::setenv("XDG_CACHE_HOME", m_old.c_str(), 1);
+    else
+        ::unsetenv("XDG_CACHE_HOME");
+}
+
 } // namespace dmtest

@@ -35,4 +35,20 @@ bool FileExists(const std::string& path);
 // Names in a folder (no "." and ".."), sorted.
 std::vector<std::string> ListDir(const std::string& folder);
 
+// Points the cache folder ($XDG_CACHE_HOME) at a temporary one for the
+// object's life, so the indexes a test makes are files of its own.
+class CacheHome {
+public:
+    CacheHome();
+    ~CacheHome();
+    CacheHome(const CacheHome&) = delete;
+    CacheHome& operator=(const CacheHome&) = delete;
+    const std::string& Path() const { return m_dir.path(); }
+
+private:
+    TempDir m_dir;
+    std::string m_old;
+    bool m_had = false;
+};
+
 } // namespace dmtest

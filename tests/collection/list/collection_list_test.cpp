@@ -228,32 +228,6 @@ TEST_F(CollectionListTest, RemovingRowsKeepsTheRestAndTheUnsentCount) {
     EXPECT_EQ(l.Cell(0, 1), "");
 }
 
-// Points the cache folder at a temporary one for the test's life, so the
-// header index is a mapped file of the test's own.
-class CacheHome {
-public:
-    CacheHome() {
-        const char* old = std::getenv("XDG_CACHE_HOME");
-        m_had = old != nullptr;
-        if (m_had)
-            m_old = old;
-        ::setenv("XDG_CACHE_HOME", m_dir.path().c_str(), 1);
-    }
-    ~CacheHome() {
-        if (m_had)
-            ::setenv("XDG_CACHE_HOME", m_old.c_str(), 1);
-        else
-            ::unsetenv("XDG_CACHE_HOME");
-    }
-    CacheHome(const CacheHome&) = delete;
-    CacheHome& operator=(const CacheHome&) = delete;
-
-private:
-    dmtest::TempDir m_dir;
-    std::string m_old;
-    bool m_had = false;
-};
-
 // Every cell of the rows in the order `rows` names them.
 std::string Cells(const CollectionList& l, const std::vector<std::size_t>& rows) {
     std::string out;
@@ -270,7 +244,7 @@ std::string Cells(const CollectionList& l, const std::vector<std::size_t>& rows)
 // after a sort, a removal or a reorder, each cell is the one the row's
 // own header holds, and the headers themselves stay readable.
 TEST(CollectionListBlocks, RowsCopiedInBlocksReadAsTheirOwnHeaders) {
-    const CacheHome cache;
+    const dmtest::CacheHome cache;
     dmtest::TempDir dir;
     constexpr int kAlbums = 300;
     for (int i = 0; i < kAlbums; ++i) {
