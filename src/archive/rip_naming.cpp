@@ -68,24 +68,16 @@ std::string ExpandPart(std::string_view part, const NameFields& f) {
                 bool known = false;
                 const std::string value = Field(part.substr(i + 1, close - i - 1), f, known);
                 if (known) {
-                    std::string safe;
-                    for (unsigned char c : value)
-                        safe += Unsafe(c) ? '_' : char(c);
-                    out += safe;
+                    out += value;
                     i = close + 1;
                     continue;
                 }
             }
         }
-        out += Unsafe(static_cast<unsigned char>(part[i])) ? '_' : part[i];
+        out += part[i];
         ++i;
     }
-    out = Trimmed(std::move(out));
-    if (out.empty())
-        return "_";
-    if (out[0] == '.')
-        out[0] = '_';
-    return FitFileName(out);
+    return SafeNamePart(out);
 }
 
 } // namespace

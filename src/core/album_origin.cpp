@@ -13,7 +13,9 @@ constexpr std::size_t kMaxOriginBytes = 4096;
 constexpr std::string_view kReleaseKey = "MUSICBRAINZ_ALBUMID=";
 constexpr std::string_view kDiscKey = "MUSICBRAINZ_DISCID=";
 
-bool IsDiscIdText(std::string_view id) {
+} // namespace
+
+bool IsMusicBrainzDiscId(std::string_view id) {
     if (id.size() != 28)
         return false;
     for (const char c : id)
@@ -22,8 +24,6 @@ bool IsDiscIdText(std::string_view id) {
             return false;
     return true;
 }
-
-} // namespace
 
 bool IsMusicBrainzId(const std::string& id) {
     if (id.size() != 36)
@@ -62,14 +62,14 @@ std::optional<AlbumOrigin> ReadAlbumOrigin(const std::string& folder, const std:
     }
     if (!IsMusicBrainzId(origin.releaseId))
         return std::nullopt;
-    if (!IsDiscIdText(origin.discId))
+    if (!IsMusicBrainzDiscId(origin.discId))
         origin.discId.clear();
     return origin;
 }
 
 bool WriteAlbumOrigin(const std::string& folder, const std::string& fileName, const AlbumOrigin& origin) {
     if (fileName.empty() || !IsMusicBrainzId(origin.releaseId) ||
-        (!origin.discId.empty() && !IsDiscIdText(origin.discId)))
+        (!origin.discId.empty() && !IsMusicBrainzDiscId(origin.discId)))
         return false;
     std::string text = std::string(kReleaseKey) + origin.releaseId + "\n";
     if (!origin.discId.empty())

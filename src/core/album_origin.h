@@ -9,6 +9,7 @@
 // No Qt here: anything that writes or tags files can read it.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dm {
 
@@ -19,6 +20,9 @@ struct AlbumOrigin {
 };
 
 inline constexpr const char* kAlbumOriginExtension = ".MBZ";
+
+// A disc ID's form: 28 characters of [A-Za-z0-9._-].
+bool IsMusicBrainzDiscId(std::string_view id);
 
 // folder (ending in "/") + fileName + ".MBZ".
 std::string AlbumOriginPath(const std::string& folder, const std::string& fileName);

@@ -4,6 +4,7 @@
 
 #include "app/tool/tool_album.h"
 #include "app/tool/tool_text.h"
+#include "app/tool/tool_toc.h"
 
 #include "core/collection_store.h"
 #include "core/disc_id.h"
@@ -16,20 +17,6 @@
 namespace dmtool {
 
 namespace {
-
-dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
-    dm::Toc toc;
-    toc.discLength = int32_t(discLength);
-    for (auto s : starts)
-        toc.starts.push_back(int32_t(s));
-    // Lengths from consecutive starts, the last running to the lead-out.
-    const int64_t leadOut = discLength + (starts.empty() ? 0 : starts.front());
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const int64_t end = i + 1 < starts.size() ? starts[i + 1] : leadOut;
-        toc.lengths.push_back(int32_t(end - starts[i]));
-    }
-    return toc;
-}
 
 int CmdDiscId(Args& args) {
     const int64_t dl = Args::ToInt(args.Option("length"), "--length");

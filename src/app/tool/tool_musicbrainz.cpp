@@ -3,14 +3,15 @@
 // TOC), printed as the album it would be stored as.
 #include "app/tool/tool_musicbrainz.h"
 
+#include "app/tool/tool_chooser.h"
 #include "app/tool/tool_text.h"
+#include "app/tool/tool_toc.h"
 
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
 #include "core/disc_id.h"
 #include "core/text_rules.h"
 #include "online/format/cddb_commands.h"
-#include "online/format/match_chooser.h"
 #include "online/musicbrainz/musicbrainz_album.h"
 #include "online/musicbrainz/musicbrainz_client.h"
 
@@ -21,19 +22,6 @@
 namespace dmtool {
 
 namespace {
-
-class PickChooser final : public dm::MatchChooser {
-public:
-    explicit PickChooser(std::optional<int64_t> choice) : m_choice(choice) {}
-    std::optional<std::size_t> Choose(const std::vector<dm::QueryMatch>& rows) override {
-        if (m_choice && *m_choice >= 1 && std::size_t(*m_choice) <= rows.size())
-            return std::size_t(*m_choice - 1);
-        return std::nullopt;
-    }
-
-private:
-    std::optional<int64_t> m_choice;
-};
 
 std::string MailOf(const std::optional<std::string>& given) {
     std::string user, host;
@@ -69,13 +57,7 @@ int CmdMusicBrainz(Args& args) {
     if (starts.empty() || starts.size() > 99)
         return Fail("track count out of range", kExitUsage);
 
-    dm::Toc toc;
-    toc.discLength = int32_t(length);
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        toc.starts.push_back(int32_t(starts[i]));
-        const int64_t end = i + 1 < starts.size() ? starts[i + 1] : length + starts.front();
-        toc.lengths.push_back(int32_t(end - starts[i]));
-    }
+    const dm::Toc toc = TocFromStarts(length, starts);
     const auto mbToc = dm::MusicBrainzTocOf(toc);
     if (!mbToc)
         return Fail("the starts must rise and end before the lead-out", kExitUsage);
@@ -89,7 +71,7 @@ int CmdMusicBrainz(Args& args) {
     config.server = server;
     config.mail = mail;
     dm::MusicBrainzClient client(fetcher, config);
-    PickChooser chooser(choice);
+    ToolChooser chooser(choice);
     const dm::MbLookup found = client.Lookup(*mbToc, &chooser);
     std::printf("Disc ID: %s\n", found.discId.c_str());
     switch (found.end) {

@@ -4,9 +4,11 @@
 #include "app/tool/tool_online.h"
 
 #include "app/tool/tool_album.h"
+#include "app/tool/tool_chooser.h"
 #include "app/tool/tool_mail.h"
 #include "app/tool/tool_send.h"
 #include "app/tool/tool_text.h"
+#include "app/tool/tool_toc.h"
 
 #include "config/settings_file.h"
 #include "config/xdg_paths.h"
@@ -16,7 +18,6 @@
 #include "core/text_rules.h"
 #include "online/cddb_connection.h"
 #include "online/format/cddb_commands.h"
-#include "online/format/match_chooser.h"
 #include "online/format/xmcd_writer.h"
 #include "online/network_link.h"
 
@@ -39,35 +40,6 @@ int CmdXmcd(Args& args) {
     const std::string wire = dm::XmcdWireText(dm::XmcdRecordLines(a, tracks));
     std::fwrite(wire.data(), 1, wire.size(), stdout);
     return 0;
-}
-
-// Picks the row given with --choose (1-based); without it, or with a
-// number outside the list, it cancels and keeps the rows to list them.
-class ToolChooser : public dm::MatchChooser {
-public:
-    explicit ToolChooser(std::optional<int64_t> choice) : m_choice(choice) {}
-    std::optional<std::size_t> Choose(const std::vector<dm::QueryMatch>& rows) override {
-        if (m_choice && *m_choice >= 1 && std::size_t(*m_choice) <= rows.size())
-            return std::size_t(*m_choice - 1);
-        shown = rows;
-        return std::nullopt;
-    }
-    std::vector<dm::QueryMatch> shown;
-
-private:
-    std::optional<int64_t> m_choice;
-};
-
-dm::Toc TocFromStarts(int64_t discLength, const std::vector<int64_t>& starts) {
-    dm::Toc toc;
-    toc.discLength = int32_t(discLength);
-    const int64_t leadOut = discLength + (starts.empty() ? 0 : starts.front());
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        toc.starts.push_back(int32_t(starts[i]));
-        const int64_t end = i + 1 < starts.size() ? starts[i + 1] : leadOut;
-        toc.lengths.push_back(int32_t(end - starts[i]));
-    }
-    return toc;
 }
 
 int CmdLookup(Args& args) {

@@ -2,6 +2,7 @@
 // The pages of the options dialog but the font page: their controls and
 // layout.
 #include "options/ui/options_dialog.h"
+#include "desktop/ui/named_widget.h"
 #include "desktop/ui/qt_sjis.h"
 
 #include <QCheckBox>
@@ -17,13 +18,6 @@
 
 namespace dm {
 namespace {
-
-
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QRadioButton* Radio(const char* name, const char* caption) { return Named(new QRadioButton(Ui(caption)), name); }
 QCheckBox* Check(const char* name, const char* caption) { return Named(new QCheckBox(Ui(caption)), name); }

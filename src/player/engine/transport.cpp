@@ -116,12 +116,7 @@ void Transport::PrevClick() {
             const int first = s.playMode == PlayMode::Point && playing ? s.InTrack : 1;
             s.CurrentTrack = std::max(s.CurrentTrack - 1, std::max(first, 1));
         }
-        s.ResumeOffset = 0;
-        if (playing)
-            m_modes.PlayCurrent();
-        else
-            m_view.ShowTrack();
-        m_display.ScrollToSelected();
+        StartCurrentTrack(playing);
     });
 }
 
@@ -138,13 +133,19 @@ void Transport::NextClick() {
         if (s.playMode == PlayMode::Point && playing)
             next = std::min(next, s.OutTrack);
         s.CurrentTrack = next;
-        s.ResumeOffset = 0;
-        if (playing)
-            m_modes.PlayCurrent();
-        else
-            m_view.ShowTrack();
-        m_display.ScrollToSelected();
+        StartCurrentTrack(playing);
     });
+}
+
+// The current track from its start: played when the disc was playing,
+// else shown, and its row scrolled into view.
+void Transport::StartCurrentTrack(bool playing) {
+    m_state.ResumeOffset = 0;
+    if (playing)
+        m_modes.PlayCurrent();
+    else
+        m_view.ShowTrack();
+    m_display.ScrollToSelected();
 }
 
 void Transport::RepeatPress() {

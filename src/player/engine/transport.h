@@ -58,6 +58,7 @@ public:
     int32_t TrackPosition();
 
 private:
+    void StartCurrentTrack(bool playing);
     int32_t MarkPosition(int track);
     void StepButtonPress(int direction);
     void DoStep();

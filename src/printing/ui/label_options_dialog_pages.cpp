@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the options dialog's two pages.
 #include "printing/ui/label_options_dialog.h"
+#include "desktop/ui/named_widget.h"
 #include "desktop/ui/qt_sjis.h"
 
 #include <QButtonGroup>
@@ -17,16 +18,6 @@
 #include <QVBoxLayout>
 
 namespace dm {
-namespace {
-
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-
-} // namespace
 
 LabelOptionsDialog::FontControls LabelOptionsDialog::BuildFont(const char* name, LabelFontRole role, bool sortedFaces) {
     FontControls c;

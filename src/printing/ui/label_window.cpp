@@ -3,6 +3,7 @@
 
 #include "core/sjis.h"
 #include "core/text_rules.h"
+#include "desktop/ui/named_widget.h"
 #include "printing/label_settings_store.h"
 #include "printing/ui/label_date.h"
 #include "printing/ui/label_options_dialog.h"
@@ -25,13 +26,6 @@
 
 namespace dm {
 namespace {
-
-
-template <class W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 // The installed faces and the Windows face names the program maps to
 // installed fonts: the settings' default "ＭＳ Ｐゴシック" is one of those,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "online/musicbrainz/mb_fixtures.h"
+#include "core/album_origin.h"
 #include "online/musicbrainz/id/musicbrainz_toc.h"
 #include "online/musicbrainz/id/sha1.h"
 

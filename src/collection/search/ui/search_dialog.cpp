@@ -2,6 +2,7 @@
 #include "collection/search/ui/search_dialog.h"
 
 #include "collection/search/search_texts.h"
+#include "desktop/ui/named_widget.h"
 #include "desktop/ui/qt_sjis.h"
 #include "desktop/ui/window_buttons.h"
 
@@ -36,12 +37,6 @@ QIcon CheckPicture(bool checked) {
         p.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
     }
     return QIcon(pm);
-}
-
-template <typename W>
-W* Named(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 } // namespace

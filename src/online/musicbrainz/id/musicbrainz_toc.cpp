@@ -96,14 +96,4 @@ std::string MusicBrainzTocParam(const MusicBrainzToc& toc) {
     return s;
 }
 
-bool IsMusicBrainzDiscId(std::string_view id) {
-    if (id.size() != 28)
-        return false;
-    for (const char c : id)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-              c == '-'))
-            return false;
-    return true;
-}
-
 } // namespace dm

@@ -42,7 +42,4 @@ std::string MusicBrainzDiscId(const MusicBrainzToc& toc);
 // joined with "+".
 std::string MusicBrainzTocParam(const MusicBrainzToc& toc);
 
-// A disc ID's form: 28 characters of [A-Za-z0-9._-].
-bool IsMusicBrainzDiscId(std::string_view id);
-
 } // namespace dm
