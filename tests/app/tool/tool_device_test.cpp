@@ -1,37 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool's device commands end to end on an image they make.
+#include "app/tool/run_tool.h"
 #include "media/wave_file.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-struct ToolRun {
-    int code;
-    std::string out;
-};
+using ToolRun = dmtest::ToolResult;
 
-ToolRun Tool(const std::string& args) {
-    const std::string command = std::string(DISCMIND_TOOL) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ToolRun run{-1, {}};
-    if (!pipe)
-        return run;
-    std::array<char, 512> buf;
-    while (std::fgets(buf.data(), int(buf.size()), pipe))
-        run.out += buf.data();
-    const int status = ::pclose(pipe);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+ToolRun Tool(const std::string& args) { return dmtest::RunTool(args); }
 
 class ToolDevice : public ::testing::Test {
 protected:

@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool rip end to end on an image it makes: one line per audio
 // track on stdout, progress on stderr, the exit codes.
+#include "app/tool/run_tool.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-struct ToolRun {
-    int code;
-    std::string out;
-};
+using ToolRun = dmtest::ToolResult;
 
 class ToolRip : public ::testing::Test {
 protected:
@@ -32,16 +28,7 @@ protected:
         // The user's own settings stay out of it.
         const std::string command =
             "XDG_CONFIG_HOME=" + at("cfg") + " " + std::string(DISCMIND_TOOL) + " " + args + " " + streams;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ToolRun run{-1, {}};
-        if (!pipe)
-            return run;
-        std::array<char, 512> buf;
-        while (std::fgets(buf.data(), int(buf.size()), pipe))
-            run.out += buf.data();
-        const int status = ::pclose(pipe);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
+        return dmtest::RunCommandLine(command);
     }
     // A loopback address where nothing listens: the database is unreachable.
     static std::string NoDatabase() { return "--accuraterip http://127.0.0.1:9/accuraterip/"; }

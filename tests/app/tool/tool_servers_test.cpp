@@ -1,26 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // discmind-tool servers, run as a script runs it.
+#include "app/tool/run_tool.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 std::string RunTool(const std::string& args, int* code) {
-    std::string out;
-    FILE* p = popen((std::string(DISCMIND_TOOL) + " " + args + " 2>&1").c_str(), "r");
-    if (!p)
-        return out;
-    std::array<char, 256> buf{};
-    while (fgets(buf.data(), int(buf.size()), p))
-        out += buf.data();
-    *code = WEXITSTATUS(pclose(p));
-    return out;
+    const dmtest::ToolResult r = dmtest::RunTool(args);
+    *code = r.code;
+    return r.out;
 }
 
 TEST(ToolServers, PrintsTheChosenMirrorsAndTheOrderOfALookup) {
