@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -62,6 +63,22 @@ protected:
         cl.drive = dir.file("absent.cue");
         return cl;
     }
+
+    // Starts the program on a disc image and shows its player, rips going
+    // to dir/music; the database is not asked (no network in tests).
+    bool StartOnImage(const std::string& cue) {
+        std::filesystem::create_directories(dir.str() + "config/DiscMind");
+        dmtest::TempDir::Write(dir.str() + "config/DiscMind/DiscMind.INI",
+                               "[Rip]\r\nMusicFolder=" + dir.str() + "music\r\nAccurateRip=\r\n");
+        dm::CommandLine cl = CommandLine();
+        cl.drive = cue;
+        started = std::make_unique<dm::Program>(cl, dir.str());
+        if (!started->Start())
+            return false;
+        started->Window().show();
+        return true;
+    }
+    std::unique_ptr<dm::Program> started; // by StartOnImage, gone before `dir`
 };
 
 TEST_F(ProgramTest, EveryEntryThatOpensAWindowIsWired) {
@@ -126,15 +143,8 @@ TEST_F(ProgramTest, TheFileAndSearchEntriesOpenTheirWindows) {
 TEST_F(ProgramTest, TheRipEntrySavesTheDiscInTheDrive) {
     std::string error;
     ASSERT_TRUE(dm::WriteTestImage(dir.file("disc.cue"), {300, 320}, error)) << error;
-    std::filesystem::create_directories(dir.str() + "config/DiscMind");
-    // The database is not asked (no network in tests).
-    dmtest::TempDir::Write(dir.str() + "config/DiscMind/DiscMind.INI",
-                           "[Rip]\r\nMusicFolder=" + dir.str() + "music\r\nAccurateRip=\r\n");
-    dm::CommandLine cl = CommandLine();
-    cl.drive = dir.file("disc.cue");
-    dm::Program program(cl, dir.str());
-    ASSERT_TRUE(program.Start());
-    program.Window().show();
+    ASSERT_TRUE(StartOnImage(dir.file("disc.cue")));
+    dm::Program& program = *started;
     for (int i = 0; i < 100 && !program.State().player.HasDisc(); ++i)
         QTest::qWait(20);
     ASSERT_TRUE(program.State().player.HasDisc());
@@ -176,14 +186,8 @@ TEST_F(ProgramTest, TheRipOfAnUnknownDiscTakesItsCdText) {
     text.block.tracks = {{"朝焼け", "青空", ""}, {"風のうた", "ゲスト", ""}};
     std::string error;
     ASSERT_TRUE(dm::WriteTestImage(dir.file("disc.cue"), {{300, false}, {320, false}}, false, text, error)) << error;
-    std::filesystem::create_directories(dir.str() + "config/DiscMind");
-    dmtest::TempDir::Write(dir.str() + "config/DiscMind/DiscMind.INI",
-                           "[Rip]\r\nMusicFolder=" + dir.str() + "music\r\nAccurateRip=\r\n");
-    dm::CommandLine cl = CommandLine();
-    cl.drive = dir.file("disc.cue");
-    dm::Program program(cl, dir.str());
-    ASSERT_TRUE(program.Start());
-    program.Window().show();
+    ASSERT_TRUE(StartOnImage(dir.file("disc.cue")));
+    dm::Program& program = *started;
     for (int i = 0; i < 100 && !program.State().player.cdTextTitles.found; ++i)
         QTest::qWait(20);
     ASSERT_TRUE(program.State().player.cdTextTitles.found);

@@ -126,19 +126,29 @@ TEST_F(FolderMoveTest, AMissingOldFolderMovesNothing) {
 
 namespace {
 
-TEST(FolderMoveAcrossFileSystems, AFolderIsCopiedWholeThenRemoved) {
-    TempDir here;
+// A new folder in /dev/shm ("" when that is on the same file system as
+// `here`, or missing): a move there copies instead of renaming.
+std::string FolderOnAnotherFileSystem(const TempDir& here, const std::string& prefix) {
     std::error_code ec;
     if (!fs::is_directory("/dev/shm", ec))
-        GTEST_SKIP() << "no /dev/shm";
-    const std::string there = "/dev/shm/dm-move-" + std::to_string(::getpid()) + "/";
+        return {};
+    const std::string there = "/dev/shm/" + prefix + std::to_string(::getpid()) + "/";
     fs::create_directories(there, ec);
     struct stat a {
     }, b{};
     if (ec || ::stat(here.str().c_str(), &a) != 0 || ::stat(there.c_str(), &b) != 0 || a.st_dev == b.st_dev) {
         fs::remove_all(there, ec);
-        GTEST_SKIP() << "one file system only";
+        return {};
     }
+    return there;
+}
+
+TEST(FolderMoveAcrossFileSystems, AFolderIsCopiedWholeThenRemoved) {
+    TempDir here;
+    std::error_code ec;
+    const std::string there = FolderOnAnotherFileSystem(here, "dm-move-");
+    if (there.empty())
+        GTEST_SKIP() << "one file system only";
     fs::create_directories(here.file("0A0B0C0D"));
     TempDir::Write(here.file("0A0B0C0D/01.wav"), "wave");
     TempDir::Write(there + "ABCDEFGH", "already there");
@@ -158,14 +168,9 @@ TEST(FolderMoveAcrossFileSystems, AFolderIsCopiedWholeThenRemoved) {
 TEST(FolderMoveAcrossFileSystems, CopiedFilesKeepTheirModificationTimes) {
     TempDir here;
     std::error_code ec;
-    const std::string there = "/dev/shm/dm-move-times-" + std::to_string(::getpid()) + "/";
-    fs::create_directories(there, ec);
-    struct stat a {
-    }, b{};
-    if (ec || ::stat(here.str().c_str(), &a) != 0 || ::stat(there.c_str(), &b) != 0 || a.st_dev == b.st_dev) {
-        fs::remove_all(there, ec);
+    const std::string there = FolderOnAnotherFileSystem(here, "dm-move-times-");
+    if (there.empty())
         GTEST_SKIP() << "one file system only";
-    }
     const auto when = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
     TempDir::Write(here.file("0A0B0C0D.DIX"), "header");
     fs::last_write_time(here.file("0A0B0C0D.DIX"), when);

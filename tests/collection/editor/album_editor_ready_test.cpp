@@ -76,15 +76,7 @@ TEST_F(EditorTest, SentAlbumEnablesSendOnlyAfterAChangeTheServerHolds) {
 }
 
 TEST_F(EditorTest, SendingASentAlbumSkipsTheReadinessTest) {
-    InsertDisc(1);
-    host.known = true;
-    host.album.Title = "T";
-    host.album.Artist = "A";
-    host.album.Category = S("ﾛｯｸ");
-    host.album.TitleReading = S("ﾃｨ");
-    host.album.ArtistReading = S("ｴｰ");
-    host.album.FileName = "7A0C3E0C";
-    host.album.Sending = ssSent;
+    InsertSentAlbum();
     AlbumEditor& e = Open(EditorMode::Correct);
     e.SetText(Field::TrackTitle, "New");
     e.KeyDown(Field::TrackTitle, EditorKey::Enter);

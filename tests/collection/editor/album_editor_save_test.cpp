@@ -289,15 +289,7 @@ TEST_F(EditorTest, FailedSendKeepsTheSavedAlbumUnsent) {
 // A corrected album whose send failed holds what the server lacks: it
 // stays a send target, here and in the player, for the batch to send.
 TEST_F(EditorTest, AFailedSendOfACorrectedSentAlbumMakesItUnsent) {
-    InsertDisc(1);
-    host.known = true;
-    host.album.Title = "T";
-    host.album.Artist = "A";
-    host.album.Category = S("ﾛｯｸ");
-    host.album.TitleReading = S("ﾃｨ");
-    host.album.ArtistReading = S("ｴｰ");
-    host.album.FileName = "7A0C3E0C";
-    host.album.Sending = ssSent;
+    InsertSentAlbum();
     AlbumEditor& e = Open(EditorMode::Correct);
     e.SetText(Field::TrackTitle, "New");
     e.KeyDown(Field::TrackTitle, EditorKey::Enter);

@@ -84,6 +84,19 @@ protected:
         }
     }
 
+    // A one-track disc the player knows as a complete album already sent.
+    void InsertSentAlbum() {
+        InsertDisc(1);
+        host.known = true;
+        host.album.Title = "T";
+        host.album.Artist = "A";
+        host.album.Category = S("ﾛｯｸ");
+        host.album.TitleReading = S("ﾃｨ");
+        host.album.ArtistReading = S("ｴｰ");
+        host.album.FileName = "7A0C3E0C";
+        host.album.Sending = dm::ssSent;
+    }
+
     dm::EditorEnv Env() {
         dm::EditorEnv env;
         env.msg = &msg;

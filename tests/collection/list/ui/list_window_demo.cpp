@@ -6,6 +6,7 @@
 
 #include "desktop/message_box.h"
 #include "desktop/ui/japanese_fonts.h"
+#include "fakes/fake_message_box.h"
 #include "online/network_link.h"
 #include "online/servers/server_list.h"
 #include "online/ui/batch_send_dialog.h"
@@ -13,17 +14,6 @@
 #include <QApplication>
 
 #include <cstdlib>
-
-namespace {
-
-class NoMessages final : public dm::MessageBox {
-public:
-    dm::MsgAnswer MsgBox(std::string_view, std::string_view, std::string_view, dm::MsgKind, dm::MsgButtons) override {
-        return dm::MsgAnswer::Ok;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -37,7 +27,7 @@ int main(int argc, char** argv) {
     state.settings.CollectionFolder = folder;
     state.settings.DcdbFolder = folder;
     state.settings.RecordFolder = folder + "Rec/";
-    NoMessages box;
+    dmtest::FakeMessageBox box; // answers OK
     dm::CollectionListEnv env{state, box};
     dm::ServerConfig servers;
     dm::DirectNetworkLink line;
